@@ -1,0 +1,96 @@
+# Project-wide compile options and the helpers that register tests, fuzz targets and benchmarks.
+
+add_library(yq_options INTERFACE)
+add_library(yq::options ALIAS yq_options)
+target_compile_options(yq_options INTERFACE -Wall -Wextra $<$<BOOL:${YQ_WERROR}>:-Werror>)
+if(YQ_SANITIZE)
+  target_compile_options(yq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(yq_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(YQ_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "YQ_FUZZ needs clang")
+  endif()
+  # Coverage feedback from every library, not only the fuzz entry points.
+  target_compile_options(yq_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
+# yq_library(<target> <alias> SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
+# A library target with root-relative includes and the project's options.
+function(yq_library target alias)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  add_library(${target} ${A_SOURCES})
+  add_library(${alias} ALIAS ${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC yq::options ${A_PUBLIC_LIBS} PRIVATE ${A_LIBS})
+  install(TARGETS ${target} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+endfunction()
+
+# yq_program(<target> SOURCES ... LIBS ...)
+# A program of the suite; installed into the one bin folder.
+function(yq_program target)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE yq::options ${A_LIBS})
+  install(TARGETS ${target} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endfunction()
+
+# yq_add_test(<target> SOURCES ... LIBS ...)
+# One GoogleTest executable per library; CTest lists each case.
+function(yq_add_test target)
+  if(NOT YQ_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE yq::options ${A_LIBS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;YQ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;YQ_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${A_PROPERTIES})
+endfunction()
+
+# yq_add_fuzz(<name> SOURCES ... LIBS ... [SEEDS <seed-writer sources>])
+# <name> holds LLVMFuzzerTestOneInput. Built with clang and YQ_FUZZ it is a
+# libFuzzer program; otherwise a small replay main runs its seed corpus as a
+# plain test. The seed writer (a program of its own) writes the corpus with the
+# project's writers into the folder given as its argument.
+function(yq_add_fuzz name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;SEEDS" ${ARGN})
+  set(seeds_dir ${CMAKE_BINARY_DIR}/fuzz-seeds/${name})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE yq::options ${A_LIBS})
+  if(YQ_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY YQ_FUZZ_TARGETS ${name})
+  if(A_SEEDS)
+    add_executable(${name}Seeds ${A_SEEDS})
+    target_link_libraries(${name}Seeds PRIVATE yq::options ${A_LIBS})
+  endif()
+  if(YQ_BUILD_TESTS)
+    if(A_SEEDS)
+      add_test(NAME ${name}.seeds COMMAND ${name}Seeds ${seeds_dir})
+      set_tests_properties(${name}.seeds PROPERTIES FIXTURES_SETUP ${name}_seeds)
+    endif()
+    if(YQ_FUZZ)
+      add_test(NAME ${name}.replay COMMAND ${name} -runs=0 ${seeds_dir})
+    else()
+      add_test(NAME ${name}.replay COMMAND ${name} ${seeds_dir})
+    endif()
+    if(A_SEEDS)
+      set_tests_properties(${name}.replay PROPERTIES FIXTURES_REQUIRED ${name}_seeds)
+    endif()
+  endif()
+endfunction()
+
+# yq_add_bench(<target> SOURCES ... LIBS ...)
+# Google Benchmark programs; they never run with the unit tests.
+function(yq_add_bench target)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${target} ${A_SOURCES})
+  target_link_libraries(${target} PRIVATE yq::options ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()

@@ -1,0 +1,35 @@
+// Whole-file reading and writing; every write goes through a temporary file renamed over the target.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A file that cannot be read or written. The text names the file and the cause.
+class CFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the whole file. Throws CFileError when it cannot be opened or read,
+// or when it is larger than maxBytes.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file,
+                                        std::uint64_t maxBytes = UINT64_MAX);
+std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
+
+// Writes the bytes to a temporary file in the target's folder, flushes it to
+// disk and renames it over the target. Throws CFileError when any step fails;
+// the target is then unchanged and no temporary file is left behind.
+void WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size);
+inline void WriteFileAtomic(const std::filesystem::path& file, std::string_view bytes)
+{
+    WriteFileAtomic(file, bytes.data(), bytes.size());
+}
+
+} // namespace platform

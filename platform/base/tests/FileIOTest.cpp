@@ -1,0 +1,57 @@
+// Whole-file reads and atomic writes: contents, failures, and no leftovers.
+#include "platform/base/FileIO.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "fileio-XXXXXX").string();
+        path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(FileIO, WritesAndReplacesWithoutLeftovers)
+{
+    TempDir dir;
+    const fs::path file = dir.path / "a.bin";
+    platform::WriteFileAtomic(file, std::string("first\0x", 7));
+    EXPECT_EQ(platform::ReadFileBytes(file).size(), 7u);
+    platform::WriteFileAtomic(file, "second");
+    EXPECT_EQ(platform::ReadFileText(file), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
+TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
+{
+    TempDir dir;
+    EXPECT_THAT([&] { platform::WriteFileAtomic(dir.path / "missing" / "a.bin", "x"); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("Cannot write")));
+    EXPECT_THAT([&] { platform::ReadFileBytes(dir.path / "none"); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("Cannot open")));
+
+    const fs::path file = dir.path / "big.bin";
+    platform::WriteFileAtomic(file, "0123456789");
+    EXPECT_THAT([&] { platform::ReadFileBytes(file, 9); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("larger than 9 bytes")));
+
+    if (::geteuid() != 0) {
+        fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
+        fs::permissions(dir.path, fs::perms::owner_all);
+        EXPECT_EQ(platform::ReadFileText(file), "0123456789");
+    }
+}
+
+} // namespace
