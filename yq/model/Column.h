@@ -28,19 +28,22 @@
 //       X(ACCESSOR, type, CODE, getter, setter, description)  a column reached
 //           through accessors written by hand (TSTNO, CURNO, SECURITY); nothing
 //           is generated.
-//  2. In the class: YQ_COLUMN_ACCESSORS(LIST) in its public part, YQ_COLUMN_MEMBERS(LIST)
-//     in its private part, and `static std::span<const CColumn<CClass>> Columns();`.
+//  2. End the class with YQ_COLUMNS(CClass, LIST): it declares the accessors and
+//     `static std::span<const CColumn<CClass>> Columns()` public and the members
+//     private. A base whose fields have no column table of their own (the codes
+//     differ by database) uses YQ_COLUMN_ACCESSORS(LIST) and YQ_COLUMN_MEMBERS(LIST).
 //  3. In its .cpp file, inside namespace yq: YQ_DEFINE_COLUMNS(ns::CClass, LIST).
 //  4. Constructor values of columns that a base holds go into the constructor
 //     body, through the setters.
 // An aggregate forwards the columns of its test record with YQ_COLUMN_FORWARDERS
-// (see TestType.h).
+// (see VehicleTest.h).
 //
 // The typed access of a column throws std::invalid_argument when the column has
 // another type; the record's own setters throw what they throw (TSTNO and CURNO
 // refuse numbers out of range).
 #pragma once
 
+#include <cstddef>
 #include <ctime>
 #include <span>
 #include <stdexcept>
@@ -171,8 +174,8 @@ private:
 
     std::string WrongType(EColumnType asked) const
     {
-        return "Column " + std::string(m_code) + " holds a " + std::string(ColumnTypeName(GetType())) +
-               " value, not a " + std::string(ColumnTypeName(asked)) + " value.";
+        return "Column " + std::string(m_code) + " holds " + std::string(ColumnTypeName(GetType())) +
+               " values, not " + std::string(ColumnTypeName(asked)) + " values.";
     }
 
     std::string_view m_code;
@@ -206,6 +209,15 @@ const CColumn<R>& GetColumn(std::string_view code)
 #define YQ_COLUMN_VALUE_(type) ::yq::ColumnTypeOf<::yq::EColumnType::type>::Value
 #define YQ_COLUMN_PARAM_(type) ::yq::ColumnTypeOf<::yq::EColumnType::type>::Param
 #define YQ_COLUMN_RESULT_(type) ::yq::ColumnTypeOf<::yq::EColumnType::type>::Result
+
+// The accessors and column table of a record class, public, and its members, private.
+#define YQ_COLUMNS(Class, LIST)                                                                        \
+public:                                                                                                \
+    YQ_COLUMN_ACCESSORS(LIST)                                                                          \
+    static std::span<const ::yq::CColumn<Class>> Columns();                                            \
+                                                                                                       \
+private:                                                                                               \
+    YQ_COLUMN_MEMBERS(LIST)
 
 // Members of the COLUMN entries.
 #define YQ_COLUMN_MEMBERS(LIST) LIST(YQ_COLUMN_MEMBERS_X_)

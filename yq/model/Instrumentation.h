@@ -63,11 +63,7 @@ class CInstrumentation : public CTestNumber,
 public:
     CInstrumentation() = default;
 
-    YQ_COLUMN_ACCESSORS(YQ_INSTRUMENTATION_COLUMNS)
-    static std::span<const CColumn<CInstrumentation>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_INSTRUMENTATION_COLUMNS)
+    YQ_COLUMNS(CInstrumentation, YQ_INSTRUMENTATION_COLUMNS)
 };
 
 } // namespace yq

@@ -38,11 +38,7 @@ public:
     // Sets the track's database by test-type code; an unknown code leaves it as it is.
     using CRecordDatabase::SetDatabaseCode;
 
-    YQ_COLUMN_ACCESSORS(YQ_TRACK_COLUMNS)
-    static std::span<const CColumn<CTrack>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_TRACK_COLUMNS)
+    YQ_COLUMNS(CTrack, YQ_TRACK_COLUMNS)
 };
 
 } // namespace yq

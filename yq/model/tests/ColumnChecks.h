@@ -58,11 +58,10 @@ inline ColumnValue ZeroOf(EColumnType type)
     return std::tm{};
 }
 
-// Every column of a new R holds its value in `expected`, or the zero of its type.
+// Every column of the record holds its value in `expected`, or the zero of its type.
 template <class R>
-void ExpectDefaults(const std::map<std::string, ColumnValue>& expected)
+void ExpectColumns(const R& record, const std::map<std::string, ColumnValue>& expected)
 {
-    const R record;
     std::set<std::string> seen;
     for (const auto& column : R::Columns()) {
         const std::string code(column.GetCode());
@@ -74,6 +73,13 @@ void ExpectDefaults(const std::map<std::string, ColumnValue>& expected)
     }
     for (const auto& [code, value] : expected)
         EXPECT_TRUE(seen.count(code)) << "no column " << code;
+}
+
+// The same for a new R: its defaults.
+template <class R>
+void ExpectDefaults(const std::map<std::string, ColumnValue>& expected)
+{
+    ExpectColumns(R(), expected);
 }
 
 // Distinct values per column, within the ranges of TSTNO-like and CURNO columns.

@@ -211,7 +211,7 @@ TEST(RecordsTest, TypedColumnAccessRefusesOtherTypes)
     yq::veh::CVehicle vehicle;
     EXPECT_EQ(vehno.GetType(), yq::EColumnType::Int);
     EXPECT_THAT([&] { vehno.GetText(vehicle); },
-                ThrowsMessage<std::invalid_argument>(StrEq("Column VEHNO holds a int value, not a text value.")));
+                ThrowsMessage<std::invalid_argument>(StrEq("Column VEHNO holds int values, not text values.")));
     EXPECT_THROW(vehno.Set(vehicle, ColumnValue(std::string("3"))), std::invalid_argument);
     EXPECT_THROW(vehno.Set(vehicle, ColumnValue(3.5)), std::invalid_argument);
     vehspd.Set(vehicle, ColumnValue(48));  // readers that deliver an int for a real column

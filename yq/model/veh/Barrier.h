@@ -22,11 +22,7 @@ class CBarrier : public CTestNumber, public CRecordDatabase, public CRecordSecur
 public:
     CBarrier();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_BARRIER_COLUMNS)
-    static std::span<const CColumn<CBarrier>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_BARRIER_COLUMNS)
+    YQ_COLUMNS(CBarrier, YQ_VEH_BARRIER_COLUMNS)
 };
 
 } // namespace yq::veh

@@ -21,11 +21,7 @@ class CInstrumentation : public yq::CInstrumentation {
 public:
     CInstrumentation();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_INSTRUMENTATION_COLUMNS)
-    static std::span<const CColumn<CInstrumentation>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_INSTRUMENTATION_COLUMNS)
+    YQ_COLUMNS(CInstrumentation, YQ_VEH_INSTRUMENTATION_COLUMNS)
 };
 
 } // namespace yq::veh

@@ -28,11 +28,7 @@ class CIntrusion : public CTestNumber, public CRecordDatabase, public CRecordSec
 public:
     CIntrusion();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_INTRUSION_COLUMNS)
-    static std::span<const CColumn<CIntrusion>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_INTRUSION_COLUMNS)
+    YQ_COLUMNS(CIntrusion, YQ_VEH_INTRUSION_COLUMNS)
 };
 
 } // namespace yq::veh

@@ -72,11 +72,7 @@ class COccupant : public yq::COccupant {
 public:
     COccupant();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_OCCUPANT_COLUMNS)
-    static std::span<const CColumn<COccupant>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_OCCUPANT_COLUMNS)
+    YQ_COLUMNS(COccupant, YQ_VEH_OCCUPANT_COLUMNS)
 };
 
 } // namespace yq::veh

@@ -26,11 +26,7 @@ class CRestraint : public CTestNumber, public CRecordDatabase, public CRecordSec
 public:
     CRestraint();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_RESTRAINT_COLUMNS)
-    static std::span<const CColumn<CRestraint>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_RESTRAINT_COLUMNS)
+    YQ_COLUMNS(CRestraint, YQ_VEH_RESTRAINT_COLUMNS)
 };
 
 } // namespace yq::veh

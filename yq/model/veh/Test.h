@@ -47,16 +47,13 @@ class CTest : public CTestNumber, public CRecordDatabase, public CRecordSecurity
 public:
     CTest();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_TEST_COLUMNS)
-    static std::span<const CColumn<CTest>> Columns();
-
     int GetVehicleCount() const { return m_vehicleCount; }
     void SetVehicleCount(int count) { m_vehicleCount = count; }
     int GetOccupantCount() const { return m_occupantCount; }
     void SetOccupantCount(int count) { m_occupantCount = count; }
 
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_TEST_COLUMNS)
+    YQ_COLUMNS(CTest, YQ_VEH_TEST_COLUMNS)
+
     int m_vehicleCount{0};
     int m_occupantCount{0};
 };

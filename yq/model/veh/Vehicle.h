@@ -108,11 +108,7 @@ class CVehicle : public CTestNumber, public CRecordDatabase, public CRecordSecur
 public:
     CVehicle();
 
-    YQ_COLUMN_ACCESSORS(YQ_VEH_VEHICLE_COLUMNS)
-    static std::span<const CColumn<CVehicle>> Columns();
-
-private:
-    YQ_COLUMN_MEMBERS(YQ_VEH_VEHICLE_COLUMNS)
+    YQ_COLUMNS(CVehicle, YQ_VEH_VEHICLE_COLUMNS)
 };
 
 } // namespace yq::veh

@@ -1,0 +1,69 @@
+// The base of the test aggregates: the aggregate's database, its last error text and the mechanics the aggregates share.
+#pragma once
+
+#include "yq/model/Database.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace yq {
+
+// A copy shares the database object with its source (both then name the same
+// loaded test); the message is copied.
+class CTestType {
+public:
+    // The record lists of an aggregate, in the order the records were added.
+    template <class T>
+    using List = std::vector<std::shared_ptr<T>>;
+
+    CTestType();
+    virtual ~CTestType() = default;
+    CTestType(const CTestType&) = default;
+    CTestType& operator=(const CTestType&) = default;
+
+    // Selects the aggregate's database by test-type code; never throws: a failure
+    // becomes the message.
+    void SetTestType(int code);
+    void SetMessage(const std::string& message) { m_message = message; }
+
+    std::shared_ptr<CDatabase> GetDatabase() const { return m_database; }
+    // The text of the last failure; a success never clears it.
+    const std::string& GetMessage() const { return m_message; }
+
+protected:
+    // The first record of the list for which match is true, or an empty pointer.
+    // Entries that hold no record are passed over.
+    template <class T, class Match>
+    static std::shared_ptr<T> FindFirst(const List<T>& list, Match match)
+    {
+        for (const std::shared_ptr<T>& record : list)
+            if (record && match(*record))
+                return record;
+        return {};
+    }
+
+    // The record, or std::logic_error with missingText when there is none; the
+    // forwarders of the test record's columns go through it.
+    template <class T>
+    static T& Require(const std::shared_ptr<T>& record, const char* missingText)
+    {
+        if (!record)
+            throw std::logic_error(missingText);
+        return *record;
+    }
+
+    // The length of a list as the int that the counts of a test record hold.
+    template <class T>
+    static int Count(const List<T>& list)
+    {
+        return static_cast<int>(list.size());
+    }
+
+private:
+    std::shared_ptr<CDatabase> m_database;
+    std::string m_message;
+};
+
+} // namespace yq

@@ -1,0 +1,146 @@
+// The vehicle test aggregate: counts, finders and the test number.
+#include "yq/model/VehicleTest.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace yq {
+
+namespace {
+
+const char kInvalidTest[] = "Invalid Vehicle Test";
+
+} // namespace
+
+CVehicleTest::CVehicleTest() { SetTestType(CDatabase::kVehicle); }
+
+veh::CTest& CVehicleTest::ForwardedRecord() const { return Require(m_test, kInvalidTest); }
+
+void CVehicleTest::SetBarrier(const std::shared_ptr<veh::CBarrier>& barrier)
+{
+    if (!barrier)
+        throw std::invalid_argument("barrier is pointer is invalid");
+    m_barrier = barrier;
+}
+
+template <class T>
+void CVehicleTest::KeepCount(void (veh::CTest::*setCount)(int), const List<T>& list)
+{
+    if (m_test)
+        (m_test.get()->*setCount)(Count(list));
+}
+
+void CVehicleTest::SetInstrumentation(const List<veh::CInstrumentation>& list)
+{
+    m_instrumentation = list;
+    KeepCount(&veh::CTest::SetTOTCRV, m_instrumentation);
+}
+
+void CVehicleTest::AddInstrumentation(const std::shared_ptr<veh::CInstrumentation>& record)
+{
+    m_instrumentation.push_back(record);
+    KeepCount(&veh::CTest::SetTOTCRV, m_instrumentation);
+}
+
+void CVehicleTest::SetOccupants(const List<veh::COccupant>& list)
+{
+    m_occupants = list;
+    KeepCount(&veh::CTest::SetOccupantCount, m_occupants);
+}
+
+void CVehicleTest::AddOccupant(const std::shared_ptr<veh::COccupant>& record)
+{
+    m_occupants.push_back(record);
+    KeepCount(&veh::CTest::SetOccupantCount, m_occupants);
+}
+
+void CVehicleTest::SetVehicles(const List<veh::CVehicle>& list)
+{
+    m_vehicles = list;
+    KeepCount(&veh::CTest::SetVehicleCount, m_vehicles);
+}
+
+void CVehicleTest::AddVehicle(const std::shared_ptr<veh::CVehicle>& record)
+{
+    m_vehicles.push_back(record);
+    KeepCount(&veh::CTest::SetVehicleCount, m_vehicles);
+}
+
+std::shared_ptr<veh::CInstrumentation> CVehicleTest::GetInstrumentation(int curveNumber) const
+{
+    auto found = FindFirst(m_instrumentation,
+                           [&](const veh::CInstrumentation& r) { return r.GetCURNO() == curveNumber; });
+    if (!found)
+        throw std::logic_error("Curve Number: " + std::to_string(curveNumber) +
+                               " could not be found in the Intrumentation.");
+    return found;
+}
+
+std::shared_ptr<veh::CVehicle> CVehicleTest::GetVehicle(int vehicleNumber) const
+{
+    auto found = FindFirst(m_vehicles, [&](const veh::CVehicle& r) { return r.GetVEHNO() == vehicleNumber; });
+    if (!found)
+        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
+                               " could not be found in the Vehicle object.");
+    return found;
+}
+
+std::shared_ptr<veh::COccupant> CVehicleTest::GetOccupant(int vehicleNumber, const std::string& location) const
+{
+    auto found = FindFirst(m_occupants, [&](const veh::COccupant& r) {
+        return r.GetVEHNO() == vehicleNumber && r.GetOCCLOC() == location;
+    });
+    if (!found)
+        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
+                               " and Occupant Location: " + location + " could not be found in the Occupant object.");
+    return found;
+}
+
+std::shared_ptr<veh::CRestraint> CVehicleTest::GetRestraint(int vehicleNumber, const std::string& location,
+                                                            int restraintNumber) const
+{
+    auto found = FindFirst(m_restraints, [&](const veh::CRestraint& r) {
+        return r.GetVEHNO() == vehicleNumber && r.GetRSTNO() == restraintNumber && r.GetOCCLOC() == location;
+    });
+    if (!found)
+        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
+                               " and Occupant Location: " + location +
+                               " and Restraint Number: " + std::to_string(restraintNumber) +
+                               " could not be found in the Occupant object.");
+    return found;
+}
+
+bool CVehicleTest::TryGetVehicle(int vehicleNumber, veh::CVehicle& vehicle)
+{
+    try {
+        vehicle = *GetVehicle(vehicleNumber);
+        return true;
+    } catch (const std::exception& e) {
+        SetMessage(e.what());
+        return false;
+    }
+}
+
+bool CVehicleTest::SetTestNumber(int n)
+{
+    if (!m_test) {
+        SetMessage("Failure to load test number: " + std::to_string(n) +
+                   "\r\nPlease check:\r\n"
+                   "1. If TRACK.STATUS (PRODUCTION/HOLDING) consists with info in INST/H_INST table.\r\n"
+                   "2. If UDS files exist.\r\n");
+        return false;
+    }
+    try {
+        m_test->SetTestNumber(n);
+        return true;
+    } catch (const std::exception& e) {
+        SetMessage(e.what());
+        return false;
+    }
+}
+
+int CVehicleTest::GetTestNumber() const { return ForwardedRecord().GetTestNumber(); }
+
+const std::string& CVehicleTest::GetTestNumberPadded() const { return ForwardedRecord().GetTestNumberPadded(); }
+
+} // namespace yq
