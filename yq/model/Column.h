@@ -7,6 +7,9 @@
 // a column up with FindColumn<R>("CODE") instead of repeating the columns.
 //
 // How to add a record class
+//  0. Derive it from CTestNumber (TSTNO) and from the parts it owns, CRecordDatabase,
+//     CRecordSecurity and CRecordCurveNumber (RecordParts.h), or from a base that
+//     has them (COccupant, CInstrumentation); set its database code in its constructor.
 //  1. Write its list in the class's header as an X-macro, in row order (the
 //     lines of the macro end in backslashes, left out here):
 //       #define YQ_VEH_BARRIER_COLUMNS(X)
@@ -35,8 +38,10 @@
 //  3. In its .cpp file, inside namespace yq: YQ_DEFINE_COLUMNS(ns::CClass, LIST).
 //  4. Constructor values of columns that a base holds go into the constructor
 //     body, through the setters.
-// An aggregate forwards the columns of its test record with YQ_COLUMN_FORWARDERS
-// (see VehicleTest.h).
+//  5. Test it with ExpectDefaults and ExpectRoundTrip of tests/ColumnChecks.h.
+// Members that are no column of the table (the vehicle and occupant counts of
+// veh::CTest) stay out of the list. An aggregate forwards the columns of its test
+// record with YQ_COLUMN_FORWARDERS (see VehicleTest.h).
 //
 // The typed access of a column throws std::invalid_argument when the column has
 // another type; the record's own setters throw what they throw (TSTNO and CURNO
