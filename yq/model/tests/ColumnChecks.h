@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 
 namespace yq::test {
@@ -107,8 +108,9 @@ inline ColumnValue SampleOf(EColumnType type, const std::string& code, int i)
 // Sets every column of one record through the list, then reads every column back:
 // each keeps its own value, so no two columns share a member.
 template <class R>
-void ExpectRoundTrip()
+void ExpectRoundTripOf()
 {
+    SCOPED_TRACE(typeid(R).name());
     R record;
     const auto columns = R::Columns();
     std::set<std::string> codes;
@@ -124,6 +126,12 @@ void ExpectRoundTrip()
         EXPECT_TRUE(SameValue(columns[i].Get(record), want)) << code << ": " << Show(columns[i].Get(record));
         EXPECT_TRUE(SameValue(columns[i].Get(copy), want)) << code << " in a copy";
     }
+}
+
+template <class... R>
+void ExpectRoundTrip()
+{
+    (ExpectRoundTripOf<R>(), ...);
 }
 
 // The column codes of R in list order, separated by blanks.

@@ -116,9 +116,8 @@ TEST(MediaTest, ClearKeepsOnlyTheLoadDate)
 TEST(CodeTablesTest, RowsAndValueList)
 {
     ExpectDefaults<yq::zorvadb::CCodes>({});
-    ExpectRoundTrip<yq::zorvadb::CCodes>();
     ExpectDefaults<yq::zorvadb::CFilterClass>({});
-    ExpectRoundTrip<yq::zorvadb::CFilterClass>();
+    ExpectRoundTrip<yq::zorvadb::CCodes, yq::zorvadb::CFilterClass>();
     EXPECT_EQ(yq::test::Codes<yq::zorvadb::CFilterClass>(), "SENATT UNITS SENTYP CLASS");
 
     yq::zorvadb::CCodes code;

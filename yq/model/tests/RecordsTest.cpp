@@ -113,42 +113,8 @@ TEST(RecordsTest, NewRecordsHoldTheirDefaults)
 
 TEST(RecordsTest, EveryColumnKeepsItsOwnValue)
 {
-    {
-        SCOPED_TRACE("veh::CTest");
-        ExpectRoundTrip<yq::veh::CTest>();
-    }
-    {
-        SCOPED_TRACE("veh::CVehicle");
-        ExpectRoundTrip<yq::veh::CVehicle>();
-    }
-    {
-        SCOPED_TRACE("veh::COccupant");
-        ExpectRoundTrip<yq::veh::COccupant>();
-    }
-    {
-        SCOPED_TRACE("veh::CRestraint");
-        ExpectRoundTrip<yq::veh::CRestraint>();
-    }
-    {
-        SCOPED_TRACE("veh::CBarrier");
-        ExpectRoundTrip<yq::veh::CBarrier>();
-    }
-    {
-        SCOPED_TRACE("veh::CInstrumentation");
-        ExpectRoundTrip<yq::veh::CInstrumentation>();
-    }
-    {
-        SCOPED_TRACE("veh::CIntrusion");
-        ExpectRoundTrip<yq::veh::CIntrusion>();
-    }
-    {
-        SCOPED_TRACE("CInstrumentation");
-        ExpectRoundTrip<yq::CInstrumentation>();
-    }
-    {
-        SCOPED_TRACE("CTrack");
-        ExpectRoundTrip<yq::CTrack>();
-    }
+    ExpectRoundTrip<yq::veh::CTest, yq::veh::CVehicle, yq::veh::COccupant, yq::veh::CRestraint, yq::veh::CBarrier,
+                    yq::veh::CInstrumentation, yq::veh::CIntrusion, yq::CInstrumentation, yq::CTrack>();
 }
 
 TEST(RecordsTest, ColumnListsFollowTheTableRows)
