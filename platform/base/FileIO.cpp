@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -75,44 +76,79 @@ std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxByt
     return ReadWhole<std::string>(file, maxBytes);
 }
 
-void WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size)
+CAtomicFileWriter::CAtomicFileWriter(std::filesystem::path file) : m_file(std::move(file))
 {
-    std::filesystem::path folder = file.parent_path();
+    std::filesystem::path folder = m_file.parent_path();
     if (folder.empty())
         folder = ".";
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-    CFd fd(::mkstemp(pattern.data()));
-    if (fd.Get() < 0)
-        throw CFileError(Describe(file, "Cannot write", errno));
-    const std::filesystem::path temp(pattern);
-    auto fail = [&](const char* what, int error) {
-        const std::string text = Describe(file, what, error);
-        ::unlink(temp.c_str());
-        throw CFileError(text);
-    };
+    std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
+    m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        throw CFileError(Describe(m_file, "Cannot write", errno));
+    m_temp = pattern;
+}
 
+CAtomicFileWriter::~CAtomicFileWriter()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+}
+
+void CAtomicFileWriter::Fail(const char* what, int error)
+{
+    const std::string text = Describe(m_file, what, error);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+    throw CFileError(text);
+}
+
+void CAtomicFileWriter::Write(const void* data, std::size_t size)
+{
+    if (m_fd < 0)
+        throw CFileError("Cannot write \"" + m_file.string() + "\": the file is closed");
     const char* p = static_cast<const char*>(data);
-    std::size_t left = size;
-    while (left > 0) {
-        const ssize_t n = ::write(fd.Get(), p, left);
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, p, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            fail("Cannot write", errno);
+            Fail("Cannot write", errno);
         }
         p += n;
-        left -= static_cast<std::size_t>(n);
+        size -= static_cast<std::size_t>(n);
     }
+}
+
+void CAtomicFileWriter::Commit()
+{
+    if (m_fd < 0)
+        throw CFileError("Cannot write \"" + m_file.string() + "\": the file is closed");
     // mkstemp makes the file private; keep the target's permissions, or give
     // a new file the usual ones.
     struct stat old {};
-    ::fchmod(fd.Get(), ::stat(file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    if (::fsync(fd.Get()) != 0)
-        fail("Cannot write", errno);
-    if (fd.Close() != 0)
-        fail("Cannot close", errno);
-    if (::rename(temp.c_str(), file.c_str()) != 0)
-        fail("Cannot replace", errno);
+    ::fchmod(m_fd, ::stat(m_file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    if (::fsync(m_fd) != 0)
+        Fail("Cannot write", errno);
+    const int rc = ::close(m_fd);
+    m_fd = -1;
+    if (rc != 0)
+        Fail("Cannot close", errno);
+    if (::rename(m_temp.c_str(), m_file.c_str()) != 0)
+        Fail("Cannot replace", errno);
+    m_temp.clear();
+}
+
+void WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size)
+{
+    CAtomicFileWriter writer(file);
+    writer.Write(data, size);
+    writer.Commit();
 }
 
 } // namespace platform

@@ -23,6 +23,28 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file,
                                         std::uint64_t maxBytes = UINT64_MAX);
 std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
 
+// A file written piece by piece into a temporary file in the target's folder;
+// Commit flushes it to disk and renames it over the target. Write and Commit
+// throw CFileError when a step fails. Until Commit succeeds the target is
+// unchanged, and a writer destroyed before that removes its temporary file.
+class CAtomicFileWriter {
+public:
+    explicit CAtomicFileWriter(std::filesystem::path file);
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+    ~CAtomicFileWriter();
+
+    void Write(const void* data, std::size_t size);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(const char* what, int error);
+
+    std::filesystem::path m_file;
+    std::filesystem::path m_temp;
+    int m_fd{-1};
+};
+
 // Writes the bytes to a temporary file in the target's folder, flushes it to
 // disk and renames it over the target. Throws CFileError when any step fails;
 // the target is then unchanged and no temporary file is left behind.

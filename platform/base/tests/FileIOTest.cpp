@@ -54,4 +54,27 @@ TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
     }
 }
 
+TEST(FileIO, PiecewiseWriterShowsNothingUntilCommitted)
+{
+    TempDir dir;
+    const fs::path file = dir.path / "out.txt";
+    platform::WriteFileAtomic(file, "old");
+    {
+        platform::CAtomicFileWriter writer(file);
+        writer.Write("new ", 4);
+        EXPECT_EQ(platform::ReadFileText(file), "old");
+        // Abandoned: the target keeps its content and the temporary file goes.
+    }
+    EXPECT_EQ(platform::ReadFileText(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+
+    platform::CAtomicFileWriter writer(file);
+    writer.Write("new ", 4);
+    writer.Write("text", 4);
+    writer.Commit();
+    EXPECT_EQ(platform::ReadFileText(file), "new text");
+    EXPECT_THROW(writer.Write("x", 1), platform::CFileError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+}
+
 } // namespace
