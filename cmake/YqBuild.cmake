@@ -44,10 +44,24 @@ function(yq_add_test target)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${target} ${A_SOURCES})
   target_link_libraries(${target} PRIVATE yq::options ${A_LIBS} GTest::gmock GTest::gtest_main)
+  if(A_PROPERTIES)
+    set(properties PROPERTIES ${A_PROPERTIES})
+  endif()
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;YQ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;YQ_SOURCE_DIR=${PROJECT_SOURCE_DIR}" ${A_PROPERTIES})
+    TEST_LIST ${target}_TESTS
+    ${properties})
+  # gtest_discover_tests hands its PROPERTIES on as a flat list, which splits an
+  # ENVIRONMENT of several variables into one variable and stray values; so the
+  # environment is set by a file that CTest reads after the discovered tests.
+  set(env_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_environment.cmake)
+  file(WRITE ${env_file}
+    "foreach(test IN LISTS ${target}_TESTS)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES ENVIRONMENT\n"
+    "    \"QT_QPA_PLATFORM=offscreen;YQ_BIN_DIR=${CMAKE_BINARY_DIR}/bin;YQ_SOURCE_DIR=${PROJECT_SOURCE_DIR}\")\n"
+    "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
 # yq_add_fuzz(<name> SOURCES ... LIBS ... [SEEDS <seed-writer sources>])
