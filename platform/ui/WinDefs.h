@@ -1,0 +1,55 @@
+// The numbers the system's window code uses: command ids, message-box types and answers, show and check states.
+#pragma once
+
+namespace platform::ui {
+
+// Command ids of the standard buttons, also the answers of DoModal and MessageBox.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDABORT = 3;
+inline constexpr int IDRETRY = 4;
+inline constexpr int IDIGNORE = 5;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+// The id of labels and group boxes that code never addresses.
+inline constexpr int IDC_STATIC = -1;
+
+// Message-box buttons (one of), icon (one of) and default button (one of), or-ed together.
+inline constexpr unsigned MB_OK = 0x0;
+inline constexpr unsigned MB_OKCANCEL = 0x1;
+inline constexpr unsigned MB_ABORTRETRYIGNORE = 0x2;
+inline constexpr unsigned MB_YESNOCANCEL = 0x3;
+inline constexpr unsigned MB_YESNO = 0x4;
+inline constexpr unsigned MB_RETRYCANCEL = 0x5;
+inline constexpr unsigned MB_ICONHAND = 0x10;
+inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONSTOP = 0x10;
+inline constexpr unsigned MB_ICONQUESTION = 0x20;
+inline constexpr unsigned MB_ICONEXCLAMATION = 0x30;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
+inline constexpr unsigned MB_ICONASTERISK = 0x40;
+inline constexpr unsigned MB_ICONINFORMATION = 0x40;
+inline constexpr unsigned MB_DEFBUTTON1 = 0x000;
+inline constexpr unsigned MB_DEFBUTTON2 = 0x100;
+inline constexpr unsigned MB_DEFBUTTON3 = 0x200;
+inline constexpr unsigned MB_TYPEMASK = 0x00F;
+inline constexpr unsigned MB_ICONMASK = 0x0F0;
+inline constexpr unsigned MB_DEFMASK = 0xF00;
+
+// ShowWindow.
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+
+// Check states of check boxes and radio buttons.
+inline constexpr int BST_UNCHECKED = 0;
+inline constexpr int BST_CHECKED = 1;
+inline constexpr int BST_INDETERMINATE = 2;
+
+// What a control tells its dialog; handlers are registered per notification and control id.
+enum class Notification {
+    Clicked,          // a button was clicked (by the user, Enter, Escape for IDCANCEL, or CButton::Click)
+    Changed,          // the text of an edit changed
+    SelectionChanged, // the selection of a list or combo box changed
+};
+
+} // namespace platform::ui

@@ -1,0 +1,274 @@
+// Dialogs from templates: controls and their places, data exchange, handlers, endings, invalid entries, the plain form.
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DialogBuilder.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace platform::ui;
+
+const DialogTemplate kOptions{
+    500,
+    "Test Options",
+    {"MS Shell Dlg", 8},
+    DialogSize{200, 126},
+    {
+        {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{143, 7, 50, 14}},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{143, 24, 50, 14}},
+        {IDC_STATIC, ControlKind::GroupBox, "Side", 0, DialogRect{7, 7, 128, 40}},
+        {10, ControlKind::RadioButton, "Left", style::Group, DialogRect{14, 18, 110, 10}},
+        {11, ControlKind::RadioButton, "Right", 0, DialogRect{14, 32, 110, 10}},
+        {20, ControlKind::RadioButton, "Metric", style::Group, DialogRect{14, 52, 55, 10}},
+        {21, ControlKind::RadioButton, "Imperial", 0, DialogRect{72, 52, 55, 10}},
+        {30, ControlKind::CheckBox, "Filter", style::Group, DialogRect{14, 66, 110, 10}},
+        {40, ControlKind::Static, "Count", 0, DialogRect{14, 82, 40, 8}},
+        {41, ControlKind::Edit, "", style::Number, DialogRect{60, 80, 60, 14}},
+        {42, ControlKind::Static, "Factor", 0, DialogRect{14, 100, 40, 8}},
+        {43, ControlKind::Edit, "", 0, DialogRect{60, 98, 60, 14}},
+        {44, ControlKind::Edit, "", style::Password | style::Hidden, DialogRect{60, 98, 60, 14}},
+        {50, ControlKind::PushButton, "Apply", style::Disabled, DialogRect{143, 105, 50, 14}},
+    },
+};
+
+class CTestDlg : public CDialog {
+public:
+    CTestDlg() : CDialog(kOptions)
+    {
+        SetHandler(Notification::Clicked, 30, [this] { GetDlgItem(50)->EnableWindow(IsDlgButtonChecked(30) != 0); });
+        SetHandler(Notification::Clicked, 50, [this] { EndDialog(77); });
+        SetHandler(Notification::Changed, 43, [this] { ++m_factorChanges; });
+    }
+
+    int m_side{1};
+    int m_unit{0};
+    bool m_filter{false};
+    int m_count{5};
+    double m_factor{0.1};
+    std::string m_secret{"s\xE9"};
+    int m_factorChanges{0};
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, 10, m_side);
+        DDX_Radio(pDX, 20, m_unit);
+        DDX_Check(pDX, 30, m_filter);
+        DDX_Text(pDX, 41, m_count);
+        DDV_MinMaxInt(pDX, m_count, 1, 100);
+        DDX_Text(pDX, 43, m_factor);
+        DDX_Text(pDX, 44, m_secret);
+    }
+};
+
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override { test::Application(); }
+    CModalDriver m_driver;
+};
+
+TEST_F(DialogTest, BuildsTheTemplateInDialogUnits)
+{
+    CTestDlg dlg;
+    EXPECT_EQ(dlg.GetDlgItem(10), nullptr);
+    m_driver.Push([&](CModalRun& run) {
+        ASSERT_EQ(run.GetDialog(), &dlg);
+        EXPECT_EQ(run.GetCaption(), "Test Options");
+        const QSize base = DialogBaseUnits(run.GetWindow()->font());
+        EXPECT_EQ(run.GetWindow()->font().pointSize(), 8);
+        EXPECT_EQ(run.GetWindow()->size(), QSize((200 * base.width() + 2) / 4, (126 * base.height() + 4) / 8));
+        EXPECT_EQ(dlg.GetDlgItem(41)->GetWidget()->geometry(), DialogUnitsToPixels({60, 80, 60, 14}, base));
+        const DialogRect mapped = dlg.MapDialogRect({143, 7, 50, 14});
+        EXPECT_EQ(dlg.GetDlgItem(IDOK)->GetWidget()->geometry(), QRect(mapped.x, mapped.y, mapped.width, mapped.height));
+
+        EXPECT_NE(dlg.GetDlgItemAs<CButton>(10), nullptr);
+        EXPECT_NE(dlg.GetDlgItemAs<CEdit>(41), nullptr);
+        EXPECT_EQ(dlg.GetDlgItemAs<CEdit>(40), nullptr);
+        EXPECT_EQ(dlg.GetDlgItemAs<CStatic>(40)->GetWindowText(), "Count");
+        EXPECT_EQ(dlg.GetDlgItem(999), nullptr);
+        EXPECT_FALSE(dlg.GetDlgItem(44)->IsWindowVisible());
+        EXPECT_TRUE(dlg.GetDlgItem(43)->IsWindowVisible());
+        EXPECT_FALSE(dlg.GetDlgItem(50)->IsWindowEnabled());
+        EXPECT_EQ(static_cast<QLineEdit*>(dlg.GetDlgItem(44)->GetWidget())->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(static_cast<QPushButton*>(dlg.GetDlgItem(IDOK)->GetWidget())->isDefault());
+        EXPECT_EQ(dlg.GetDlgItemAs<CButton>(IDC_STATIC)->GetWindowText(), "Side");
+
+        const QImage picture(QString::fromStdString(test::SavePicture(run.GetWindow(), "TestOptions").string()));
+        EXPECT_EQ(picture.size(), run.GetWindow()->size());
+        run.Press(IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.GetDlgItem(10), nullptr);
+    EXPECT_THROW(dlg.UpdateData(), std::logic_error);
+}
+
+TEST_F(DialogTest, ExchangesMembersWithControls)
+{
+    CTestDlg dlg;
+    dlg.m_side = 1;
+    dlg.m_unit = 0;
+    dlg.m_count = 12;
+    dlg.m_factor = 1.0 / 3;
+    m_driver.Push([&](CModalRun&) {
+        EXPECT_EQ(dlg.IsDlgButtonChecked(11), BST_CHECKED);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(10), BST_UNCHECKED);
+        EXPECT_EQ(dlg.GetCheckedRadioButton(20, 21), 20);
+        EXPECT_EQ(dlg.GetDlgItemText(41), "12");
+        EXPECT_EQ(dlg.GetDlgItemText(43), "0.333333333333333");
+        EXPECT_EQ(dlg.GetDlgItemText(44), "s\xE9");
+
+        // As the user: the left side, imperial units, the filter box, digits only.
+        dlg.GetDlgItemAs<CButton>(10)->Click();
+        dlg.GetDlgItemAs<CButton>(21)->Click();
+        EXPECT_EQ(dlg.IsDlgButtonChecked(11), BST_UNCHECKED);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(10), BST_CHECKED); // the other group keeps its choice
+        dlg.GetDlgItemAs<CButton>(30)->Click();
+        dlg.SetDlgItemText(41, "");
+        test::Type(dlg.GetDlgItem(41), "4-2a");
+        EXPECT_EQ(dlg.GetDlgItemText(41), "42");
+        dlg.SetDlgItemText(43, " 2.5e-3 ");
+        test::Type(dlg.GetDlgItem(44), "\x80");
+        QTest::keyClick(dlg.GetDlgItem(44)->GetWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_side, 0);
+    EXPECT_EQ(dlg.m_unit, 1);
+    EXPECT_TRUE(dlg.m_filter);
+    EXPECT_EQ(dlg.m_count, 42);
+    EXPECT_DOUBLE_EQ(dlg.m_factor, 0.0025);
+    EXPECT_EQ(dlg.m_secret, "s\xE9\x80");
+    EXPECT_GE(dlg.m_factorChanges, 1);
+
+    // A radio group may show no choice, and reads back as -1.
+    dlg.m_side = -1;
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(dlg.GetCheckedRadioButton(10, 11), 0);
+        dlg.CheckRadioButton(10, 11, 11);
+        dlg.CheckRadioButton(10, 11, 10);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(11), BST_UNCHECKED);
+        dlg.CheckDlgButton(10, BST_UNCHECKED);
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.m_side, -1);
+}
+
+TEST_F(DialogTest, InvalidEntryIsRefusedAndTheDialogStaysOpen)
+{
+    const struct {
+        int id;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {41, "", "Please enter an integer."},
+        {41, "0", "Please enter an integer between 1 and 100."},
+        {41, "99999999999", "Please enter an integer."},
+        {43, "1,5", "Please enter a number."},
+        {43, "nan", "Please enter a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CTestDlg dlg;
+        std::string message;
+        bool openAfterRefusal = false;
+        m_driver.Push([&](CModalRun& run) {
+            dlg.SetDlgItemText(c.id, c.text);
+            run.Press(IDOK);
+            openAfterRefusal = run.IsRunning();
+            EXPECT_EQ(run.GetWindow()->focusWidget(), dlg.GetDlgItem(c.id)->GetWidget());
+            dlg.SetDlgItemText(c.id, "7");
+            run.Press(IDOK);
+        });
+        m_driver.Push([&](CModalRun& run) {
+            message = run.GetText();
+            run.Press(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(openAfterRefusal);
+    }
+}
+
+TEST_F(DialogTest, HandlersAndTheWaysADialogEnds)
+{
+    CTestDlg dlg;
+    m_driver.Push([&](CModalRun& run) {
+        run.Press(50); // disabled: nothing happens
+        EXPECT_TRUE(run.IsRunning());
+        dlg.GetDlgItemAs<CButton>(30)->Click();
+        EXPECT_TRUE(dlg.GetDlgItem(50)->IsWindowEnabled());
+        run.Press(50);
+    });
+    EXPECT_EQ(dlg.DoModal(), 77);
+
+    m_driver.Push([](CModalRun& run) { QTest::keyClick(run.GetWindow(), Qt::Key_Escape); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    m_driver.Push([](CModalRun& run) { run.GetWindow()->close(); });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+
+    // A handler that throws: its text is shown and the dialog goes on.
+    dlg.SetHandler(Notification::Clicked, IDOK, [] { throw std::runtime_error("Cannot apply"); });
+    std::string shown;
+    m_driver.Push([&](CModalRun& run) {
+        run.Press(IDOK);
+        EXPECT_TRUE(run.IsRunning());
+        run.Press(IDCANCEL);
+    });
+    m_driver.Push([&](CModalRun& run) {
+        shown = run.GetText();
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(shown, "Cannot apply");
+
+    // No hook: ended as Escape ends it, and listed.
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(m_driver.GetUnexpectedRuns(), std::vector<std::string>{"Test Options"});
+}
+
+TEST_F(DialogTest, WithoutRectanglesControlsFormTopToBottom)
+{
+    const DialogTemplate form{
+        501,
+        "Form",
+        {},
+        {},
+        {
+            {IDC_STATIC, ControlKind::GroupBox, "Orientation"},
+            {11, ControlKind::RadioButton, "Automatic", style::Group},
+            {12, ControlKind::RadioButton, "Left"},
+            {3, ControlKind::CheckBox, "After the group", style::Group},
+            {4, ControlKind::Static, "Name"},
+            {5, ControlKind::Edit, "text"},
+            {IDOK, ControlKind::DefPushButton, "OK"},
+            {IDCANCEL, ControlKind::PushButton, "Cancel"},
+        },
+    };
+    CDialog dlg(form);
+    m_driver.Push([&](CModalRun& run) {
+        const auto top = [&](int id) { return dlg.GetDlgItem(id)->GetWidget()->mapTo(run.GetWindow(), QPoint(0, 0)); };
+        EXPECT_LT(top(11).y(), top(12).y());
+        EXPECT_LT(top(12).y(), top(3).y());
+        EXPECT_LT(top(3).y(), top(5).y());
+        EXPECT_EQ(top(4).y() < top(5).y() + 10 && top(5).y() < top(4).y() + 10, true); // one row
+        EXPECT_LT(top(4).x(), top(5).x());
+        EXPECT_LT(top(5).y(), top(IDOK).y());
+        EXPECT_EQ(top(IDOK).y(), top(IDCANCEL).y());
+        EXPECT_EQ(dlg.GetDlgItem(11)->GetWidget()->parentWidget(), dlg.GetDlgItem(IDC_STATIC)->GetWidget());
+        EXPECT_EQ(dlg.GetDlgItem(3)->GetWidget()->parentWidget(), run.GetWindow());
+        test::SavePicture(run.GetWindow(), "Form");
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+} // namespace
