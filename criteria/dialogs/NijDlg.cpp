@@ -1,0 +1,45 @@
+// The Nij options dialog (template 302).
+#include "criteria/dialogs/NijDlg.h"
+
+#include "criteria/dialogs/OptionDialogTemplates.h"
+#include "platform/ui/DataExchange.h"
+
+using platform::ui::IDOK;
+using platform::ui::Notification;
+
+YqNijDlg::YqNijDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(302), parent)
+{
+    SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
+}
+
+bool YqNijDlg::OnInitDialog()
+{
+    m_initialised = false;
+    CDialog::OnInitDialog();
+    LoadControls();
+    m_initialised = true;
+    return true;
+}
+
+void YqNijDlg::LoadControls()
+{
+    m_checkOutOfPosition = m_outOfPosition ? 1 : 0;
+    m_checkOldCoordinateSystem = m_oldCoordinateSystem ? 1 : 0;
+    UpdateData(false);
+}
+
+void YqNijDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
+{
+    platform::ui::DDX_Check(pDX, 1002, m_checkOutOfPosition);
+    platform::ui::DDX_Check(pDX, 1003, m_checkOldCoordinateSystem);
+    if (m_initialised && pDX->m_saveAndValidate) {
+        m_outOfPosition = m_checkOutOfPosition != 0;
+        m_oldCoordinateSystem = m_checkOldCoordinateSystem != 0;
+    }
+}
+
+void YqNijDlg::OnClickedOk()
+{
+    UpdateData(true);
+    CDialog::OnOK();
+}

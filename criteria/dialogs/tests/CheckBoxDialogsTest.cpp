@@ -1,0 +1,92 @@
+// The Nij, Neck 208 and tibia index option dialogs: boxes shown from the caller's options, OK hands them back, Cancel does not.
+#include "criteria/dialogs/Neck208Dlg.h"
+#include "criteria/dialogs/NijDlg.h"
+#include "criteria/dialogs/TibiaIndexOptionsDlg.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::ui;
+
+class CheckBoxDialogsTest : public testing::Test {
+protected:
+    void SetUp() override { test::Application(); }
+
+    // Runs the dialog: records the boxes' states, clicks the given boxes, presses the button.
+    int Run(CDialog& dlg, std::vector<int> boxes, std::vector<int> click, int press)
+    {
+        m_shown.clear();
+        m_driver.Push([&, boxes, click, press](CModalRun& run) {
+            for (const int id : boxes)
+                m_shown.push_back(dlg.IsDlgButtonChecked(id));
+            for (const int id : click)
+                dlg.GetDlgItemAs<CButton>(id)->Click();
+            run.Press(press);
+        });
+        return dlg.DoModal();
+    }
+
+    CModalDriver m_driver;
+    std::vector<int> m_shown;
+};
+
+TEST_F(CheckBoxDialogsTest, Nij)
+{
+    YqNijDlg dlg;
+    EXPECT_EQ(Run(dlg, {1002, 1003}, {}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(m_shown, (std::vector<int>{0, 0}));
+
+    dlg.m_outOfPosition = true;
+    dlg.m_oldCoordinateSystem = true;
+    EXPECT_EQ(Run(dlg, {1002, 1003}, {1002}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(m_shown, (std::vector<int>{1, 1}));
+    EXPECT_TRUE(dlg.m_outOfPosition);
+    EXPECT_TRUE(dlg.m_oldCoordinateSystem);
+
+    // The same object run again shows what the caller set in between.
+    dlg.m_oldCoordinateSystem = false;
+    EXPECT_EQ(Run(dlg, {1002, 1003}, {1002, 1003}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, (std::vector<int>{1, 0}));
+    EXPECT_FALSE(dlg.m_outOfPosition);
+    EXPECT_TRUE(dlg.m_oldCoordinateSystem);
+}
+
+TEST_F(CheckBoxDialogsTest, Neck208)
+{
+    YqNeck208Dlg dlg;
+    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {1001, 1003}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, (std::vector<int>{1, 0, 0}));
+    EXPECT_FALSE(dlg.m_useAdvancedValues);
+    EXPECT_FALSE(dlg.m_outOfPosition);
+    EXPECT_TRUE(dlg.m_oldCoordinateSystem);
+
+    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {1001, 1002, 1003}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(m_shown, (std::vector<int>{0, 0, 1}));
+    EXPECT_FALSE(dlg.m_useAdvancedValues);
+    EXPECT_FALSE(dlg.m_outOfPosition);
+    EXPECT_TRUE(dlg.m_oldCoordinateSystem);
+
+    dlg.m_outOfPosition = true;
+    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, (std::vector<int>{0, 1, 1}));
+    EXPECT_TRUE(dlg.m_outOfPosition);
+}
+
+TEST_F(CheckBoxDialogsTest, TibiaIndex)
+{
+    CTibiaIndexOptionsDlg dlg;
+    EXPECT_EQ(Run(dlg, {1015}, {1015}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(m_shown, std::vector<int>{0});
+    EXPECT_FALSE(dlg.m_applyYMomentCorrection);
+
+    EXPECT_EQ(Run(dlg, {1015}, {1015}, IDOK), IDOK);
+    EXPECT_TRUE(dlg.m_applyYMomentCorrection);
+    EXPECT_EQ(Run(dlg, {1015}, {}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, std::vector<int>{1});
+    EXPECT_TRUE(dlg.m_applyYMomentCorrection);
+}
+
+} // namespace
