@@ -1,0 +1,22 @@
+// The configuration and data folders follow the XDG variables and fall back to the home folder.
+#include "platform/base/ConfigFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(ConfigFolder, FollowsXdgVariablesAndIgnoresRelativeOnes)
+{
+    ::setenv("HOME", "/home/tester", 1);
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    ::setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(platform::UserConfigFolder(), "/cfg/ZORVA Vazuderizuzuroz");
+    EXPECT_EQ(platform::UserDataFolder(), "/home/tester/.local/share/ZORVA Vazuderizuzuroz");
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(platform::UserConfigFolder(), "/home/tester/.config/ZORVA Vazuderizuzuroz");
+    EXPECT_EQ(platform::SystemConfigFolder(), "/etc/xdg/ZORVA Vazuderizuzuroz");
+}
+
+} // namespace
