@@ -1,4 +1,74 @@
 # Starts and stops the services the tests need; sourced by scripts/test.sh.
-# Services appear here as the tests come to need them.
-yq_services_start() { :; }
-yq_services_stop() { :; }
+# PostgreSQL: a throw-away server on loopback with its data in a temporary
+# folder, run as a non-root user (the postgres account when run as root). Its
+# connection is exported to the tests as YQ_TEST_PGHOST, YQ_TEST_PGPORT,
+# YQ_TEST_PGUSER and YQ_TEST_PGPASSWORD (a superuser with a random password).
+# The role yq_gate may log on without a password: the database layer asks it
+# about accounts whose log-on failed.
+
+yq_pg_dir=""
+yq_pg_runas=()
+
+yq_pg_bindir() {
+  local d
+  if command -v pg_config >/dev/null && d=$(pg_config --bindir 2>/dev/null) && [ -x "$d/initdb" ]; then
+    echo "$d"; return
+  fi
+  for d in $(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V -r); do
+    [ -x "$d/initdb" ] && { echo "$d"; return; }
+  done
+  return 1
+}
+
+yq_pg_start() {
+  local bin port pw try
+  bin=$(yq_pg_bindir) || { echo "services: PostgreSQL server programs not found" >&2; return 1; }
+  yq_pg_dir=$(mktemp -d /tmp/yq-pg.XXXXXX)
+  if ((EUID == 0)); then
+    id postgres >/dev/null 2>&1 || { echo "services: running as root needs the postgres account" >&2; return 1; }
+    chown postgres: "$yq_pg_dir"
+    yq_pg_runas=(runuser -u postgres --)
+  fi
+  pw=$(head -c 18 /dev/urandom | base64 | tr -d '/+=')
+  printf '%s\n' "$pw" > "$yq_pg_dir/pw"
+  chmod 600 "$yq_pg_dir/pw"
+  ((EUID == 0)) && chown postgres: "$yq_pg_dir/pw"
+  "${yq_pg_runas[@]}" "$bin/initdb" -D "$yq_pg_dir/data" -U yq_admin --pwfile="$yq_pg_dir/pw" \
+    -A scram-sha-256 -E UTF8 --locale=C --no-sync > "$yq_pg_dir/initdb.log" 2>&1 \
+    || { cat "$yq_pg_dir/initdb.log" >&2; return 1; }
+  rm -f "$yq_pg_dir/pw"
+  "${yq_pg_runas[@]}" sh -c "cat > '$yq_pg_dir/data/pg_hba.conf'" <<'EOF'
+local all all              scram-sha-256
+host  all yq_gate 127.0.0.1/32 trust
+host  all all     127.0.0.1/32 scram-sha-256
+EOF
+  for try in 1 2 3 4 5; do
+    port=$((20000 + RANDOM % 40000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
+    if "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -l "$yq_pg_dir/server.log" -w -t 30 start \
+         -o "-c listen_addresses=127.0.0.1 -p $port -k $yq_pg_dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+         > /dev/null; then
+      export YQ_TEST_PGHOST=127.0.0.1 YQ_TEST_PGPORT=$port YQ_TEST_PGUSER=yq_admin YQ_TEST_PGPASSWORD=$pw
+      PGPASSWORD=$pw "$bin/psql" -q -h 127.0.0.1 -p "$port" -U yq_admin -d postgres -v ON_ERROR_STOP=1 \
+        -c "CREATE ROLE yq_gate LOGIN" > /dev/null || return 1
+      echo "services: PostgreSQL $("$bin/postgres" --version | awk '{print $3}') on 127.0.0.1:$port"
+      return 0
+    fi
+  done
+  echo "services: PostgreSQL did not start" >&2
+  cat "$yq_pg_dir/server.log" >&2 2>/dev/null
+  return 1
+}
+
+yq_pg_stop() {
+  [ -n "$yq_pg_dir" ] || return 0
+  local bin
+  bin=$(yq_pg_bindir) && [ -d "$yq_pg_dir/data" ] \
+    && "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -m immediate -w stop > /dev/null 2>&1
+  rm -rf "$yq_pg_dir"
+  yq_pg_dir=""
+  unset YQ_TEST_PGHOST YQ_TEST_PGPORT YQ_TEST_PGUSER YQ_TEST_PGPASSWORD
+}
+
+yq_services_start() { yq_pg_start; }
+yq_services_stop() { yq_pg_stop; }
