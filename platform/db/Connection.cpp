@@ -1,0 +1,210 @@
+// Connections: log-on through the service's back end, transactions, log-off and password change.
+#include "platform/db/Connection.h"
+
+#include "platform/db/Session.h"
+
+#include <sodium.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <mutex>
+
+namespace platform::db {
+
+void InitialiseClientEnvironment()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (sqlite3_initialize() != SQLITE_OK || sodium_init() < 0)
+            throw CDbError(kUnclassified, "The database client libraries cannot be initialised");
+    });
+}
+
+std::string BadCredentialsText()
+{
+    return "ORA-01017: invalid username/password; logon denied";
+}
+
+std::string ExpiredText()
+{
+    return "ORA-28001: the password has expired";
+}
+
+std::string ExpiringText(int days)
+{
+    return "ORA-28002: the password will expire within " + std::to_string(days) + (days == 1 ? " day" : " days");
+}
+
+std::string UnreachableText(const std::string& service, const std::string& detail)
+{
+    return "ORA-12560: database service " + service + " cannot be reached" + (detail.empty() ? "" : ": " + detail);
+}
+
+int DaysUntil(TimePoint until, TimePoint now)
+{
+    const double days = std::chrono::duration<double>(until - now).count() / 86400.0;
+    return days <= 0 ? 0 : int(std::min(std::ceil(days), 1e9));
+}
+
+namespace {
+
+// The service of the name, or the log-on result that says why there is none.
+CLogonResult Resolve(const std::string& name, const CServiceDirectory& directory, CService& out)
+{
+    const std::optional<CService> found = directory.Find(name);
+    if (!found)
+        return {kServiceUnreachable, "ORA-12560: unknown database service \"" + name + "\"", false};
+    out = *found;
+    return {};
+}
+
+// The services of the configuration folders, or the log-on result of a malformed file.
+CLogonResult Configured(CServiceDirectory& out)
+{
+    try {
+        out = CServiceDirectory::FromConfiguration();
+        return {};
+    } catch (const CDbError& e) {
+        return {e.GetCode(), e.GetMessage(), false};
+    }
+}
+
+} // namespace
+
+CConnection::CConnection() : m_state(std::make_shared<CConnectionState>()) {}
+
+CConnection::~CConnection()
+{
+    Logoff();
+}
+
+CLogonResult CConnection::Logon(const std::string& user, const std::string& password, const std::string& service)
+{
+    Logoff();
+    CServiceDirectory directory;
+    if (CLogonResult r = Configured(directory); !r.IsOk())
+        return r;
+    return Logon(user, password, service, directory);
+}
+
+CLogonResult CConnection::Logon(const std::string& user, const std::string& password, const std::string& service,
+                                const CServiceDirectory& services)
+{
+    Logoff();
+    InitialiseClientEnvironment();
+    // Nobody logs on without a name or a password; no engine is asked.
+    if (user.empty() || password.empty())
+        return {kBadCredentials, BadCredentialsText(), false};
+    CService found;
+    if (CLogonResult r = Resolve(service, services, found); !r.IsOk())
+        return r;
+    CLogonResult result;
+    std::unique_ptr<CSession> session = found.backend == Backend::Postgres
+                                            ? LogonPostgres(found, user, password, result)
+                                            : LogonSqlite(found, user, password, result);
+    if (session && result.HasSession()) {
+        auto state = std::make_shared<CConnectionState>();
+        state->session = std::move(session);
+        state->backend = found.backend;
+        state->service = found.name;
+        state->user = user;
+        m_state = std::move(state);
+    }
+    return result;
+}
+
+void CConnection::Logoff()
+{
+    if (!m_state->session)
+        return;
+    if (m_state->inTransaction) {
+        try {
+            m_state->session->ExecuteDirect("ROLLBACK");
+        } catch (const CDbError&) {
+            // The session ends anyway, and with it what was not committed.
+        }
+    }
+    // Statements still open keep the old state, now without a session, and
+    // report that they are not connected.
+    m_state->session.reset();
+    m_state->inTransaction = false;
+    m_state = std::make_shared<CConnectionState>();
+}
+
+bool CConnection::IsConnected() const
+{
+    return m_state->session != nullptr;
+}
+
+CSession& CConnection::GetSession() const
+{
+    if (!m_state->session)
+        throw CDbError(kNotConnected, "ORA-03114: not connected to the database");
+    return *m_state->session;
+}
+
+void CConnection::Commit()
+{
+    CSession& session = GetSession();
+    if (m_state->inTransaction) {
+        m_state->inTransaction = false;
+        session.ExecuteDirect("COMMIT");
+    }
+}
+
+void CConnection::Rollback()
+{
+    CSession& session = GetSession();
+    if (m_state->inTransaction) {
+        m_state->inTransaction = false;
+        session.ExecuteDirect("ROLLBACK");
+    }
+}
+
+void CConnection::SetAutoCommit(bool on)
+{
+    if (on && m_state->inTransaction)
+        Commit();
+    m_state->autoCommit = on;
+}
+
+Backend CConnection::GetBackend() const
+{
+    return m_state->backend;
+}
+
+const std::string& CConnection::GetServiceName() const
+{
+    return m_state->service;
+}
+
+const std::string& CConnection::GetUserName() const
+{
+    return m_state->user;
+}
+
+CLogonResult ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword,
+                            const std::string& service)
+{
+    CServiceDirectory directory;
+    if (CLogonResult r = Configured(directory); !r.IsOk())
+        return r;
+    return ChangePassword(user, oldPassword, newPassword, service, directory);
+}
+
+CLogonResult ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword,
+                            const std::string& service, const CServiceDirectory& services)
+{
+    InitialiseClientEnvironment();
+    if (user.empty() || oldPassword.empty())
+        return {kBadCredentials, BadCredentialsText(), false};
+    if (newPassword.empty())
+        return {kBadCredentials, "The new password is empty", false};
+    CService found;
+    if (CLogonResult r = Resolve(service, services, found); !r.IsOk())
+        return r;
+    return found.backend == Backend::Postgres ? ChangePasswordPostgres(found, user, oldPassword, newPassword)
+                                              : ChangePasswordSqlite(found, user, oldPassword, newPassword);
+}
+
+} // namespace platform::db

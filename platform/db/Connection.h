@@ -1,0 +1,67 @@
+// A connection to a test database: log on to a service, commit, log off, change a password.
+#pragma once
+
+#include "platform/db/LogonResult.h"
+#include "platform/db/ServiceDirectory.h"
+
+#include <memory>
+#include <string>
+
+namespace platform::db {
+
+class CSession;
+struct CConnectionState;
+
+// User name, password and service are separate values throughout; the password
+// is passed to the engine and dropped, never kept, joined into a text or logged.
+// Changes are not committed until Commit (reading never opens a transaction);
+// Logoff and destruction roll back what is not committed.
+// The engines' client libraries are set up once per process, not per connection.
+class CConnection {
+public:
+    CConnection();
+    ~CConnection();
+    CConnection(const CConnection&) = delete;
+    CConnection& operator=(const CConnection&) = delete;
+
+    // Logs off first when connected. Looks the service up in the services files
+    // of the configuration folders (or the directory given). The result tells
+    // whether a session exists (HasSession, IsConnected): code 0, or
+    // kPasswordExpiring with the session; kBadCredentials, kServiceUnreachable
+    // (also an unknown service name), kPasswordExpired or another code without.
+    CLogonResult Logon(const std::string& user, const std::string& password, const std::string& service);
+    CLogonResult Logon(const std::string& user, const std::string& password, const std::string& service,
+                       const CServiceDirectory& services);
+    void Logoff();
+    bool IsConnected() const;
+
+    // Throws CDbError (kNotConnected) when not connected.
+    void Commit();
+    void Rollback();
+
+    // With auto-commit on, every statement commits on its own (needed for
+    // statements an engine refuses inside a transaction). Off after log-on.
+    void SetAutoCommit(bool on);
+
+    Backend GetBackend() const;
+    const std::string& GetServiceName() const;
+    const std::string& GetUserName() const;
+
+    // The layer's own access for statements and administration.
+    std::shared_ptr<CConnectionState> GetState() const { return m_state; }
+    CSession& GetSession() const;
+
+private:
+    std::shared_ptr<CConnectionState> m_state;
+};
+
+// Changes the account's password on the service: attaches, checks the present
+// password, sets the new one (valid for the service's password life time) and
+// detaches. An expired password may be changed. Code 0 when done; else
+// kBadCredentials, kServiceUnreachable or another code with its message.
+CLogonResult ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword,
+                            const std::string& service);
+CLogonResult ChangePassword(const std::string& user, const std::string& oldPassword, const std::string& newPassword,
+                            const std::string& service, const CServiceDirectory& services);
+
+} // namespace platform::db

@@ -1,0 +1,645 @@
+// The PostgreSQL back end over libpq: sessions of login roles, schemas as schemas,
+// passwords as SCRAM verifiers with VALID UNTIL, and the account functions that
+// tell an expired password from a wrong one.
+#include "platform/db/Session.h"
+
+#include "platform/db/Scram.h"
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace platform::db {
+
+namespace {
+
+constexpr int kDefaultWarningDays = 7;
+
+// Type numbers of the server's built-in types.
+constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701,
+              kTimestamp = 1114, kNumeric = 1700;
+
+struct CConnCloser {
+    void operator()(PGconn* c) const { PQfinish(c); }
+};
+using CConnHandle = std::unique_ptr<PGconn, CConnCloser>;
+
+struct CResultCloser {
+    void operator()(PGresult* r) const { PQclear(r); }
+};
+using CResultHandle = std::unique_ptr<PGresult, CResultCloser>;
+
+struct CFreer {
+    void operator()(char* p) const { PQfreemem(p); }
+};
+
+int MapState(std::string_view state)
+{
+    static const std::pair<std::string_view, int> kCodes[] = {
+        {"42P01", kTableMissing},       {"3F000", kTableMissing},     {"42703", kInvalidIdentifier},
+        {"42601", kInvalidStatement},   {"42P07", kNameInUse},        {"23505", kUniqueViolation},
+        {"23502", kNullNotAllowed},     {"22001", kValueTooLong},     {"22P02", kInvalidNumber},
+        {"22003", kValueOutOfRange},    {"42501", kInsufficientPrivileges}, {"42883", kProcedureMissing},
+        {"42710", kAccountExists},      {"40P01", kBusy},             {"55P03", kBusy},
+        {"57P01", kLostConnection}};
+    for (const auto& [s, code] : kCodes)
+        if (s == state)
+            return code;
+    return kUnclassified;
+}
+
+// The connection's message without its "ERROR:" or "FATAL:" lead, on one line.
+std::string Detail(PGconn* conn)
+{
+    std::string text = conn ? PQerrorMessage(conn) : "out of memory";
+    for (char& c : text)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+CDbError ResultError(PGconn* conn, const PGresult* res)
+{
+    const char* state = res ? PQresultErrorField(res, PG_DIAG_SQLSTATE) : nullptr;
+    const char* primary = res ? PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    const std::string message = primary ? primary : Detail(conn);
+    if (PQstatus(conn) == CONNECTION_BAD)
+        return CDbError(kLostConnection, "ORA-03113: the connection to the database was lost: " + message);
+    return CDbError(state ? MapState(state) : kUnclassified, message);
+}
+
+// Runs a statement; throws CDbError when the server refuses it.
+CResultHandle Exec(PGconn* conn, const std::string& sql, const std::vector<Oid>& types = {},
+                   const std::vector<const char*>& values = {})
+{
+    CResultHandle res(values.empty() && types.empty()
+                          ? PQexec(conn, sql.c_str())
+                          : PQexecParams(conn, sql.c_str(), int(values.size()), types.data(), values.data(),
+                                         nullptr, nullptr, 0));
+    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw ResultError(conn, res.get());
+    return res;
+}
+
+// The single value of a one-row query; empty for NULL.
+std::optional<std::string> Single(PGconn* conn, const std::string& sql, const std::vector<std::string>& texts)
+{
+    std::vector<Oid> types(texts.size(), kText);
+    std::vector<const char*> values;
+    for (const std::string& t : texts)
+        values.push_back(t.c_str());
+    CResultHandle res = Exec(conn, sql, types, values);
+    if (PQntuples(res.get()) != 1 || PQnfields(res.get()) != 1 || PQgetisnull(res.get(), 0, 0))
+        return std::nullopt;
+    return std::string(PQgetvalue(res.get(), 0, 0));
+}
+
+std::string EscapeIdentifier(PGconn* conn, const std::string& name)
+{
+    std::unique_ptr<char, CFreer> p(PQescapeIdentifier(conn, name.data(), name.size()));
+    if (!p)
+        throw CDbError(kUnclassified, Detail(conn));
+    return p.get();
+}
+
+std::string EscapeLiteral(PGconn* conn, const std::string& text)
+{
+    std::unique_ptr<char, CFreer> p(PQescapeLiteral(conn, text.data(), text.size()));
+    if (!p)
+        throw CDbError(kUnclassified, Detail(conn));
+    return p.get();
+}
+
+// The SCRAM verifier of the password, made here so that the password itself never
+// travels in a statement.
+std::string Verifier(PGconn* conn, const std::string& role, const std::string& password)
+{
+    std::unique_ptr<char, CFreer> p(PQencryptPasswordConn(conn, password.c_str(), role.c_str(), "scram-sha-256"));
+    if (!p)
+        throw CDbError(kUnclassified, "The password cannot be encrypted: " + Detail(conn));
+    return p.get();
+}
+
+double ParseReal(std::string_view text, bool& ok)
+{
+    double value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    ok = ec == std::errc() && end == text.data() + text.size();
+    return value;
+}
+
+// Roles are named in lower case, as the server folds names written without quotes;
+// so user names are not case-sensitive, as the programs' users expect.
+CConnHandle Connect(const CService& service, const std::string& user, const std::string* password)
+{
+    const std::string role = ToLowerAscii(user);
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    bool timeout = false;
+    for (const auto& [key, value] : service.parameters) {
+        keys.push_back(key.c_str());
+        values.push_back(value.c_str());
+        timeout = timeout || key == "connect_timeout";
+    }
+    const auto add = [&](const char* key, const char* value) {
+        keys.push_back(key);
+        values.push_back(value);
+    };
+    add("user", role.c_str());
+    if (password)
+        add("password", password->c_str());
+    add("client_encoding", "WIN1252");
+    add("application_name", "yq");
+    add("options", "-c DateStyle=ISO,YMD");
+    if (!timeout)
+        add("connect_timeout", "10");
+    keys.push_back(nullptr);
+    values.push_back(nullptr);
+    // expand_dbname 0: a database name is a name, never a connection string.
+    return CConnHandle(PQconnectdbParams(keys.data(), values.data(), 0));
+}
+
+bool Connected(const CConnHandle& conn)
+{
+    return conn && PQstatus(conn.get()) == CONNECTION_OK;
+}
+
+// What the account functions say of the role and password: kBadCredentials,
+// kPasswordExpired or 0 (both right, not expired); empty when they cannot be asked.
+std::optional<int> AccountState(PGconn* gate, const std::string& role, const std::string& password)
+{
+    try {
+        const std::optional<std::string> salt = Single(gate, "SELECT yq_account.scram_salt($1)", {role});
+        if (!salt)
+            return kBadCredentials;
+        const std::optional<std::string> key = ScramClientKey(password, *salt);
+        if (!key)
+            return kBadCredentials;
+        const std::optional<std::string> state =
+            Single(gate, "SELECT yq_account.logon_state($1, $2)", {role, *key});
+        return state ? std::atoi(state->c_str()) : kBadCredentials;
+    } catch (const CDbError&) {
+        return std::nullopt;
+    }
+}
+
+// Why the server refused a log-on: the gate role is asked about the account; when
+// it cannot be, whether the server asked for the password at all decides.
+CLogonResult ExplainRefusal(const CService& service, const std::string& role, const std::string& password,
+                            bool usedPassword, const std::string& detail)
+{
+    const CLogonResult bad{kBadCredentials, BadCredentialsText(), false};
+    const CLogonResult denied{kLogonDenied, "ORA-01045: logon denied: " + detail, false};
+    CConnHandle gate = Connect(service, service.gateUser, nullptr);
+    if (Connected(gate)) {
+        const std::optional<int> state = AccountState(gate.get(), role, password);
+        if (!state)
+            return usedPassword ? bad : denied;
+        if (*state == kPasswordExpired)
+            return {kPasswordExpired, ExpiredText(), false};
+        return *state == kBadCredentials ? bad : denied;
+    }
+    if (gate && (PQconnectionNeedsPassword(gate.get()) || PQconnectionUsedPassword(gate.get())))
+        return usedPassword ? bad : denied;
+    return {kServiceUnreachable, UnreachableText(service.name, detail), false};
+}
+
+// The warning of a session whose password expires within the policy's days.
+CLogonResult ExpiryWarning(PGconn* conn)
+{
+    try {
+        CResultHandle res = Exec(conn, "SELECT EXTRACT(EPOCH FROM rolvaliduntil)::float8, EXTRACT(EPOCH FROM now())::float8 "
+                                       "FROM pg_catalog.pg_roles WHERE rolname = current_user");
+        if (PQntuples(res.get()) != 1 || PQgetisnull(res.get(), 0, 0))
+            return {0, {}, true};
+        bool ok1 = false, ok2 = false;
+        const double until = ParseReal(PQgetvalue(res.get(), 0, 0), ok1);
+        const double now = ParseReal(PQgetvalue(res.get(), 0, 1), ok2);
+        if (!ok1 || !ok2 || !std::isfinite(until))
+            return {0, {}, true};
+        int warningDays = kDefaultWarningDays;
+        try {
+            if (const std::optional<std::string> w = Single(conn, "SELECT warning_days FROM yq_account.policy LIMIT 1", {}))
+                warningDays = std::atoi(w->c_str());
+        } catch (const CDbError&) {
+            // A database without the account functions warns after the default.
+        }
+        const auto seconds = [](double s) {
+            return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(s)));
+        };
+        const int days = DaysUntil(seconds(until), seconds(now));
+        if (days <= warningDays)
+            return {kPasswordExpiring, ExpiringText(days), true};
+    } catch (const CDbError&) {
+        // No warning is better than no session.
+    }
+    return {0, {}, true};
+}
+
+// "schema.package.name" -> schema."package.name": the server's names have two parts.
+std::string ProcedureName(const std::vector<std::string>& parts)
+{
+    if (parts.size() == 1)
+        return QuoteIdentifier(Dialect::Postgres, parts[0]);
+    std::string rest;
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        rest += (i > 1 ? "." : "") + parts[i];
+    return QuoteIdentifier(Dialect::Postgres, parts[0]) + "." + QuoteIdentifier(Dialect::Postgres, rest);
+}
+
+Oid PlaceholderType(const CPlaceholder& p)
+{
+    switch (p.type) {
+    case BindType::Integer:
+        return p.wide ? kInt8 : kInt4;
+    case BindType::Real:
+        return kFloat8;
+    case BindType::Date:
+        return kTimestamp;
+    case BindType::Text:
+        break;
+    }
+    return kText;
+}
+
+class CPostgresCursor : public CCursor {
+public:
+    CPostgresCursor(PGconn* conn, std::string text, std::vector<Oid> types)
+        : m_conn(conn), m_text(std::move(text)), m_types(std::move(types))
+    {
+    }
+
+    void Execute(const std::vector<CValue>& binds, bool guard) override
+    {
+        std::vector<std::string> texts(binds.size());
+        std::vector<const char*> values(binds.size(), nullptr);
+        for (std::size_t i = 0; i < binds.size(); ++i) {
+            const CValue& v = binds[i];
+            if (auto* n = std::get_if<std::int64_t>(&v)) {
+                texts[i] = std::to_string(*n);
+            } else if (auto* d = std::get_if<double>(&v)) {
+                texts[i] = std::isnan(*d) ? "NaN" : std::isinf(*d) ? (*d > 0 ? "Infinity" : "-Infinity") : FormatReal(*d);
+            } else if (auto* s = std::get_if<std::string>(&v)) {
+                if (s->find('\0') != std::string::npos)
+                    throw CDbError(kInconsistentTypes, "A text value holds a NUL character",
+                                   {}, "Variable " + std::to_string(i + 1));
+                texts[i] = *s;
+            } else if (auto* t = std::get_if<std::tm>(&v)) {
+                texts[i] = FormatDateTime(*t);
+            } else {
+                continue;
+            }
+            values[i] = texts[i].c_str();
+        }
+        m_result.reset();
+        m_row = -1;
+        m_rows = 0;
+        m_changes = 0;
+        if (guard)
+            Exec(m_conn, "SAVEPOINT yq_statement");
+        CResultHandle res(PQexecParams(m_conn, m_text.c_str(), int(values.size()), m_types.data(), values.data(),
+                                       nullptr, nullptr, 0));
+        const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            CDbError error = ResultError(m_conn, res.get());
+            if (guard && PQstatus(m_conn) == CONNECTION_OK) {
+                // Only this statement is undone; the transaction goes on.
+                PQclear(PQexec(m_conn, "ROLLBACK TO SAVEPOINT yq_statement"));
+                PQclear(PQexec(m_conn, "RELEASE SAVEPOINT yq_statement"));
+            }
+            throw error;
+        }
+        if (guard)
+            Exec(m_conn, "RELEASE SAVEPOINT yq_statement");
+        m_rows = status == PGRES_TUPLES_OK ? PQntuples(res.get()) : 0;
+        const char* tuples = PQcmdTuples(res.get());
+        m_changes = status == PGRES_COMMAND_OK && tuples && *tuples ? std::atoll(tuples) : 0;
+        m_result = std::move(res);
+    }
+
+    bool Fetch() override
+    {
+        if (!m_result || m_row >= m_rows)
+            return false;
+        ++m_row;
+        return m_row < m_rows;
+    }
+
+    int GetColumnCount() const override { return m_result ? PQnfields(m_result.get()) : 0; }
+    std::string GetColumnName(int column) const override
+    {
+        const char* name = m_result ? PQfname(m_result.get(), column) : nullptr;
+        return name ? name : "";
+    }
+
+    CCell GetCell(int column) const override
+    {
+        CCell c;
+        if (!m_result || m_row < 0 || m_row >= m_rows || PQgetisnull(m_result.get(), m_row, column))
+            return c;
+        const std::string_view text(PQgetvalue(m_result.get(), m_row, column),
+                                    std::size_t(PQgetlength(m_result.get(), m_row, column)));
+        c.kind = CCell::Kind::Text;
+        c.text = text;
+        switch (PQftype(m_result.get(), column)) {
+        case kInt2:
+        case kInt4:
+        case kInt8: {
+            const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), c.integer);
+            if (ec == std::errc() && end == text.data() + text.size())
+                c.kind = CCell::Kind::Integer;
+            break;
+        }
+        case kFloat4:
+        case kFloat8:
+        case kNumeric: {
+            bool ok = false;
+            c.real = ParseReal(text, ok);
+            if (ok)
+                c.kind = CCell::Kind::Real;
+            break;
+        }
+        case kBool:
+            c.kind = CCell::Kind::Integer;
+            c.integer = text == "t" ? 1 : 0;
+            break;
+        default:
+            break;
+        }
+        return c;
+    }
+
+    std::int64_t GetRowsAffected() const override { return m_changes; }
+
+private:
+    PGconn* m_conn;
+    std::string m_text;
+    std::vector<Oid> m_types;
+    CResultHandle m_result;
+    int m_row{-1};
+    int m_rows{0};
+    std::int64_t m_changes{0};
+};
+
+// Installed by InstallAccountSupport. The functions run with their owner's rights
+// (an administrator's, who may read pg_authid and alter roles); the gate role may
+// call the three that need the password's proof, nobody else any of them.
+constexpr const char* kAccountSupport = R"sql(
+CREATE SCHEMA IF NOT EXISTS yq_account;
+REVOKE ALL ON SCHEMA yq_account FROM PUBLIC;
+GRANT USAGE ON SCHEMA yq_account TO PUBLIC;
+CREATE TABLE IF NOT EXISTS yq_account.policy (life_days integer, warning_days integer NOT NULL);
+INSERT INTO yq_account.policy SELECT NULL, 7 WHERE NOT EXISTS (SELECT 1 FROM yq_account.policy);
+GRANT SELECT ON yq_account.policy TO PUBLIC;
+CREATE OR REPLACE FUNCTION yq_account.secret(p_role text) RETURNS text
+  LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+  SELECT rolpassword FROM pg_authid
+   WHERE rolname = p_role AND rolcanlogin AND rolpassword LIKE 'SCRAM-SHA-256$%' $fn$;
+CREATE OR REPLACE FUNCTION yq_account.scram_salt(p_role text) RETURNS text
+  LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+  SELECT split_part(yq_account.secret(p_role), '$', 2) $fn$;
+CREATE OR REPLACE FUNCTION yq_account.proof_ok(p_role text, p_client_key text) RETURNS boolean
+  LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE s text := yq_account.secret(p_role);
+BEGIN
+  IF s IS NULL OR p_client_key IS NULL THEN RETURN false; END IF;
+  RETURN sha256(decode(p_client_key, 'base64')) = decode(split_part(split_part(s, '$', 3), ':', 1), 'base64');
+EXCEPTION WHEN others THEN RETURN false;
+END $fn$;
+CREATE OR REPLACE FUNCTION yq_account.logon_state(p_role text, p_client_key text) RETURNS integer
+  LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+BEGIN
+  IF NOT yq_account.proof_ok(p_role, p_client_key) THEN RETURN 1017; END IF;
+  IF EXISTS (SELECT 1 FROM pg_authid WHERE rolname = p_role AND rolvaliduntil <= now()) THEN RETURN 28001; END IF;
+  RETURN 0;
+END $fn$;
+CREATE OR REPLACE FUNCTION yq_account.change_password(p_role text, p_client_key text, p_verifier text) RETURNS integer
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE
+  life integer;
+  until text := 'infinity';
+BEGIN
+  IF NOT yq_account.proof_ok(p_role, p_client_key) THEN RETURN 1017; END IF;
+  IF p_verifier IS NULL OR p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
+    RAISE EXCEPTION 'The new password is not a SCRAM verifier';
+  END IF;
+  SELECT life_days INTO life FROM yq_account.policy LIMIT 1;
+  IF life IS NOT NULL THEN
+    until := to_char((now() + make_interval(days => life)) AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS') || '+00';
+  END IF;
+  EXECUTE format('ALTER ROLE %I PASSWORD %L VALID UNTIL %L', p_role, p_verifier, until);
+  RETURN 0;
+END $fn$;
+REVOKE ALL ON FUNCTION yq_account.secret(text), yq_account.scram_salt(text), yq_account.proof_ok(text, text),
+  yq_account.logon_state(text, text), yq_account.change_password(text, text, text) FROM PUBLIC;
+)sql";
+
+class CPostgresSession : public CSession {
+public:
+    explicit CPostgresSession(CConnHandle conn) : m_conn(std::move(conn)) {}
+
+    Dialect GetDialect() const override { return Dialect::Postgres; }
+
+    std::unique_ptr<CCursor> Prepare(const CSqlText& sql) override
+    {
+        std::vector<Oid> types;
+        for (const CPlaceholder& p : sql.GetPlaceholders())
+            types.push_back(PlaceholderType(p));
+        std::string text;
+        if (std::optional<CSqlText::CCall> call = sql.GetCall()) {
+            text = "CALL " + ProcedureName(call->nameParts) + "(";
+            for (std::size_t i = 0; i < types.size(); ++i)
+                text += (i ? ", $" : "$") + std::to_string(i + 1);
+            text += ")";
+        } else {
+            text = sql.Translate(Dialect::Postgres);
+        }
+        return std::make_unique<CPostgresCursor>(m_conn.get(), std::move(text), std::move(types));
+    }
+
+    void ExecuteDirect(const std::string& sql) override { Exec(m_conn.get(), sql); }
+
+    void InstallAccountSupport(const std::string& gateRole) override
+    {
+        if (!IsPlainName(gateRole))
+            throw CDbError(kInvalidIdentifier, "\"" + gateRole + "\" is not a valid role name");
+        const std::string gate = QuoteIdentifier(Dialect::Postgres, gateRole);
+        Transaction([&] {
+            // The gate may exist already, created by another database's installation.
+            Exec(m_conn.get(), "DO $do$ BEGIN CREATE ROLE " + gate +
+                                   " LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $do$");
+            Exec(m_conn.get(), kAccountSupport);
+            Exec(m_conn.get(), "GRANT EXECUTE ON FUNCTION yq_account.scram_salt(text), yq_account.logon_state(text, text), "
+                               "yq_account.change_password(text, text, text) TO " + gate);
+        });
+    }
+
+    void CreateAccount(const std::string& user, const std::string& password,
+                       std::optional<TimePoint> validUntil) override
+    {
+        if (!IsPlainName(user))
+            throw CDbError(kInvalidIdentifier, "\"" + user + "\" is not a valid user name");
+        if (password.empty())
+            throw CDbError(kBadCredentials, "The password is empty");
+        const std::string role = ToLowerAscii(user);
+        std::string until = "infinity";
+        if (validUntil) {
+            const std::time_t seconds = std::chrono::system_clock::to_time_t(*validUntil);
+            std::tm utc{};
+            gmtime_r(&seconds, &utc);
+            until = FormatDateTime(utc) + "+00";
+        }
+        try {
+            Exec(m_conn.get(), "CREATE ROLE " + EscapeIdentifier(m_conn.get(), role) + " LOGIN PASSWORD " +
+                                   EscapeLiteral(m_conn.get(), Verifier(m_conn.get(), role, password)) +
+                                   " VALID UNTIL " + EscapeLiteral(m_conn.get(), until));
+        } catch (const CDbError& e) {
+            if (e.GetCode() == kAccountExists)
+                throw CDbError(kAccountExists, "User " + user + " already exists");
+            throw;
+        }
+    }
+
+    void DropAccount(const std::string& user) override
+    {
+        Exec(m_conn.get(), "DROP ROLE IF EXISTS " + EscapeIdentifier(m_conn.get(), ToLowerAscii(user)));
+    }
+
+    void SetPasswordPolicy(std::optional<int> lifeDays, int warningDays) override
+    {
+        const std::string life = lifeDays ? std::to_string(*lifeDays) : std::string();
+        const std::string warning = std::to_string(warningDays);
+        Exec(m_conn.get(), "UPDATE yq_account.policy SET life_days = $1::integer, warning_days = $2::integer",
+             {kText, kText}, {lifeDays ? life.c_str() : nullptr, warning.c_str()});
+    }
+
+    void CreateSchema(const CSchemaDef& schema) override
+    {
+        if (!IsPlainName(schema.name))
+            throw CDbError(kInvalidIdentifier, "\"" + schema.name + "\" is not a valid schema name");
+        std::vector<std::string> texts{"CREATE SCHEMA IF NOT EXISTS " + QuoteIdentifier(Dialect::Postgres, schema.name)};
+        for (const CTableDef& table : schema.tables) {
+            try {
+                texts.push_back(CreateTableText(Dialect::Postgres, schema.name, table));
+            } catch (const std::invalid_argument& e) {
+                throw CDbError(kInvalidIdentifier, e.what());
+            }
+        }
+        Transaction([&] {
+            for (const std::string& text : texts)
+                Exec(m_conn.get(), text);
+        });
+    }
+
+    void GrantRead(const std::string& schema, const std::string& user) override
+    {
+        if (!IsPlainName(schema) || !IsPlainName(user))
+            throw CDbError(kInvalidIdentifier, "Invalid schema or user name");
+        const std::string s = QuoteIdentifier(Dialect::Postgres, schema);
+        const std::string r = QuoteIdentifier(Dialect::Postgres, user);
+        Transaction([&] {
+            Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + s + " TO " + r);
+            Exec(m_conn.get(), "GRANT SELECT ON ALL TABLES IN SCHEMA " + s + " TO " + r);
+        });
+    }
+
+    void CreateProcedure(const CProcedureDef& procedure) override
+    {
+        std::vector<std::string> parts;
+        const std::string& n = procedure.name;
+        for (std::size_t from = 0; from <= n.size();) {
+            const std::size_t dot = std::min(n.find('.', from), n.size());
+            parts.push_back(n.substr(from, dot - from));
+            from = dot + 1;
+        }
+        if (parts.size() > 3 || !std::all_of(parts.begin(), parts.end(), IsPlainName))
+            throw CDbError(kInvalidIdentifier, "\"" + n + "\" is not a valid procedure name");
+        std::vector<std::string> names;
+        std::string signature;
+        for (const auto& [name, type] : procedure.parameters) {
+            if (!IsPlainName(name))
+                throw CDbError(kInvalidIdentifier, "\"" + name + "\" is not a valid parameter name");
+            names.push_back(name);
+            const char* typeText = type == ColumnType::Integer ? "integer"
+                                   : type == ColumnType::Real  ? "double precision"
+                                   : type == ColumnType::Date  ? "timestamp"
+                                                               : "text";
+            signature += (signature.empty() ? "" : ", ") + QuoteIdentifier(Dialect::Postgres, "p_" + name) + " " + typeText;
+        }
+        std::string body;
+        for (const std::string& statement : procedure.body)
+            body += CSqlText(statement).Translate(Dialect::Postgres, &names) + ";\n";
+        if (body.find("$yq$") != std::string::npos)
+            throw CDbError(kInvalidStatement, "A procedure body may not hold \"$yq$\"");
+        Exec(m_conn.get(), "CREATE OR REPLACE PROCEDURE " + ProcedureName(parts) + "(" + signature +
+                               ") LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $yq$\n" +
+                               body + "$yq$");
+    }
+
+private:
+    template <class F>
+    void Transaction(F&& work)
+    {
+        Exec(m_conn.get(), "BEGIN");
+        try {
+            work();
+        } catch (...) {
+            PQclear(PQexec(m_conn.get(), "ROLLBACK"));
+            throw;
+        }
+        Exec(m_conn.get(), "COMMIT");
+    }
+
+    CConnHandle m_conn;
+};
+
+} // namespace
+
+std::unique_ptr<CSession> LogonPostgres(const CService& service, const std::string& user,
+                                        const std::string& password, CLogonResult& result)
+{
+    CConnHandle conn = Connect(service, user, &password);
+    if (Connected(conn)) {
+        result = ExpiryWarning(conn.get());
+        return std::make_unique<CPostgresSession>(std::move(conn));
+    }
+    const bool usedPassword = conn && PQconnectionUsedPassword(conn.get());
+    const std::string detail = Detail(conn.get());
+    conn.reset();
+    result = ExplainRefusal(service, ToLowerAscii(user), password, usedPassword, detail);
+    return nullptr;
+}
+
+CLogonResult ChangePasswordPostgres(const CService& service, const std::string& user, const std::string& oldPassword,
+                                    const std::string& newPassword)
+{
+    const std::string role = ToLowerAscii(user);
+    CConnHandle gate = Connect(service, service.gateUser, nullptr);
+    if (!Connected(gate)) {
+        if (gate && (PQconnectionNeedsPassword(gate.get()) || PQconnectionUsedPassword(gate.get())))
+            return {kLogonDenied, "ORA-01045: passwords cannot be changed on this service: " + Detail(gate.get()), false};
+        return {kServiceUnreachable, UnreachableText(service.name, Detail(gate.get())), false};
+    }
+    try {
+        const std::optional<std::string> salt = Single(gate.get(), "SELECT yq_account.scram_salt($1)", {role});
+        const std::optional<std::string> key = salt ? ScramClientKey(oldPassword, *salt) : std::nullopt;
+        if (!key)
+            return {kBadCredentials, BadCredentialsText(), false};
+        const std::optional<std::string> state =
+            Single(gate.get(), "SELECT yq_account.change_password($1, $2, $3)",
+                   {role, *key, Verifier(gate.get(), role, newPassword)});
+        if (!state || std::atoi(state->c_str()) != 0)
+            return {kBadCredentials, BadCredentialsText(), false};
+        return {};
+    } catch (const CDbError& e) {
+        return {e.GetCode(), e.GetMessage(), false};
+    }
+}
+
+} // namespace platform::db

@@ -1,0 +1,186 @@
+// The services file: reading its groups into services, and the built-in embedded service.
+#include "platform/db/ServiceDirectory.h"
+
+#include "platform/base/ConfigFolder.h"
+#include "platform/base/FileIO.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace platform::db {
+
+namespace {
+
+constexpr std::uint64_t kMaxFileBytes = 1 << 20;
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsServiceName(std::string_view name)
+{
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '-';
+    });
+}
+
+bool IsPostgresKeyword(std::string_view key)
+{
+    for (std::string_view k : {"host", "hostaddr", "port", "dbname", "sslmode", "sslrootcert", "sslcert", "sslkey",
+                               "connect_timeout"})
+        if (key == k)
+            return true;
+    return false;
+}
+
+bool IsNumber(std::string_view text)
+{
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && value <= 65535;
+}
+
+} // namespace
+
+CServiceDirectory CServiceDirectory::FromConfiguration()
+{
+    CServiceDirectory directory;
+    directory.AddFile(platform::UserConfigFolder() / kFileName);
+    directory.AddFile(platform::SystemConfigFolder() / kFileName);
+    return directory;
+}
+
+void CServiceDirectory::AddFile(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return;
+    std::string text;
+    try {
+        text = platform::ReadFileText(file, kMaxFileBytes);
+    } catch (const platform::CFileError& e) {
+        throw CDbError(kServiceUnreachable, std::string("Services file: ") + e.what());
+    }
+    AddText(text, file.parent_path(), file.string());
+}
+
+void CServiceDirectory::AddText(std::string_view text, const std::filesystem::path& folder,
+                                const std::string& origin)
+{
+    std::vector<CService> found;
+    std::vector<bool> hasBackend;
+    std::string defaultName;
+    std::size_t lineNumber = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = Trim(text.substr(pos, end - pos));
+        pos = end + 1;
+        ++lineNumber;
+        const auto fail = [&](const std::string& what) {
+            return CDbError(kServiceUnreachable,
+                            "Services file " + origin + " line " + std::to_string(lineNumber) + ": " + what);
+        };
+        if (line.empty() || line[0] == ';' || line[0] == '#')
+            continue;
+        if (line[0] == '[') {
+            if (line.back() != ']')
+                throw fail("a group name ends with ']'");
+            const std::string_view name = Trim(line.substr(1, line.size() - 2));
+            if (!IsServiceName(name))
+                throw fail("\"" + std::string(name) + "\" is not a service name");
+            const std::string upper = ToUpperAscii(name);
+            if (std::any_of(found.begin(), found.end(), [&](const CService& s) { return s.name == upper; }))
+                throw fail("service " + upper + " is defined twice");
+            CService service;
+            service.name = upper;
+            found.push_back(service);
+            hasBackend.push_back(false);
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            throw fail("expected \"key = value\"");
+        const std::string key = ToLowerAscii(Trim(line.substr(0, equals)));
+        const std::string value(Trim(line.substr(equals + 1)));
+        if (key == "user" || key == "password" || key == "passfile")
+            throw fail("user names and passwords do not belong in the services file");
+        if (found.empty()) {
+            if (key != "default" || !IsServiceName(value))
+                throw fail("before the first service only \"default = NAME\" may stand");
+            defaultName = ToUpperAscii(value);
+            continue;
+        }
+        CService& service = found.back();
+        if (key == "backend") {
+            const std::string v = ToLowerAscii(value);
+            if (v == "sqlite")
+                service.backend = Backend::Sqlite;
+            else if (v == "postgresql")
+                service.backend = Backend::Postgres;
+            else
+                throw fail("backend is sqlite or postgresql, not \"" + value + "\"");
+            hasBackend.back() = true;
+        } else if (key == "location") {
+            if (value.empty())
+                throw fail("location is empty");
+            service.location = folder / std::filesystem::path(value);
+        } else if (key == "gate_user") {
+            if (!IsPlainName(value))
+                throw fail("\"" + value + "\" is not a role name");
+            service.gateUser = value;
+        } else if (IsPostgresKeyword(key)) {
+            if (key == "port" && !IsNumber(value))
+                throw fail("port is a number");
+            service.parameters.emplace_back(key, value);
+        } else {
+            throw fail("unknown key \"" + key + "\"");
+        }
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        const CService& s = found[i];
+        if (!hasBackend[i])
+            throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + " has no backend");
+        if (s.backend == Backend::Sqlite && s.location.empty())
+            throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + " has no location");
+        const bool known = std::any_of(m_services.begin(), m_services.end(),
+                                       [&](const CService& k) { return k.name == s.name; });
+        if (!known)
+            m_services.push_back(s);
+    }
+    if (m_default.empty())
+        m_default = defaultName;
+}
+
+std::optional<CService> CServiceDirectory::Find(std::string_view name) const
+{
+    const std::string upper = ToUpperAscii(Trim(name));
+    for (const CService& s : m_services)
+        if (s.name == upper)
+            return s;
+    if (upper == kBuiltInService) {
+        CService local;
+        local.name = upper;
+        local.backend = Backend::Sqlite;
+        local.location = platform::UserDataFolder() / "database";
+        return local;
+    }
+    return std::nullopt;
+}
+
+std::string CServiceDirectory::GetDefaultServiceName() const
+{
+    return m_default.empty() ? std::string(kBuiltInService) : m_default;
+}
+
+} // namespace platform::db

@@ -1,0 +1,69 @@
+// Database services: a service name mapped to a back end and its location, read
+// from the services file of the configuration folders.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform::db {
+
+enum class Backend { Sqlite, Postgres };
+
+struct CService {
+    std::string name;
+    Backend backend{Backend::Sqlite};
+    // SQLite: the folder of the database files.
+    std::filesystem::path location;
+    // PostgreSQL: connection keywords (host, hostaddr, port, dbname, sslmode,
+    // sslrootcert, sslcert, sslkey, connect_timeout) in the order given.
+    std::vector<std::pair<std::string, std::string>> parameters;
+    // PostgreSQL: the role that may log on without a password and answers for
+    // accounts whose log-on failed (expired passwords, password changes).
+    std::string gateUser{"yq_gate"};
+};
+
+// The services file "services.ini" is an INI text: an optional "default = NAME"
+// before the first group, then one group per service:
+//
+//   [LOCAL]                     [SHARED]
+//   backend = sqlite            backend = postgresql
+//   location = /srv/yq/db       host = db.example.org
+//                               port = 5432
+//                               dbname = crashtests
+//
+// Names are compared without regard to case; a relative location is taken from
+// the file's folder; ';' and '#' begin comment lines. User names and passwords
+// never belong in it. The service "LOCAL", unless a file names it, is the
+// embedded database in the user's data folder, which needs no server.
+class CServiceDirectory {
+public:
+    static constexpr const char* kFileName = "services.ini";
+    static constexpr const char* kBuiltInService = "LOCAL";
+
+    // Only the built-in service.
+    CServiceDirectory() = default;
+
+    // The services file of the user's configuration folder, then the machine's.
+    static CServiceDirectory FromConfiguration();
+
+    // Adds the services of a file; a service already known keeps its first
+    // definition. A missing file adds nothing. Throws CDbError
+    // (kServiceUnreachable) naming the file and line of a malformed entry.
+    void AddFile(const std::filesystem::path& file);
+    void AddText(std::string_view text, const std::filesystem::path& folder, const std::string& origin);
+
+    std::optional<CService> Find(std::string_view name) const;
+
+    // The service a log-on dialog starts with: the first "default" given, else "LOCAL".
+    std::string GetDefaultServiceName() const;
+
+private:
+    std::vector<CService> m_services;
+    std::string m_default;
+};
+
+} // namespace platform::db
