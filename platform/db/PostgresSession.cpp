@@ -577,9 +577,14 @@ public:
             body += CSqlText(statement).Translate(Dialect::Postgres, &names) + ";\n";
         if (body.find("$yq$") != std::string::npos)
             throw CDbError(kInvalidStatement, "A procedure body may not hold \"$yq$\"");
-        Exec(m_conn.get(), "CREATE OR REPLACE PROCEDURE " + ProcedureName(parts) + "(" + signature +
-                               ") LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $yq$\n" +
-                               body + "$yq$");
+        Transaction([&] {
+            Exec(m_conn.get(), "CREATE OR REPLACE PROCEDURE " + ProcedureName(parts) + "(" + signature +
+                                   ") LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $yq$\n" +
+                                   body + "$yq$");
+            // Callers find the procedure by its schema; they may call it, not read the schema's tables.
+            if (parts.size() > 1)
+                Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + QuoteIdentifier(Dialect::Postgres, parts[0]) + " TO PUBLIC");
+        });
     }
 
 private:

@@ -80,7 +80,8 @@ std::string TypeText(Dialect dialect, const CColumnDef& c)
     const bool pg = dialect == Dialect::Postgres;
     switch (c.type) {
     case ColumnType::Integer:
-        return pg ? "integer" : "INTEGER";
+        // Not "INTEGER": a key of that exact type would become SQLite's row id.
+        return pg ? "integer" : "INT";
     case ColumnType::Real:
         return pg ? "double precision" : "REAL";
     case ColumnType::Date:

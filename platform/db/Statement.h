@@ -54,6 +54,7 @@ public:
     // Moves to the next row; false after the last (and for statements without rows).
     bool Fetch();
 
+    // Known once the statement has run.
     int GetColumnCount() const;
     std::string GetColumnName(int column) const;
     bool IsNull(int column) const;

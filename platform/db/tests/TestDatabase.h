@@ -1,0 +1,51 @@
+// A fresh database of one back end for a test: its services, an administrator's
+// connection, and accounts whose names belong to this test process.
+#pragma once
+
+#include "platform/db/Admin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServiceDirectory.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform::db::test {
+
+// The services it defines: TESTDB (the database), NOWHERE (a service that cannot
+// be reached) and, on PostgreSQL, PGADMIN (the server's own database).
+class CTestDatabase {
+public:
+    // Empty when the back end can be tested here, else why not.
+    static std::string Unavailable(Backend backend);
+
+    explicit CTestDatabase(Backend backend);
+    ~CTestDatabase();
+    CTestDatabase(const CTestDatabase&) = delete;
+    CTestDatabase& operator=(const CTestDatabase&) = delete;
+
+    Backend GetBackend() const { return m_backend; }
+    const CServiceDirectory& Services() const { return m_services; }
+    CConnection& Admin() { return m_admin; }
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+    // An account of this test (the name carries the process id, since PostgreSQL
+    // roles are shared by all databases of a server), allowed to read the schemas
+    // given.
+    std::string AddAccount(const std::string& base, const std::string& password,
+                           std::optional<std::chrono::system_clock::time_point> validUntil = std::nullopt,
+                           const std::vector<std::string>& readable = {});
+
+    // Logs the connection on to TESTDB, failing the test when that does not work.
+    void Logon(CConnection& connection, const std::string& user, const std::string& password);
+
+private:
+    Backend m_backend;
+    std::filesystem::path m_folder;
+    CServiceDirectory m_services;
+    CConnection m_admin;
+    std::string m_database;
+    std::vector<std::string> m_accounts;
+};
+
+} // namespace platform::db::test
