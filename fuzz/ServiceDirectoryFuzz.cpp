@@ -1,0 +1,20 @@
+// Fuzz target: any text read as a services file gives services or a CDbError, nothing else.
+#include "platform/db/DbError.h"
+#include "platform/db/ServiceDirectory.h"
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    platform::db::CServiceDirectory directory;
+    try {
+        directory.AddText(text, "/srv", "fuzz");
+    } catch (const platform::db::CDbError&) {
+        return 0;
+    }
+    (void)directory.GetDefaultServiceName();
+    (void)directory.Find("LOCAL");
+    return 0;
+}

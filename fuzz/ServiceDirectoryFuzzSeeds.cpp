@@ -1,0 +1,19 @@
+// Writes the seed corpus of ServiceDirectoryFuzz: services files of both back ends.
+#include "platform/base/FileIO.h"
+
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+    platform::WriteFileAtomic(folder / "sqlite.ini", "; embedded\r\ndefault = local\r\n[LOCAL]\r\nbackend = sqlite\r\n"
+                                                     "location = /var/lib/yq/database\r\n");
+    platform::WriteFileAtomic(folder / "postgresql.ini",
+                              "[SHARED]\nbackend = postgresql\nhost = db.example.org\nport = 5432\ndbname = crash\n"
+                              "sslmode = verify-full\nconnect_timeout = 5\ngate_user = yq_gate\n"
+                              "[COPY]\nbackend = sqlite\nlocation = relative/db\n");
+    return 0;
+}
