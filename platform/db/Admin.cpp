@@ -16,6 +16,15 @@ CSession& Ready(CConnection& admin)
 
 } // namespace
 
+CProcedureNames Checked(const CProcedureDef& procedure)
+{
+    try {
+        return CheckProcedure(procedure);
+    } catch (const std::invalid_argument& e) {
+        throw CDbError(kInvalidIdentifier, e.what());
+    }
+}
+
 void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::string& user,
                             const std::string& password)
 {
@@ -30,6 +39,7 @@ void InstallAccountSupport(CConnection& admin, const std::string& gateRole)
 void CreateAccount(CConnection& admin, const std::string& user, const std::string& password,
                    std::optional<std::chrono::system_clock::time_point> validUntil)
 {
+    CheckAccount(user, password);
     Ready(admin).CreateAccount(user, password, validUntil);
 }
 

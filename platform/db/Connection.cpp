@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <ctime>
 #include <mutex>
 
 namespace platform::db {
@@ -44,6 +45,22 @@ int DaysUntil(TimePoint until, TimePoint now)
 {
     const double days = std::chrono::duration<double>(until - now).count() / 86400.0;
     return days <= 0 ? 0 : int(std::min(std::ceil(days), 1e9));
+}
+
+void CheckAccount(const std::string& user, const std::string& password)
+{
+    if (!IsPlainName(user))
+        throw CDbError(kInvalidIdentifier, "\"" + user + "\" is not a valid user name");
+    if (password.empty())
+        throw CDbError(kBadCredentials, "The password is empty");
+}
+
+std::string UtcText(TimePoint t)
+{
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    return FormatDateTime(utc);
 }
 
 namespace {

@@ -22,19 +22,9 @@ constexpr int kDefaultWarningDays = 7;
 constexpr Oid kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701,
               kTimestamp = 1114, kNumeric = 1700;
 
-struct CConnCloser {
-    void operator()(PGconn* c) const { PQfinish(c); }
-};
-using CConnHandle = std::unique_ptr<PGconn, CConnCloser>;
-
-struct CResultCloser {
-    void operator()(PGresult* r) const { PQclear(r); }
-};
-using CResultHandle = std::unique_ptr<PGresult, CResultCloser>;
-
-struct CFreer {
-    void operator()(char* p) const { PQfreemem(p); }
-};
+using CConnHandle = std::unique_ptr<PGconn, CReleaseWith<PQfinish>>;
+using CResultHandle = std::unique_ptr<PGresult, CReleaseWith<PQclear>>;
+using CFreer = CReleaseWith<PQfreemem>;
 
 int MapState(std::string_view state)
 {
@@ -483,18 +473,8 @@ public:
     void CreateAccount(const std::string& user, const std::string& password,
                        std::optional<TimePoint> validUntil) override
     {
-        if (!IsPlainName(user))
-            throw CDbError(kInvalidIdentifier, "\"" + user + "\" is not a valid user name");
-        if (password.empty())
-            throw CDbError(kBadCredentials, "The password is empty");
         const std::string role = ToLowerAscii(user);
-        std::string until = "infinity";
-        if (validUntil) {
-            const std::time_t seconds = std::chrono::system_clock::to_time_t(*validUntil);
-            std::tm utc{};
-            gmtime_r(&seconds, &utc);
-            until = FormatDateTime(utc) + "+00";
-        }
+        const std::string until = validUntil ? UtcText(*validUntil) + "+00" : "infinity";
         try {
             Exec(m_conn.get(), "CREATE ROLE " + EscapeIdentifier(m_conn.get(), role) + " LOGIN PASSWORD " +
                                    EscapeLiteral(m_conn.get(), Verifier(m_conn.get(), role, password)) +
@@ -551,21 +531,10 @@ public:
 
     void CreateProcedure(const CProcedureDef& procedure) override
     {
-        std::vector<std::string> parts;
-        const std::string& n = procedure.name;
-        for (std::size_t from = 0; from <= n.size();) {
-            const std::size_t dot = std::min(n.find('.', from), n.size());
-            parts.push_back(n.substr(from, dot - from));
-            from = dot + 1;
-        }
-        if (parts.size() > 3 || !std::all_of(parts.begin(), parts.end(), IsPlainName))
-            throw CDbError(kInvalidIdentifier, "\"" + n + "\" is not a valid procedure name");
-        std::vector<std::string> names;
+        const CProcedureNames names = Checked(procedure);
+        const std::vector<std::string>& parts = names.nameParts;
         std::string signature;
         for (const auto& [name, type] : procedure.parameters) {
-            if (!IsPlainName(name))
-                throw CDbError(kInvalidIdentifier, "\"" + name + "\" is not a valid parameter name");
-            names.push_back(name);
             const char* typeText = type == ColumnType::Integer ? "integer"
                                    : type == ColumnType::Real  ? "double precision"
                                    : type == ColumnType::Date  ? "timestamp"
@@ -574,7 +543,7 @@ public:
         }
         std::string body;
         for (const std::string& statement : procedure.body)
-            body += CSqlText(statement).Translate(Dialect::Postgres, &names) + ";\n";
+            body += CSqlText(statement).Translate(Dialect::Postgres, &names.parameters) + ";\n";
         if (body.find("$yq$") != std::string::npos)
             throw CDbError(kInvalidStatement, "A procedure body may not hold \"$yq$\"");
         Transaction([&] {

@@ -1,6 +1,7 @@
 // Schema definitions: column lists in their short written form and the engines' CREATE TABLE texts.
 #include "platform/db/Schema.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace platform::db {
@@ -113,6 +114,26 @@ std::vector<CColumnDef> ParseColumns(std::string_view spec)
         from = comma + 1;
     }
     return columns;
+}
+
+CProcedureNames CheckProcedure(const CProcedureDef& procedure)
+{
+    CProcedureNames names;
+    const std::string& n = procedure.name;
+    for (std::size_t from = 0; from <= n.size();) {
+        const std::size_t dot = std::min(n.find('.', from), n.size());
+        names.nameParts.push_back(n.substr(from, dot - from));
+        from = dot + 1;
+    }
+    for (const std::string& part : names.nameParts)
+        if (names.nameParts.size() > 3 || !IsPlainName(part))
+            throw std::invalid_argument("\"" + n + "\" is not a valid procedure name");
+    for (const auto& parameter : procedure.parameters) {
+        if (!IsPlainName(parameter.first))
+            throw std::invalid_argument("\"" + parameter.first + "\" is not a valid parameter name");
+        names.parameters.push_back(parameter.first);
+    }
+    return names;
 }
 
 CTableDef WithPrefix(const CTableDef& table, std::string_view prefix)

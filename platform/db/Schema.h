@@ -32,13 +32,21 @@ struct CSchemaDef {
 
 // A stored procedure: its name as callers write it ("schema.package.name" or
 // "schema.name"), its parameters in order, and its body, statements in which the
-// parameters appear as bind variables of their names (":APP<char[200]>"). The
-// procedure runs with the rights of its creator.
+// parameters appear as bind variables of their names (":APP<char[200]>") and
+// every table carries its schema. The procedure runs with the rights of its creator.
 struct CProcedureDef {
     std::string name;
     std::vector<std::pair<std::string, ColumnType>> parameters;
     std::vector<std::string> body;
 };
+
+// The procedure's name in its one to three parts and its parameter names, each
+// checked (IsPlainName); throws std::invalid_argument for a bad name.
+struct CProcedureNames {
+    std::vector<std::string> nameParts;
+    std::vector<std::string> parameters;
+};
+CProcedureNames CheckProcedure(const CProcedureDef& procedure);
 
 // Reads a column list such as "TSTNO int key, VERNO text(10), TSTDAT date,
 // CLSSPD real not null". Types: int, real, text, text(n), date. Throws

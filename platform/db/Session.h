@@ -19,6 +19,16 @@ namespace platform::db {
 
 using TimePoint = std::chrono::system_clock::time_point;
 
+// The deleter of an engine's handle: its release function.
+template <auto Release>
+struct CReleaseWith {
+    template <class T>
+    void operator()(T* handle) const
+    {
+        Release(handle);
+    }
+};
+
 // A prepared statement. Errors are CDbError without the statement text; the
 // caller adds it.
 class CCursor {
@@ -53,6 +63,9 @@ public:
     virtual void CreateProcedure(const CProcedureDef& procedure) = 0;
 };
 
+// The checked names of a procedure; a bad name is a CDbError (kInvalidIdentifier).
+CProcedureNames Checked(const CProcedureDef& procedure);
+
 // Log-on and password change of each back end. A log-on answers a session only
 // when the result says there is one.
 std::unique_ptr<CSession> LogonSqlite(const CService& service, const std::string& user,
@@ -72,6 +85,12 @@ std::string BadCredentialsText();
 std::string ExpiredText();
 std::string ExpiringText(int days);
 std::string UnreachableText(const std::string& service, const std::string& detail);
+
+// A name and password that an account may have; throws CDbError when not.
+void CheckAccount(const std::string& user, const std::string& password);
+
+// "YYYY-MM-DD HH:MM:SS" in UTC.
+std::string UtcText(TimePoint t);
 
 // Whole days from now until the time, rounded up.
 int DaysUntil(TimePoint until, TimePoint now);

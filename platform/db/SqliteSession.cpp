@@ -71,15 +71,8 @@ CDbError Error(sqlite3* db)
     return CDbError(db ? MapError(sqlite3_extended_errcode(db), message) : kUnclassified, message);
 }
 
-struct CDbCloser {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using CDbHandle = std::unique_ptr<sqlite3, CDbCloser>;
-
-struct CStmtFinaliser {
-    void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
-};
-using CStmtHandle = std::unique_ptr<sqlite3_stmt, CStmtFinaliser>;
+using CDbHandle = std::unique_ptr<sqlite3, CReleaseWith<sqlite3_close_v2>>;
+using CStmtHandle = std::unique_ptr<sqlite3_stmt, CReleaseWith<sqlite3_finalize>>;
 
 // Prepares the first statement of the text; rest receives what follows it.
 CStmtHandle PrepareOne(sqlite3* db, std::string_view text, std::string_view* rest = nullptr)
@@ -123,14 +116,6 @@ void Run(sqlite3* db, std::string_view sql, const std::vector<CValue>& values = 
     }
     if (rc != SQLITE_DONE)
         throw Error(db);
-}
-
-std::string UtcText(TimePoint t)
-{
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    return FormatDateTime(utc);
 }
 
 std::optional<TimePoint> FromUtcText(std::string_view text)
@@ -401,10 +386,6 @@ public:
     void CreateAccount(const std::string& user, const std::string& password,
                        std::optional<TimePoint> validUntil) override
     {
-        if (!IsPlainName(user))
-            throw CDbError(kInvalidIdentifier, "\"" + user + "\" is not a valid user name");
-        if (password.empty())
-            throw CDbError(kBadCredentials, "The password is empty");
         try {
             Run(m_db.get(), "INSERT INTO main.accounts (name, password_hash, valid_until) VALUES (?1, ?2, ?3)",
                 {CValue(user), CValue(HashPassword(password)),
@@ -468,30 +449,17 @@ public:
 
     void CreateProcedure(const CProcedureDef& procedure) override
     {
-        std::vector<std::string> parts;
-        const std::string& n = procedure.name;
-        for (std::size_t from = 0; from <= n.size();) {
-            const std::size_t dot = std::min(n.find('.', from), n.size());
-            parts.push_back(n.substr(from, dot - from));
-            from = dot + 1;
-        }
-        if (parts.size() > 3 || !std::all_of(parts.begin(), parts.end(), IsPlainName))
-            throw CDbError(kInvalidIdentifier, "\"" + n + "\" is not a valid procedure name");
-        std::vector<std::string> names;
+        const CProcedureNames names = Checked(procedure);
         std::string parameters;
-        for (const auto& [name, type] : procedure.parameters) {
-            if (!IsPlainName(name))
-                throw CDbError(kInvalidIdentifier, "\"" + name + "\" is not a valid parameter name");
-            names.push_back(name);
+        for (const std::string& name : names.parameters)
             parameters += (parameters.empty() ? "" : ",") + name;
-        }
         std::string body;
         for (const std::string& statement : procedure.body) {
-            CSqlText(statement).Translate(Dialect::Sqlite, &names);
+            CSqlText(statement).Translate(Dialect::Sqlite, &names.parameters);
             body += (body.empty() ? "" : ";\n") + statement;
         }
         Run(m_db.get(), "INSERT OR REPLACE INTO main.procedures (name, parameters, body) VALUES (?1, ?2, ?3)",
-            {CValue(ProcedureKey(parts)), CValue(parameters), CValue(body)});
+            {CValue(ProcedureKey(names.nameParts)), CValue(parameters), CValue(body)});
     }
 
 private:
@@ -602,6 +570,7 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
     CDbHandle db(raw);
     if (rc != SQLITE_OK)
         throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + sqlite3_errstr(rc));
+    CheckAccount(user, password);
     CSqliteSession session(std::move(db), folder);
     try {
         session.ExecuteDirect("BEGIN");
