@@ -105,6 +105,13 @@ void BindValue(sqlite3* db, sqlite3_stmt* st, int index, const CValue& v)
         throw Error(db);
 }
 
+// A text column of the current row; empty for NULL.
+std::string ColumnText(sqlite3_stmt* st, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+    return text ? std::string(text, std::size_t(sqlite3_column_bytes(st, column))) : std::string();
+}
+
 // Runs a statement without rows, binding the values given in order.
 void Run(sqlite3* db, std::string_view sql, const std::vector<CValue>& values = {})
 {
@@ -151,10 +158,9 @@ std::optional<CAccount> FindAccount(sqlite3* db, const std::string& user)
     if (rc != SQLITE_ROW)
         throw Error(db);
     CAccount account;
-    account.hash = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    account.hash = ColumnText(st.get(), 0);
     if (sqlite3_column_type(st.get(), 1) != SQLITE_NULL) {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
-        account.validUntil = FromUtcText(text ? text : "");
+        account.validUntil = FromUtcText(ColumnText(st.get(), 1));
         // An expiry that cannot be read counts as passed: refuse rather than let in.
         if (!account.validUntil)
             account.validUntil = TimePoint{};
@@ -164,7 +170,8 @@ std::optional<CAccount> FindAccount(sqlite3* db, const std::string& user)
 
 bool PasswordMatches(const CAccount& account, const std::string& password)
 {
-    return crypto_pwhash_str_verify(account.hash.c_str(), password.data(), password.size()) == 0;
+    return account.hash.size() < crypto_pwhash_STRBYTES &&
+           crypto_pwhash_str_verify(account.hash.c_str(), password.data(), password.size()) == 0;
 }
 
 std::optional<int> PolicyValue(sqlite3* db, const char* name)
@@ -307,8 +314,8 @@ public:
             throw CDbError(kProcedureMissing, "Procedure " + m_name + " does not exist");
         if (rc != SQLITE_ROW)
             throw Error(m_db);
-        const std::string parameters = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        const std::string body = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1));
+        const std::string parameters = ColumnText(st.get(), 0);
+        const std::string body = ColumnText(st.get(), 1);
         std::vector<std::string> names;
         for (std::size_t from = 0; !parameters.empty() && from <= parameters.size();) {
             const std::size_t comma = std::min(parameters.find(',', from), parameters.size());
@@ -509,11 +516,15 @@ std::unique_ptr<CSession> LogonSqlite(const CService& service, const std::string
         std::vector<std::string> schemas;
         int rc;
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
-            schemas.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)));
+            schemas.push_back(ColumnText(st.get(), 0));
         if (rc != SQLITE_DONE)
             throw Error(db.get());
         st.reset();
         for (const std::string& schema : schemas) {
+            // The name becomes a file name: a plain name only, never a path.
+            if (!IsPlainName(schema))
+                throw CDbError(kServiceUnreachable,
+                               UnreachableText(service.name, "the catalog names an invalid schema \"" + schema + "\""));
             try {
                 Attach(db.get(), service.location, schema);
             } catch (const CDbError& e) {

@@ -382,6 +382,24 @@ TEST_P(DatabaseTest, SchemaNamesWorkAsTheStatementsWriteThem)
     }
 }
 
+// The catalog is a file like any other: what it holds is checked before use.
+TEST(EmbeddedDatabase, RefusesDamagedCatalogs)
+{
+    CTestDatabase db(Backend::Sqlite);
+    CStatement(db.Admin(), "INSERT INTO main.accounts (name, password_hash) VALUES ('broken', 'not a hash')").Execute();
+    db.Admin().Commit();
+    CConnection c;
+    EXPECT_EQ(c.Logon("broken", "not a hash", "TESTDB", db.Services()).GetCode(), kBadCredentials);
+
+    const std::string user = db.AddAccount("user", "User-pw1");
+    CStatement(db.Admin(), "INSERT INTO main.schemas (name) VALUES ('../../etc/evil')").Execute();
+    db.Admin().Commit();
+    const CLogonResult r = c.Logon(user, "User-pw1", "TESTDB", db.Services());
+    EXPECT_EQ(r.GetCode(), kServiceUnreachable);
+    EXPECT_THAT(r.GetMessage(), HasSubstr("invalid schema \"../../etc/evil\""));
+    EXPECT_FALSE(c.IsConnected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DatabaseTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& info) {
                              return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
