@@ -32,7 +32,10 @@ struct CConnectionState;
 // number, the Read functions the next column of the row (from the first after each
 // Fetch). Each answers an empty optional for NULL.
 // Every failure throws CDbError with the code, the message, this statement's text
-// and, where one is concerned, the bind variable or column.
+// and, where one is concerned, the bind variable or column. A fault of the text
+// itself (a missing table, a syntax error) shows at construction or at the first
+// execution, as the engine finds it. Rows are read in the order the engine gives
+// them; a SELECT holds no transaction open.
 class CStatement {
 public:
     CStatement(CConnection& connection, std::string_view sql);
