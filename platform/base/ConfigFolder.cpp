@@ -2,6 +2,7 @@
 #include "platform/base/ConfigFolder.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -36,9 +37,19 @@ std::filesystem::path UserConfigFolder()
     return BaseFolder("XDG_CONFIG_HOME", ".config") / kSuiteFolder;
 }
 
-std::filesystem::path SystemConfigFolder()
+std::vector<std::filesystem::path> SystemConfigFolders()
 {
-    return std::filesystem::path("/etc/xdg") / kSuiteFolder;
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    std::string_view list = dirs != nullptr && *dirs != '\0' ? dirs : "/etc/xdg";
+    std::vector<std::filesystem::path> folders;
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view dir = list.substr(0, colon);
+        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
+        if (!dir.empty() && dir.front() == '/')
+            folders.push_back(std::filesystem::path(dir) / kSuiteFolder);
+    }
+    return folders;
 }
 
 std::filesystem::path UserDataFolder()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
@@ -9,8 +10,9 @@ namespace platform {
 // ($XDG_CONFIG_HOME, by default ~/.config).
 std::filesystem::path UserConfigFolder();
 
-// The folder "ZORVA Vazuderizuzuroz" in the system configuration folder (/etc/xdg).
-std::filesystem::path SystemConfigFolder();
+// The folders "ZORVA Vazuderizuzuroz" in the system configuration folders
+// ($XDG_CONFIG_DIRS, by default /etc/xdg), most important first.
+std::vector<std::filesystem::path> SystemConfigFolders();
 
 // The folder "ZORVA Vazuderizuzuroz" in the user's data folder ($XDG_DATA_HOME,
 // by default ~/.local/share).

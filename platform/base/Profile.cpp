@@ -1,12 +1,12 @@
 // The per-program profile as an INI file, read at every call and written atomically.
 #include "platform/base/Profile.h"
 
+#include "platform/base/ConfigFolder.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kVendorFolder = "ZORVA Vazuderizuzuroz";
 constexpr const char* kDefaultKey = "@Default";
 // A profile is a handful of lines; anything this large is not one.
 constexpr std::uint64_t kMaxProfileBytes = 16u << 20;
@@ -136,15 +135,6 @@ void CheckSection(const std::string& section)
     CheckName(section, "section");
 }
 
-std::filesystem::path ConfigHome()
-{
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && *xdg == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr && *home != '\0' ? home : "/") / ".config";
-}
-
 } // namespace
 
 CProfile::CProfile(std::string programName) : m_programName(std::move(programName))
@@ -156,20 +146,13 @@ CProfile::CProfile(std::string programName) : m_programName(std::move(programNam
 
 std::filesystem::path CProfile::GetUserFile() const
 {
-    return ConfigHome() / kVendorFolder / (Cp1252ToUtf8(m_programName) + ".ini");
+    return UserConfigFolder() / (Cp1252ToUtf8(m_programName) + ".ini");
 }
 
 std::filesystem::path CProfile::GetMachineFile() const
 {
-    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
-    std::string_view list = dirs != nullptr && *dirs != '\0' ? dirs : "/etc/xdg";
-    while (!list.empty()) {
-        const std::size_t colon = list.find(':');
-        const std::string_view dir = list.substr(0, colon);
-        list = colon == std::string_view::npos ? std::string_view() : list.substr(colon + 1);
-        if (dir.empty() || dir.front() != '/')
-            continue;
-        std::filesystem::path file = std::filesystem::path(dir) / kVendorFolder / (Cp1252ToUtf8(m_programName) + ".ini");
+    for (const std::filesystem::path& folder : SystemConfigFolders()) {
+        std::filesystem::path file = folder / (Cp1252ToUtf8(m_programName) + ".ini");
         std::error_code error;
         if (std::filesystem::is_regular_file(file, error))
             return file;

@@ -54,7 +54,8 @@ CServiceDirectory CServiceDirectory::FromConfiguration()
 {
     CServiceDirectory directory;
     directory.AddFile(platform::UserConfigFolder() / kFileName);
-    directory.AddFile(platform::SystemConfigFolder() / kFileName);
+    for (const std::filesystem::path& folder : platform::SystemConfigFolders())
+        directory.AddFile(folder / kFileName);
     return directory;
 }
 

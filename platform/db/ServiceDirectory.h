@@ -47,7 +47,8 @@ public:
     // Only the built-in service.
     CServiceDirectory() = default;
 
-    // The services file of the user's configuration folder, then the machine's.
+    // The services file of the user's configuration folder, then those of the
+    // system configuration folders.
     static CServiceDirectory FromConfiguration();
 
     // Adds the services of a file; a service already known keeps its first
