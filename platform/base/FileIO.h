@@ -11,10 +11,19 @@
 
 namespace platform {
 
-// A file that cannot be read or written. The text names the file and the cause.
+// A file that cannot be read or written. The text names the file and the cause;
+// the step tells callers that word their own messages what went wrong.
 class CFileError : public std::runtime_error {
 public:
+    enum class EStep { Other, Open, Info, Read };
+
     using std::runtime_error::runtime_error;
+    CFileError(const std::string& text, EStep step) : std::runtime_error(text), m_step(step) {}
+
+    EStep GetStep() const { return m_step; }
+
+private:
+    EStep m_step{EStep::Other};
 };
 
 // Reads the whole file. Throws CFileError when it cannot be opened or read,

@@ -1,0 +1,24 @@
+// Texts in the system's 8-bit code page handled byte by byte: C-locale white space and ASCII case.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Blank, tab, line feed, vertical tab, form feed and carriage return (the C
+// locale's white space). NUL is not white space.
+constexpr bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The text without its trailing (or leading and trailing) white space.
+std::string_view TrimRightSpace(std::string_view text);
+std::string_view TrimSpace(std::string_view text);
+
+// Upper-cases the ASCII letters a to z; every other byte stays as it is.
+void ToUpperAscii(std::string& text);
+std::string ToUpperAsciiCopy(std::string_view text);
+
+} // namespace platform

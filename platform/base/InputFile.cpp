@@ -1,0 +1,63 @@
+// A regular file opened for reading as a whole.
+#include "platform/base/InputFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::string Describe(const std::filesystem::path& file, const char* what, int error)
+{
+    return std::string(what) + " \"" + file.string() + "\": " + std::strerror(error);
+}
+
+} // namespace
+
+CInputFile::CInputFile(const std::filesystem::path& file) : m_file(file)
+{
+    // Non-blocking, so that a named pipe in place of the file cannot hang the open.
+    m_fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0)
+        throw CFileError(Describe(file, "Cannot open", errno), CFileError::EStep::Open);
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        const int error = errno;
+        ::close(m_fd);
+        throw CFileError(Describe(file, "Cannot get information on", error), CFileError::EStep::Info);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(m_fd);
+        throw CFileError("Cannot open \"" + file.string() + "\": not a regular file", CFileError::EStep::Open);
+    }
+    m_size = static_cast<std::uint64_t>(info.st_size);
+}
+
+CInputFile::~CInputFile()
+{
+    ::close(m_fd);
+}
+
+void CInputFile::ReadExact(void* data, std::size_t size)
+{
+    char* p = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = ::read(m_fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throw CFileError(Describe(m_file, "Cannot read", errno), CFileError::EStep::Read);
+        }
+        if (n == 0)
+            throw CFileError("Cannot read \"" + m_file.string() + "\": the file ended early", CFileError::EStep::Read);
+        p += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+// A regular file opened for reading as a whole: its size first, then its bytes.
+#pragma once
+
+#include "platform/base/FileIO.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace platform {
+
+// Throws CFileError: step Open when the file cannot be opened or is no regular
+// file (a folder, a device or a pipe, which could block), step Info when the
+// file system gives no size, step Read when the bytes cannot all be read.
+class CInputFile {
+public:
+    explicit CInputFile(const std::filesystem::path& file);
+    CInputFile(const CInputFile&) = delete;
+    CInputFile& operator=(const CInputFile&) = delete;
+    ~CInputFile();
+
+    // The size the file system gave when the file was opened.
+    std::uint64_t GetSize() const { return m_size; }
+
+    // Reads exactly size bytes from the current place; a file that ends
+    // before is a read failure.
+    void ReadExact(void* data, std::size_t size);
+
+private:
+    std::filesystem::path m_file;
+    int m_fd{-1};
+    std::uint64_t m_size{0};
+};
+
+} // namespace platform
