@@ -1,0 +1,105 @@
+// One UDS-1992 channel file: reading and writing its 512-byte records, on disk or as an image in memory.
+#pragma once
+
+#include "yq/signal/Point.h"
+#include "yq/signal/UDS1992.h"
+#include "yq/signal/UDSFields.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace yq {
+
+// Read, Decode, Encode and Write throw std::logic_error with the text the
+// user sees. Read and Decode change nothing on failure: the header fields,
+// the samples, the codes and the flags stay as they were. Encode and Write
+// check everything before they change the header they write (the number
+// form, TSTNO and CURNO when 0, a two-digit vehicle 1 year).
+//
+// The samples are held either as the shared points a caller handed in or
+// asked for, or as plain columns (after a read, or SetSamples); each view is
+// built from the other on demand, so large channels need no point objects.
+class CUDSFile : public CUDS1992, public CUDSFields {
+public:
+    CUDSFile();
+    ~CUDSFile() override;
+
+    // Reads and parses the file at the path.
+    void Read(const std::string& path);
+    // Parses a whole file image held in memory.
+    void Decode(const void* data, std::size_t length);
+    // Builds the image from the header and the samples and writes it through a
+    // temporary file renamed over the target; a failed write or close is an error.
+    void Write(const std::string& path);
+    // Builds the image of GetFileLength bytes in the object (GetImage).
+    void Encode();
+    // The length of the file that Encode builds from the present header.
+    std::int64_t GetFileLength() const;
+
+    // Write the "SUN" form (big-endian IEEE) instead of the host's.
+    void SetBigEndian(bool bigEndian = true) { m_bigEndian = bigEndian; }
+    bool IsBigEndian() const { return m_bigEndian; }
+    // "IEEE", "SUN", "VAX" or "UKNOWN", after the host's real format.
+    std::string GetHostFormatName() const;
+
+    // The samples as shared points (built from the columns when they are held so).
+    PointList& GetPointsRef();
+    // The samples become these points; the points themselves are shared, not copied.
+    void SetPoints(const PointList& points);
+    // The samples as columns: X, Y and Z of equal length (Z may be empty for zeros).
+    void SetSamples(std::vector<double> x, std::vector<double> y, std::vector<double> z = {});
+    void CopySamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const;
+    std::size_t GetPointCount() const;
+
+    // Carried for the caller, never stored in the file.
+    const std::string& GetFileName() const { return m_fileName; }
+    const std::string& GetPath() const { return m_path; }
+    const std::string& GetSignalLabel() const { return m_signalLabel; }
+    void SetFileName(const std::string& fileName) { m_fileName = fileName; }
+    void SetPath(const std::string& path) { m_path = path; }
+    void SetSignalLabel(const std::string& label) { m_signalLabel = label; }
+
+    // The image Encode built; empty when there is none.
+    const std::vector<std::uint8_t>& GetImage() const { return m_image; }
+    void FreeBuffer();
+
+    // True when the file read has, or the file written got, the second-component record.
+    bool HasSecondComponent() const { return m_secondComponent; }
+    EUDSIntOrder GetFileIntOrder() const { return m_fileIntOrder; }
+    EUDSFloatFormat GetFileFloatFormat() const { return m_fileFloatFormat; }
+    EUDSIntOrder GetHostIntOrder() const { return m_hostIntOrder; }
+    EUDSFloatFormat GetHostFloatFormat() const { return m_hostFloatFormat; }
+
+    // Four bytes in memory order, converted in place between two codes.
+    static void ConvertInt(std::uint8_t* bytes, EUDSIntOrder from, EUDSIntOrder to);
+    static void ConvertFloat(std::uint8_t* bytes, EUDSFloatFormat from, EUDSFloatFormat to);
+    static EUDSIntOrder DetectHostIntOrder();
+    static EUDSFloatFormat DetectHostFloatFormat();
+
+private:
+    bool NeedsSecondRecord() const;
+    void ReadImage(const std::uint8_t* data, std::size_t length);
+    void WriteImage();
+
+    EUDSIntOrder m_fileIntOrder{EUDSIntOrder::Unknown};
+    EUDSFloatFormat m_fileFloatFormat{EUDSFloatFormat::Unknown};
+    EUDSIntOrder m_hostIntOrder{EUDSIntOrder::Unknown};
+    EUDSFloatFormat m_hostFloatFormat{EUDSFloatFormat::Unknown};
+    bool m_secondComponent{false};
+    bool m_bigEndian{false};
+    std::vector<std::uint8_t> m_image;
+
+    bool m_samplesAsPoints{false};
+    PointList m_points;
+    std::vector<double> m_xValues;
+    std::vector<double> m_yValues;
+    std::vector<double> m_zValues;
+
+    std::string m_fileName;
+    std::string m_path;
+    std::string m_signalLabel;
+};
+
+} // namespace yq
