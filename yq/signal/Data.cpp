@@ -1,0 +1,310 @@
+// One channel in memory: setting its samples, its statistics and status, and saving it as a UDS-1992 file.
+#include "yq/signal/Data.h"
+
+#include "platform/base/AsciiText.h"
+#include "yq/signal/UDSFile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+
+namespace yq {
+
+namespace {
+
+[[noreturn]] void Fail(const char* text)
+{
+    throw std::logic_error(text);
+}
+
+struct SStatusName {
+    const char* given;
+    const char* status;
+};
+
+constexpr SStatusName kStatusNames[] = {
+    {"AM", "AS MEASURED"},
+    {"AS MEASURED", "AS MEASURED"},
+    {"CM", "COMPUTED"},
+    {"COMPUTED", "COMPUTED"},
+    {"DFT", "DFT"},
+    {"CF", "CHANNEL FAILED"},
+    {"CHANNEL FAILED", "CHANNEL FAILED"},
+    {"SF", "SYSTEM FAILED"},
+    {"SYSTEM FAILED", "SYSTEM FAILED"},
+    {"FILTERED", "FILTERED"},
+    {"ALIGEND", "ALIGEND"},
+    {"MODIFIED", "MODIFIED"},
+    {"MN", "MEANINGLESS"},
+    {"MEANINGLESS", "MEANINGLESS"},
+    {"NO", "NO DATA"},
+    {"NO DATA", "NO DATA"},
+    {"QD", "QUESTIONABLE DATA"},
+    {"QUESTIONABLE DATA", "QUESTIONABLE DATA"},
+    {"SUBSAMPLED", "SUBSAMPLED"},
+    {"SC", "SCALING FACTOR"},
+    {"SCALED", "SCALING FACTOR"},
+    {"SCALING FACTOR", "SCALING FACTOR"},
+    {"TRUNCATED", "TRUNCATED"},
+    {"UN", "NOT KNOW"},
+    {"NOT KNOW", "NOT KNOW"},
+};
+
+void MinMax(const std::vector<double>& values, double& max, double& min)
+{
+    if (values.empty()) {
+        max = min = 0.0;
+        return;
+    }
+    // The first occurrence of the extreme wins.
+    max = min = values.front();
+    for (const double v : values) {
+        if (v > max)
+            max = v;
+        if (v < min)
+            min = v;
+    }
+}
+
+} // namespace
+
+void CData::AssignFrom(const std::shared_ptr<const CData>& other)
+{
+    if (other && other.get() != this)
+        *this = *other;
+}
+
+// ---- number of points, time span, statistics
+
+int CData::CountPoints(int nfp, int nlp)
+{
+    if ((nfp == 0 && nlp == 0) || nlp < nfp)
+        return 0;
+    return static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(nlp) - nfp + 1, INT_MAX));
+}
+
+int CData::UpdateNumberOfPoints()
+{
+    m_numberOfPoints = CountPoints(GetNFP(), GetNLP());
+    return m_numberOfPoints;
+}
+
+double CData::ComputeTimeSpan()
+{
+    m_startTime = GetNFP() * GetDEL();
+    m_endTime = GetNLP() * GetDEL();
+    return m_endTime;
+}
+
+void CData::GetTimeSpan(double& start, double& end)
+{
+    ComputeTimeSpan();
+    start = m_startTime;
+    end = m_endTime;
+}
+
+void CData::ComputeMinMax()
+{
+    MinMax(m_xData, m_xMax, m_xMin);
+    MinMax(m_yData, m_yMax, m_yMin);
+    MinMax(m_zData, m_zMax, m_zMin);
+}
+
+std::vector<double> CData::TimeAxis() const
+{
+    const int n = CountPoints(GetNFP(), GetNLP());
+    std::vector<double> x(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        x[static_cast<std::size_t>(i)] = (static_cast<double>(GetNFP()) + i) * GetDEL();
+    return x;
+}
+
+void CData::MakeTimeAxis()
+{
+    m_xData = TimeAxis();
+    UpdateNumberOfPoints();
+}
+
+// ---- status and filter class
+
+void CData::SetStatus(const std::string& status)
+{
+    const std::string given = platform::ToUpperAsciiCopy(status);
+    for (const SStatusName& name : kStatusNames) {
+        if (given == name.given) {
+            m_statusText = name.status;
+            return;
+        }
+    }
+    m_statusText = given;
+}
+
+int CData::CfcFromFrequency(double prefilter, double cutoff)
+{
+    const double f = cutoff == 0.0 ? prefilter : cutoff;
+    if (f > 90.0 && f < 110.0)
+        return 60;
+    if (f > 280.0 && f < 320.0)
+        return 180;
+    if (f > 980.0 && f < 1020.0)
+        return 600;
+    if (f > 1630.0 && f < 1700.0)
+        return 1000;
+    return 1001;
+}
+
+// ---- setting the samples
+
+void CData::SetData(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z)
+{
+    if (x.empty() && y.empty() && z.empty())
+        Fail("No X, Y or Z Siganl Data.");
+
+    // Each array is given, kept or made. Nothing is stored before every check
+    // has passed, and a given array may be one of this channel's own.
+    std::vector<double> madeX;
+    const std::vector<double>* newX = &m_xData;
+    if (!x.empty()) {
+        newX = &x;
+    } else if (m_xData.empty()) {
+        if (GetDEL() == 0.0)
+            Fail("No x signal data and delt is zero.");
+        if (GetNFP() == 0 && GetNLP() == 0)
+            Fail("No x signal data, NFP and NLP are zero.\nSet x signal data or set NFP and NLP");
+        madeX = TimeAxis();
+        newX = &madeX;
+        if (!y.empty() && y.size() != madeX.size())
+            Fail("X and Y Counts are different");
+    }
+    if (y.empty() && m_yData.empty())
+        Fail("No Y Signal Data");
+    const std::vector<double>* newY = y.empty() ? &m_yData : &y;
+    std::vector<double> madeZ;
+    const std::vector<double>* newZ = &m_zData;
+    if (!z.empty()) {
+        newZ = &z;
+    } else if (m_zData.size() != newY->size()) {
+        madeZ.assign(newY->size(), 0.0);
+        newZ = &madeZ;
+        if (newX->size() != newY->size())
+            Fail("x != y signal data");
+    }
+    if (newX->size() != newY->size() || newZ->size() != newY->size())
+        Fail("x != y != z signal data");
+
+    std::vector<double> givenX = newX == &x ? x : std::vector<double>();
+    std::vector<double> givenY = newY == &y ? y : std::vector<double>();
+    std::vector<double> givenZ = newZ == &z ? z : std::vector<double>();
+    if (newX == &x)
+        m_xData = std::move(givenX);
+    else if (newX == &madeX)
+        m_xData = std::move(madeX);
+    if (newY == &y)
+        m_yData = std::move(givenY);
+    if (newZ == &z)
+        m_zData = std::move(givenZ);
+    else if (newZ == &madeZ)
+        m_zData = std::move(madeZ);
+    ComputeMinMax();
+    ComputeTimeSpan();
+    UpdateNumberOfPoints();
+}
+
+void CData::SetXYData(const std::vector<double>& x, const std::vector<double>& y)
+{
+    if (x.empty() && y.empty())
+        Fail("No X or Y Signal Data");
+    SetData(x, y, {});
+}
+
+void CData::SetYData(const std::vector<double>& y)
+{
+    if (y.empty())
+        Fail("No Y Signal Data");
+    SetData({}, y, {});
+}
+
+int CData::SetFromPoints(const PointList& points)
+{
+    if (points.empty())
+        Fail("No Information.");
+    std::vector<double> x(points.size()), y(points.size()), z(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        x[i] = points[i]->GetX();
+        y[i] = points[i]->GetY();
+        z[i] = points[i]->GetZ();
+    }
+    m_xData = std::move(x);
+    m_yData = std::move(y);
+    m_zData = std::move(z);
+    ComputeMinMax();
+    ComputeTimeSpan();
+    return UpdateNumberOfPoints();
+}
+
+int CData::SetFromUDSFile(const CUDSFile& file)
+{
+    if (file.GetPointCount() == 0)
+        Fail("No Information.");
+    std::vector<double> x, y, z;
+    file.CopySamples(x, y, z);
+
+    static_cast<CUDSFields&>(*this) = static_cast<const CUDSFields&>(file);
+    WidenReals();
+    m_clip3m = file.GetCLIP3M();
+    SetStatus(file.GetStatus());
+    m_fileName = file.GetFileName();
+    m_path = file.GetPath();
+    m_signalLabel = file.GetSignalLabel();
+    m_xData = std::move(x);
+    m_yData = std::move(y);
+    m_zData = std::move(z);
+    m_filterClass = CfcFromFrequency(GetPrefilter(), GetFCUT());
+    ComputeMinMax();
+    ComputeTimeSpan();
+    return UpdateNumberOfPoints();
+}
+
+PointList& CData::GetPoints()
+{
+    PointList& points = m_pointCache.points;
+    points.clear();
+    points.reserve(m_yData.size());
+    for (std::size_t i = 0; i < m_yData.size(); ++i)
+        points.push_back(std::make_shared<CPoint<double>>(i < m_xData.size() ? m_xData[i] : 0.0, m_yData[i],
+                                                          i < m_zData.size() ? m_zData[i] : 0.0));
+    return points;
+}
+
+// ---- saving
+
+void CData::CopyToUDSFile(CUDSFile& file) const
+{
+    file.SetSamples(m_xData, m_yData, m_zData);
+    if (m_bigEndian)
+        file.SetBigEndian();
+    file.SetFileName(m_fileName);
+    file.SetPath(m_path);
+    file.SetSignalLabel(m_signalLabel);
+    static_cast<CUDSFields&>(file) = static_cast<const CUDSFields&>(*this);
+    NarrowRealsInto(file);
+    file.SetCLIP3M(static_cast<float>(m_clip3m));
+    file.SetStatus(m_statusText);
+    file.SetFileId("UDS-1992");
+    file.SetFileForm(GetDEL() == 0.0 ? "X-Y" : "Y");
+}
+
+void CData::SaveAsUDS(const std::string& path) const
+{
+    try {
+        CUDSFile file;
+        CopyToUDSFile(file);
+        file.Write(path);
+    } catch (const std::exception& e) {
+        throw std::logic_error(e.what());
+    }
+}
+
+} // namespace yq
