@@ -45,9 +45,19 @@ CInputFile::~CInputFile()
 
 void CInputFile::ReadExact(void* data, std::size_t size)
 {
+    Read(data, size, nullptr);
+}
+
+void CInputFile::ReadExactAt(std::uint64_t offset, void* data, std::size_t size)
+{
+    Read(data, size, &offset);
+}
+
+void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
+{
     char* p = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t n = ::read(m_fd, p, size);
+        const ssize_t n = offset ? ::pread(m_fd, p, size, static_cast<off_t>(*offset)) : ::read(m_fd, p, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -57,6 +67,8 @@ void CInputFile::ReadExact(void* data, std::size_t size)
             throw CFileError("Cannot read \"" + m_file.string() + "\": the file ended early", CFileError::EStep::Read);
         p += n;
         size -= static_cast<std::size_t>(n);
+        if (offset)
+            *offset += static_cast<std::uint64_t>(n);
     }
 }
 

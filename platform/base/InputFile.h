@@ -22,11 +22,14 @@ public:
     // The size the file system gave when the file was opened.
     std::uint64_t GetSize() const { return m_size; }
 
-    // Reads exactly size bytes from the current place; a file that ends
-    // before is a read failure.
+    // Reads exactly size bytes from the current place, or from an offset;
+    // a file that ends before is a read failure.
     void ReadExact(void* data, std::size_t size);
+    void ReadExactAt(std::uint64_t offset, void* data, std::size_t size);
 
 private:
+    void Read(void* data, std::size_t size, std::uint64_t* offset);
+
     std::filesystem::path m_file;
     int m_fd{-1};
     std::uint64_t m_size{0};

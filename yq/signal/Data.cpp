@@ -250,7 +250,20 @@ int CData::SetFromUDSFile(const CUDSFile& file)
         Fail("No Information.");
     std::vector<double> x, y, z;
     file.CopySamples(x, y, z);
+    return TakeFromFile(file, std::move(x), std::move(y), std::move(z));
+}
 
+int CData::SetFromUDSFile(CUDSFile&& file)
+{
+    if (file.GetPointCount() == 0)
+        Fail("No Information.");
+    std::vector<double> x, y, z;
+    file.TakeSamples(x, y, z);
+    return TakeFromFile(file, std::move(x), std::move(y), std::move(z));
+}
+
+int CData::TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector<double> y, std::vector<double> z)
+{
     static_cast<CUDSFields&>(*this) = static_cast<const CUDSFields&>(file);
     WidenReals();
     m_clip3m = file.GetCLIP3M();

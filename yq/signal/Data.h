@@ -48,8 +48,10 @@ public:
     // Takes x, y and z of the points in order; returns the number of points.
     int SetFromPoints(const PointList& points);
     // Builds the channel from a read file object: samples, header, names,
-    // status and filter class; returns the number of points.
+    // status and filter class; returns the number of points. From a file
+    // object about to go, the samples are moved rather than copied.
     int SetFromUDSFile(const CUDSFile& file);
+    int SetFromUDSFile(CUDSFile&& file);
     // Rebuilds the points from the arrays, one per Y value.
     PointList& GetPoints();
     // X = (NFP + i) x DEL for the header's number of points.
@@ -138,6 +140,7 @@ private:
     };
 
     std::vector<double> TimeAxis() const;
+    int TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector<double> y, std::vector<double> z);
 
     std::string m_fileName;
     std::vector<double> m_xData;

@@ -59,11 +59,77 @@ std::int64_t RecordsPerSeries(std::int64_t points)
     return points > 0 ? (points + static_cast<std::int64_t>(kPerRecord) - 1) / static_cast<std::int64_t>(kPerRecord) : 0;
 }
 
-// Reads the fields of one record from a bounded image in the file's number form.
+} // namespace
+
+namespace uds {
+
+// The bytes of a file image, handed out piece by piece and never beyond its
+// length: from memory, or read from a file in runs of records so that a large
+// file needs no whole image in memory.
+class CImageSource {
+public:
+    virtual ~CImageSource() = default;
+    std::size_t GetLength() const { return m_length; }
+    // Bytes [position, position + length) of the image, valid until the next call.
+    const std::uint8_t* At(std::size_t position, std::size_t length)
+    {
+        if (position > m_length || length > m_length - position)
+            Fail(kBufferTooSmall);
+        return Fetch(position, length);
+    }
+
+protected:
+    explicit CImageSource(std::size_t length) : m_length(length) {}
+    virtual const std::uint8_t* Fetch(std::size_t position, std::size_t length) = 0;
+
+private:
+    std::size_t m_length;
+};
+
+class CMemorySource final : public CImageSource {
+public:
+    CMemorySource(const std::uint8_t* data, std::size_t length) : CImageSource(length), m_data(data) {}
+
+protected:
+    const std::uint8_t* Fetch(std::size_t position, std::size_t) override { return m_data + position; }
+
+private:
+    const std::uint8_t* m_data;
+};
+
+class CFileSource final : public CImageSource {
+public:
+    CFileSource(platform::CInputFile& file, std::size_t length) : CImageSource(length), m_file(file) {}
+
+protected:
+    const std::uint8_t* Fetch(std::size_t position, std::size_t length) override
+    {
+        if (position < m_start || length > m_buffer.size() || position - m_start > m_buffer.size() - length) {
+            const std::size_t run = std::min(GetLength() - position, std::max(length, kRun));
+            m_buffer.resize(run);
+            m_file.ReadExactAt(position, m_buffer.data(), run);
+            m_start = position;
+        }
+        return m_buffer.data() + (position - m_start);
+    }
+
+private:
+    static constexpr std::size_t kRun = 256 * kRecord;
+
+    platform::CInputFile& m_file;
+    std::vector<std::uint8_t> m_buffer;
+    std::size_t m_start{0};
+};
+
+} // namespace uds
+
+namespace {
+
+// Reads the fields of the records in the file's number form.
 class CImageReader {
 public:
-    CImageReader(const std::uint8_t* data, std::size_t length, EUDSIntOrder hostInt, EUDSFloatFormat hostFloat)
-        : m_data(data), m_length(length), m_hostInt(hostInt), m_hostFloat(hostFloat)
+    CImageReader(uds::CImageSource& source, EUDSIntOrder hostInt, EUDSFloatFormat hostFloat)
+        : m_source(source), m_hostInt(hostInt), m_hostFloat(hostFloat)
     {
     }
 
@@ -83,36 +149,34 @@ public:
     }
     EUDSIntOrder GetIntOrder() const { return m_fileInt; }
     EUDSFloatFormat GetFloatFormat() const { return m_fileFloat; }
+    std::size_t GetLength() const { return m_source.GetLength(); }
 
-    const std::uint8_t* At(std::size_t position, std::size_t length) const
-    {
-        if (position > m_length || length > m_length - position)
-            Fail(kBufferTooSmall);
-        return m_data + position;
-    }
-    std::string Text(std::size_t position, std::size_t length) const { return FieldText(At(position, length), length); }
-    int Int(std::size_t position) const
+    std::string Text(std::size_t position, std::size_t length) { return FieldText(m_source.At(position, length), length); }
+    int Int(std::size_t position)
     {
         std::uint8_t b[4];
-        std::memcpy(b, At(position, 4), 4);
+        std::memcpy(b, m_source.At(position, 4), 4);
         uds::ConvertIntBytes(b, m_fileInt, m_hostInt);
         std::int32_t value;
         std::memcpy(&value, b, 4);
         return value;
     }
-    float Real(std::size_t position) const
+    float Real(std::size_t position)
     {
         double value;
-        uds::ReadReals(At(position, 4), 1, m_fileFloat, m_hostFloat, &value);
+        uds::ReadReals(m_source.At(position, 4), 1, m_fileFloat, m_hostFloat, &value);
         return static_cast<float>(value);
     }
-    // count values from the data slots of the record at position.
-    void Reals(std::size_t position, std::size_t count, double* out) const
+    // The first count values of the data record at position, appended to a series.
+    void DataRecord(std::size_t position, std::size_t count, std::vector<double>& series)
     {
-        uds::ReadReals(At(position + kLabel, 4 * count), count, m_fileFloat, m_hostFloat, out);
+        const std::uint8_t* values = m_source.At(position + kLabel, 4 * count);
+        const std::size_t old = series.size();
+        series.resize(old + count);
+        uds::ReadReals(values, count, m_fileFloat, m_hostFloat, series.data() + old);
     }
 
-    void Fields(CUDSFields& target, int record, std::size_t start) const
+    void Fields(CUDSFields& target, int record, std::size_t start)
     {
         for (const uds::SFieldBinding& b : uds::FieldBindings()) {
             if (CUDS1992::GetFieldRecord(b.field) != record)
@@ -133,8 +197,7 @@ public:
     }
 
 private:
-    const std::uint8_t* m_data;
-    std::size_t m_length;
+    uds::CImageSource& m_source;
     EUDSIntOrder m_hostInt;
     EUDSFloatFormat m_hostFloat;
     EUDSIntOrder m_fileInt{EUDSIntOrder::Unknown};
@@ -290,58 +353,96 @@ void CUDSFile::FreeBuffer()
 
 // ---- samples
 
+void CUDSFile::FillGridX(std::vector<double>& x) const
+{
+    x.resize(m_yValues.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = static_cast<float>(m_gridFirst + static_cast<std::int64_t>(i)) * m_gridStep;
+}
+
+void CUDSFile::ClearSamples()
+{
+    m_samplesAsPoints = false;
+    m_xOnGrid = false;
+    PointList().swap(m_points);
+    std::vector<double>().swap(m_xValues);
+    std::vector<double>().swap(m_yValues);
+    std::vector<double>().swap(m_zValues);
+}
+
 PointList& CUDSFile::GetPointsRef()
 {
     if (!m_samplesAsPoints) {
+        std::vector<double> x, y, z;
+        TakeSamples(x, y, z);
         PointList points;
-        points.reserve(m_yValues.size());
-        for (std::size_t i = 0; i < m_yValues.size(); ++i)
-            points.push_back(std::make_shared<CPoint<double>>(m_xValues[i], m_yValues[i], m_zValues.empty() ? 0.0 : m_zValues[i]));
+        points.reserve(y.size());
+        for (std::size_t i = 0; i < y.size(); ++i)
+            points.push_back(std::make_shared<CPoint<double>>(x[i], y[i], z[i]));
         m_points = std::move(points);
         m_samplesAsPoints = true;
-        std::vector<double>().swap(m_xValues);
-        std::vector<double>().swap(m_yValues);
-        std::vector<double>().swap(m_zValues);
     }
     return m_points;
 }
 
 void CUDSFile::SetPoints(const PointList& points)
 {
-    m_points = points;
+    PointList copy = points;
+    ClearSamples();
+    m_points = std::move(copy);
     m_samplesAsPoints = true;
-    std::vector<double>().swap(m_xValues);
-    std::vector<double>().swap(m_yValues);
-    std::vector<double>().swap(m_zValues);
 }
 
 void CUDSFile::SetSamples(std::vector<double> x, std::vector<double> y, std::vector<double> z)
 {
     if (x.size() != y.size() || (!z.empty() && z.size() != y.size()))
         Fail("x != y != z signal data");
+    ClearSamples();
     m_xValues = std::move(x);
     m_yValues = std::move(y);
     m_zValues = std::move(z);
-    m_samplesAsPoints = false;
-    PointList().swap(m_points);
 }
 
 void CUDSFile::CopySamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const
 {
-    if (!m_samplesAsPoints) {
-        x = m_xValues;
-        y = m_yValues;
-        z = m_zValues.empty() ? std::vector<double>(m_yValues.size(), 0.0) : m_zValues;
+    if (m_samplesAsPoints) {
+        x.resize(m_points.size());
+        y.resize(m_points.size());
+        z.resize(m_points.size());
+        for (std::size_t i = 0; i < m_points.size(); ++i) {
+            x[i] = m_points[i]->GetX();
+            y[i] = m_points[i]->GetY();
+            z[i] = m_points[i]->GetZ();
+        }
         return;
     }
-    x.resize(m_points.size());
-    y.resize(m_points.size());
-    z.resize(m_points.size());
-    for (std::size_t i = 0; i < m_points.size(); ++i) {
-        x[i] = m_points[i]->GetX();
-        y[i] = m_points[i]->GetY();
-        z[i] = m_points[i]->GetZ();
+    if (m_xOnGrid)
+        FillGridX(x);
+    else
+        x = m_xValues;
+    y = m_yValues;
+    if (m_zValues.empty())
+        z.assign(m_yValues.size(), 0.0);
+    else
+        z = m_zValues;
+}
+
+void CUDSFile::TakeSamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z)
+{
+    if (m_samplesAsPoints) {
+        CopySamples(x, y, z);
+    } else {
+        if (m_xOnGrid)
+            FillGridX(x);
+        else
+            x = std::move(m_xValues);
+        if (m_zValues.empty())
+            z.assign(m_yValues.size(), 0.0);
+        else
+            z = std::move(m_zValues);
+        y = std::move(m_yValues);
     }
+    ClearSamples();
 }
 
 std::size_t CUDSFile::GetPointCount() const
@@ -355,15 +456,12 @@ void CUDSFile::Read(const std::string& path)
 {
     if (path.empty())
         Fail("Failure read file due to empty path and file name.");
-    std::unique_ptr<std::uint8_t[]> bytes;
-    std::size_t length = 0;
     try {
         platform::CInputFile file(path);
         if (file.GetSize() % kRecord != 0)
             Fail(kNotMultiple);
-        length = static_cast<std::size_t>(file.GetSize());
-        bytes = std::make_unique_for_overwrite<std::uint8_t[]>(length);
-        file.ReadExact(bytes.get(), length);
+        uds::CFileSource source(file, static_cast<std::size_t>(file.GetSize()));
+        ReadImage(source);
     } catch (const platform::CFileError& e) {
         switch (e.GetStep()) {
         case platform::CFileError::EStep::Open:
@@ -374,20 +472,21 @@ void CUDSFile::Read(const std::string& path)
             Fail(e.what());
         }
     }
-    ReadImage(bytes.get(), length);
 }
 
 void CUDSFile::Decode(const void* data, std::size_t length)
 {
     if (length % kRecord != 0)
         Fail(kNotMultiple);
-    ReadImage(static_cast<const std::uint8_t*>(data), length);
+    uds::CMemorySource source(static_cast<const std::uint8_t*>(data), length);
+    ReadImage(source);
 }
 
 // Parses into copies and takes them over only when the whole image is sound.
-void CUDSFile::ReadImage(const std::uint8_t* data, std::size_t length)
+void CUDSFile::ReadImage(uds::CImageSource& source)
 {
-    CImageReader reader(data, length, m_hostIntOrder, m_hostFloatFormat);
+    CImageReader reader(source, m_hostIntOrder, m_hostFloatFormat);
+    const std::size_t length = reader.GetLength();
     CUDSFields fields(*this);
 
     // File record; its number form names the form of every number in the file.
@@ -426,44 +525,43 @@ void CUDSFile::ReadImage(const std::uint8_t* data, std::size_t length)
     const std::size_t n = static_cast<std::size_t>(static_cast<std::int64_t>(nlp) - nfp + 1);
     const std::size_t perSeries = static_cast<std::size_t>(RecordsPerSeries(static_cast<std::int64_t>(n)));
     const std::string& form = fields.GetFileForm();
+    const bool xy = form == "X-Y";
     if (records < (form == "Y" ? perSeries : 2 * perSeries))
         Fail("File size too small - Insufficient data points");
-    if (form != "Y" && form != "X-Y")
+    if (form != "Y" && !xy)
         Fail("Format is not known.");
 
-    std::vector<double> y(n);
-    std::vector<double> x(n);
-    std::size_t yCount = 0;
-    std::size_t xCount = 0;
+    // Each series takes values from the records of its label, in file order,
+    // until it is full; the labels of all records are checked all the same.
+    std::vector<double> y;
+    std::vector<double> x;
+    y.reserve(n);
+    if (xy)
+        x.reserve(n);
     for (std::size_t k = 0; k < records; ++k) {
         const std::size_t start = dataStart + k * kRecord;
         const std::string label = reader.Text(start, kLabel);
         const bool isY = label == kYLabel;
-        if (!isY && (form == "Y" || label != kXLabel))
+        if (!isY && (!xy || label != kXLabel))
             Fail("Unknown Data Block");
-        std::size_t& count = isY ? yCount : xCount;
-        const std::size_t take = std::min(kPerRecord, n - count);
-        reader.Reals(start, take, (isY ? y : x).data() + count);
-        count += take;
+        std::vector<double>& series = isY ? y : x;
+        reader.DataRecord(start, std::min(kPerRecord, n - series.size()), series);
     }
-    if (form == "Y") {
-        const float del = fields.GetDEL();
-        for (std::size_t i = 0; i < n; ++i)
-            x[i] = static_cast<float>(static_cast<std::int64_t>(nfp) + static_cast<std::int64_t>(i)) * del;
-    } else if (yCount < n || xCount < n) {
+    if (xy && (y.size() < n || x.size() < n))
         Fail("Insufficient X DATA or Y DATA records for the points NFP to NLP");
-    }
     fields.SetYear1(WidenedYear(fields.GetYear1()));
 
     static_cast<CUDSFields&>(*this) = std::move(fields);
     m_fileIntOrder = reader.GetIntOrder();
     m_fileFloatFormat = reader.GetFloatFormat();
     m_secondComponent = second;
+    ClearSamples();
     m_xValues = std::move(x);
     m_yValues = std::move(y);
-    std::vector<double>().swap(m_zValues);
-    PointList().swap(m_points);
-    m_samplesAsPoints = false;
+    // The X of a "Y" file lie on the time grid; they are made when asked for.
+    m_xOnGrid = !xy;
+    m_gridFirst = nfp;
+    m_gridStep = GetDEL();
     FreeBuffer();
 }
 
@@ -531,11 +629,14 @@ void CUDSFile::WriteImage()
     const std::string form = StoredText(GetFileForm(), static_cast<std::size_t>(GetFieldLength(EUDSField::FileForm)));
     if (form != "Y" && form != "X-Y")
         return;
-    std::vector<double> pointX, pointY, pointZ;
+    // Columns as they are held, or made from the points or the time grid.
+    std::vector<double> madeX, madeY, madeZ;
     if (m_samplesAsPoints)
-        CopySamples(pointX, pointY, pointZ);
-    const std::vector<double>& x = m_samplesAsPoints ? pointX : m_xValues;
-    const std::vector<double>& y = m_samplesAsPoints ? pointY : m_yValues;
+        CopySamples(madeX, madeY, madeZ);
+    else if (m_xOnGrid && form == "X-Y")
+        FillGridX(madeX);
+    const std::vector<double>& x = m_samplesAsPoints || m_xOnGrid ? madeX : m_xValues;
+    const std::vector<double>& y = m_samplesAsPoints ? madeY : m_yValues;
 
     const std::size_t n = y.size();
     const std::size_t perSeries = static_cast<std::size_t>(RecordsPerSeries(static_cast<std::int64_t>(n)));

@@ -12,6 +12,10 @@
 
 namespace yq {
 
+namespace uds {
+class CImageSource;
+}
+
 // Read, Decode, Encode and Write throw std::logic_error with the text the
 // user sees. Read and Decode change nothing on failure: the header fields,
 // the samples, the codes and the flags stay as they were. Encode and Write
@@ -19,8 +23,9 @@ namespace yq {
 // form, TSTNO and CURNO when 0, a two-digit vehicle 1 year).
 //
 // The samples are held either as the shared points a caller handed in or
-// asked for, or as plain columns (after a read, or SetSamples); each view is
-// built from the other on demand, so large channels need no point objects.
+// asked for, or as plain columns (after a read, or SetSamples); the points
+// are built from the columns on demand, so large channels need no point
+// objects. Reading a file streams its data records; no whole image is held.
 class CUDSFile : public CUDS1992, public CUDSFields {
 public:
     CUDSFile();
@@ -51,6 +56,8 @@ public:
     // The samples as columns: X, Y and Z of equal length (Z may be empty for zeros).
     void SetSamples(std::vector<double> x, std::vector<double> y, std::vector<double> z = {});
     void CopySamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const;
+    // Moves the samples out as columns; the file then holds none.
+    void TakeSamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
     std::size_t GetPointCount() const;
 
     // Carried for the caller, never stored in the file.
@@ -80,8 +87,10 @@ public:
 
 private:
     bool NeedsSecondRecord() const;
-    void ReadImage(const std::uint8_t* data, std::size_t length);
+    void ReadImage(uds::CImageSource& source);
     void WriteImage();
+    void ClearSamples();
+    void FillGridX(std::vector<double>& x) const;
 
     EUDSIntOrder m_fileIntOrder{EUDSIntOrder::Unknown};
     EUDSFloatFormat m_fileFloatFormat{EUDSFloatFormat::Unknown};
@@ -96,6 +105,10 @@ private:
     std::vector<double> m_xValues;
     std::vector<double> m_yValues;
     std::vector<double> m_zValues;
+    // X of a read "Y" file: (first + i) x step in single precision, made when asked for.
+    bool m_xOnGrid{false};
+    std::int64_t m_gridFirst{0};
+    float m_gridStep{0.0f};
 
     std::string m_fileName;
     std::string m_path;

@@ -361,6 +361,26 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
     file.Read(good);
     EXPECT_EQ(file.GetPointCount(), 250u);
 
+    // A large file is read in runs of records: the same as from memory.
+    for (const char* form : {"Y", "X-Y"}) {
+        SChannel c;
+        c.fileForm = form;
+        c.form = EForm::Sun;
+        c.nlp = 99'999;
+        const std::vector<std::uint8_t> big = Build(c).Get();
+        const std::string path = (dir.path / "big.uds").string();
+        platform::WriteFileAtomic(path, big.data(), big.size());
+        CUDSFile fromDisk, fromMemory;
+        fromDisk.Read(path);
+        fromMemory.Decode(big.data(), big.size());
+        std::vector<double> x1, y1, z1, x2, y2, z2;
+        fromDisk.CopySamples(x1, y1, z1);
+        fromMemory.CopySamples(x2, y2, z2);
+        ASSERT_EQ(y1.size(), 100'000u);
+        EXPECT_TRUE(x1 == x2 && y1 == y2 && z1 == z2) << form;
+        EXPECT_EQ(y1[99'999], c.Y(99'999));
+    }
+
     const std::string odd = (dir.path / "odd.uds").string();
     platform::WriteFileAtomic(odd, image.data(), 700);
     const std::string missing = (dir.path / "missing.uds").string();
