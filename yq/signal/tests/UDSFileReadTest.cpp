@@ -394,9 +394,9 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
         {fifo, "Failure to open file: " + fifo + " for reading."}, // and no wait for a writer
         {odd, "File size not a multiple of 512 bytes."},
     };
-    for (const auto& [path, message] : cases) {
-        SCOPED_TRACE(path);
-        EXPECT_THAT([&] { file.Read(path); }, ThrowsMessage<std::logic_error>(message));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        EXPECT_THAT([&] { file.Read(c.first); }, ThrowsMessage<std::logic_error>(c.second));
         EXPECT_EQ(file.GetPointCount(), 250u);
     }
 }
