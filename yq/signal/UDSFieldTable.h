@@ -5,6 +5,7 @@
 #include "yq/signal/UDSFields.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace yq::uds {
@@ -24,5 +25,16 @@ struct SFieldBinding {
 
 // One binding per stored field, in the order of EUDSField.
 const std::array<SFieldBinding, CUDS1992::kFieldCount>& FieldBindings();
+
+// Calls visit(binding, position, length) for each stored field of a record
+// (0 file, 1 second-component, 2 curve) whose first byte is at start.
+template <class Visit>
+void ForEachField(int record, std::size_t start, Visit&& visit)
+{
+    for (const SFieldBinding& b : FieldBindings())
+        if (CUDS1992::GetFieldRecord(b.field) == record)
+            visit(b, start + static_cast<std::size_t>(CUDS1992::GetFieldPosition(b.field)),
+                  static_cast<std::size_t>(CUDS1992::GetFieldLength(b.field)));
+}
 
 } // namespace yq::uds

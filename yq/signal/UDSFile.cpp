@@ -5,8 +5,8 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/InputFile.h"
 #include "platform/base/NumberText.h"
-#include "yq/signal/UDSFieldTable.h"
 #include "yq/signal/UDSNumberForms.h"
+#include "yq/signal/UDSRecords.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,9 +17,11 @@ namespace yq {
 
 namespace {
 
-constexpr std::size_t kRecord = CUDS1992::kRecordSize;
-constexpr std::size_t kLabel = CUDS1992::kLabelLength;
-constexpr std::size_t kPerRecord = CUDS1992::kValuesPerRecord;
+using uds::kLabel;
+using uds::kPerRecord;
+using uds::kRecord;
+using uds::RecordsPerSeries;
+using uds::StoredText;
 
 constexpr const char* kFileId = "UDS-1992";
 constexpr const char* kSecondLabel = "CMP-2 HDR";
@@ -28,252 +30,11 @@ constexpr const char* kYLabel = "Y DATA";
 constexpr const char* kXLabel = "X DATA";
 
 constexpr const char* kNotMultiple = "File size not a multiple of 512 bytes.";
-constexpr const char* kBufferTooSmall = "Data buffer too small";
 
 [[noreturn]] void Fail(const std::string& text)
 {
     throw std::logic_error(text);
 }
-
-// The text rule of reading: all bytes of the field, trailing white space
-// removed, letters upper-cased; NUL bytes stay part of the text.
-std::string FieldText(const std::uint8_t* bytes, std::size_t length)
-{
-    std::string text(reinterpret_cast<const char*>(bytes), length);
-    text.resize(platform::TrimRightSpace(text).size());
-    platform::ToUpperAscii(text);
-    return text;
-}
-
-// The text as a field of that length stores it, without the blank padding.
-std::string StoredText(const std::string& text, std::size_t length)
-{
-    std::string stored = platform::ToUpperAsciiCopy(platform::TrimRightSpace(text));
-    if (stored.size() > length)
-        stored.resize(length);
-    return stored;
-}
-
-std::int64_t RecordsPerSeries(std::int64_t points)
-{
-    return points > 0 ? (points + static_cast<std::int64_t>(kPerRecord) - 1) / static_cast<std::int64_t>(kPerRecord) : 0;
-}
-
-} // namespace
-
-namespace uds {
-
-// The bytes of a file image, handed out piece by piece and never beyond its
-// length: from memory, or read from a file in runs of records so that a large
-// file needs no whole image in memory.
-class CImageSource {
-public:
-    virtual ~CImageSource() = default;
-    std::size_t GetLength() const { return m_length; }
-    // Bytes [position, position + length) of the image, valid until the next call.
-    const std::uint8_t* At(std::size_t position, std::size_t length)
-    {
-        if (position > m_length || length > m_length - position)
-            Fail(kBufferTooSmall);
-        return Fetch(position, length);
-    }
-
-protected:
-    explicit CImageSource(std::size_t length) : m_length(length) {}
-    virtual const std::uint8_t* Fetch(std::size_t position, std::size_t length) = 0;
-
-private:
-    std::size_t m_length;
-};
-
-class CMemorySource final : public CImageSource {
-public:
-    CMemorySource(const std::uint8_t* data, std::size_t length) : CImageSource(length), m_data(data) {}
-
-protected:
-    const std::uint8_t* Fetch(std::size_t position, std::size_t) override { return m_data + position; }
-
-private:
-    const std::uint8_t* m_data;
-};
-
-class CFileSource final : public CImageSource {
-public:
-    CFileSource(platform::CInputFile& file, std::size_t length) : CImageSource(length), m_file(file) {}
-
-protected:
-    const std::uint8_t* Fetch(std::size_t position, std::size_t length) override
-    {
-        if (position < m_start || length > m_buffer.size() || position - m_start > m_buffer.size() - length) {
-            const std::size_t run = std::min(GetLength() - position, std::max(length, kRun));
-            m_buffer.resize(run);
-            m_file.ReadExactAt(position, m_buffer.data(), run);
-            m_start = position;
-        }
-        return m_buffer.data() + (position - m_start);
-    }
-
-private:
-    static constexpr std::size_t kRun = 256 * kRecord;
-
-    platform::CInputFile& m_file;
-    std::vector<std::uint8_t> m_buffer;
-    std::size_t m_start{0};
-};
-
-} // namespace uds
-
-namespace {
-
-// Reads the fields of the records in the file's number form.
-class CImageReader {
-public:
-    CImageReader(uds::CImageSource& source, EUDSIntOrder hostInt, EUDSFloatFormat hostFloat)
-        : m_source(source), m_hostInt(hostInt), m_hostFloat(hostFloat)
-    {
-    }
-
-    // The codes that NUMFORM names; any other text leaves them unknown.
-    void SetNumberForm(const std::string& numForm)
-    {
-        if (numForm == "IEEE" || numForm == "VAX")
-            m_fileInt = EUDSIntOrder::LittleEndian;
-        else if (numForm == "SUN")
-            m_fileInt = EUDSIntOrder::BigEndian;
-        if (numForm == "IEEE")
-            m_fileFloat = EUDSFloatFormat::IeeeLittle;
-        else if (numForm == "SUN")
-            m_fileFloat = EUDSFloatFormat::IeeeBig;
-        else if (numForm == "VAX")
-            m_fileFloat = EUDSFloatFormat::Vax;
-    }
-    EUDSIntOrder GetIntOrder() const { return m_fileInt; }
-    EUDSFloatFormat GetFloatFormat() const { return m_fileFloat; }
-    std::size_t GetLength() const { return m_source.GetLength(); }
-
-    std::string Text(std::size_t position, std::size_t length) { return FieldText(m_source.At(position, length), length); }
-    int Int(std::size_t position)
-    {
-        std::uint8_t b[4];
-        std::memcpy(b, m_source.At(position, 4), 4);
-        uds::ConvertIntBytes(b, m_fileInt, m_hostInt);
-        std::int32_t value;
-        std::memcpy(&value, b, 4);
-        return value;
-    }
-    float Real(std::size_t position)
-    {
-        double value;
-        uds::ReadReals(m_source.At(position, 4), 1, m_fileFloat, m_hostFloat, &value);
-        return static_cast<float>(value);
-    }
-    // The first count values of the data record at position, appended to a series.
-    void DataRecord(std::size_t position, std::size_t count, std::vector<double>& series)
-    {
-        const std::uint8_t* values = m_source.At(position + kLabel, 4 * count);
-        const std::size_t old = series.size();
-        series.resize(old + count);
-        uds::ReadReals(values, count, m_fileFloat, m_hostFloat, series.data() + old);
-    }
-
-    void Fields(CUDSFields& target, int record, std::size_t start)
-    {
-        for (const uds::SFieldBinding& b : uds::FieldBindings()) {
-            if (CUDS1992::GetFieldRecord(b.field) != record)
-                continue;
-            const std::size_t position = start + static_cast<std::size_t>(CUDS1992::GetFieldPosition(b.field));
-            switch (b.kind) {
-            case uds::SFieldBinding::EKind::Text:
-                (target.*b.setText)(Text(position, static_cast<std::size_t>(CUDS1992::GetFieldLength(b.field))));
-                break;
-            case uds::SFieldBinding::EKind::Int:
-                (target.*b.setInt)(Int(position));
-                break;
-            case uds::SFieldBinding::EKind::Real:
-                (target.*b.setReal)(Real(position));
-                break;
-            }
-        }
-    }
-
-private:
-    uds::CImageSource& m_source;
-    EUDSIntOrder m_hostInt;
-    EUDSFloatFormat m_hostFloat;
-    EUDSIntOrder m_fileInt{EUDSIntOrder::Unknown};
-    EUDSFloatFormat m_fileFloat{EUDSFloatFormat::Unknown};
-};
-
-// Writes fields into an image of the right length in the file's number form.
-class CImageWriter {
-public:
-    CImageWriter(std::vector<std::uint8_t>& image, EUDSIntOrder fileInt, EUDSFloatFormat fileFloat,
-                 EUDSIntOrder hostInt, EUDSFloatFormat hostFloat)
-        : m_image(image), m_fileInt(fileInt), m_fileFloat(fileFloat), m_hostInt(hostInt), m_hostFloat(hostFloat)
-    {
-    }
-
-    // The image is sized from the same header first, so this never fails but on a fault here.
-    std::uint8_t* At(std::size_t position, std::size_t length)
-    {
-        if (position > m_image.size() || length > m_image.size() - position)
-            Fail("UDS image too small for its records");
-        return m_image.data() + position;
-    }
-    void Text(const std::string& text, std::size_t position, std::size_t length)
-    {
-        const std::string stored = StoredText(text, length);
-        std::uint8_t* p = At(position, length);
-        std::memset(p, ' ', length);
-        std::memcpy(p, stored.data(), stored.size());
-    }
-    void Int(int value, std::size_t position)
-    {
-        std::uint8_t b[4];
-        const std::int32_t v = value;
-        std::memcpy(b, &v, 4);
-        uds::ConvertIntBytes(b, m_hostInt, m_fileInt);
-        std::memcpy(At(position, 4), b, 4);
-    }
-    void Real(float value, std::size_t position)
-    {
-        const double v = value;
-        uds::WriteReals(&v, 1, m_hostFloat, m_fileFloat, At(position, 4));
-    }
-    // A data record at position: its label and count values in its first slots.
-    void DataRecord(const char* label, std::size_t position, const double* values, std::size_t count)
-    {
-        Text(label, position, kLabel);
-        uds::WriteReals(values, count, m_hostFloat, m_fileFloat, At(position + kLabel, 4 * count));
-    }
-
-    void Fields(const CUDSFields& source, int record, std::size_t start)
-    {
-        for (const uds::SFieldBinding& b : uds::FieldBindings()) {
-            if (CUDS1992::GetFieldRecord(b.field) != record)
-                continue;
-            const std::size_t position = start + static_cast<std::size_t>(CUDS1992::GetFieldPosition(b.field));
-            switch (b.kind) {
-            case uds::SFieldBinding::EKind::Text:
-                Text((source.*b.getText)(), position, static_cast<std::size_t>(CUDS1992::GetFieldLength(b.field)));
-                break;
-            case uds::SFieldBinding::EKind::Int:
-                Int((source.*b.getInt)(), position);
-                break;
-            case uds::SFieldBinding::EKind::Real:
-                Real((source.*b.getReal)(), position);
-                break;
-            }
-        }
-    }
-
-private:
-    std::vector<std::uint8_t>& m_image;
-    EUDSIntOrder m_fileInt;
-    EUDSFloatFormat m_fileFloat;
-    EUDSIntOrder m_hostInt;
-    EUDSFloatFormat m_hostFloat;
-};
 
 // Two-digit vehicle 1 years: 50 to 99 are 1950 to 1999, 1 to 49 are 2001 to 2049.
 int WidenedYear(int year)
@@ -485,13 +246,13 @@ void CUDSFile::Decode(const void* data, std::size_t length)
 // Parses into copies and takes them over only when the whole image is sound.
 void CUDSFile::ReadImage(uds::CImageSource& source)
 {
-    CImageReader reader(source, m_hostIntOrder, m_hostFloatFormat);
+    uds::CImageReader reader(source, m_hostIntOrder, m_hostFloatFormat);
     const std::size_t length = reader.GetLength();
     CUDSFields fields(*this);
 
     // File record; its number form names the form of every number in the file.
     if (length < static_cast<std::size_t>(GetRecordEnd(0)))
-        Fail(kBufferTooSmall);
+        Fail(uds::kBufferTooSmall);
     if (reader.Text(0, kLabel) != kFileId)
         Fail("Not a UDS-1992 Signal File");
     reader.SetNumberForm(reader.Text(static_cast<std::size_t>(GetFieldPosition(EUDSField::NumForm)),
@@ -500,14 +261,14 @@ void CUDSFile::ReadImage(uds::CImageSource& source)
 
     // Second-component record, or else the vehicle 2 and occupant 2 fields stay.
     if (length < kRecord + static_cast<std::size_t>(GetRecordEnd(1)))
-        Fail(kBufferTooSmall);
+        Fail(uds::kBufferTooSmall);
     const bool second = reader.Text(kRecord, kLabel) == kSecondLabel;
     if (second)
         reader.Fields(fields, 1, kRecord);
 
     const std::size_t curveStart = second ? 2 * kRecord : kRecord;
     if (length < curveStart + static_cast<std::size_t>(GetRecordEnd(2)))
-        Fail(kBufferTooSmall);
+        Fail(uds::kBufferTooSmall);
     if (reader.Text(curveStart, kLabel) != kCurveLabel)
         Fail("Invalid 3rd Record Header");
     reader.Fields(fields, 2, curveStart);
@@ -616,7 +377,7 @@ void CUDSFile::Encode()
 
 void CUDSFile::WriteImage()
 {
-    CImageWriter writer(m_image, m_fileIntOrder, m_fileFloatFormat, m_hostIntOrder, m_hostFloatFormat);
+    uds::CImageWriter writer(m_image, m_fileIntOrder, m_fileFloatFormat, m_hostIntOrder, m_hostFloatFormat);
     writer.Fields(*this, 0, 0);
     if (m_secondComponent) {
         writer.Text(kSecondLabel, kRecord, kLabel);

@@ -2,6 +2,7 @@
 #include "yq/signal/Data.h"
 
 #include "yq/signal/UDSFile.h"
+#include "yq/signal/tests/TempDir.h"
 #include "yq/signal/tests/UDSImage.h"
 
 #include <gmock/gmock.h>
@@ -221,19 +222,9 @@ TEST(Data, BuiltFromAFileObject)
     EXPECT_EQ(c.GetZData(), std::vector<double>(250, 0.0));
 }
 
-struct STempDir {
-    fs::path path;
-    STempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "data-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { fs::remove_all(path); }
-};
-
 TEST(Data, SavedAsYOrXYByTheSampleInterval)
 {
-    STempDir dir;
+    yq::test::STempDir dir;
     CData c = Channel(2, 4, 0.1);
     c.SetXYData({7.0, 8.0, 9.0}, {1.0, 2.0, 3.0}); // X not on the time grid: lost in the "Y" form
     c.SetCLIP3M(33.0);

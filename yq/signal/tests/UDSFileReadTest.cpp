@@ -2,6 +2,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include "platform/base/FileIO.h"
+#include "yq/signal/tests/TempDir.h"
 #include "yq/signal/tests/UDSImage.h"
 
 #include <gmock/gmock.h>
@@ -341,19 +342,9 @@ TEST(UDSFileRead, EachReadTakesItsOwnNumberForm)
     EXPECT_EQ(file.GetPointsRef()[3]->GetY(), c.Y(3));
 }
 
-struct STempDir {
-    fs::path path;
-    STempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "udsread-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { fs::remove_all(path); }
-};
-
 TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
 {
-    STempDir dir;
+    yq::test::STempDir dir;
     const std::string good = (dir.path / "good.uds").string();
     const std::vector<std::uint8_t> image = Build(SChannel{}).Get();
     platform::WriteFileAtomic(good, image.data(), image.size());

@@ -2,6 +2,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include "platform/base/FileIO.h"
+#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -261,20 +262,6 @@ TEST(UDSFileWrite, FailedEncodeChangesNothing)
     EXPECT_TRUE(file.GetImage().empty());
 }
 
-struct STempDir {
-    fs::path path;
-    STempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "udswrite-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir()
-    {
-        fs::permissions(path, fs::perms::owner_all);
-        fs::remove_all(path);
-    }
-};
-
 CUDSFile SmallChannel(int points)
 {
     CUDSFile file;
@@ -288,7 +275,7 @@ CUDSFile SmallChannel(int points)
 
 TEST(UDSFileWrite, WriteMessages)
 {
-    STempDir dir;
+    yq::test::STempDir dir;
     const std::string target = (dir.path / "a.uds").string();
     struct SCase {
         const char* name;
@@ -328,7 +315,7 @@ TEST(UDSFileWrite, WriteMessages)
 // would) is an error; the old file stays and no temporary file is left.
 TEST(UDSFileWrite, FailedWriteIsReported)
 {
-    STempDir dir;
+    yq::test::STempDir dir;
     const std::string target = (dir.path / "a.uds").string();
     CUDSFile small = SmallChannel(3);
     small.Write(target);
