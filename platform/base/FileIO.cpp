@@ -84,7 +84,7 @@ CAtomicFileWriter::CAtomicFileWriter(std::filesystem::path file) : m_file(std::m
     std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0)
-        throw CFileError(Describe(m_file, "Cannot write", errno), CFileError::EStep::Open);
+        throw CFileError(Describe(m_file, "Cannot write", errno));
     m_temp = pattern;
 }
 

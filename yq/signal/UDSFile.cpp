@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace yq {
@@ -420,11 +421,17 @@ void CUDSFile::Write(const std::string& path)
         ~SFreeOnExit() { file.FreeBuffer(); }
     } freeOnExit{*this};
     Encode();
+    std::optional<platform::CAtomicFileWriter> writer;
     try {
-        platform::WriteFileAtomic(path, m_image.data(), m_image.size());
+        writer.emplace(path);
+    } catch (const platform::CFileError&) {
+        Fail("Failure to open file for writing.");
+    }
+    // A failed write, sync, close or rename is an error; the target then stays as it was.
+    try {
+        writer->Write(m_image.data(), m_image.size());
+        writer->Commit();
     } catch (const platform::CFileError& e) {
-        if (e.GetStep() == platform::CFileError::EStep::Open)
-            Fail("Failure to open file for writing.");
         Fail(e.what());
     }
 }
