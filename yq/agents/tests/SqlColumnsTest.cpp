@@ -1,0 +1,103 @@
+// The statements select the columns of the record classes that read their rows, in the same order.
+#include "yq/agents/SqlBiodb.h"
+#include "yq/agents/SqlComdb.h"
+#include "yq/agents/SqlVehdb.h"
+#include "yq/agents/SqlZorvadb.h"
+#include "yq/model/Photos.h"
+#include "yq/model/Reports.h"
+#include "yq/model/Track.h"
+#include "yq/model/Videos.h"
+#include "yq/model/veh/Barrier.h"
+#include "yq/model/veh/Instrumentation.h"
+#include "yq/model/veh/Intrusion.h"
+#include "yq/model/veh/Occupant.h"
+#include "yq/model/veh/Restraint.h"
+#include "yq/model/veh/Test.h"
+#include "yq/model/veh/Vehicle.h"
+#include "yq/model/zorvadb/FilterClass.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> SelectedColumns(const std::string& statement)
+{
+    std::vector<std::string> columns;
+    const std::size_t from = statement.find(" FROM ");
+    std::size_t at = std::string("SELECT ").size();
+    while (at < from) {
+        std::size_t end = statement.find(", ", at);
+        if (end == std::string::npos || end > from)
+            end = from;
+        columns.push_back(statement.substr(at, end - at));
+        at = end + 2;
+    }
+    return columns;
+}
+
+template <class R>
+std::vector<std::string> RecordColumns()
+{
+    std::vector<std::string> codes;
+    for (const auto& column : R::Columns())
+        codes.emplace_back(column.GetCode());
+    return codes;
+}
+
+struct SRecordStatement {
+    const char* name;
+    const std::string& statement;
+    std::vector<std::string> (*columns)();
+};
+
+// Production statements: the readers take SECURITY from them.
+const SRecordStatement kVehicleStatements[] = {
+    {"SQL_VEHDB_TEST", yq::SQL_VEHDB_TEST, RecordColumns<yq::veh::CTest>},
+    {"SQL_VEHDB_BAR", yq::SQL_VEHDB_BAR, RecordColumns<yq::veh::CBarrier>},
+    {"SQL_VEHDB_VEH", yq::SQL_VEHDB_VEH, RecordColumns<yq::veh::CVehicle>},
+    {"SQL_VEHDB_OCC", yq::SQL_VEHDB_OCC, RecordColumns<yq::veh::COccupant>},
+    {"SQL_VEHDB_REST", yq::SQL_VEHDB_REST, RecordColumns<yq::veh::CRestraint>},
+    {"SQL_VEHDB_INST", yq::SQL_VEHDB_INST, RecordColumns<yq::veh::CInstrumentation>},
+    {"SQL_VEHDB_INTRUSION", yq::SQL_VEHDB_INTRUSION, RecordColumns<yq::veh::CIntrusion>},
+};
+
+// Rows that all three test schemas share, and the code database's filter classes.
+const SRecordStatement kSharedStatements[] = {
+    {"SQL_VEHDB_TRACK", yq::SQL_VEHDB_TRACK, RecordColumns<yq::CTrack>},
+    {"SQL_BIODB_TRACK", yq::SQL_BIODB_TRACK, RecordColumns<yq::CTrack>},
+    {"SQL_COMDB_TRACK", yq::SQL_COMDB_TRACK, RecordColumns<yq::CTrack>},
+    {"SQL_VEHDB_PHOTOS", yq::SQL_VEHDB_PHOTOS, RecordColumns<yq::CPhotos>},
+    {"SQL_BIODB_PHOTO", yq::SQL_BIODB_PHOTO, RecordColumns<yq::CPhotos>},
+    {"SQL_COMDB_REPORTS", yq::SQL_COMDB_REPORTS, RecordColumns<yq::CReports>},
+    {"SQL_VEHDB_REPORT", yq::SQL_VEHDB_REPORT, RecordColumns<yq::CReports>},
+    {"SQL_BIODB_VIDEOS", yq::SQL_BIODB_VIDEOS, RecordColumns<yq::CVideos>},
+    {"SQL_COMDB_VIDEO", yq::SQL_COMDB_VIDEO, RecordColumns<yq::CVideos>},
+    {"SQL_ZORVADB_FILTERCLASS", yq::SQL_ZORVADB_FILTERCLASS, RecordColumns<yq::zorvadb::CFilterClass>},
+};
+
+void ExpectSameColumns(const SRecordStatement& c)
+{
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SelectedColumns(c.statement), c.columns());
+}
+
+TEST(SqlColumnsTest, VehicleStatementsSelectTheColumnsOfTheirRecords)
+{
+    for (const SRecordStatement& c : kVehicleStatements)
+        ExpectSameColumns(c);
+}
+
+TEST(SqlColumnsTest, SharedStatementsSelectTheColumnsOfTheirRecords)
+{
+    for (const SRecordStatement& c : kSharedStatements)
+        ExpectSameColumns(c);
+}
+
+// The biomechanics (SQL_BIODB_TEST ... SQL_BIODB_RIB) and component
+// (SQL_COMDB_TEST ... SQL_COMDB_INST) statements get the same check, in tables
+// of their own, once their record classes are in yq/model.
+
+} // namespace
