@@ -94,38 +94,33 @@ TEST(FileNameTest, FillSignalNameNamesRowsWithoutASignalName)
     name.SetTestNumber(42);
     name.SetCutoff(1000);
 
-    yq::veh::CInstrumentation channel;
-    channel.SetCURNO(7);
-    channel.SetYUNITS("NEWTONS");
-    channel.SetDASTAT("no");
-    name.FillSignalName(channel);
-    EXPECT_EQ(channel.GetSIGNALNAME(), "v00042_007fng.uds");
-
-    // Nothing of one row carries over to the next.
-    yq::veh::CInstrumentation next;
-    next.SetCURNO(8);
-    next.SetYUNITS("");
-    next.SetDASTAT("NO DATA");
-    name.FillSignalName(next);
-    EXPECT_EQ(next.GetSIGNALNAME(), "v00042_008_ng.uds");
-    yq::veh::CInstrumentation unnumbered;
-    unnumbered.SetYUNITS("");
-    unnumbered.SetDASTAT("");
-    name.FillSignalName(unnumbered);
-    EXPECT_EQ(unnumbered.GetSIGNALNAME(), "v00042_000__g.uds");
-
-    yq::veh::CInstrumentation noData;
-    noData.SetCURNO(9);
-    noData.SetDASTAT("NO");
-    name.FillSignalName(noData);
-    EXPECT_EQ(noData.GetSIGNALNAME(), "");
+    // One object names the rows of a test in turn: nothing of one row carries
+    // over to the next, and skipped rows leave the name as it was.
+    const struct {
+        int curveNumber;
+        const char* units;
+        const char* dataStatus;
+        const char* signalName;
+        const char* expected;
+    } rows[] = {
+        {7, "NEWTONS", "no", "", "v00042_007fng.uds"},
+        {8, "", "NO DATA", "", "v00042_008_ng.uds"},
+        {0, "", "", "", "v00042_000__g.uds"},
+        {9, "G'S", "NO", "", ""},
+        {10, "G'S", "AM", "kept.uds", "kept.uds"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.curveNumber);
+        yq::veh::CInstrumentation channel;
+        if (r.curveNumber != 0)
+            channel.SetCURNO(r.curveNumber);
+        channel.SetYUNITS(r.units);
+        channel.SetDASTAT(r.dataStatus);
+        channel.SetSIGNALNAME(r.signalName);
+        name.FillSignalName(channel);
+        EXPECT_EQ(channel.GetSIGNALNAME(), r.expected);
+    }
     EXPECT_EQ(name.GetName(), "v00042_000__g.uds");
-
-    yq::veh::CInstrumentation named;
-    named.SetCURNO(10);
-    named.SetSIGNALNAME("kept.uds");
-    name.FillSignalName(named);
-    EXPECT_EQ(named.GetSIGNALNAME(), "kept.uds");
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "yq/model/veh/Vehicle.h"
 #include "yq/model/zorvadb/FilterClass.h"
 
+#include "yq/agents/tests/SqlText.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,20 +25,7 @@
 
 namespace {
 
-std::vector<std::string> SelectedColumns(const std::string& statement)
-{
-    std::vector<std::string> columns;
-    const std::size_t from = statement.find(" FROM ");
-    std::size_t at = std::string("SELECT ").size();
-    while (at < from) {
-        std::size_t end = statement.find(", ", at);
-        if (end == std::string::npos || end > from)
-            end = from;
-        columns.push_back(statement.substr(at, end - at));
-        at = end + 2;
-    }
-    return columns;
-}
+using yq::test::SelectedColumns;
 
 template <class R>
 std::vector<std::string> RecordColumns()

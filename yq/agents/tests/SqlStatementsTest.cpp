@@ -6,6 +6,8 @@
 #include "yq/agents/SqlVehdb.h"
 #include "yq/agents/SqlZorvadb.h"
 
+#include "yq/agents/tests/SqlText.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using yq::test::SelectedColumns;
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -103,22 +107,6 @@ TEST(SqlStatementsTest, SampleStatementsHaveTheirFullTexts)
     }
 }
 
-// The columns between "SELECT " and " FROM ", split at ", ".
-std::vector<std::string> SelectedColumns(const std::string& statement)
-{
-    std::vector<std::string> columns;
-    const std::size_t from = statement.find(" FROM ");
-    std::size_t at = std::string("SELECT ").size();
-    while (at < from) {
-        std::size_t end = statement.find(", ", at);
-        if (end == std::string::npos || end > from)
-            end = from;
-        columns.push_back(statement.substr(at, end - at));
-        at = end + 2;
-    }
-    return columns;
-}
-
 // The bind names in text order.
 std::vector<std::string> Binds(const std::string& statement)
 {
@@ -180,11 +168,12 @@ TEST(SqlStatementsTest, EveryStatementSelectsFromTheTableOfItsName)
         const std::string rest = text.substr(at + from.size());
         EXPECT_TRUE(rest.empty() || rest.starts_with(" WHERE ") || rest.starts_with(" ORDER BY ")) << rest;
         EXPECT_FALSE(text.ends_with(";"));
-        for (const std::string& c : SelectedColumns(text))
+        const std::vector<std::string> columns = SelectedColumns(text);
+        for (const std::string& c : columns)
             EXPECT_TRUE(std::regex_match(c, column)) << "[" << c << "]";
+        EXPECT_EQ(std::set<std::string>(columns.begin(), columns.end()).size(), columns.size()) << "a column twice";
         EXPECT_EQ(Binds(text), ExpectedBinds(s.name));
 
-        const std::vector<std::string> columns = SelectedColumns(text);
         const bool selectsSecurity = std::find(columns.begin(), columns.end(), "SECURITY") != columns.end();
         const bool media = table == "PHOTOS" || table == "REPORTS" || table == "VIDEOS";
         if (schema == "COMDB" && !media) {
