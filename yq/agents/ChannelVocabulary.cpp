@@ -1,6 +1,8 @@
 // The units and data-status vocabularies and the cut-off table.
 #include "yq/agents/ChannelVocabulary.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <initializer_list>
 #include <string>
 
@@ -13,7 +15,9 @@ struct SWords {
     std::initializer_list<std::string_view> words;
 };
 
-// "STATIC FORCE" is a strain word, not a force word.
+// The words stand upper-cased, as they are compared ("NORMALIZED TO MAX" is
+// written "Normalized to MAX" in the data). "STATIC FORCE" is a strain word, not
+// a force word.
 const SWords kUnits[] = {
     {'a', {"AMP", "G'S", "RP2", "DP2", "MS2", "AMPERES", "AMPERAGE", "ACCELERATION", "ANGULAR ACCELERATION"}},
     {'c',
@@ -22,7 +26,7 @@ const SWords kUnits[] = {
     {'d',
      {"MM", "CMS", "MET", "INS", "RAD", "DEG", "NON", "FET", "BLN", "NOM", "METERS", "INCHES", "RADIANS",
       "DEGREES", "MILLIMETERS", "CENTIMETERS", "DIMENSIONLESS", "DISPLACEMENT", "BOOLEAN", "FEET",
-      "ANGULAR DISPLACEMENT", "Normalized to MAX"}},
+      "ANGULAR DISPLACEMENT", "NORMALIZED TO MAX"}},
     {'e', {"ENERGY"}},
     {'f', {"NWT", "NWF", "LBS", "KLB", "FORCE", "NEWTONS", "POUNDS", "KILOPOUNDS"}},
     {'g', {"KPG", "PIG", "KILOPASCALS GA", "POUNDS/IN**2 GA", "GAUGE PRESSURE"}},
@@ -55,24 +59,14 @@ const SWords kDataStatus[] = {
     {'_', {"UN", "NOT KNOW"}},
 };
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool EqualUpper(std::string_view text, std::string_view word)
-{
-    if (text.size() != word.size())
-        return false;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (Upper(text[i]) != Upper(word[i]))
-            return false;
-    return true;
-}
-
 template <std::size_t N>
 char Letter(const SWords (&vocabulary)[N], std::string_view text)
 {
+    // Whole texts only: nothing is trimmed, so a blank makes a text unequal to every word.
+    const std::string upper = platform::ToUpperAsciiCopy(text);
     for (const SWords& entry : vocabulary)
         for (std::string_view word : entry.words)
-            if (EqualUpper(text, word))
+            if (upper == word)
                 return entry.letter;
     return '_';
 }

@@ -54,7 +54,7 @@ TEST(FileNameTest, VocabulariesMatchWholeWordsWithoutRegardToCase)
         char units;
         char dataStatus;
     } cases[] = {
-        {"newtons", 'f', '_'},           {"normalized to max", 'd', '_'}, {"G'S ", '_', '_'},
+        {"newtons", 'f', '_'},           {"normalized to max", 'd', '_'}, {"Normalized to MAX", 'd', '_'}, {"G'S ", '_', '_'},
         {" G'S", '_', '_'},              {"", '_', '_'},                  {"STATIC FORCE", 's', '_'},
         {"Static Force", 's', '_'},      {"FORCE", 'f', '_'},             {"NWM", 't', '_'},
         {"POUNDS/IN**2 GA", 'g', '_'},   {"ANGULAR VELOCITY", 'v', '_'},  {"DEC", 'n', '_'},
