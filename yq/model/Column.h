@@ -31,6 +31,9 @@
 //       X(ACCESSOR, type, CODE, getter, setter, description)  a column reached
 //           through accessors written by hand (TSTNO, CURNO, SECURITY); nothing
 //           is generated.
+//       X(FIELD, type, CODE, default, description)  a public data member named
+//           CODE without accessors, for the rows whose readers write their
+//           members directly (com::CRollover); it is declared among the accessors.
 //  2. End the class with YQ_COLUMNS(CClass, LIST): it declares the accessors and
 //     `static std::span<const CColumn<CClass>> Columns()` public and the members
 //     private. A base whose fields have no column table of their own (the codes
@@ -231,6 +234,7 @@ private:                                                                        
 #define YQ_COLUMN_MEMBERS_INHERIT(type, code, init, description)
 #define YQ_COLUMN_MEMBERS_ALIAS(type, code, getter, setter, description)
 #define YQ_COLUMN_MEMBERS_ACCESSOR(type, code, getter, setter, description)
+#define YQ_COLUMN_MEMBERS_FIELD(type, code, init, description)
 
 // GetCODE and SetCODE of the COLUMN and ALIAS entries.
 #define YQ_COLUMN_ACCESSORS(LIST) LIST(YQ_COLUMN_ACCESSORS_X_)
@@ -243,6 +247,7 @@ private:                                                                        
     YQ_COLUMN_RESULT_(type) Get##code() const { return getter(); }                                     \
     void Set##code(YQ_COLUMN_PARAM_(type) value) { setter(value); }
 #define YQ_COLUMN_ACCESSORS_ACCESSOR(type, code, getter, setter, description)
+#define YQ_COLUMN_ACCESSORS_FIELD(type, code, init, description) YQ_COLUMN_VALUE_(type) code = init;
 
 // The column table R::Columns().
 #define YQ_DEFINE_COLUMNS(Class, LIST)                                                                 \
@@ -261,6 +266,10 @@ private:                                                                        
     YQ_COLUMN_ENTRY_(type, code, Get##code, Set##code, description)
 #define YQ_COLUMN_ENTRY_ACCESSOR(type, code, getter, setter, description)                              \
     YQ_COLUMN_ENTRY_(type, code, getter, setter, description)
+#define YQ_COLUMN_ENTRY_FIELD(type, code, init, description)                                           \
+    ::yq::CColumn<Record>::Make<::yq::EColumnType::type>(                                              \
+        #code, description, [](const Record& r) -> YQ_COLUMN_RESULT_(type) { return r.code; },         \
+        [](Record& r, YQ_COLUMN_PARAM_(type) v) { r.code = v; }),
 #define YQ_COLUMN_ENTRY_(type, code, getter, setter, description)                                      \
     ::yq::CColumn<Record>::Make<::yq::EColumnType::type>(                                              \
         #code, description,                                                                            \
@@ -280,3 +289,4 @@ private:                                                                        
 #define YQ_COLUMN_FORWARD_INHERIT(type, code, init, description) YQ_COLUMN_FORWARD_(type, code)
 #define YQ_COLUMN_FORWARD_ALIAS(type, code, getter, setter, description) YQ_COLUMN_FORWARD_(type, code)
 #define YQ_COLUMN_FORWARD_ACCESSOR(type, code, getter, setter, description)
+#define YQ_COLUMN_FORWARD_FIELD(type, code, init, description)
