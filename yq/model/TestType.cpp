@@ -1,4 +1,4 @@
-// The aggregate base: database and message.
+// The aggregate base: database, message and the texts the aggregates share.
 #include "yq/model/TestType.h"
 
 #include <exception>
@@ -14,6 +14,11 @@ void CTestType::SetTestType(int code)
     } catch (const std::exception& e) {
         m_message = e.what();
     }
+}
+
+std::string CTestType::CurveNotFound(int curveNumber)
+{
+    return "Curve Number: " + std::to_string(curveNumber) + " was not found";
 }
 
 } // namespace yq

@@ -3,6 +3,7 @@
 
 #include "yq/model/Database.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -33,16 +34,46 @@ public:
     const std::string& GetMessage() const { return m_message; }
 
 protected:
+    // The first entry of the list that holds a record for which match is true,
+    // or the end of the list.
+    template <class T, class Match>
+    static typename List<T>::const_iterator FindEntry(const List<T>& list, Match match)
+    {
+        return std::find_if(list.begin(), list.end(),
+                            [&](const std::shared_ptr<T>& record) { return record && match(*record); });
+    }
+
     // The first record of the list for which match is true, or an empty pointer.
     // Entries that hold no record are passed over.
     template <class T, class Match>
     static std::shared_ptr<T> FindFirst(const List<T>& list, Match match)
     {
-        for (const std::shared_ptr<T>& record : list)
-            if (record && match(*record))
-                return record;
-        return {};
+        const auto found = FindEntry(list, match);
+        return found != list.end() ? *found : std::shared_ptr<T>();
     }
+
+    // As FindFirst, but without a match it throws Error with the text that
+    // describe() builds. The aggregates differ in the Error they throw.
+    template <class Error, class T, class Match, class Describe>
+    static std::shared_ptr<T> FindRequired(const List<T>& list, Match match, Describe describe)
+    {
+        if (auto found = FindFirst(list, match))
+            return found;
+        throw Error(describe());
+    }
+
+    // The match of a channel row (an instrumentation row or a chest-band gauge) by its CURNO.
+    struct CurveNumberIs {
+        int curveNumber;
+        template <class T>
+        bool operator()(const T& record) const
+        {
+            return record.GetCURNO() == curveNumber;
+        }
+    };
+
+    // "Curve Number: 7 was not found", the text of the biomechanics and component finders.
+    static std::string CurveNotFound(int curveNumber);
 
     // The record, or std::logic_error with missingText when there is none; the
     // forwarders of the test record's columns go through it.
@@ -52,6 +83,18 @@ protected:
         if (!record)
             throw std::logic_error(missingText);
         return *record;
+    }
+
+    // Sets the number of the test record, dropping a number out of range: the
+    // record then keeps its number. The biomechanics and component aggregates
+    // behave so; the vehicle aggregate reports the failure instead.
+    template <class T>
+    static void SetTestNumberOrKeep(T& record, int n)
+    {
+        try {
+            record.SetTestNumber(n);
+        } catch (const std::out_of_range&) {
+        }
     }
 
     // The length of a list as the int that the counts of a test record hold.

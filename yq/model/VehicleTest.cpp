@@ -68,46 +68,42 @@ void CVehicleTest::AddVehicle(const std::shared_ptr<veh::CVehicle>& record)
 
 std::shared_ptr<veh::CInstrumentation> CVehicleTest::GetInstrumentation(int curveNumber) const
 {
-    auto found = FindFirst(m_instrumentation,
-                           [&](const veh::CInstrumentation& r) { return r.GetCURNO() == curveNumber; });
-    if (!found)
-        throw std::logic_error("Curve Number: " + std::to_string(curveNumber) +
-                               " could not be found in the Intrumentation.");
-    return found;
+    return FindRequired<std::logic_error>(m_instrumentation, CurveNumberIs{curveNumber}, [&] {
+        return "Curve Number: " + std::to_string(curveNumber) + " could not be found in the Intrumentation.";
+    });
 }
 
 std::shared_ptr<veh::CVehicle> CVehicleTest::GetVehicle(int vehicleNumber) const
 {
-    auto found = FindFirst(m_vehicles, [&](const veh::CVehicle& r) { return r.GetVEHNO() == vehicleNumber; });
-    if (!found)
-        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
-                               " could not be found in the Vehicle object.");
-    return found;
+    return FindRequired<std::logic_error>(
+        m_vehicles, [&](const veh::CVehicle& r) { return r.GetVEHNO() == vehicleNumber; },
+        [&] { return "Vehicle Number: " + std::to_string(vehicleNumber) + " could not be found in the Vehicle object."; });
 }
 
 std::shared_ptr<veh::COccupant> CVehicleTest::GetOccupant(int vehicleNumber, const std::string& location) const
 {
-    auto found = FindFirst(m_occupants, [&](const veh::COccupant& r) {
-        return r.GetVEHNO() == vehicleNumber && r.GetOCCLOC() == location;
-    });
-    if (!found)
-        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
-                               " and Occupant Location: " + location + " could not be found in the Occupant object.");
-    return found;
+    return FindRequired<std::logic_error>(
+        m_occupants,
+        [&](const veh::COccupant& r) { return r.GetVEHNO() == vehicleNumber && r.GetOCCLOC() == location; },
+        [&] {
+            return "Vehicle Number: " + std::to_string(vehicleNumber) + " and Occupant Location: " + location +
+                   " could not be found in the Occupant object.";
+        });
 }
 
 std::shared_ptr<veh::CRestraint> CVehicleTest::GetRestraint(int vehicleNumber, const std::string& location,
                                                             int restraintNumber) const
 {
-    auto found = FindFirst(m_restraints, [&](const veh::CRestraint& r) {
-        return r.GetVEHNO() == vehicleNumber && r.GetRSTNO() == restraintNumber && r.GetOCCLOC() == location;
-    });
-    if (!found)
-        throw std::logic_error("Vehicle Number: " + std::to_string(vehicleNumber) +
-                               " and Occupant Location: " + location +
-                               " and Restraint Number: " + std::to_string(restraintNumber) +
-                               " could not be found in the Occupant object.");
-    return found;
+    return FindRequired<std::logic_error>(
+        m_restraints,
+        [&](const veh::CRestraint& r) {
+            return r.GetVEHNO() == vehicleNumber && r.GetRSTNO() == restraintNumber && r.GetOCCLOC() == location;
+        },
+        [&] {
+            return "Vehicle Number: " + std::to_string(vehicleNumber) + " and Occupant Location: " + location +
+                   " and Restraint Number: " + std::to_string(restraintNumber) +
+                   " could not be found in the Occupant object.";
+        });
 }
 
 bool CVehicleTest::TryGetVehicle(int vehicleNumber, veh::CVehicle& vehicle)

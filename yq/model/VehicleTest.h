@@ -2,11 +2,8 @@
 #pragma once
 
 #include "yq/model/Column.h"
-#include "yq/model/Photos.h"
-#include "yq/model/Reports.h"
 #include "yq/model/TestType.h"
-#include "yq/model/Track.h"
-#include "yq/model/Videos.h"
+#include "yq/model/TrackAndMedia.h"
 #include "yq/model/veh/Barrier.h"
 #include "yq/model/veh/Instrumentation.h"
 #include "yq/model/veh/Intrusion.h"
@@ -20,8 +17,9 @@
 
 namespace yq {
 
-// The aggregate shares its records with whoever else holds them; a copy holds the
-// same record objects (and the same database) as its source.
+// The aggregate shares its records with whoever else holds them; a copy, and an
+// assigned aggregate, hold the same record objects (the track and media
+// included) and the same database as the source.
 //
 // While a test record is held, its vehicle count, occupant count and TOTCRV equal
 // the lengths of the vehicle, occupant and instrumentation lists after every add
@@ -33,12 +31,9 @@ namespace yq {
 // record; the finders throw std::logic_error naming what was sought; SetBarrier
 // throws std::invalid_argument for an empty pointer. The aggregate is unchanged
 // after each of these failures.
-class CVehicleTest : public CTestType {
+class CVehicleTest : public CTestType, public CTrackAndMedia {
 public:
     CVehicleTest();
-
-    std::shared_ptr<CTrack> GetTrack() const { return m_track; }
-    void SetTrack(const std::shared_ptr<CTrack>& track) { m_track = track; }
     std::shared_ptr<veh::CTest> GetTest() const { return m_test; }
     // An empty pointer leaves the aggregate without a test record.
     void SetTest(const std::shared_ptr<veh::CTest>& test) { m_test = test; }
@@ -68,16 +63,6 @@ public:
     const List<veh::CVehicle>& GetVehicles() const { return m_vehicles; }
     void SetVehicles(const List<veh::CVehicle>& list);
     void AddVehicle(const std::shared_ptr<veh::CVehicle>& record);
-
-    List<CPhotos>& GetPhotos() { return m_photos; }
-    const List<CPhotos>& GetPhotos() const { return m_photos; }
-    void SetPhotos(const List<CPhotos>& list) { m_photos = list; }
-    List<CReports>& GetReports() { return m_reports; }
-    const List<CReports>& GetReports() const { return m_reports; }
-    void SetReports(const List<CReports>& list) { m_reports = list; }
-    List<CVideos>& GetVideos() { return m_videos; }
-    const List<CVideos>& GetVideos() const { return m_videos; }
-    void SetVideos(const List<CVideos>& list) { m_videos = list; }
 
     // The first record that matches; texts match byte for byte.
     std::shared_ptr<veh::CInstrumentation> GetInstrumentation(int curveNumber) const;
@@ -110,7 +95,6 @@ private:
     template <class T>
     void KeepCount(void (veh::CTest::*setCount)(int), const List<T>& list);
 
-    std::shared_ptr<CTrack> m_track;
     std::shared_ptr<veh::CBarrier> m_barrier;
     List<veh::CInstrumentation> m_instrumentation;
     List<veh::CIntrusion> m_intrusions;
@@ -118,9 +102,6 @@ private:
     List<veh::CRestraint> m_restraints;
     std::shared_ptr<veh::CTest> m_test;
     List<veh::CVehicle> m_vehicles;
-    List<CPhotos> m_photos;
-    List<CReports> m_reports;
-    List<CVideos> m_videos;
 };
 
 } // namespace yq
