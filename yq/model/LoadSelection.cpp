@@ -1,0 +1,74 @@
+// Lines, fields and numbers of the downloaded test lists.
+#include "yq/model/LoadSelection.h"
+
+#include "yq/model/PipeText.h"
+#include "yq/model/StringToInt.h"
+
+#include <charconv>
+#include <ctime>
+#include <system_error>
+
+namespace yq {
+
+namespace {
+
+bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsCSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsCSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// A decimal floating-point number (sign, digits with a decimal point, exponent)
+// that is the whole text, else 0.0; words such as inf and nan are no numbers.
+double DecimalToDouble(std::string_view text)
+{
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+')
+        text.remove_prefix(1);
+    for (const char c : text)
+        if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return 0.0;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return 0.0;
+    return value;
+}
+
+} // namespace
+
+ColumnValue CLoadSelectionBase::FieldValue(EColumnType type, const std::string& field)
+{
+    switch (type) {
+    case EColumnType::Text: return field;
+    case EColumnType::Int: return StringToInt(Trimmed(field));
+    case EColumnType::Double: return DecimalToDouble(Trimmed(field));
+    case EColumnType::Date: break;
+    }
+    return std::tm{};
+}
+
+std::size_t CLoadSelectionBase::Parse()
+{
+    std::size_t skipped = 0;
+    std::string line;
+    Fields fields;
+    const auto end = m_text.cend();
+    for (auto pos = m_text.cbegin(); pos != end;) {
+        pos = GetLine(pos, end, line);
+        fields.clear();
+        const int bars = SplitPipeFields(line, fields);
+        if (ReadLine(bars, fields) == ELine::BadRow)
+            ++skipped;
+        if (pos != end)
+            ++pos;
+    }
+    m_skippedRows = skipped;
+    return skipped;
+}
+
+} // namespace yq

@@ -1,0 +1,78 @@
+// The reading of a downloaded test list, shared by the list readers of the three databases.
+#pragma once
+
+#include "yq/model/Column.h"
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yq {
+
+// A list text holds one row per line, its fields separated by "|". Each CR or
+// LF ends a line (a CR LF pair leaves an empty line between two lines); the
+// last line needs no terminator. A line whose number of "|" is one that the
+// database's rows have becomes a row: text fields are taken as they stand,
+// number fields are read after their surrounding white space is cut off
+// (anything that is then no decimal number reads 0). Lines of other counts are
+// passed over.
+class CLoadSelectionBase {
+public:
+    virtual ~CLoadSelectionBase() = default;
+
+    // Replaces the list text.
+    void SetText(const std::string& text) { m_text = text; }
+    const std::string& GetText() const { return m_text; }
+
+    // Reads the list text and appends one row per row line; the rows read
+    // earlier stay in front, so reading the same text twice doubles them. A row
+    // line whose test number is not 1 to 99999 is left out while the others are
+    // kept; the number of lines so left out is returned and kept until the
+    // next Parse.
+    std::size_t Parse();
+    std::size_t GetSkippedRows() const { return m_skippedRows; }
+
+protected:
+    CLoadSelectionBase() = default;
+    CLoadSelectionBase(const CLoadSelectionBase&) = default;
+    CLoadSelectionBase& operator=(const CLoadSelectionBase&) = default;
+
+    enum class ELine { Other, Row, BadRow };
+    using Fields = std::vector<std::string>;
+
+    // Makes one line with that many "|" into a row of the database, if it is one.
+    virtual ELine ReadLine(int bars, const Fields& fields) = 0;
+
+    // Sets the columns of the row, in list order, from the fields from first on,
+    // leaving out the column leftOut, and appends the row.
+    template <class Row>
+    static ELine AddRow(std::vector<std::shared_ptr<Row>>& rows, std::shared_ptr<Row> row, const Fields& fields,
+                        std::size_t first, std::string_view leftOut = {})
+    {
+        std::size_t field = first;
+        for (const CColumn<Row>& column : Row::Columns()) {
+            if (column.GetCode() == leftOut)
+                continue;
+            if (field >= fields.size())
+                return ELine::Other;
+            try {
+                column.Set(*row, FieldValue(column.GetType(), fields[field++]));
+            } catch (const std::out_of_range&) {
+                return ELine::BadRow; // the test number
+            }
+        }
+        rows.push_back(std::move(row));
+        return ELine::Row;
+    }
+
+private:
+    static ColumnValue FieldValue(EColumnType type, const std::string& field);
+
+    std::string m_text;
+    std::size_t m_skippedRows = 0;
+};
+
+} // namespace yq

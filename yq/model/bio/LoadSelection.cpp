@@ -1,0 +1,15 @@
+// Biomechanics test-list lines: the list flag, then the row's columns.
+#include "yq/model/bio/LoadSelection.h"
+
+namespace yq::bio {
+
+CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
+{
+    if (bars != 16)
+        return ELine::Other;
+    auto row = std::make_shared<CSelection>();
+    row->SetListFlag(fields.front() == "TRUE");
+    return AddRow(m_rows, std::move(row), fields, 1);
+}
+
+} // namespace yq::bio

@@ -1,0 +1,13 @@
+// Component test-list lines.
+#include "yq/model/com/LoadSelection.h"
+
+namespace yq::com {
+
+CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
+{
+    if (bars != 5)
+        return ELine::Other;
+    return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0);
+}
+
+} // namespace yq::com

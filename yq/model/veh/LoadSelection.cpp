@@ -1,0 +1,15 @@
+// Vehicle test-list lines with and without the curb weight.
+#include "yq/model/veh/LoadSelection.h"
+
+namespace yq::veh {
+
+CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
+{
+    if (bars == 16)
+        return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0);
+    if (bars == 15)
+        return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0, "CURBWT");
+    return ELine::Other;
+}
+
+} // namespace yq::veh
