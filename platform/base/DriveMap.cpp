@@ -1,0 +1,79 @@
+// Drive letters mapped onto folders, and Windows-style paths resolved through them.
+#include "platform/base/DriveMap.h"
+
+#include "platform/base/Cp1252.h"
+#include "platform/base/Profile.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kDrivesSection = "Drives";
+
+// 0 to 25 for A to Z in either case, -1 for any other character.
+int LetterIndex(char letter)
+{
+    if (letter >= 'A' && letter <= 'Z')
+        return letter - 'A';
+    if (letter >= 'a' && letter <= 'z')
+        return letter - 'a';
+    return -1;
+}
+
+std::filesystem::path PathOf(std::string_view cp1252) { return std::filesystem::path(Cp1252ToUtf8(cp1252)); }
+
+} // namespace
+
+CDriveMap CDriveMap::FromProfile(const CProfile& profile)
+{
+    CDriveMap map;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        const std::string entry(1, letter);
+        std::string folder = profile.GetProfileString(kDrivesSection, entry);
+        if (folder.empty())
+            folder = profile.GetMachineString(kDrivesSection, entry);
+        map.SetFolder(letter, PathOf(folder));
+    }
+    return map;
+}
+
+void CDriveMap::SetFolder(char letter, const std::filesystem::path& folder)
+{
+    const int index = LetterIndex(letter);
+    if (index < 0)
+        throw std::invalid_argument("A drive is named by a letter A to Z, not by " + std::string(1, letter) + ".");
+    m_folders[static_cast<std::size_t>(index)] = folder;
+}
+
+std::optional<std::filesystem::path> CDriveMap::GetFolder(char letter) const
+{
+    const int index = LetterIndex(letter);
+    if (index < 0 || m_folders[static_cast<std::size_t>(index)].empty())
+        return std::nullopt;
+    return m_folders[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windowsPath) const
+{
+    if (windowsPath.size() < 2 || windowsPath[1] != ':')
+        return std::nullopt;
+    std::optional<std::filesystem::path> path = GetFolder(windowsPath.front());
+    if (!path)
+        return std::nullopt;
+    std::string_view rest = windowsPath.substr(2);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\\/");
+        const std::string_view name = rest.substr(0, end);
+        if (!name.empty())
+            *path /= PathOf(name);
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    return path;
+}
+
+} // namespace platform

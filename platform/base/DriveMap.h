@@ -1,0 +1,41 @@
+// Drive letters of Windows-style paths and the folders that stand for them on this machine.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+class CProfile;
+
+// The letters of the profile's [Drives] group ("Q=/srv/archive"). A letter
+// without a folder names no drive: nothing of it exists. Folders are held as
+// paths; the texts they come from are Windows-1252, as every text inside the
+// program.
+class CDriveMap {
+public:
+    CDriveMap() = default;
+
+    // The [Drives] group of the user's profile, where a letter has no value
+    // there, of the machine-wide file; an empty value gives no folder.
+    static CDriveMap FromProfile(const CProfile& profile);
+
+    // A letter A to Z in either case; an empty folder removes the letter's.
+    // Throws std::invalid_argument for any other character.
+    void SetFolder(char letter, const std::filesystem::path& folder);
+    // The folder of the letter (either case); nullopt when it has none or is no letter.
+    std::optional<std::filesystem::path> GetFolder(char letter) const;
+
+    // A Windows-style path such as "Q:\evdata\vehdb\" as a path of this machine:
+    // the drive's folder followed by the names of the rest, which "\" or "/"
+    // separate. nullopt when the text does not begin with a letter and ":", or
+    // the letter has no folder.
+    std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
+
+private:
+    std::array<std::filesystem::path, 26> m_folders;
+};
+
+} // namespace platform

@@ -1,0 +1,71 @@
+// Drive letters from the profile and Windows-style paths resolved through them.
+#include "platform/base/DriveMap.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(DriveMapTest, ResolvesThroughTheMappedFolders)
+{
+    platform::CDriveMap drives;
+    drives.SetFolder('q', "/srv/archive");
+    drives.SetFolder('D', "/mnt/d");
+    const struct {
+        const char* text;
+        std::optional<fs::path> path;
+    } cases[] = {
+        {"Q:\\uds\\vehdb\\v00000\\", fs::path("/srv/archive/uds/vehdb/v00000")},
+        {"q:\\", fs::path("/srv/archive")},
+        {"Q:", fs::path("/srv/archive")},
+        {"d:/data\\\\b12345.ev5", fs::path("/mnt/d/data/b12345.ev5")},
+        {"E:\\uds\\", std::nullopt},
+        {"\\uds\\", std::nullopt},
+        {"5:\\", std::nullopt},
+        {"", std::nullopt},
+        {"/array/data", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(drives.Resolve(c.text), c.path);
+    }
+    EXPECT_EQ(drives.GetFolder('Q'), fs::path("/srv/archive"));
+    drives.SetFolder('Q', {});
+    EXPECT_EQ(drives.GetFolder('q'), std::nullopt);
+    EXPECT_THROW(drives.SetFolder(':', "/x"), std::invalid_argument);
+}
+
+TEST(DriveMapTest, ReadsTheDrivesGroupOfTheProfile)
+{
+    std::string pattern = (fs::temp_directory_path() / "drives-XXXXXX").string();
+    const fs::path dir = ::mkdtemp(pattern.data());
+    ::setenv("XDG_CONFIG_HOME", (dir / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (dir / "etc").c_str(), 1);
+    {
+        // The machine-wide file serves the letters that the user's profile lacks.
+        fs::create_directories(dir / "etc" / "ZORVA Vazuderizuzuroz");
+        platform::WriteFileAtomic(dir / "etc" / "ZORVA Vazuderizuzuroz" / "DriveMapTest.ini",
+                                  std::string("[Drives]\r\nQ=/machine/q\r\nS=/machine/s\r\n"));
+        platform::CProfile user("DriveMapTest");
+        user.WriteProfileString("Drives", "Q", "/srv/archive \xe9t\xe9");
+        user.WriteProfileString("Drives", "r", "/mnt/r");
+        const platform::CDriveMap drives = platform::CDriveMap::FromProfile(user);
+        EXPECT_EQ(drives.GetFolder('Q'), fs::path("/srv/archive \xc3\xa9t\xc3\xa9"));
+        EXPECT_EQ(drives.GetFolder('R'), fs::path("/mnt/r"));
+        EXPECT_EQ(drives.GetFolder('S'), fs::path("/machine/s"));
+        EXPECT_EQ(drives.GetFolder('C'), std::nullopt);
+    }
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_CONFIG_DIRS");
+    fs::remove_all(dir);
+}
+
+} // namespace
