@@ -1,0 +1,202 @@
+// Archive folders built from root, database and test number.
+#include "yq/model/Directory.h"
+
+#include "platform/base/Cp1252.h"
+
+#include <stdexcept>
+
+namespace yq {
+
+namespace {
+
+constexpr int kSlashMode = 2;
+const char kBackslash[] = "\\";
+const char kDefaultRoot[] = "Q:\\";
+const char kSlashRoot[] = "/array/data";
+const char kNoLetter[] = "No alphabet letter dir root.";
+
+bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+} // namespace
+
+CDirectory::CDirectory()
+    : m_database(std::make_shared<CDatabase>()),
+      m_testNumber(std::make_shared<CTestNumber>()),
+      m_separator(kBackslash),
+      m_trailingSeparator(kBackslash),
+      m_root(kDefaultRoot),
+      m_path(kDefaultRoot)
+{
+}
+
+void CDirectory::SetMode(int mode)
+{
+    m_mode = mode;
+    if (mode == kSlashMode) {
+        m_separator = "/";
+        m_trailingSeparator.clear();
+        m_root = kSlashRoot;
+    } else {
+        m_separator = kBackslash;
+        m_trailingSeparator = kBackslash;
+        m_root = kDefaultRoot;
+    }
+    m_path = m_root;
+}
+
+void CDirectory::SetRoot(const std::string& root)
+{
+    if (root.empty())
+        return;
+    if (m_mode == kSlashMode) {
+        m_separator = "/";
+        m_trailingSeparator.clear();
+        m_root = kSlashRoot;
+    } else if (IsAsciiLetter(root.front())) {
+        m_separator = kBackslash;
+        m_trailingSeparator = kBackslash;
+        m_root = root.substr(0, 1) + ":\\";
+    } else {
+        m_separator.clear();
+        m_trailingSeparator.clear();
+        m_root.clear();
+        m_path.clear();
+        throw std::logic_error(kNoLetter);
+    }
+    m_path = m_root;
+}
+
+void CDirectory::SetDatabaseName(const std::string& name)
+{
+    m_database = std::make_shared<CDatabase>();
+    m_database->Set(name);
+}
+
+void CDirectory::SetDatabase(int code)
+{
+    m_database = std::make_shared<CDatabase>();
+    m_database->SetByCode(code);
+}
+
+void CDirectory::SetTestNumber(int n)
+{
+    m_testNumber = std::make_shared<CTestNumber>();
+    m_testNumber->SetTestNumber(n);
+}
+
+const std::string& CDirectory::BuildRoot(const std::string& folder)
+{
+    m_path = m_root;
+    if (m_mode == kSlashMode)
+        m_path += m_separator;
+    m_path += folder;
+    return m_path;
+}
+
+const std::string& CDirectory::BuildDatabaseFolder(const std::string& folder)
+{
+    BuildRoot(folder);
+    m_path += m_separator + m_database->GetName();
+    return m_path;
+}
+
+const std::string& CDirectory::BuildTestFolder(const std::string& folder)
+{
+    BuildDatabaseFolder(folder);
+    m_path += m_separator + m_database->GetLetter() + m_testNumber->GetTestNumberTenThousands();
+    return m_path;
+}
+
+const std::string& CDirectory::BuildTestFolder2(const std::string& folder)
+{
+    BuildTestFolder(folder);
+    m_path += m_separator + m_database->GetLetter() + m_testNumber->GetTestNumberHundreds();
+    return m_path;
+}
+
+const std::string& CDirectory::BuildTestFolder3(const std::string& folder)
+{
+    BuildTestFolder2(folder);
+    m_path += m_separator + m_database->GetLetter() + m_testNumber->GetTestNumberPadded();
+    return m_path;
+}
+
+const std::string& CDirectory::Finished()
+{
+    m_path += m_trailingSeparator;
+    return m_path;
+}
+
+const std::string& CDirectory::GetEvdataFolder()
+{
+    BuildTestFolder3("evdata");
+    return Finished();
+}
+
+const std::string& CDirectory::GetUdsFolder()
+{
+    BuildTestFolder3("uds");
+    return Finished();
+}
+
+const std::string& CDirectory::GetPhotosFolder()
+{
+    BuildTestFolder2("photos");
+    return Finished();
+}
+
+const std::string& CDirectory::GetReportsFolder()
+{
+    BuildTestFolder2("reports");
+    return Finished();
+}
+
+const std::string& CDirectory::GetVideosFolder()
+{
+    BuildTestFolder2("videos");
+    return Finished();
+}
+
+std::filesystem::path CDirectory::LocalPath() const
+{
+    if (m_root.empty())
+        throw std::logic_error(kNoLetter);
+    if (m_mode == kSlashMode)
+        return std::filesystem::path(platform::Cp1252ToUtf8(m_path));
+    if (auto path = m_drives.Resolve(m_path))
+        return *path;
+    throw std::logic_error("The archive drive " + m_root.substr(0, 2) +
+                           " has no folder in the [Drives] settings.");
+}
+
+std::filesystem::path CDirectory::GetEvdataPath()
+{
+    GetEvdataFolder();
+    return LocalPath();
+}
+
+std::filesystem::path CDirectory::GetUdsPath()
+{
+    GetUdsFolder();
+    return LocalPath();
+}
+
+std::filesystem::path CDirectory::GetPhotosPath()
+{
+    GetPhotosFolder();
+    return LocalPath();
+}
+
+std::filesystem::path CDirectory::GetReportsPath()
+{
+    GetReportsFolder();
+    return LocalPath();
+}
+
+std::filesystem::path CDirectory::GetVideosPath()
+{
+    GetVideosFolder();
+    return LocalPath();
+}
+
+} // namespace yq

@@ -1,0 +1,135 @@
+// The archive folder layout: folders of a few tests in both forms, roots, and paths through the drive map.
+#include "yq/model/Directory.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using testing::StrEq;
+using testing::ThrowsMessage;
+
+enum class EFolder { Evdata, Uds, Photos, Reports, Videos };
+
+const std::string& Folder(yq::CDirectory& directory, EFolder folder)
+{
+    switch (folder) {
+    case EFolder::Evdata: return directory.GetEvdataFolder();
+    case EFolder::Uds: return directory.GetUdsFolder();
+    case EFolder::Photos: return directory.GetPhotosFolder();
+    case EFolder::Reports: return directory.GetReportsFolder();
+    case EFolder::Videos: break;
+    }
+    return directory.GetVideosFolder();
+}
+
+TEST(DirectoryTest, FoldersOfTestsInBothForms)
+{
+    const struct {
+        int mode;
+        const char* root; // nullptr: not set
+        int database;     // 0: not set
+        int test;         // 0: not set
+        EFolder folder;
+        const char* path;
+    } cases[] = {
+        {1, nullptr, 0, 0, EFolder::Evdata, "Q:\\evdata\\vehdb\\v\\v\\v\\"},
+        {1, nullptr, 4, 0, EFolder::Uds, "Q:\\uds\\biodb\\b\\b\\b\\"},
+        {1, nullptr, 4, 12345, EFolder::Evdata, "Q:\\evdata\\biodb\\b10000\\b12300\\b12345\\"},
+        {1, nullptr, 4, 12345, EFolder::Uds, "Q:\\uds\\biodb\\b10000\\b12300\\b12345\\"},
+        {1, nullptr, 4, 12345, EFolder::Photos, "Q:\\photos\\biodb\\b10000\\b12300\\"},
+        {1, nullptr, 16, 42, EFolder::Uds, "Q:\\uds\\comdb\\c00000\\c00000\\c00042\\"},
+        {1, nullptr, 16, 42, EFolder::Reports, "Q:\\reports\\comdb\\c00000\\c00000\\"},
+        {1, nullptr, 256, 99999, EFolder::Evdata, "Q:\\evdata\\vehdb\\v90000\\v99900\\v99999\\"},
+        {1, nullptr, 4, 100, EFolder::Uds, "Q:\\uds\\biodb\\b00000\\b00100\\b00100\\"},
+        {1, nullptr, 65536, 7, EFolder::Videos, "Q:\\videos\\tcadb\\t00000\\t00000\\"},
+        {1, nullptr, 12, 7, EFolder::Uds, "Q:\\uds\\vehdb\\v00000\\v00000\\v00007\\"},
+        {0, "e", 256, 5, EFolder::Uds, "e:\\uds\\vehdb\\v00000\\v00000\\v00005\\"},
+        {1, "D:\\data", 256, 5, EFolder::Photos, "D:\\photos\\vehdb\\v00000\\v00000\\"},
+        {2, nullptr, 4, 12345, EFolder::Evdata, "/array/data/evdata/biodb/b10000/b12300/b12345"},
+        {2, "D", 4, 12345, EFolder::Videos, "/array/data/videos/biodb/b10000/b12300"},
+        {2, nullptr, 16, 0, EFolder::Uds, "/array/data/uds/comdb/c/c/c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        yq::CDirectory directory;
+        directory.SetMode(c.mode);
+        if (c.root)
+            directory.SetRoot(c.root);
+        if (c.database)
+            directory.SetDatabase(c.database);
+        if (c.test)
+            directory.SetTestNumber(c.test);
+        EXPECT_EQ(Folder(directory, c.folder), c.path);
+        EXPECT_EQ(directory.GetPath(), c.path);
+    }
+}
+
+TEST(DirectoryTest, RootsAndSettings)
+{
+    yq::CDirectory directory;
+    EXPECT_EQ(directory.GetRoot(), "Q:\\");
+    EXPECT_EQ(directory.GetPath(), "Q:\\");
+    directory.SetRoot("");
+    EXPECT_EQ(directory.GetRoot(), "Q:\\");
+    directory.SetRoot("D");
+    EXPECT_EQ(directory.GetPath(), "D:\\");
+    directory.SetMode(1);
+    EXPECT_EQ(directory.GetRoot(), "Q:\\");
+    directory.SetMode(2);
+    directory.SetRoot("5");
+    EXPECT_EQ(directory.GetRoot(), "/array/data");
+
+    directory.SetMode(1);
+    EXPECT_THAT([&] { directory.SetRoot("5"); },
+                ThrowsMessage<std::logic_error>(StrEq("No alphabet letter dir root.")));
+    EXPECT_EQ(directory.GetRoot(), "");
+    EXPECT_EQ(directory.GetPath(), "");
+    EXPECT_THAT([&] { directory.GetUdsPath(); },
+                ThrowsMessage<std::logic_error>(StrEq("No alphabet letter dir root.")));
+    directory.SetRoot("q");
+    EXPECT_EQ(directory.GetRoot(), "q:\\");
+
+    directory.SetDatabaseName("BIODB");
+    EXPECT_EQ(directory.GetDatabase().GetDatabase(), 4);
+    EXPECT_THROW(directory.SetDatabaseName("xdb"), std::invalid_argument);
+    EXPECT_EQ(directory.GetDatabase().GetDatabase(), 256);
+    directory.SetTestNumber(42);
+    EXPECT_EQ(directory.GetTestNumberPadded(), "00042");
+    EXPECT_THROW(directory.SetTestNumber(100000), std::out_of_range);
+    EXPECT_EQ(directory.GetTestNumberPadded(), "");
+
+    // Each call rebuilds the one path that the references show.
+    const std::string& first = directory.GetEvdataFolder();
+    directory.GetUdsFolder();
+    EXPECT_EQ(first, "q:\\uds\\vehdb\\v\\v\\v\\");
+}
+
+TEST(DirectoryTest, PathsOfThisMachine)
+{
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', "/srv/archive");
+    yq::CDirectory directory;
+    directory.SetDriveMap(drives);
+    directory.SetDatabase(4);
+    directory.SetTestNumber(12345);
+    EXPECT_EQ(directory.GetUdsPath(), fs::path("/srv/archive/uds/biodb/b10000/b12300/b12345"));
+    EXPECT_EQ(directory.GetPhotosPath(), fs::path("/srv/archive/photos/biodb/b10000/b12300"));
+    EXPECT_EQ(directory.GetPath(), "Q:\\photos\\biodb\\b10000\\b12300\\");
+
+    directory.SetRoot("R");
+    EXPECT_THAT([&] { directory.GetEvdataPath(); },
+                ThrowsMessage<std::logic_error>(StrEq("The archive drive R: has no folder in the [Drives] settings.")));
+
+    directory.SetMode(2);
+    EXPECT_EQ(directory.GetEvdataPath(), fs::path("/array/data/evdata/biodb/b10000/b12300/b12345"));
+    EXPECT_EQ(directory.GetReportsPath(), fs::path("/array/data/reports/biodb/b10000/b12300"));
+    EXPECT_EQ(directory.GetVideosPath(), fs::path("/array/data/videos/biodb/b10000/b12300"));
+}
+
+} // namespace
