@@ -1,0 +1,104 @@
+// Writes the seed corpus of TestListFuzz: test lists built from rows through their column lists, and damaged forms.
+#include "platform/base/FileIO.h"
+#include "yq/model/bio/Selection.h"
+#include "yq/model/com/Selection.h"
+#include "yq/model/veh/Selection.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// One list line of the row: its columns in list order joined by "|", leaving out the column leftOut.
+template <class Row>
+std::string Line(const Row& row, std::string_view leftOut = {})
+{
+    std::string line;
+    bool first = true;
+    for (const auto& column : Row::Columns()) {
+        if (column.GetCode() == leftOut)
+            continue;
+        if (!first)
+            line += '|';
+        first = false;
+        const yq::ColumnValue value = column.Get(row);
+        if (value.index() == 0)
+            line += std::get<0>(value);
+        else if (value.index() == 1)
+            line += std::to_string(std::get<1>(value));
+        else if (value.index() == 2)
+            line += std::to_string(std::get<2>(value));
+    }
+    return line;
+}
+
+yq::veh::CSelection Vehicle(int tstno, double speed)
+{
+    yq::veh::CSelection row;
+    row.SetTestNumber(tstno);
+    row.SetTSTTYP("NCAP");
+    row.SetTSTTYPD("New Car Assessment");
+    row.SetIMPANG(0);
+    row.SetTSTCFN("VTB");
+    row.SetCLSSPD(speed);
+    row.SetVEHNO(1);
+    row.SetYEAR(2004);
+    row.SetMAKED("TOYOTA");
+    row.SetMODELD("CAMRY");
+    row.SetBODY("4S");
+    row.SetVIN("4T1BE32K");
+    row.SetVEHTWT(1650.5);
+    row.SetCURBWT(1480);
+    row.SetVEHLEN(4805);
+    row.SetVEHWID(1795);
+    row.SetWHLBAS(2720);
+    return row;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2)
+        return 2;
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder);
+
+    yq::com::CSelection component;
+    component.SetTestNumber(812);
+    component.SetTSTPRF("TRC");
+    component.SetTSTPRFD("Transportation Research Center");
+    component.SetTSTTYP("ROV");
+    component.SetTSTTYPD("Rollover");
+    component.SetTSTREF("TRC-812");
+
+    yq::bio::CSelection cadaver;
+    cadaver.SetTestNumber(5);
+    cadaver.SetCLSSPD(48.5);
+    cadaver.SetIMPANG(90);
+    cadaver.SetOCCTYP("CD");
+    cadaver.SetBOCCSEX("F");
+    cadaver.SetOCCAGE(67);
+    cadaver.SetOCCWT(58);
+    yq::bio::CSelection dummy;
+    dummy.SetTestNumber(99999);
+    dummy.SetOCCTYP("H3");
+    dummy.SetDUMSIZ("50");
+
+    const std::string vehicles = Line(Vehicle(42, 56.3)) + "\n" + Line(Vehicle(43, 48.5), "CURBWT") + "\n";
+    const std::vector<std::string> seeds = {
+        vehicles,
+        Line(Vehicle(1, 0)) + "\r\n" + Line(Vehicle(99999, -1e5), "CURBWT") + "\r\n",
+        "abc" + vehicles.substr(2) + "0|" + Line(Vehicle(7, 1)).substr(2) + "\r" + vehicles,
+        Line(component) + "\n" + Line(component) + "|\n" + "abc" + Line(component).substr(3),
+        "TRUE|" + Line(cadaver) + "\nFALSE|" + Line(dummy) + "\ntrue| " + Line(cadaver) + "\n",
+        "TRUE|" + Line(cadaver) + "\n" + Line(component) + "\n" + vehicles,
+        "|||||\n||||||||||||||||\n|||||||||||||||\n\r\n",
+    };
+    int n = 0;
+    for (const std::string& seed : seeds)
+        platform::WriteFileAtomic(folder / ("seed" + std::to_string(n++)), seed);
+    return 0;
+}
