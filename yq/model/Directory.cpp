@@ -121,82 +121,34 @@ const std::string& CDirectory::BuildTestFolder3(const std::string& folder)
     return m_path;
 }
 
-const std::string& CDirectory::Finished()
+const std::string& CDirectory::Finished(const std::string& built)
 {
-    m_path += m_trailingSeparator;
+    m_path = built + m_trailingSeparator;
     return m_path;
 }
 
-const std::string& CDirectory::GetEvdataFolder()
-{
-    BuildTestFolder3("evdata");
-    return Finished();
-}
+const std::string& CDirectory::GetEvdataFolder() { return Finished(BuildTestFolder3("evdata")); }
+const std::string& CDirectory::GetUdsFolder() { return Finished(BuildTestFolder3("uds")); }
+const std::string& CDirectory::GetPhotosFolder() { return Finished(BuildTestFolder2("photos")); }
+const std::string& CDirectory::GetReportsFolder() { return Finished(BuildTestFolder2("reports")); }
+const std::string& CDirectory::GetVideosFolder() { return Finished(BuildTestFolder2("videos")); }
 
-const std::string& CDirectory::GetUdsFolder()
-{
-    BuildTestFolder3("uds");
-    return Finished();
-}
-
-const std::string& CDirectory::GetPhotosFolder()
-{
-    BuildTestFolder2("photos");
-    return Finished();
-}
-
-const std::string& CDirectory::GetReportsFolder()
-{
-    BuildTestFolder2("reports");
-    return Finished();
-}
-
-const std::string& CDirectory::GetVideosFolder()
-{
-    BuildTestFolder2("videos");
-    return Finished();
-}
-
-std::filesystem::path CDirectory::LocalPath() const
+std::filesystem::path CDirectory::LocalPath(const std::string& folder) const
 {
     if (m_root.empty())
         throw std::logic_error(kNoLetter);
     if (m_mode == kSlashMode)
-        return std::filesystem::path(platform::Cp1252ToUtf8(m_path));
-    if (auto path = m_drives.Resolve(m_path))
+        return std::filesystem::path(platform::Cp1252ToUtf8(folder));
+    if (auto path = m_drives.Resolve(folder))
         return *path;
     throw std::logic_error("The archive drive " + m_root.substr(0, 2) +
                            " has no folder in the [Drives] settings.");
 }
 
-std::filesystem::path CDirectory::GetEvdataPath()
-{
-    GetEvdataFolder();
-    return LocalPath();
-}
-
-std::filesystem::path CDirectory::GetUdsPath()
-{
-    GetUdsFolder();
-    return LocalPath();
-}
-
-std::filesystem::path CDirectory::GetPhotosPath()
-{
-    GetPhotosFolder();
-    return LocalPath();
-}
-
-std::filesystem::path CDirectory::GetReportsPath()
-{
-    GetReportsFolder();
-    return LocalPath();
-}
-
-std::filesystem::path CDirectory::GetVideosPath()
-{
-    GetVideosFolder();
-    return LocalPath();
-}
+std::filesystem::path CDirectory::GetEvdataPath() { return LocalPath(GetEvdataFolder()); }
+std::filesystem::path CDirectory::GetUdsPath() { return LocalPath(GetUdsFolder()); }
+std::filesystem::path CDirectory::GetPhotosPath() { return LocalPath(GetPhotosFolder()); }
+std::filesystem::path CDirectory::GetReportsPath() { return LocalPath(GetReportsFolder()); }
+std::filesystem::path CDirectory::GetVideosPath() { return LocalPath(GetVideosFolder()); }
 
 } // namespace yq

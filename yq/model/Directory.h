@@ -83,9 +83,10 @@ public:
     std::filesystem::path GetVideosPath();
 
 private:
-    const std::string& Finished();
-    // The last built path as a path of this machine.
-    std::filesystem::path LocalPath() const;
+    // The path that a builder has just returned, with the trailing separator.
+    const std::string& Finished(const std::string& built);
+    // A folder built here as a path of this machine.
+    std::filesystem::path LocalPath(const std::string& folder) const;
 
     std::shared_ptr<CDatabase> m_database;
     std::shared_ptr<CTestNumber> m_testNumber;

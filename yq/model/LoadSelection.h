@@ -46,11 +46,26 @@ protected:
     // Makes one line with that many "|" into a row of the database, if it is one.
     virtual ELine ReadLine(int bars, const Fields& fields) = 0;
 
-    // Sets the columns of the row, in list order, from the fields from first on,
-    // leaving out the column leftOut, and appends the row.
-    template <class Row>
-    static ELine AddRow(std::vector<std::shared_ptr<Row>>& rows, std::shared_ptr<Row> row, const Fields& fields,
-                        std::size_t first, std::string_view leftOut = {})
+    // The value of a field for a column of that type.
+    static ColumnValue FieldValue(EColumnType type, const std::string& field);
+
+private:
+    std::string m_text;
+    std::size_t m_skippedRows = 0;
+};
+
+// The rows of one database's list, in the order of their lines.
+template <class Row>
+class CLoadSelectionOf : public CLoadSelectionBase {
+public:
+    using Rows = std::vector<std::shared_ptr<Row>>;
+
+    const Rows& GetRows() const { return m_rows; }
+
+protected:
+    // Sets the columns of the row, in list order, from the fields from first
+    // on, leaving out the column leftOut, and appends the row.
+    ELine AddRow(std::shared_ptr<Row> row, const Fields& fields, std::size_t first, std::string_view leftOut = {})
     {
         std::size_t field = first;
         for (const CColumn<Row>& column : Row::Columns()) {
@@ -64,15 +79,12 @@ protected:
                 return ELine::BadRow; // the test number
             }
         }
-        rows.push_back(std::move(row));
+        m_rows.push_back(std::move(row));
         return ELine::Row;
     }
 
 private:
-    static ColumnValue FieldValue(EColumnType type, const std::string& field);
-
-    std::string m_text;
-    std::size_t m_skippedRows = 0;
+    Rows m_rows;
 };
 
 } // namespace yq

@@ -19,6 +19,21 @@ namespace yq {
     X(COLUMN, Text, SeatPositionDescription, {}, "Seat Position Description")                          \
     X(COLUMN, Text, Comment, {}, "Occupant Commentary")
 
+// The injury values measured on a dummy, columns of the vehicle and the
+// biomechanics dummy rows alike.
+#define YQ_OCCUPANT_INJURY_COLUMNS(X)                                                                  \
+    X(COLUMN, Int, HIC, 0, "Head Injury Criterion")                                                    \
+    X(COLUMN, Double, T1, 0.0, "Lower Boundary of HIC Time Interval")                                  \
+    X(COLUMN, Double, T2, 0.0, "Upper Boundary of HIC Time Interval")                                  \
+    X(COLUMN, Double, CLIP3M, 0.0, "Thorax Region Peak Acceleration Measurement")                      \
+    X(COLUMN, Int, LFEM, 0, "Left Femur Peak Load Measurement")                                        \
+    X(COLUMN, Int, RFEM, 0, "Right Femur Peak Load Measurement")                                       \
+    X(COLUMN, Int, CSI, 0, "Chest Severity Index")                                                     \
+    X(COLUMN, Int, LBELT, 0, "Lap Belt Peak Load Measurement")                                         \
+    X(COLUMN, Int, SBELT, 0, "Shoulder Belt Peak Load Measurement")                                    \
+    X(COLUMN, Double, TTI, 0.0, "Thoracic Trauma Index")                                               \
+    X(COLUMN, Double, PELVG, 0.0, "Pelvic G\x92" "s")
+
 class COccupant : public CTestNumber, public CRecordDatabase, public CRecordSecurity {
 public:
     COccupant() = default;

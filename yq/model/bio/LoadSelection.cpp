@@ -9,7 +9,7 @@ CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
         return ELine::Other;
     auto row = std::make_shared<CSelection>();
     row->SetListFlag(fields.front() == "TRUE");
-    return AddRow(m_rows, std::move(row), fields, 1);
+    return AddRow(std::move(row), fields, 1);
 }
 
 } // namespace yq::bio

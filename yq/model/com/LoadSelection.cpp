@@ -7,7 +7,7 @@ CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
 {
     if (bars != 5)
         return ELine::Other;
-    return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0);
+    return AddRow(std::make_shared<CSelection>(), fields, 0);
 }
 
 } // namespace yq::com

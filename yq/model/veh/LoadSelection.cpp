@@ -6,9 +6,9 @@ namespace yq::veh {
 CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
 {
     if (bars == 16)
-        return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0);
+        return AddRow(std::make_shared<CSelection>(), fields, 0);
     if (bars == 15)
-        return AddRow(m_rows, std::make_shared<CSelection>(), fields, 0, "CURBWT");
+        return AddRow(std::make_shared<CSelection>(), fields, 0, "CURBWT");
     return ELine::Other;
 }
 
