@@ -1,8 +1,9 @@
 // Lines, fields and numbers of the downloaded test lists.
 #include "yq/model/LoadSelection.h"
 
+#include "platform/base/AsciiText.h"
 #include "yq/model/PipeText.h"
-#include "yq/model/StringToInt.h"
+#include "yq/signal/StringToInt.h"
 
 #include <charconv>
 #include <ctime>
@@ -11,17 +12,6 @@
 namespace yq {
 
 namespace {
-
-bool IsCSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsCSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsCSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A decimal floating-point number (sign, digits with a decimal point, exponent)
 // that is the whole text, else 0.0; words such as inf and nan are no numbers.
@@ -45,8 +35,8 @@ ColumnValue CLoadSelectionBase::FieldValue(EColumnType type, const std::string& 
 {
     switch (type) {
     case EColumnType::Text: return field;
-    case EColumnType::Int: return StringToInt(Trimmed(field));
-    case EColumnType::Double: return DecimalToDouble(Trimmed(field));
+    case EColumnType::Int: return StringToInt(platform::TrimSpace(field));
+    case EColumnType::Double: return DecimalToDouble(platform::TrimSpace(field));
     case EColumnType::Date: break;
     }
     return std::tm{};

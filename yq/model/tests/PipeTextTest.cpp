@@ -1,6 +1,6 @@
 // Whole integers from texts, and lines and fields of pipe-separated texts.
 #include "yq/model/PipeText.h"
-#include "yq/model/StringToInt.h"
+#include "yq/signal/StringToInt.h"
 
 #include <gtest/gtest.h>
 

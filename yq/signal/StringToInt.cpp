@@ -1,5 +1,5 @@
 // Whole decimal integers without overflow and without the C library's leniency.
-#include "yq/model/StringToInt.h"
+#include "yq/signal/StringToInt.h"
 
 #include <cstdint>
 #include <limits>
