@@ -17,9 +17,9 @@
 namespace yq {
 
 // The aggregate shares its records with whoever else holds them. A copy holds
-// the same record objects as its source; assignment makes the target share the
-// source's database and records but leaves the target's track and media as
-// they were.
+// the same record objects as its source, track and media included; assignment
+// makes the target share the source's database and records but leaves the
+// target's track and media as they were.
 //
 // The forwarders of the test record's columns (GetTITLE, SetTSTTYP, ...),
 // GetTestNumber and SetTestNumber throw std::logic_error "Invalid Component
