@@ -1,0 +1,126 @@
+// Signal operations on a 1,000,000-sample channel in ns per sample, each beside a plain copy of the same samples.
+#include "yq/signal/NSignal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <malloc.h>
+#include <vector>
+
+namespace {
+
+constexpr int kSamples = 1'000'000;
+using Clock = std::chrono::steady_clock;
+
+// A 100 kHz acceleration channel: a damped crash pulse with some noise, 100 ms before time zero.
+yq::CNSignal MakeChannel(double scale)
+{
+    yq::CNSignal s;
+    s.SetXType("TIME");
+    s.SetXUnits("SECONDS");
+    s.SetYUnits("G'S");
+    s.SetDEL(0.00001);
+    s.SetNFP(-10000);
+    s.SetNLP(kSamples - 10001);
+    std::vector<double> y(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const double t = (i - 10000) * 0.00001;
+        const double pulse = t > 0 ? 40.0 * std::sin(30.0 * t) * std::exp(-8.0 * t) : 0.0;
+        y[static_cast<std::size_t>(i)] = scale * pulse + 0.3 * std::sin(i * 0.7);
+    }
+    s.SetYData(y);
+    return s;
+}
+
+const yq::CNSignal& Channel(int axis)
+{
+    static const yq::CNSignal channels[] = {MakeChannel(1.0), MakeChannel(-0.4), MakeChannel(0.2)};
+    return channels[axis];
+}
+
+double Seconds(Clock::time_point from, Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Times op on a fresh copy of the channel, beside a plain copy of the same Y
+// samples in the same iteration; making the fresh copy is not timed.
+void TimeOnCopy(benchmark::State& state, const std::function<void(yq::CNSignal&)>& op)
+{
+    double opSeconds = 0.0, copySeconds = 0.0;
+    for (auto _ : state) {
+        yq::CNSignal s(Channel(0));
+        const auto t0 = Clock::now();
+        std::vector<double> copy(s.GetYData());
+        benchmark::DoNotOptimize(copy.data());
+        const auto t1 = Clock::now();
+        op(s);
+        const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(s.GetYData().data());
+        state.SetIterationTime(Seconds(t1, t2));
+        copySeconds += Seconds(t0, t1);
+        opSeconds += Seconds(t1, t2);
+    }
+    const double samples = static_cast<double>(state.iterations()) * kSamples;
+    state.counters["ns_per_sample"] = 1e9 * opSeconds / samples;
+    state.counters["copy_ns_per_sample"] = 1e9 * copySeconds / samples;
+    state.counters["x_copy"] = opSeconds / copySeconds;
+}
+
+void BM_FilterCfc(benchmark::State& state)
+{
+    const int cfc = static_cast<int>(state.range(0));
+    TimeOnCopy(state, [cfc](yq::CNSignal& s) { s.FilterCfc(cfc); });
+}
+
+void BM_Resultant3(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) {
+        yq::CNSignal r;
+        r.Resultant3(s, Channel(1), Channel(2));
+        benchmark::DoNotOptimize(r.GetYData().data());
+    });
+}
+
+void BM_Resultant3IntoFirst(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) { s.Resultant3(s, Channel(1), Channel(2)); });
+}
+
+void BM_Integrate(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) { s.Integrate(); });
+}
+
+void BM_Derivative(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) { s.Derivative(); });
+}
+
+void BM_DerivativeXY(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) {
+        s.SetDEL(0.0);
+        s.Derivative();
+    });
+}
+
+// Freed memory stays with the process, so that the copy and the operation both
+// work on memory touched before: the figures measure the work, not the
+// kernel's cost of handing out fresh pages.
+[[maybe_unused]] const bool kMemoryKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    return true;
+}();
+
+BENCHMARK(BM_FilterCfc)->Arg(60)->Arg(180)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resultant3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resultant3IntoFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Integrate)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Derivative)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DerivativeXY)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
