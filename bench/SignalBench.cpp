@@ -69,6 +69,12 @@ void TimeOnCopy(benchmark::State& state, const std::function<void(yq::CNSignal&)
     state.counters["x_copy"] = opSeconds / copySeconds;
 }
 
+// The statistics of X, Y and Z that every operation recomputes at its end.
+void BM_Statistics(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) { s.ComputeMinMax(); });
+}
+
 void BM_FilterCfc(benchmark::State& state)
 {
     const int cfc = static_cast<int>(state.range(0));
@@ -116,6 +122,7 @@ void BM_DerivativeXY(benchmark::State& state)
     return true;
 }();
 
+BENCHMARK(BM_Statistics)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterCfc)->Arg(60)->Arg(180)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resultant3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resultant3IntoFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
