@@ -32,6 +32,22 @@ CBioTest& CBioTest::operator=(const CBioTest& other)
     return *this;
 }
 
+void CBioTest::Assign(const std::shared_ptr<CBioTest>& other)
+{
+    const auto source = AssignSource(other);
+    *this = *source;
+}
+
+std::string CBioTest::GetDummySize() const
+{
+    if (!m_dummyOccupant)
+        return {};
+    const std::string& type = GetOCCTYP();
+    if (type == "AN" || type == "CD" || type == "HU")
+        return {};
+    return m_dummyOccupant->GetDUMSIZ();
+}
+
 bio::CTest& CBioTest::ForwardedRecord() const { return Require(m_test, kInvalidTest); }
 
 const std::shared_ptr<bio::CInstrumentation>& CBioTest::HasInstrumentation(int curveNumber) const

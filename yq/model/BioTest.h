@@ -36,6 +36,14 @@ public:
     CBioTest();
     CBioTest(const CBioTest&) = default;
     CBioTest& operator=(const CBioTest& other);
+    // As the assignment, from the test behind the pointer; std::invalid_argument
+    // for an empty pointer.
+    void Assign(const std::shared_ptr<CBioTest>& other);
+
+    // DUMSIZ of the dummy occupant; empty without a dummy occupant record and
+    // for the occupant types "AN", "CD" and "HU" (animal, cadaver, volunteer),
+    // which carry no dummy. Without a test record it throws as GetOCCTYP does.
+    std::string GetDummySize() const;
 
     std::shared_ptr<bio::CAnthropometric> GetAnthropometric() const { return m_anthropometric; }
     void SetAnthropometric(const std::shared_ptr<bio::CAnthropometric>& record) { m_anthropometric = record; }

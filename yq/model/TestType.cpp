@@ -16,6 +16,12 @@ void CTestType::SetTestType(int code)
     }
 }
 
+void CTestType::Assign(const std::shared_ptr<CTestType>& other)
+{
+    const auto source = AssignSource(other);
+    CTestType::operator=(*source);
+}
+
 std::string CTestType::CurveNotFound(int curveNumber)
 {
     return "Curve Number: " + std::to_string(curveNumber) + " was not found";

@@ -24,6 +24,10 @@ public:
     CTestType(const CTestType&) = default;
     CTestType& operator=(const CTestType&) = default;
 
+    // The database (shared) and the message of the other test become this
+    // test's. Throws std::invalid_argument for an empty pointer.
+    void Assign(const std::shared_ptr<CTestType>& other);
+
     // Selects the aggregate's database by test-type code; never throws: a failure
     // becomes the message.
     void SetTestType(int code);
@@ -34,6 +38,16 @@ public:
     const std::string& GetMessage() const { return m_message; }
 
 protected:
+    // A second reference to the test an Assign copies from, held while it
+    // copies; std::invalid_argument for an empty pointer.
+    template <class T>
+    static std::shared_ptr<T> AssignSource(const std::shared_ptr<T>& source)
+    {
+        if (!source)
+            throw std::invalid_argument("No test to assign from.");
+        return source;
+    }
+
     // The first entry of the list that holds a record for which match is true,
     // or the end of the list.
     template <class T, class Match>

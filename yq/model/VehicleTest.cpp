@@ -14,6 +14,12 @@ const char kInvalidTest[] = "Invalid Vehicle Test";
 
 CVehicleTest::CVehicleTest() { SetTestType(CDatabase::kVehicle); }
 
+void CVehicleTest::Assign(const std::shared_ptr<CVehicleTest>& other)
+{
+    const auto source = AssignSource(other);
+    *this = *source;
+}
+
 veh::CTest& CVehicleTest::ForwardedRecord() const { return Require(m_test, kInvalidTest); }
 
 void CVehicleTest::SetBarrier(const std::shared_ptr<veh::CBarrier>& barrier)

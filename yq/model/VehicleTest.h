@@ -34,6 +34,10 @@ namespace yq {
 class CVehicleTest : public CTestType, public CTrackAndMedia {
 public:
     CVehicleTest();
+    // As the assignment (every part), from the test behind the pointer;
+    // std::invalid_argument for an empty pointer.
+    void Assign(const std::shared_ptr<CVehicleTest>& other);
+
     std::shared_ptr<veh::CTest> GetTest() const { return m_test; }
     // An empty pointer leaves the aggregate without a test record.
     void SetTest(const std::shared_ptr<veh::CTest>& test) { m_test = test; }

@@ -183,12 +183,14 @@ TEST(BioComTestTest, ComFindersHitTheFirstMatchAndNameWhatTheyMiss)
 }
 
 // Assignment shares the database and the records; the vehicle test takes the
-// track and media too, the other two keep their own.
+// track and media too, the other two keep their own. Assign from a pointer is
+// the same assignment.
 template <class A, class Record>
-void ExpectAssignment(const char* name, bool takesTrackAndMedia)
+void ExpectAssignment(const char* name, bool takesTrackAndMedia, bool throughPointer)
 {
-    SCOPED_TRACE(name);
-    A source;
+    SCOPED_TRACE(std::string(name) + (throughPointer ? " Assign" : " operator="));
+    auto holder = std::make_shared<A>();
+    A& source = *holder;
     auto record = std::make_shared<Record>();
     source.SetTest(record);
     source.SetTrack(std::make_shared<yq::CTrack>());
@@ -199,7 +201,14 @@ void ExpectAssignment(const char* name, bool takesTrackAndMedia)
     auto ownTrack = std::make_shared<yq::CTrack>();
     target.SetTrack(ownTrack);
     target.SetVideos({std::make_shared<yq::CVideos>()});
-    target = source;
+    if constexpr (requires { target.Assign(holder); }) {
+        if (throughPointer)
+            target.Assign(holder);
+        else
+            target = source;
+    } else {
+        target = source;
+    }
     EXPECT_EQ(target.GetTest(), record);
     EXPECT_EQ(target.GetMessage(), "old");
     EXPECT_EQ(target.GetDatabase(), source.GetDatabase());
@@ -220,9 +229,11 @@ void ExpectAssignment(const char* name, bool takesTrackAndMedia)
 
 TEST(BioComTestTest, AssignmentKeepsOrTakesTrackAndMedia)
 {
-    ExpectAssignment<yq::CVehicleTest, yq::veh::CTest>("veh", true);
-    ExpectAssignment<yq::CBioTest, yq::bio::CTest>("bio", false);
-    ExpectAssignment<yq::CComTest, yq::com::CTest>("com", false);
+    for (const bool throughPointer : {false, true}) {
+        ExpectAssignment<yq::CVehicleTest, yq::veh::CTest>("veh", true, throughPointer);
+        ExpectAssignment<yq::CBioTest, yq::bio::CTest>("bio", false, throughPointer);
+    }
+    ExpectAssignment<yq::CComTest, yq::com::CTest>("com", false, false);
 
     yq::CBioTest bio;
     bio.AddRibBending(std::make_shared<yq::bio::CRibBending>());
@@ -239,6 +250,53 @@ TEST(BioComTestTest, AssignmentKeepsOrTakesTrackAndMedia)
     comTarget = com;
     EXPECT_EQ(comTarget.GetRollover(), com.GetRollover());
     EXPECT_EQ(comTarget.GetVehicles(), com.GetVehicles());
+
+    const auto empty = ThrowsMessage<std::invalid_argument>(StrEq("No test to assign from."));
+    EXPECT_THAT([&] { bioTarget.Assign(nullptr); }, empty);
+    yq::CVehicleTest veh;
+    EXPECT_THAT([&] { veh.Assign(nullptr); }, empty);
+    EXPECT_THAT([&] { veh.yq::CTestType::Assign(nullptr); }, empty);
+
+    // The base part alone: the database object and the message.
+    auto other = std::make_shared<yq::CVehicleTest>();
+    other->SetMessage("from the other");
+    veh.yq::CTestType::Assign(other);
+    EXPECT_EQ(veh.GetDatabase(), other->GetDatabase());
+    EXPECT_EQ(veh.GetMessage(), "from the other");
+    EXPECT_EQ(bioTarget.GetDummyOccupant(), bio.GetDummyOccupant());
+}
+
+// The dummy size needs a dummy occupant and an occupant type that is no animal,
+// cadaver or volunteer.
+TEST(BioComTestTest, DummySize)
+{
+    struct SCase {
+        const char* occupantType;
+        bool withDummy;
+        const char* size;
+    };
+    const SCase cases[] = {
+        {"H3", true, "50"}, {"CD", true, ""}, {"AN", true, ""}, {"HU", true, ""},
+        {"cd", true, "50"}, {"H3", false, ""}, {"CD", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.occupantType) + (c.withDummy ? " with dummy" : " without dummy"));
+        yq::CBioTest test;
+        test.SetTest(std::make_shared<yq::bio::CTest>());
+        test.SetOCCTYP(c.occupantType);
+        if (c.withDummy) {
+            auto dummy = std::make_shared<yq::bio::CDummyOccupant>();
+            dummy->SetDUMSIZ("50");
+            test.SetDummyOccupant(dummy);
+        }
+        EXPECT_EQ(test.GetDummySize(), c.size);
+    }
+
+    yq::CBioTest withoutRecord;
+    EXPECT_EQ(withoutRecord.GetDummySize(), "");
+    withoutRecord.SetDummyOccupant(std::make_shared<yq::bio::CDummyOccupant>());
+    EXPECT_THAT([&] { withoutRecord.GetDummySize(); },
+                ThrowsMessage<std::logic_error>(StrEq("Invalid Biomechanics Test")));
 }
 
 } // namespace
