@@ -3,6 +3,7 @@
 
 #include "yq/agents/CurveHeader.h"
 #include "yq/signal/Data.h"
+#include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 
 #include <exception>
@@ -204,6 +205,22 @@ bool CDataAgent::LoadCurveSignal(int curveNumber, CData* channel)
         return false;
     }
     return ReadCurve(*channel);
+}
+
+bool CDataAgent::MakeSignal(std::shared_ptr<CNSignal>& signal)
+{
+    try {
+        signal = std::make_shared<CNSignal>();
+    } catch (const std::exception& e) {
+        m_errorText = e.what();
+        return false;
+    }
+    return ReadCurve(*signal);
+}
+
+bool CDataAgent::LoadSignal(int curveNumber, std::shared_ptr<CNSignal>& signal)
+{
+    return SetCurveNumber(curveNumber) && MakeSignal(signal);
 }
 
 bool CDataAgent::SetTestNumber(int testNumber)

@@ -22,6 +22,7 @@
 namespace yq {
 
 class CData;
+class CNSignal;
 class CUDSFile;
 
 // The base of the web, database and file agents. It has a default for every
@@ -109,6 +110,11 @@ public:
     bool ReadSignal(CData& channel) { return ReadCurve(channel); }
     bool LoadCurve(int curveNumber, const std::shared_ptr<CData>& channel);
     bool LoadCurveSignal(int curveNumber, CData* channel);
+    // A new empty signal replaces the pointer's (before the read, so that it
+    // holds the new signal also after a failure), then ReadCurve into it.
+    bool MakeSignal(std::shared_ptr<CNSignal>& signal);
+    // SetCurveNumber (the pointer is untouched when it is refused), then MakeSignal.
+    bool LoadSignal(int curveNumber, std::shared_ptr<CNSignal>& signal);
 
     // ---- numbers and database
     // Through the number's own setter (1 to 99999, 1 to 999); its range message otherwise.

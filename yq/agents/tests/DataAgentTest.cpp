@@ -2,6 +2,7 @@
 #include "yq/agents/DataAgent.h"
 
 #include "yq/signal/Data.h"
+#include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 
 #include <gmock/gmock.h>
@@ -284,6 +285,38 @@ TEST(DataAgentTest, ReadCurveAndItsWrappers)
     EXPECT_EQ(agent.GetErrorText(), "No signal to read the curve into.");
     EXPECT_FALSE(agent.LoadCurveSignal(14, nullptr));
     EXPECT_EQ(agent.calls.size(), 4u);
+}
+
+// MakeSignal and LoadSignal give the caller's pointer a new signal; a refused
+// curve number leaves the pointer, a failed read leaves it on the new, empty signal.
+TEST(DataAgentTest, NewSignalsForTheCaller)
+{
+    CProbeAgent agent;
+    const auto old = std::make_shared<yq::CNSignal>();
+    auto signal = old;
+    EXPECT_FALSE(agent.LoadSignal(0, signal));
+    EXPECT_EQ(signal, old);
+
+    EXPECT_TRUE(agent.LoadSignal(7, signal));
+    EXPECT_NE(signal, old);
+    EXPECT_EQ(signal->GetYData(), (std::vector<double>{1.0, 5.0, 2.0}));
+    EXPECT_TRUE(old->GetYData().empty());
+
+    agent.failWith = "no samples";
+    auto before = signal;
+    EXPECT_FALSE(agent.MakeSignal(signal));
+    EXPECT_EQ(agent.GetErrorText(), "no samples");
+    ASSERT_NE(signal, nullptr);
+    EXPECT_NE(signal, before);
+    EXPECT_TRUE(signal->GetYData().empty());
+    EXPECT_EQ(before->GetYData().size(), 3u);
+
+    // The channel forms take signals as they are.
+    agent.failWith.clear();
+    yq::CNSignal plain;
+    EXPECT_TRUE(agent.ReadSignal(8, plain));
+    EXPECT_TRUE(agent.LoadCurve(9, signal));
+    EXPECT_EQ(signal->GetYData().size(), 3u);
 }
 
 TEST(DataAgentTest, LoadMediaChecksInOrder)
