@@ -124,6 +124,19 @@ std::string InjuryCode(const CBioTest& test)
     return chosen.empty() ? "0" : chosen;
 }
 
+// The occupant 1 fields of a test without that occupant, but for its type and age.
+void ClearOccupant1(CUDSFields& h)
+{
+    h.SetOccupantSex1("");
+    h.SetOccupantWeight1(0.0f);
+    h.SetOccupantSize1("");
+    h.SetHIC(0.0f);
+    h.SetHICT1(0.0f);
+    h.SetHICT2(0.0f);
+    h.SetCLIP3M(0.0f);
+    h.SetCSI(0.0f);
+}
+
 void FillBioOccupant(const CBioTest& test, const std::string& occupantType, CUDSFields& h)
 {
     if (IsBiological(occupantType)) {
@@ -138,14 +151,7 @@ void FillBioOccupant(const CBioTest& test, const std::string& occupantType, CUDS
     }
     const auto dummy = test.GetDummyOccupant();
     if (!dummy) {
-        h.SetOccupantSex1("");
-        h.SetOccupantWeight1(0.0f);
-        h.SetOccupantSize1("");
-        h.SetHICT1(0.0f);
-        h.SetHICT2(0.0f);
-        h.SetHIC(0.0f);
-        h.SetCLIP3M(0.0f);
-        h.SetCSI(0.0f);
+        ClearOccupant1(h);
         return;
     }
     h.SetOccupantSex1(dummy->GetDOCCSEX());
@@ -234,14 +240,7 @@ void FillVehOccupant(const CVehicleTest& test, const veh::CInstrumentation& r, C
     if (!occupant) {
         h.SetOccupantType1("");
         h.SetOccupantAge1(0);
-        h.SetOccupantSex1("");
-        h.SetOccupantWeight1(0.0f);
-        h.SetOccupantSize1("");
-        h.SetHIC(0.0f);
-        h.SetHICT1(0.0f);
-        h.SetHICT2(0.0f);
-        h.SetCLIP3M(0.0f);
-        h.SetCSI(0.0f);
+        ClearOccupant1(h);
         return;
     }
     h.SetOccupantType1(occupant->GetOCCTYP());

@@ -204,6 +204,19 @@ TEST(CurveHeaderTest, DescriptionsTimeStepAndTimeType)
     }
 }
 
+// The occupant 1 fields of a curve without its occupant, but for type and age.
+void ExpectOccupant1Cleared(const yq::CUDSFields& h)
+{
+    EXPECT_EQ(h.GetOccupantSex1(), "");
+    EXPECT_EQ(h.GetOccupantWeight1(), 0.0f);
+    EXPECT_EQ(h.GetOccupantSize1(), "");
+    EXPECT_EQ(h.GetHIC(), 0.0f);
+    EXPECT_EQ(h.GetHICT1(), 0.0f);
+    EXPECT_EQ(h.GetHICT2(), 0.0f);
+    EXPECT_EQ(h.GetCLIP3M(), 0.0f);
+    EXPECT_EQ(h.GetCSI(), 0.0f);
+}
+
 // ---- biomechanics
 
 std::shared_ptr<yq::CBioTest> BioTest(const char* occupantType)
@@ -235,14 +248,7 @@ TEST(CurveHeaderTest, BioTestFieldsAndDummy)
     EXPECT_EQ(h.GetClosingSpeed(), 24.1f);
     EXPECT_EQ(h.GetOccupantType1(), "H3");
     // No dummy record: its fields are cleared; a biological record is not consulted.
-    EXPECT_EQ(h.GetOccupantSex1(), "");
-    EXPECT_EQ(h.GetOccupantWeight1(), 0.0f);
-    EXPECT_EQ(h.GetOccupantSize1(), "");
-    EXPECT_EQ(h.GetHICT1(), 0.0f);
-    EXPECT_EQ(h.GetHICT2(), 0.0f);
-    EXPECT_EQ(h.GetHIC(), 0.0f);
-    EXPECT_EQ(h.GetCLIP3M(), 0.0f);
-    EXPECT_EQ(h.GetCSI(), 0.0f);
+    ExpectOccupant1Cleared(h);
     EXPECT_EQ(h.GetOccupantAge1(), -3);
     EXPECT_EQ(h.GetAIS(), kKeep);
     EXPECT_EQ(h.GetBandNumber(), 0);
@@ -575,15 +581,8 @@ TEST(CurveHeaderTest, VehOccupantAndRestraints)
         channel->SetSENLOC(location);
         h = Fill(*test);
         EXPECT_EQ(h.GetOccupantType1(), "");
-        EXPECT_EQ(h.GetOccupantSex1(), "");
-        EXPECT_EQ(h.GetOccupantSize1(), "");
         EXPECT_EQ(h.GetOccupantAge1(), 0);
-        EXPECT_EQ(h.GetOccupantWeight1(), 0.0f);
-        EXPECT_EQ(h.GetHIC(), 0.0f);
-        EXPECT_EQ(h.GetHICT1(), 0.0f);
-        EXPECT_EQ(h.GetHICT2(), 0.0f);
-        EXPECT_EQ(h.GetCLIP3M(), 0.0f);
-        EXPECT_EQ(h.GetCSI(), 0.0f);
+        ExpectOccupant1Cleared(h);
         EXPECT_EQ(h.GetFirstRestraint1(), "");
         EXPECT_EQ(h.GetSecondRestraint1(), "");
     }
