@@ -39,8 +39,9 @@ class CUDSFile;
 //
 // Ownership: the agent owns the tests it loads (one holder per database; a
 // load of one database leaves the other holders as they were). The getters
-// hand out shared pointers, which may outlive the agent; Load and LoadTest
-// copy the held test into the caller's aggregate. The list getters and
+// hand out shared pointers, which may outlive the agent; an agent's Load and
+// LoadTest fill the held test and then copy it into the caller's aggregate
+// (CopyHeldTest). The list getters and
 // GetMediaLocation return references into the agent, valid until the next
 // call that changes them. One thread at a time.
 class CDataAgent {
