@@ -1,10 +1,12 @@
-// Numbers read from texts in the "C" locale.
+// Numbers read from and written as texts in the "C" locale.
 #include "platform/base/NumberText.h"
 
 #include "platform/base/AsciiText.h"
 
+#include <charconv>
 #include <climits>
 #include <cstdint>
+#include <system_error>
 
 namespace platform {
 
@@ -29,6 +31,38 @@ int LeadingInt(std::string_view text)
         }
     }
     return static_cast<int>(negative ? -value : value);
+}
+
+std::optional<double> ParseDecimal(std::string_view text)
+{
+    // from_chars takes "-" but not "+", and "nan(...)" besides the plain words.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+            return std::nullopt;
+    }
+    if (text.find('(') != std::string_view::npos)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::string FormatRoundTrip(double value)
+{
+    char buffer[64];
+    for (int precision = 6;; ++precision) {
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+        // 17 significant digits always read back as the same double.
+        if (precision >= 17 || value != value)
+            return std::string(buffer, written.ptr);
+        double back = 0.0;
+        std::from_chars(buffer, written.ptr, back);
+        if (back == value)
+            return std::string(buffer, written.ptr);
+    }
 }
 
 } // namespace platform

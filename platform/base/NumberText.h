@@ -1,6 +1,8 @@
-// Numbers read from texts in the "C" locale, whatever the process locale is.
+// Numbers read from and written as texts in the "C" locale, whatever the process locale is.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -10,5 +12,17 @@ namespace platform {
 // there are none. Unlike atoi it never overflows: a value beyond the range of
 // int gives INT_MAX or INT_MIN.
 int LeadingInt(std::string_view text);
+
+// The value of a text that is, as a whole, one decimal floating-point number:
+// an optional sign, digits with an optional decimal point (at least one digit),
+// an optional exponent; or the words nan, inf and infinity in any case, with an
+// optional sign. Nothing else: no blanks, no hexadecimal form, no "nan(...)",
+// and no number beyond the range of double (overflow or underflow to zero).
+std::optional<double> ParseDecimal(std::string_view text);
+
+// The text of the printf conversion %.Ng for the smallest N of at least six
+// that reads back as the same double: "1.5", "0", "1e-05", "123456.7".
+// Values of up to six significant digits give exactly the %g text.
+std::string FormatRoundTrip(double value);
 
 } // namespace platform
