@@ -6,7 +6,7 @@
 
 namespace yq {
 
-int StringToInt(std::string_view text)
+std::optional<int> TryStringToInt(std::string_view text)
 {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -14,16 +14,16 @@ int StringToInt(std::string_view text)
         text.remove_prefix(1);
     }
     if (text.empty())
-        return 0;
+        return std::nullopt;
     const std::int64_t limit = negative ? -static_cast<std::int64_t>(std::numeric_limits<int>::min())
                                         : std::numeric_limits<int>::max();
     std::int64_t magnitude = 0;
     for (const char c : text) {
         if (c < '0' || c > '9')
-            return 0;
+            return std::nullopt;
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > limit)
-            return 0;
+            return std::nullopt;
     }
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
