@@ -1,0 +1,181 @@
+// The shared EV5 part: test number, header lines, and the conversions of field texts to numbers and dates.
+#include "yq/ev5/EV5.h"
+
+#include "platform/base/AsciiText.h"
+#include "platform/base/NumberText.h"
+#include "yq/signal/StringToInt.h"
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <stdexcept>
+
+namespace yq {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
+                                                          "MAY",     "JUNE",     "JULY",      "AUGUST",
+                                                          "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+
+[[noreturn]] void FailConversion(std::string_view text, const std::string& column = {})
+{
+    std::string message = "Failure to convert the value: " + std::string(text);
+    if (!column.empty())
+        message += " Column: " + column;
+    throw std::logic_error(message);
+}
+
+// A whole number, optionally followed by a point and zeros only.
+std::optional<int> WholeNumber(std::string_view text)
+{
+    const auto point = text.find('.');
+    if (point != std::string_view::npos) {
+        if (text.find_first_not_of('0', point + 1) != std::string_view::npos)
+            return std::nullopt;
+        text = text.substr(0, point);
+    }
+    return TryStringToInt(text);
+}
+
+// n in decimal, with a zero put in front of a single digit (as %02d does).
+std::string TwoDigits(int n)
+{
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// Today in local time, or nothing when the clock cannot be read.
+std::optional<std::tm> Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    if (now == static_cast<std::time_t>(-1) || !localtime_r(&now, &today))
+        return std::nullopt;
+    return today;
+}
+
+} // namespace
+
+void CEV5::SetTestNumber(int n)
+{
+    CTestNumber number;
+    number.SetTestNumber(n);
+    m_testNumber = number;
+}
+
+int CEV5::ToInt(const std::string& text)
+{
+    return ToIntColumn(text, {});
+}
+
+int CEV5::ToIntColumn(const std::string& text, const std::string& column)
+{
+    const std::string_view trimmed = platform::TrimSpace(text);
+    if (trimmed.empty())
+        return 0;
+    if (const auto value = WholeNumber(trimmed))
+        return *value;
+    FailConversion(trimmed, column);
+}
+
+double CEV5::ToDouble(const std::string& text)
+{
+    std::string trimmed(platform::TrimSpace(text));
+    if (trimmed.empty())
+        return 0.0;
+    if (trimmed.back() == '.')
+        trimmed += '0';
+    if (const auto value = platform::ParseDecimal(trimmed))
+        return *value;
+    FailConversion(trimmed);
+}
+
+std::tm CEV5::CheckDate(const std::string& text)
+{
+    const std::string trimmed(platform::TrimSpace(text));
+    std::tm date{};
+    if (trimmed.empty())
+        return date;
+    auto invalid = [&] {
+        return std::logic_error("Invalid Date: " + trimmed + " Valid EV5 Date Format is \"DD/MMM/CCYY\"");
+    };
+    if (trimmed.size() != 11 && trimmed.size() != 9)
+        throw invalid();
+    date.tm_mday = ToInt(trimmed.substr(0, 2));
+    if (trimmed.size() == 11) {
+        date.tm_year = ToInt(trimmed.substr(7, 4)) - 1900;
+    } else {
+        const int year = ToInt(trimmed.substr(7, 2));
+        date.tm_year = year < 60 ? year + 100 : year;
+    }
+    const std::string month = trimmed.substr(3, 3);
+    date.tm_mon = month == "JLY" ? 6 : -1;
+    for (std::size_t i = 0; i < kMonthAbbreviations.size(); ++i)
+        if (month == kMonthAbbreviations[i])
+            date.tm_mon = static_cast<int>(i);
+    if (date.tm_mon < 0)
+        throw invalid();
+    return date;
+}
+
+std::string CEV5::FormatDate(const std::tm* date)
+{
+    if (!date || (date->tm_mday < 1 && date->tm_mon < 1 && date->tm_year < 1))
+        return {};
+    if (date->tm_mon < 0 || date->tm_mon > 11)
+        return {};
+    return TwoDigits(date->tm_mday) + "/" + std::string(kMonthAbbreviations[static_cast<std::size_t>(date->tm_mon)]) +
+           "/" + std::to_string(1900LL + date->tm_year);
+}
+
+std::string CEV5::GetDateText()
+{
+    const auto today = Today();
+    if (!today)
+        return "00/00/0000";
+    return TwoDigits(today->tm_mon + 1) + "/" + TwoDigits(today->tm_mday) + "/" + std::to_string(1900 + today->tm_year);
+}
+
+std::string CEV5::GetExtensionDateText()
+{
+    const auto today = Today();
+    if (!today)
+        return "00/00/0000";
+    return TwoDigits(today->tm_mday) + "/" + std::string(kMonthNames[static_cast<std::size_t>(today->tm_mon)]) + "/" +
+           std::to_string(1900 + today->tm_year);
+}
+
+void CEV5::AppendHeader(std::string& out) const
+{
+    if (m_extension) {
+        AppendLine(out, {kSourceExtension});
+        AppendLine(out, {kDateExtension, GetExtensionDateText()});
+        AppendLine(out, {kBeginExtension});
+    } else {
+        AppendLine(out, {kSourcePlain});
+        AppendLine(out, {kDatePlain, GetDateText(), kDatePlainClose});
+        AppendLine(out, {kBeginPlain});
+    }
+}
+
+void CEV5::AppendEnd(std::string& out)
+{
+    AppendLine(out, {kEnd});
+}
+
+void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
+{
+    for (const std::string_view part : parts)
+        out += part;
+    out += CEV5::kLineEnd;
+}
+
+std::string TrimLeft(std::string& text)
+{
+    text.erase(0, text.find_first_not_of(" \t\r"));
+    return text;
+}
+
+} // namespace yq

@@ -1,0 +1,44 @@
+// Test text files read from and written to disk.
+#include "yq/ev5/EVBase.h"
+
+#include "platform/base/FileIO.h"
+
+#include <exception>
+
+namespace yq {
+
+bool CEVBase::ReadFile(const std::filesystem::path& file)
+{
+    std::string text;
+    if (!Guard([&] { text = platform::ReadFileText(file); }))
+        return false;
+    return Read(text);
+}
+
+bool CEVBase::WriteFile(const std::filesystem::path& file)
+{
+    std::string text;
+    if (!Write(text))
+        return false;
+    return Guard([&] {
+        std::string lines;
+        lines.reserve(text.size() + text.size() / 16);
+        for (const char c : text) {
+            if (c == '\n')
+                lines += '\r';
+            lines += c;
+        }
+        platform::WriteFileAtomic(file, lines);
+    });
+}
+
+void CEVBase::SetErrorText(const char* text) noexcept
+{
+    try {
+        m_errorText = text;
+    } catch (...) {
+        // Out of memory for the message itself: the old text stays.
+    }
+}
+
+} // namespace yq
