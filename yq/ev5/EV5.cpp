@@ -46,6 +46,14 @@ std::string TwoDigits(int n)
     return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
 }
 
+// A year with four characters at least, so that the date reads back: 0999, -099.
+std::string FourCharacterYear(long long year)
+{
+    std::string digits = std::to_string(year < 0 ? -year : year);
+    digits.insert(0, digits.size() < (year < 0 ? 3u : 4u) ? (year < 0 ? 3u : 4u) - digits.size() : 0u, '0');
+    return year < 0 ? "-" + digits : digits;
+}
+
 // Today in local time, or nothing when the clock cannot be read.
 std::optional<std::tm> Today()
 {
@@ -127,7 +135,7 @@ std::string CEV5::FormatDate(const std::tm* date)
     if (date->tm_mon < 0 || date->tm_mon > 11)
         return {};
     return TwoDigits(date->tm_mday) + "/" + std::string(kMonthAbbreviations[static_cast<std::size_t>(date->tm_mon)]) +
-           "/" + std::to_string(1900LL + date->tm_year);
+           "/" + FourCharacterYear(1900LL + date->tm_year);
 }
 
 std::string CEV5::GetDateText()

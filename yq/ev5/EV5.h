@@ -80,8 +80,9 @@ public:
     // DD/MMM/CCYY or DD/MMM/YY (years below 60 in the 2000s), separators not
     // examined, month JAN to DEC or JLY in upper case.
     static std::tm CheckDate(const std::string& text);
-    // DD/MMM/CCYY in upper case; empty without a date, for the unset date and
-    // for a month outside 0 to 11.
+    // DD/MMM/CCYY in upper case (years before 1000 with leading zeros, so
+    // that they read back); empty without a date, for the unset date and for
+    // a month outside 0 to 11.
     static std::string FormatDate(const std::tm* date);
     // Today as MM/DD/CCYY and as DD/MONTH/CCYY (17/DECEMBER/2017); "00/00/0000"
     // when the clock cannot be read.

@@ -100,7 +100,7 @@ TEST(EV5Test, FormatDateWritesWhatCheckDateReads)
     EXPECT_EQ(yq::CEV5::FormatDate(&date), "05/MAR/2010");
     date.tm_mon = 12;
     EXPECT_EQ(yq::CEV5::FormatDate(&date), "");
-    for (const char* text : {"05/JAN/2001", "31/DEC/1899", "01/JUL/2059", "45/FEB/2010"}) {
+    for (const char* text : {"05/JAN/2001", "31/DEC/1899", "01/JUL/2059", "45/FEB/2010", "05/JAN/0999", "05/JAN/0000", "-5/FEB/-099"}) {
         const std::tm read = yq::CEV5::CheckDate(text);
         EXPECT_EQ(yq::CEV5::FormatDate(&read), text);
     }
