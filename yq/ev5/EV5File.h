@@ -14,6 +14,21 @@
 
 namespace yq {
 
+// How the file classes of a database are made (EV5Veh.cpp shows it whole):
+//  1. Describe each section once, as a CSection<Test, R> built from an
+//     SSectionSpec: marker, pipe-count label, the plain reader's message prefix
+//     (table, key label and key column), the accepted line forms of each file
+//     form as CLineLayout rules over R::Columns() (first form written), the
+//     aggregate's getter of the record or list and its setter or adder. The
+//     optional members cover what only some sections do: another label on
+//     Extension lines, a section the Extension form does not read, a section
+//     whose absence fails the writing, a section written only for some tests,
+//     the line form chosen by the test, a record prepared in its own way.
+//  2. List the sections in write order in a std::array of CSectionBase<Test>*.
+//  3. Derive the plain class from CEV5File<Test>, passing false, the
+//     "Invalid ... Test" text and the array; the Extension class derives from
+//     the plain one and passes true.
+//
 // Read parses the text into a new aggregate and, only when the whole text was
 // read, makes the caller's aggregate (SetTest) a copy of it: a failed read
 // leaves it untouched, and a read never mixes the records of two texts.
