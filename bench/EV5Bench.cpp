@@ -1,4 +1,4 @@
-// Reading and writing a vehicle test with 1,000 channels as EV5 texts and files, against cutting or copying the same bytes.
+// A vehicle test with 1,000 channels read and written as EV5 texts and files, against cutting or copying its bytes.
 #include "platform/base/FileIO.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/model/PipeText.h"
@@ -220,13 +220,18 @@ void FileRun(benchmark::State& state, bool extension)
 [[maybe_unused]] const bool kRegistered = [] {
     for (const bool extension : {false, true}) {
         const std::string form = extension ? "E5X" : "EV5";
-        benchmark::RegisterBenchmark(("Write/" + form).c_str(), [extension](benchmark::State& s) { WriteRun(s, extension); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("Read/" + form).c_str(), [extension](benchmark::State& s) { ReadRun(s, extension); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Write/" + form).c_str(),
+                                     [extension](benchmark::State& s) { WriteRun(s, extension); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Read/" + form).c_str(),
+                                     [extension](benchmark::State& s) { ReadRun(s, extension); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("WriteAndReadFile/" + form).c_str(),
                                      [extension](benchmark::State& s) { FileRun(s, extension); })
-            ->UseManualTime()->Unit(benchmark::kMillisecond);
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

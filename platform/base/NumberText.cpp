@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <system_error>
 
@@ -54,9 +55,10 @@ std::string FormatRoundTrip(double value)
 {
     char buffer[64];
     for (int precision = 6;; ++precision) {
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+        const auto written =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
         // 17 significant digits always read back as the same double.
-        if (precision >= 17 || value != value)
+        if (precision >= 17 || std::isnan(value))
             return std::string(buffer, written.ptr);
         double back = 0.0;
         std::from_chars(buffer, written.ptr, back);

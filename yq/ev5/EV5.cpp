@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::array<std::string_view, 12> kMonthAbbreviations = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",
-                                                          "MAY",     "JUNE",     "JULY",      "AUGUST",
-                                                          "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                          "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                          "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
 [[noreturn]] void FailConversion(std::string_view text, const std::string& column = {})
 {
@@ -41,10 +41,7 @@ std::optional<int> WholeNumber(std::string_view text)
 }
 
 // n in decimal, with a zero put in front of a single digit (as %02d does).
-std::string TwoDigits(int n)
-{
-    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 
 // A year with four characters at least, so that the date reads back: 0999, -099.
 std::string FourCharacterYear(long long year)
@@ -73,10 +70,7 @@ void CEV5::SetTestNumber(int n)
     m_testNumber = number;
 }
 
-int CEV5::ToInt(const std::string& text)
-{
-    return ToIntColumn(text, {});
-}
+int CEV5::ToInt(const std::string& text) { return ToIntColumn(text, {}); }
 
 int CEV5::ToIntColumn(const std::string& text, const std::string& column)
 {
@@ -168,10 +162,7 @@ void CEV5::AppendHeader(std::string& out) const
     }
 }
 
-void CEV5::AppendEnd(std::string& out)
-{
-    AppendLine(out, {kEnd});
-}
+void CEV5::AppendEnd(std::string& out) { AppendLine(out, {kEnd}); }
 
 void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
 {

@@ -1,9 +1,9 @@
 // The reading and writing of a whole EV5 file of one database: header, sections by marker, end line.
 #pragma once
 
-#include "yq/ev5/EVBase.h"
 #include "yq/ev5/EV5.h"
 #include "yq/ev5/EV5Section.h"
+#include "yq/ev5/EVBase.h"
 #include "yq/ev5/LineCursor.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-// One section of an EV5 file: its marker, its line forms, where its records live in the aggregate, and its reading and writing.
+// One section of an EV5 file: its marker, its line forms, where its records live, and how it is read and written.
 #pragma once
 
 #include "yq/ev5/EV5.h"
@@ -67,8 +67,8 @@ struct SSectionSpec {
     std::vector<CLineLayout<R>> extension;
     // A single-record section names the aggregate's getter of the record, a
     // list section the getter of the list; handOver stores a record read.
-    std::shared_ptr<R> (Test::*single)() const{nullptr};
-    const CTestType::List<R>& (Test::*list)() const{nullptr};
+    std::shared_ptr<R> (Test::*single)() const {nullptr};
+    const CTestType::List<R>& (Test::*list)() const {nullptr};
     void (Test::*handOver)(const std::shared_ptr<R>&){nullptr};
 
     // The label of the Extension lines, when it differs.
@@ -89,11 +89,9 @@ template <class Test, class R>
 class CSection final : public CSectionBase<Test> {
 public:
     // Throws std::invalid_argument for a description that cannot work.
-    explicit CSection(SSectionSpec<Test, R> spec)
-        : m_spec(std::move(spec)), m_testNumberColumn(FindColumn<R>("TSTNO"))
+    explicit CSection(SSectionSpec<Test, R> spec) : m_spec(std::move(spec)), m_testNumberColumn(FindColumn<R>("TSTNO"))
     {
-        if (m_spec.plain.empty() || m_spec.extension.empty() || !m_spec.handOver ||
-            !m_spec.single == !m_spec.list)
+        if (m_spec.plain.empty() || m_spec.extension.empty() || !m_spec.handOver || !m_spec.single == !m_spec.list)
             throw std::invalid_argument("Incomplete description of the section " + std::string(m_spec.marker));
         if (!m_spec.keyCode.empty()) {
             m_key = &GetColumn<R>(m_spec.keyCode);
@@ -189,7 +187,9 @@ private:
             switch (fields[i].role) {
             case CLineLayout<R>::ERole::Gap:
             case CLineLayout<R>::ERole::WrittenOnly: break;
-            case CLineLayout<R>::ERole::TestNumber: ReadTestNumber(*fields[i].column, state.fields[i], state, record); break;
+            case CLineLayout<R>::ERole::TestNumber:
+                ReadTestNumber(*fields[i].column, state.fields[i], state, record);
+                break;
             case CLineLayout<R>::ERole::Column:
                 CLineLayout<R>::StoreValue(fields[i], state.fields[i], record, kConversions);
                 break;

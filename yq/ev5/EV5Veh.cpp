@@ -35,11 +35,8 @@ CEV5File<Test>::Sections VehicleSections()
         .keyLabel = "Test Number: ",
         .keyCode = "TSTNO",
         .plain = {Line<veh::CTest>().WithoutDescriptions().Without({"MEASUR"}).WrittenOnly({"VERNO"})},
-        .extension = {Line<veh::CTest>()
-                          .WithTestNumber()
-                          .WrittenOnly({"VERNO"})
-                          .Append(kVehicleCount)
-                          .Append(kOccupantCount)},
+        .extension =
+            {Line<veh::CTest>().WithTestNumber().WrittenOnly({"VERNO"}).Append(kVehicleCount).Append(kOccupantCount)},
         .single = &Test::GetTest,
         .handOver = &Test::SetTest,
         .missingText = "Invalid Vehicle Test",

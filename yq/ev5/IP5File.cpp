@@ -39,8 +39,8 @@ const Line& LongLine()
 std::shared_ptr<veh::CIntrusion> ReadLine(const Line& layout, const std::vector<std::string>& fields)
 {
     static constexpr SFieldConversions kConversions{
-        [](const std::string& text, const std::string&) { return CIP5File::StringToInt(text); },
-        &CIP5File::ToDouble, nullptr};
+        [](const std::string& text, const std::string&) { return CIP5File::StringToInt(text); }, &CIP5File::ToDouble,
+        nullptr};
     auto record = std::make_shared<veh::CIntrusion>();
     const auto& layoutFields = layout.GetFields();
     for (std::size_t i = 0; i < layoutFields.size(); ++i)

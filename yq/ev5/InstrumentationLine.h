@@ -15,7 +15,7 @@ CLineLayout<R> InstrumentationLine(bool extension)
     if (extension)
         return line.GapsAfter("PREMIN", 2).GapsAfter("INSCOM", 2).GapsAfter("YTYPE", 2);
     return line.WithoutDescriptions().Without({"PREMAX", "PREMIN", "SCFCTR", "XTYPE", "YTYPE", "SIGNALNAME",
-                                                "SIGCREDATE", "SIGREVDATE", "SCALEHISTORY", "BIAS", "BIASHISTORY"});
+                                               "SIGCREDATE", "SIGREVDATE", "SCALEHISTORY", "BIAS", "BIASHISTORY"});
 }
 
 } // namespace yq

@@ -1,4 +1,4 @@
-// The fields of one kind of record line, derived from the record class's column list, and the line written from a record.
+// The fields of one kind of record line, laid out from the record class's column list, and the line of a record.
 #pragma once
 
 #include "platform/base/NumberText.h"
@@ -153,9 +153,8 @@ private:
 
     std::size_t IndexOf(std::string_view code) const
     {
-        const auto found = std::find_if(m_fields.begin(), m_fields.end(), [&](const SField& f) {
-            return f.column && f.column->GetCode() == code;
-        });
+        const auto found = std::find_if(m_fields.begin(), m_fields.end(),
+                                        [&](const SField& f) { return f.column && f.column->GetCode() == code; });
         if (found == m_fields.end())
             throw std::invalid_argument("No field " + std::string(code) + " in this line.");
         return static_cast<std::size_t>(found - m_fields.begin());

@@ -48,7 +48,8 @@ TEST(NumberText, FormatRoundTrip)
         {0.0, "0"}, {1.5, "1.5"}, {56.0, "56"}, {-0.0, "-0"}, {0.0001, "0.0001"}, {1e-05, "1e-05"},
         {100000.0, "100000"}, {1e6, "1e+06"}, {123456.0, "123456"}, {1234567.0, "1234567"},
         {123456.7, "123456.7"}, {0.1 + 0.2, "0.30000000000000004"}, {1.0 / 3.0, "0.3333333333333333"},
-        {std::numeric_limits<double>::infinity(), "inf"}, {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {std::numeric_limits<double>::max(), "1.7976931348623157e+308"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(platform::FormatRoundTrip(value), text) << text;

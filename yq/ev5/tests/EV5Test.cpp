@@ -22,11 +22,26 @@ TEST(EV5Test, ToIntTakesWholeNumbersOnly)
         std::string text;
         std::optional<int> value;
     } cases[] = {
-        {"", 0},          {" \t ", 0},       {" 12 ", 12},        {"+8", 8},           {"-7", -7},
-        {"12.", 12},      {"12.0", 12},      {"1.000", 1},        {"-3.00", -3},       {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN},            {"1.5", std::nullopt}, {"12a", std::nullopt}, {".", std::nullopt},
-        {".0", std::nullopt}, {"1.0.0", std::nullopt}, {"1,5", std::nullopt}, {"1 2", std::nullopt},
-        {"2147483648", std::nullopt}, {"1e3", std::nullopt},
+        {"", 0},
+        {" \t ", 0},
+        {" 12 ", 12},
+        {"+8", 8},
+        {"-7", -7},
+        {"12.", 12},
+        {"12.0", 12},
+        {"1.000", 1},
+        {"-3.00", -3},
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {".", std::nullopt},
+        {".0", std::nullopt},
+        {"1.0.0", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1 2", std::nullopt},
+        {"2147483648", std::nullopt},
+        {"1e3", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,7 +115,8 @@ TEST(EV5Test, FormatDateWritesWhatCheckDateReads)
     EXPECT_EQ(yq::CEV5::FormatDate(&date), "05/MAR/2010");
     date.tm_mon = 12;
     EXPECT_EQ(yq::CEV5::FormatDate(&date), "");
-    for (const char* text : {"05/JAN/2001", "31/DEC/1899", "01/JUL/2059", "45/FEB/2010", "05/JAN/0999", "05/JAN/0000", "-5/FEB/-099"}) {
+    for (const char* text :
+         {"05/JAN/2001", "31/DEC/1899", "01/JUL/2059", "45/FEB/2010", "05/JAN/0999", "05/JAN/0000", "-5/FEB/-099"}) {
         const std::tm read = yq::CEV5::CheckDate(text);
         EXPECT_EQ(yq::CEV5::FormatDate(&read), text);
     }

@@ -44,11 +44,13 @@ TEST(EV5VehErrorsTest, MalformedTextsFailWithTheirMessage)
         {"test pipes", false, Lines("TEST", NumberedLine(19)), "Test pipe count is 18 and not 19."},
         {"plain text, extension file", true, kTest, "Test pipe count is 19 and not 31."},
         {"extension text, plain file", false, kTestExt, "Test pipe count is 31 and not 19."},
-        {"vehicle pipes", false, kTest + Lines("VEHICLE", NumberedLine(79)), "Vehicle pipe count is 78 and not 79 or 80."},
+        {"vehicle pipes", false, kTest + Lines("VEHICLE", NumberedLine(79)),
+         "Vehicle pipe count is 78 and not 79 or 80."},
         {"extension vehicle pipes", true, kTestExt + Lines("VEHICLE", NumberedLine(93)),
          "Vehicle pipe count is 92 and not 90 or 91."},
         {"barrier pipes", false, kTest + Lines("BARRIER", "R|FLB|0|0"), "Barrier pipe count is 3 and not 4."},
-        {"extension barrier pipes", true, kTestExt + Lines("BARRIER", "R|FLB|0|0"), "Barrier pipe count is 3 and not 6."},
+        {"extension barrier pipes", true, kTestExt + Lines("BARRIER", "R|FLB|0|0"),
+         "Barrier pipe count is 3 and not 6."},
         {"occupant pipes", false, kTest + Lines("OCCUPANT", NumberedLine(43)), "Occupant pipe count is 42 and not 43."},
         {"extension occupant pipes", true, kTestExt + Lines("OCCUPANT", NumberedLine(63)),
          "Occupant pipe count is 62 and not 63."},
@@ -86,8 +88,10 @@ TEST(EV5VehErrorsTest, MalformedTextsFailWithTheirMessage)
          "Vehicle: Instrumentation Table: Curve Number: 0 Curve Number: 0 is out of range."},
         {"extension curve number 1000", true, kTestExt + Lines("INSTRUMENTATION", NumberedLine(45, {{1, "1000"}})),
          "Curve Number: 1000 is out of range."},
-        {"bad calibration date", false, kTest + Lines("INSTRUMENTATION", NumberedLine(20, {{1, "7"}, {10, "01/FEB/10/"}})),
-         "Vehicle: Instrumentation Table: Curve Number: 7 Invalid Date: 01/FEB/10/ Valid EV5 Date Format is \"DD/MMM/CCYY\""},
+        {"bad calibration date", false,
+         kTest + Lines("INSTRUMENTATION", NumberedLine(20, {{1, "7"}, {10, "01/FEB/10/"}})),
+         "Vehicle: Instrumentation Table: Curve Number: 7 Invalid Date: 01/FEB/10/ Valid EV5 Date Format is "
+         "\"DD/MMM/CCYY\""},
         {"test number out of range in the line", true, Lines("TEST", NumberedLine(32, {{0, "100000"}, {4, ""}})),
          "Test Number: 100000 is out of range.  Range 1 to 99999"},
     };
@@ -178,7 +182,9 @@ TEST(EV5VehErrorsTest, WritingNeedsATestRecordAndTextsTheLinesCanCarry)
     test->SetTest(std::make_shared<yq::veh::CTest>());
     file.SetTest(test);
     ASSERT_TRUE(file.Write(text));
-    EXPECT_EQ(text.substr(text.find("-----\n") + 6), "----- TEST -----\n" + std::string("V5||||OTH|||DEV|VTB|UNK|UNK|0|DDA|UMB|0|0|0|0|0|\n") + "----- END -----\n");
+    EXPECT_EQ(text.substr(text.find("-----\n") + 6),
+              "----- TEST -----\n" + std::string("V5||||OTH|||DEV|VTB|UNK|UNK|0|DDA|UMB|0|0|0|0|0|\n") +
+                  "----- END -----\n");
 
     for (const char* value : {"a|b", "line\nbreak", "carriage\rreturn"}) {
         SCOPED_TRACE(value);

@@ -53,19 +53,18 @@ std::shared_ptr<yq::CVehicleTest> ReadBack(const std::string& text, int testNumb
 }
 
 // Columns that only the Extension lines carry.
-const std::set<std::string> kTestOnlyExtension = {"VERNO",   "TSTPRFD", "TSTTYPD", "TSTCFND", "TKSURFD", "TKCONDD",
-                                                  "RECTYPD", "LINKD",   "MEASUR",  "MEASURD"};
-const std::set<std::string> kVehicleOnlyExtension = {"MAKED",   "MODELD",  "BODYD",   "ENGINED",
-                                                     "TRANSMD", "STRSEPD", "COLMECD", "MODINDD",
-                                                     "BMPENGD", "SILENGD", "APLENGD"};
+const std::set<std::string> kTestOnlyExtension = {"VERNO",   "TSTPRFD", "TSTTYPD", "TSTCFND", "TKSURFD",
+                                                  "TKCONDD", "RECTYPD", "LINKD",   "MEASUR",  "MEASURD"};
+const std::set<std::string> kVehicleOnlyExtension = {"MAKED",   "MODELD",  "BODYD",   "ENGINED", "TRANSMD", "STRSEPD",
+                                                     "COLMECD", "MODINDD", "BMPENGD", "SILENGD", "APLENGD"};
 const std::set<std::string> kBarrierOnlyExtension = {"BARRIGD", "BARSHPD"};
-const std::set<std::string> kOccupantOnlyExtension = {"OCCLOCD", "OCCTYPD", "OCCSEXD", "MTHCALD",
-                                                      "DUMSIZD", "SEPOSND", "CNTRH1D", "CNTRH2D",
-                                                      "CNTRC1D", "CNTRC2D", "CNTRL1D", "CNTRL2D"};
+const std::set<std::string> kOccupantOnlyExtension = {"OCCLOCD", "OCCTYPD", "OCCSEXD", "MTHCALD", "DUMSIZD", "SEPOSND",
+                                                      "CNTRH1D", "CNTRH2D", "CNTRC1D", "CNTRC2D", "CNTRL1D", "CNTRL2D"};
 const std::set<std::string> kRestraintOnlyExtension = {"OCCLOCD", "RSTTYPD", "RSTMNTD", "DEPLOYD"};
 const std::set<std::string> kChannelOnlyExtension = {
-    "SENTYPD", "SENLOCD", "SENATTD", "AXISD", "XUNITSD",    "YUNITSD",    "DASTATD",    "CHSTATD",      "PREMAX", "PREMIN",
-    "SCFCTR",  "XTYPE",   "YTYPE",   "SIGNALNAME", "SIGCREDATE", "SIGREVDATE", "SCALEHISTORY", "BIAS", "BIASHISTORY"};
+    "SENTYPD",    "SENLOCD",    "SENATTD",      "AXISD",  "XUNITSD",    "YUNITSD", "DASTATD",
+    "CHSTATD",    "PREMAX",     "PREMIN",       "SCFCTR", "XTYPE",      "YTYPE",   "SIGNALNAME",
+    "SIGCREDATE", "SIGREVDATE", "SCALEHISTORY", "BIAS",   "BIASHISTORY"};
 
 template <class T>
 void ExpectListCarried(const yq::CTestType::List<T>& actual, const yq::CTestType::List<T>& expected, int testNumber,
@@ -79,10 +78,12 @@ void ExpectListCarried(const yq::CTestType::List<T>& actual, const yq::CTestType
 void ExpectTestCarried(const yq::CVehicleTest& read, const yq::CVehicleTest& original, int testNumber, bool extension)
 {
     const std::set<std::string> none;
-    ExpectCarried(*read.GetTest(), *original.GetTest(), testNumber, extension ? std::set<std::string>{"VERNO"} : kTestOnlyExtension);
+    ExpectCarried(*read.GetTest(), *original.GetTest(), testNumber,
+                  extension ? std::set<std::string>{"VERNO"} : kTestOnlyExtension);
     ExpectCarried(*read.GetBarrier(), *original.GetBarrier(), testNumber, extension ? none : kBarrierOnlyExtension);
     ExpectListCarried(read.GetVehicles(), original.GetVehicles(), testNumber, extension ? none : kVehicleOnlyExtension);
-    ExpectListCarried(read.GetOccupants(), original.GetOccupants(), testNumber, extension ? none : kOccupantOnlyExtension);
+    ExpectListCarried(read.GetOccupants(), original.GetOccupants(), testNumber,
+                      extension ? none : kOccupantOnlyExtension);
     ExpectListCarried(read.GetRestraints(), original.GetRestraints(), testNumber,
                       extension ? none : kRestraintOnlyExtension);
     ExpectListCarried(read.GetInstrumentationList(), original.GetInstrumentationList(), testNumber,
@@ -205,7 +206,8 @@ TEST(EV5VehTest, WritesTheLinesOfEachForm)
 TEST(EV5VehTest, DoublesAreWrittenWithTheDigitsTheyNeed)
 {
     auto test = SmallTest();
-    for (const auto& [value, text] : {std::pair{56.0, "|56|"}, {48.5, "|48.5|"}, {0.0, "|0|"}, {56.123456789, "|56.123456789|"}}) {
+    for (const auto& [value, text] :
+         {std::pair{56.0, "|56|"}, {48.5, "|48.5|"}, {0.0, "|0|"}, {56.123456789, "|56.123456789|"}}) {
         test->SetCLSSPD(value);
         EXPECT_NE(Written<yq::CEV5Veh>(test).find(text), std::string::npos) << text;
         EXPECT_EQ(ReadBack<yq::CEV5Veh>(Written<yq::CEV5Veh>(test))->GetCLSSPD(), value);
@@ -256,12 +258,10 @@ TEST(EV5VehTest, FieldPositionsOfTheOtherSections)
 {
     {
         SCOPED_TRACE("plain");
-        const auto test = ReadBack<yq::CEV5Veh>("----- TEST -----\n" + kTestLine + "\n" +
-                                                "----- BARRIER -----\n" + NumberedLine(5) + "\n" +
-                                                "----- OCCUPANT -----\n" + NumberedLine(44) + "\n" +
-                                                "----- RESTRAINT -----\n" + NumberedLine(7) + "\n" +
-                                                "----- INSTRUMENTATION -----\n" +
-                                                NumberedLine(20, {{1, "5"}, {10, "01/FEB/2010"}}) + "\n");
+        const auto test = ReadBack<yq::CEV5Veh>(
+            "----- TEST -----\n" + kTestLine + "\n" + "----- BARRIER -----\n" + NumberedLine(5) + "\n" +
+            "----- OCCUPANT -----\n" + NumberedLine(44) + "\n" + "----- RESTRAINT -----\n" + NumberedLine(7) + "\n" +
+            "----- INSTRUMENTATION -----\n" + NumberedLine(20, {{1, "5"}, {10, "01/FEB/2010"}}) + "\n");
         EXPECT_EQ(test->GetVERNO(), "V5");
         EXPECT_EQ(test->GetTITLE(), "1");
         EXPECT_EQ(test->GetTSTTYP(), "7");
@@ -297,8 +297,16 @@ TEST(EV5VehTest, FieldPositionsOfTheOtherSections)
             "\n" + "----- OCCUPANT -----\n" +
             NumberedLine(64, {{45, "x"}, {47, "x"}, {49, "x"}, {51, "x"}, {53, "x"}, {55, "x"}, {60, "x"}, {62, "x"}}) +
             "\n" + "----- RESTRAINT -----\n" + NumberedLine(11) + "\n" + "----- INSTRUMENTATION -----\n" +
-            NumberedLine(45, {{1, "5"}, {17, "x"}, {18, "x"}, {20, ""}, {33, "x"}, {34, "x"}, {37, "x"}, {38, "x"},
-                              {40, "01/FEB/2010"}, {41, ""}}) +
+            NumberedLine(45, {{1, "5"},
+                              {17, "x"},
+                              {18, "x"},
+                              {20, ""},
+                              {33, "x"},
+                              {34, "x"},
+                              {37, "x"},
+                              {38, "x"},
+                              {40, "01/FEB/2010"},
+                              {41, ""}}) +
             "\n");
         EXPECT_EQ(test->GetTestNumber(), 0);
         EXPECT_EQ(test->GetTSTPRFD(), "6");
@@ -344,8 +352,11 @@ TEST(EV5VehTest, TestNumberOfTheExtensionTestLine)
     EXPECT_EQ(fromCaller->GetTestNumber(), 1234);
     EXPECT_EQ(fromCaller->GetOccupants()[0]->GetTestNumber(), 1234);
     // With a number from the caller the field is not looked at.
-    EXPECT_EQ(ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, "abc"}, {4, ""}}), 7)->GetTestNumber(), 7);
-    EXPECT_EQ(ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, ""}, {4, ""}}))->GetTestNumber(), 0);
+    EXPECT_EQ(
+        ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, "abc"}, {4, ""}}), 7)->GetTestNumber(),
+        7);
+    EXPECT_EQ(ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, ""}, {4, ""}}))->GetTestNumber(),
+              0);
 }
 
 TEST(EV5VehTest, LinesThatAreNoRecords)
@@ -355,9 +366,12 @@ TEST(EV5VehTest, LinesThatAreNoRecords)
     // everything after the end line are not read; a marker directly followed
     // by another leaves its section empty.
     const std::string text = "# Source: anything\n\nstray|line\n----- COMPONENT -----\n1|2|3\n"
-                             "----- TEST -----\n" + kTestLine + "\n" + NumberedLine(20) + "\n"
-                             "----- BARRIER -----\n----- RESTRAINT -----\n" + NumberedLine(7) + "\n# comment\n" +
-                             NumberedLine(7) + "\n----- END -----\n----- RESTRAINT -----\n" + NumberedLine(7) + "\n";
+                             "----- TEST -----\n" +
+                             kTestLine + "\n" + NumberedLine(20) +
+                             "\n"
+                             "----- BARRIER -----\n----- RESTRAINT -----\n" +
+                             NumberedLine(7) + "\n# comment\n" + NumberedLine(7) +
+                             "\n----- END -----\n----- RESTRAINT -----\n" + NumberedLine(7) + "\n";
     const auto test = ReadBack<yq::CEV5Veh>(text);
     EXPECT_EQ(test->GetTSTCOM(), "19");
     EXPECT_EQ(test->GetBarrier(), nullptr);
@@ -365,8 +379,12 @@ TEST(EV5VehTest, LinesThatAreNoRecords)
     // A text whose last line has no line end is read to its end.
     EXPECT_EQ(ReadBack<yq::CEV5Veh>("----- TEST -----\n" + kTestLine)->GetTSTCOM(), "19");
     EXPECT_EQ(ReadBack<yq::CEV5Veh>("----- TEST -----\n" + kTestLine + "\n----- RESTRAINT -----\n" + NumberedLine(7))
-                  ->GetRestraints().size(), 1u);
-    EXPECT_EQ(ReadBack<yq::CEV5Veh>("----- TEST -----\n" + kTestLine + "\n----- RESTRAINT -----")->GetRestraints().size(), 0u);
+                  ->GetRestraints()
+                  .size(),
+              1u);
+    EXPECT_EQ(
+        ReadBack<yq::CEV5Veh>("----- TEST -----\n" + kTestLine + "\n----- RESTRAINT -----")->GetRestraints().size(),
+        0u);
 }
 
 TEST(EV5VehTest, LineEndsLfCrLfAndCrReadAlike)
@@ -396,7 +414,8 @@ TEST(EV5VehTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
     const auto original = yq::test::SampleTest(2);
     for (const bool extension : {false, true}) {
         SCOPED_TRACE(extension ? "extension" : "plain");
-        std::unique_ptr<yq::CEV5Veh> file = extension ? std::make_unique<yq::CEV5VehExt>() : std::make_unique<yq::CEV5Veh>();
+        std::unique_ptr<yq::CEV5Veh> file =
+            extension ? std::make_unique<yq::CEV5VehExt>() : std::make_unique<yq::CEV5Veh>();
         file->SetTest(original);
         const std::filesystem::path path = folder / ("test." + std::string(file->GetFileExtension()));
         ASSERT_TRUE(file->WriteFile(path)) << file->GetErrorText();
@@ -408,7 +427,8 @@ TEST(EV5VehTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
             crlf += c == '\n' ? "\r\n" : std::string(1, c);
         EXPECT_EQ(WithoutDate(bytes), WithoutDate(crlf));
 
-        std::unique_ptr<yq::CEV5Veh> reader = extension ? std::make_unique<yq::CEV5VehExt>() : std::make_unique<yq::CEV5Veh>();
+        std::unique_ptr<yq::CEV5Veh> reader =
+            extension ? std::make_unique<yq::CEV5VehExt>() : std::make_unique<yq::CEV5Veh>();
         auto test = std::make_shared<yq::CVehicleTest>();
         reader->SetTest(test);
         ASSERT_TRUE(reader->ReadFile(path)) << reader->GetErrorText();

@@ -96,7 +96,8 @@ TEST(IP5FileTest, FailuresLeaveTheListAsItWas)
     EXPECT_EQ(yq::CIP5File::StringToInt(" \t\r-12"), -12);
     EXPECT_EQ(yq::CIP5File::StringToInt(" "), 0);
     EXPECT_EQ(yq::CIP5File::ToDouble("\t1e3"), 1000.0);
-    EXPECT_THAT([] { yq::CIP5File::ToDouble(" x"); }, ThrowsMessage<std::logic_error>("Failure to convert the value: x"));
+    EXPECT_THAT([] { yq::CIP5File::ToDouble(" x"); },
+                ThrowsMessage<std::logic_error>("Failure to convert the value: x"));
 }
 
 TEST(IP5FileTest, WritesTheShortLines)
@@ -122,7 +123,8 @@ TEST(IP5FileTest, WritesTheShortLines)
     EXPECT_EQ(file.GetIntrusions()[0], point);
     ASSERT_TRUE(file.Write(text));
     const std::string line = "1|3|LTOE|-12.5|300|1234.5678|0.30000000000000004|0|0|4711-R\n";
-    EXPECT_EQ(WithoutDate(text), "# Source: Intrusion Data\n----- INTRUSION -----\n" + line + line + "----- END -----\n");
+    EXPECT_EQ(WithoutDate(text),
+              "# Source: Intrusion Data\n----- INTRUSION -----\n" + line + line + "----- END -----\n");
     std::ostringstream out;
     file.WriteStream(out);
     EXPECT_EQ(out.str(), text);
