@@ -59,8 +59,8 @@ struct SSectionSpec {
     // the table, then the key's label and value and a blank ("Vehicle: Vehicle
     // Table: ", "Vehicle Number: ", VEHNO), or the table alone without a key.
     std::string_view table;
-    std::string_view keyLabel;
-    std::string_view keyCode;
+    std::string_view keyLabel{};
+    std::string_view keyCode{};
     // The accepted forms of a line in each file form; the first is written
     // unless writeForm chooses another.
     std::vector<CLineLayout<R>> plain;
@@ -156,6 +156,8 @@ private:
     {
         state.fields.clear();
         const int pipes = SplitPipeFields(line, state.fields);
+        if (state.fields.empty())
+            state.fields.emplace_back(); // an empty line is one empty field
         const std::vector<CLineLayout<R>>& forms = state.extension ? m_spec.extension : m_spec.plain;
         const auto layout = std::find_if(forms.begin(), forms.end(),
                                          [&](const CLineLayout<R>& form) { return form.GetPipes() == pipes; });
