@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -168,6 +169,25 @@ TEST(HicCriteria, EdgesOfTheTimeAxis)
     YqHicCriteria hic;
     EXPECT_FALSE(hic.ComputeHic15(empty));
     EXPECT_THAT(hic.GetMessages(), ElementsAre("HIC - UDS has no data points"));
+}
+
+// Samples read from a damaged file: the search ends and answers, whatever the values.
+TEST(HicCriteria, NonFiniteSamplesEndTheSearch)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::vector<double>> damaged = {
+        {1, 2, nan, 4, 5, 60, 70, 8, 9, 10, 11, 12}, {1, 2, inf, 4, 5, 60, 70, 8, 9, 10, 11, 12},
+        std::vector<double>(40, inf), std::vector<double>(40, nan), {inf, -inf, inf, 1, 2, 3, 4, 5, 6, 7, 8, 9}};
+    for (const std::vector<double>& a : damaged) {
+        for (double window : {15.0, 0.0, nan, inf}) {
+            double hic = 0, t1 = 0, t2 = 0;
+            EXPECT_TRUE(YqHicCriteria::SearchHicWindow(a, 0, static_cast<int>(a.size()) - 1, window, 0.001, hic, t1, t2));
+            EXPECT_LE(t1, t2);
+        }
+    }
+    double hic = 0, t1 = 0, t2 = 0;
+    EXPECT_TRUE(YqHicCriteria::SearchHicWindow({1, 2, 3}, 0, 2, 15.0, inf, hic, t1, t2));
+    EXPECT_FALSE(YqHicCriteria::SearchHicWindow({1, 2, 3}, 0, 2, 15.0, nan, hic, t1, t2));
 }
 
 TEST(HicCriteria, ChannelChecksWarnAndOnlyABadTimeStepStops)

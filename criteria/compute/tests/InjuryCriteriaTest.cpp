@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using criteria::test::Channel;
@@ -288,6 +289,23 @@ TEST(InjuryCriteria, ThreeMsClipKnownLevels)
         EXPECT_NEAR(start, c.start, 1e-9);
         EXPECT_NEAR(end, c.end, 1e-9);
     }
+}
+
+TEST(InjuryCriteria, ThreeMsClipOfDamagedSamplesAnswers)
+{
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double bad : {inf, -inf, nan}) {
+        std::vector<double> y(60, 40.0);
+        y[20] = bad;
+        y[21] = 80.0;
+        YqInjuryCriteria c;
+        double level = 0, start = 0, end = 0;
+        EXPECT_TRUE(c.ThreeMsClip(y, 0, 0.0001, level, start, end));
+    }
+    YqInjuryCriteria c;
+    double level = 0, start = 0, end = 0;
+    EXPECT_TRUE(c.ThreeMsClip(std::vector<double>(10, 1.0), 0, inf, level, start, end));
+    EXPECT_FALSE(c.ThreeMsClip(std::vector<double>(10, 1.0), 0, nan, level, start, end));
 }
 
 TEST(InjuryCriteria, CodePredicatesAreWholeAndCaseSensitive)
