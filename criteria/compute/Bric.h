@@ -13,13 +13,6 @@ class YqBric : public YqInjuryCriteria {
 public:
     enum Axis { kX, kY, kZ };
 
-    YqBric() = default;
-    YqBric(const YqBric&) = default;
-    YqBric(YqBric&&) = default;
-    YqBric& operator=(const YqBric&) = default;
-    YqBric& operator=(YqBric&&) = default;
-    ~YqBric() override = default;
-
     // IARV 1.05, 0.85 or 0.87 for the dummies the criterion applies to.
     bool SelectReferenceValues() override;
     // The base's reset, peaks and times 0, critical velocities 66.25, 56.45 and 42.87 rad/s.

@@ -6,13 +6,6 @@
 // Filtered to CFC 1000; the IARV is 0 (no limit) for every dummy.
 class YqHeadResultantAcceleration : public YqInjuryCriteria {
 public:
-    YqHeadResultantAcceleration() = default;
-    YqHeadResultantAcceleration(const YqHeadResultantAcceleration&) = default;
-    YqHeadResultantAcceleration(YqHeadResultantAcceleration&&) = default;
-    YqHeadResultantAcceleration& operator=(const YqHeadResultantAcceleration&) = default;
-    YqHeadResultantAcceleration& operator=(YqHeadResultantAcceleration&&) = default;
-    ~YqHeadResultantAcceleration() override = default;
-
     bool SelectReferenceValues() override;
     // The base's reset, peak and time 0.
     void Reset();

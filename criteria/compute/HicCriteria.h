@@ -13,13 +13,6 @@
 // HICDTUP, HIC, T1 and T2 into its header.
 class YqHicCriteria : public YqInjuryCriteria {
 public:
-    YqHicCriteria() = default;
-    YqHicCriteria(const YqHicCriteria&) = default;
-    YqHicCriteria(YqHicCriteria&&) = default;
-    YqHicCriteria& operator=(const YqHicCriteria&) = default;
-    YqHicCriteria& operator=(YqHicCriteria&&) = default;
-    ~YqHicCriteria() override = default;
-
     // The 15 ms and 36 ms references of the stored dummy; with the
     // out-of-position flag and a 15 ms window, the out-of-position 15 ms
     // values. A dummy outside the tables leaves both references unknown (1.0).

@@ -14,13 +14,6 @@
 // 1.0, so that no value of an earlier dummy passes for this one's.
 class YqNeck208 : public YqInjuryCriteria {
 public:
-    YqNeck208() = default;
-    YqNeck208(const YqNeck208&) = default;
-    YqNeck208(YqNeck208&&) = default;
-    YqNeck208& operator=(const YqNeck208&) = default;
-    YqNeck208& operator=(YqNeck208&&) = default;
-    ~YqNeck208() override = default;
-
     // The base's reset, both references 1.0, not corrected, advanced values used.
     void Reset();
     // Warnings; false only for a time step not above 0.

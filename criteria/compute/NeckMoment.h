@@ -8,13 +8,6 @@
 // (ms). The checks only warn. YqNeckMoment holds what the two share.
 class YqNeckMoment : public YqInjuryCriteria {
 public:
-    YqNeckMoment() = default;
-    YqNeckMoment(const YqNeckMoment&) = default;
-    YqNeckMoment(YqNeckMoment&&) = default;
-    YqNeckMoment& operator=(const YqNeckMoment&) = default;
-    YqNeckMoment& operator=(YqNeckMoment&&) = default;
-    ~YqNeckMoment() override = default;
-
     // The base's reset, the four values 0, side flag true.
     void Reset();
 

@@ -16,13 +16,6 @@ class YqNij : public YqInjuryCriteria {
 public:
     enum Mode { kTensionFlexion, kTensionExtension, kCompressionFlexion, kCompressionExtension };
 
-    YqNij() = default;
-    YqNij(const YqNij&) = default;
-    YqNij(YqNij&&) = default;
-    YqNij& operator=(const YqNij&) = default;
-    YqNij& operator=(YqNij&&) = default;
-    ~YqNij() override = default;
-
     // The in-position intercepts of the stored dummy size (THOR types by type).
     bool SelectReferenceValues() override;
     // Stores both codes and takes the out-of-position table when the flag is set.

@@ -8,13 +8,6 @@
 // is greater (signed). The Q dummies have no limit (IARV 0).
 class YqQNeckLateralForce : public YqInjuryCriteria {
 public:
-    YqQNeckLateralForce() = default;
-    YqQNeckLateralForce(const YqQNeckLateralForce&) = default;
-    YqQNeckLateralForce(YqQNeckLateralForce&&) = default;
-    YqQNeckLateralForce& operator=(const YqQNeckLateralForce&) = default;
-    YqQNeckLateralForce& operator=(YqQNeckLateralForce&&) = default;
-    ~YqQNeckLateralForce() override = default;
-
     bool SelectReferenceValues() override;
     // The base's reset, the four values 0.
     void Reset();

@@ -10,13 +10,6 @@
 // move to this criterion's list.
 class YqSkullFractureCorrelate : public YqInjuryCriteria {
 public:
-    YqSkullFractureCorrelate() = default;
-    YqSkullFractureCorrelate(const YqSkullFractureCorrelate&) = default;
-    YqSkullFractureCorrelate(YqSkullFractureCorrelate&&) = default;
-    YqSkullFractureCorrelate& operator=(const YqSkullFractureCorrelate&) = default;
-    YqSkullFractureCorrelate& operator=(YqSkullFractureCorrelate&&) = default;
-    ~YqSkullFractureCorrelate() override = default;
-
     // Hybrid III, THOR and SID-IIs 50th only: IARV 120 g, critical SFC 166 g,
     // and the embedded computation's HIC references for the same dummy.
     bool SelectReferenceValues() override;

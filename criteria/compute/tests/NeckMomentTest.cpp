@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using criteria::test::Channel;
 using criteria::test::SHeader;
@@ -122,20 +125,30 @@ TEST(NeckMoment, DummiesAndChecks)
     EXPECT_THAT(axial.GetMessages(), ElementsAre("Neck Axial Moment - Unknown or Not Applicable Dummy Type"));
 
     // Warnings only.
-    yq::CNSignal bad = Channel({0, 4, -2}, 0.001, 0, {.yUnits = "NWT", .axis = "YL", .senatt = "NEKL", .type = "ES"});
+    struct SWarned {
+        std::function<bool(yq::CNSignal&)> compute;
+        const char* axis;
+        std::vector<std::string> messages;
+    };
     YqNeckLateralMoment warnedLateral;
-    warnedLateral.Reset();
-    EXPECT_TRUE(warnedLateral.Compute(bad));
-    EXPECT_THAT(warnedLateral.GetMessages(), ElementsAre("Neck Lateral Moment - Incorrect Sensor Attachement (NEKL)",
-                                                         "Neck Lateral Moment - Incorrect Axis, should be X (YL)",
-                                                         "Neck Lateral Moment - Incorrect Units (NWT)"));
-    yq::CNSignal bad2 = Channel({0, 4, -2}, 0.001, 0, {.yUnits = "NWT", .axis = "XL", .senatt = "NEKL", .type = "ES"});
     YqNeckAxialMoment warnedAxial;
+    warnedLateral.Reset();
     warnedAxial.Reset();
-    EXPECT_TRUE(warnedAxial.Compute(bad2));
-    EXPECT_THAT(warnedAxial.GetMessages(), ElementsAre("Neck Axial Moment - Incorrect Sensor Attachement (NEKL)",
-                                                       "Neck Axial Moment - Incorrect Axis, should be Z (XL)",
-                                                       "Neck Axial Moment - Incorrect Units (NWT)"));
+    const SWarned warned[] = {
+        {[&](yq::CNSignal& s) { return warnedLateral.Compute(s); }, "YL",
+         {"Neck Lateral Moment - Incorrect Sensor Attachement (NEKL)",
+          "Neck Lateral Moment - Incorrect Axis, should be X (YL)", "Neck Lateral Moment - Incorrect Units (NWT)"}},
+        {[&](yq::CNSignal& s) { return warnedAxial.Compute(s); }, "XL",
+         {"Neck Axial Moment - Incorrect Sensor Attachement (NEKL)",
+          "Neck Axial Moment - Incorrect Axis, should be Z (XL)", "Neck Axial Moment - Incorrect Units (NWT)"}},
+    };
+    for (const SWarned& w : warned) {
+        SCOPED_TRACE(w.messages.front());
+        yq::CNSignal bad = Channel({0, 4, -2}, 0.001, 0, {.yUnits = "NWT", .axis = w.axis, .senatt = "NEKL", .type = "ES"});
+        EXPECT_TRUE(w.compute(bad));
+    }
+    EXPECT_EQ(warnedLateral.GetMessages(), warned[0].messages);
+    EXPECT_EQ(warnedAxial.GetMessages(), warned[1].messages);
 
     // The Q-dummy force: a bad time step is computed and answered false; an unknown dummy fails silently.
     yq::CNSignal f = Channel({0, 30, -20}, 0.001, 0, {.yUnits = "NWM", .axis = "", .senatt = "NEKL", .type = "QC"});
