@@ -23,8 +23,7 @@ std::string_view TrimSpace(std::string_view text)
 void ToUpperAscii(std::string& text)
 {
     for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
+        c = ToUpperAscii(c);
 }
 
 std::string ToUpperAsciiCopy(std::string_view text)
@@ -32,6 +31,23 @@ std::string ToUpperAsciiCopy(std::string_view text)
     std::string copy(text);
     ToUpperAscii(copy);
     return copy;
+}
+
+bool EqualsNoCaseAscii(std::string_view a, std::string_view b)
+{
+    return CompareNoCaseAscii(a, b) == 0;
+}
+
+int CompareNoCaseAscii(std::string_view a, std::string_view b)
+{
+    const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto x = static_cast<unsigned char>(ToUpperAscii(a[i]));
+        const auto y = static_cast<unsigned char>(ToUpperAscii(b[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 } // namespace platform

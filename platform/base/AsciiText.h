@@ -21,4 +21,15 @@ std::string_view TrimSpace(std::string_view text);
 void ToUpperAscii(std::string& text);
 std::string ToUpperAsciiCopy(std::string_view text);
 
+// The byte with a to z upper-cased.
+constexpr char ToUpperAscii(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// Texts compared with the ASCII letters of either case taken as one; every
+// other byte by its value. The order is the one of the upper-cased bytes.
+bool EqualsNoCaseAscii(std::string_view a, std::string_view b);
+int CompareNoCaseAscii(std::string_view a, std::string_view b);
+
 } // namespace platform

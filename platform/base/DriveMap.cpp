@@ -25,6 +25,20 @@ int LetterIndex(char letter)
 
 std::filesystem::path PathOf(std::string_view cp1252) { return std::filesystem::path(Cp1252ToUtf8(cp1252)); }
 
+// The names of the rest of a path, which "\" or "/" separate, appended one by one.
+void AppendNames(std::filesystem::path& path, std::string_view rest)
+{
+    while (!rest.empty()) {
+        const std::size_t end = rest.find_first_of("\\/");
+        const std::string_view name = rest.substr(0, end);
+        if (!name.empty())
+            path /= PathOf(name);
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+}
+
 } // namespace
 
 CDriveMap CDriveMap::FromProfile(const CProfile& profile)
@@ -63,16 +77,20 @@ std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windows
     std::optional<std::filesystem::path> path = GetFolder(windowsPath.front());
     if (!path)
         return std::nullopt;
-    std::string_view rest = windowsPath.substr(2);
-    while (!rest.empty()) {
-        const std::size_t end = rest.find_first_of("\\/");
-        const std::string_view name = rest.substr(0, end);
-        if (!name.empty())
-            *path /= PathOf(name);
-        if (end == std::string_view::npos)
-            break;
-        rest.remove_prefix(end + 1);
-    }
+    AppendNames(*path, windowsPath.substr(2));
+    return path;
+}
+
+std::optional<std::filesystem::path> CDriveMap::ToLocalPath(std::string_view text) const
+{
+    if (text.empty())
+        return std::nullopt;
+    if (text.size() >= 2 && text[1] == ':' && LetterIndex(text[0]) >= 0)
+        return Resolve(text);
+    std::filesystem::path path = text.find_first_of("\\/") == 0 ? "/" : "";
+    AppendNames(path, text);
+    if (path.empty())
+        path = ".";
     return path;
 }
 

@@ -34,6 +34,12 @@ public:
     // the letter has no folder.
     std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
 
+    // A path text of the program as a path of this machine: one that begins
+    // with a letter and ":" as Resolve reads it; any other with "\" and "/"
+    // both separating names and a leading separator standing for the root
+    // folder. nullopt for an empty text or a letter without a folder.
+    std::optional<std::filesystem::path> ToLocalPath(std::string_view text) const;
+
 private:
     std::array<std::filesystem::path, 26> m_folders;
 };

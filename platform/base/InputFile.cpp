@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +71,31 @@ void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
         if (offset)
             *offset += static_cast<std::uint64_t>(n);
     }
+}
+
+std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    CInputFile input(file);
+    if (input.GetSize() > maxBytes || input.GetSize() > std::numeric_limits<std::size_t>::max() / 2)
+        throw CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes",
+                         CFileError::EStep::Read);
+    std::string text(static_cast<std::size_t>(input.GetSize()), '\0');
+    input.ReadExact(text.data(), text.size());
+    CrLfToLf(text);
+    return text;
+}
+
+void CrLfToLf(std::string& text)
+{
+    std::size_t to = text.find("\r\n");
+    if (to == std::string::npos)
+        return;
+    for (std::size_t from = to; from < text.size(); ++from) {
+        if (text[from] == '\r' && from + 1 < text.size() && text[from + 1] == '\n')
+            continue;
+        text[to++] = text[from];
+    }
+    text.resize(to);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -34,5 +35,13 @@ private:
     int m_fd{-1};
     std::uint64_t m_size{0};
 };
+
+// The whole regular file read as a text file: each CR LF becomes LF, a lone
+// CR stays. Throws CFileError as CInputFile does, step Read also when the file
+// is larger than maxBytes.
+std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
+
+// Each CR LF of the text becomes LF.
+void CrLfToLf(std::string& text);
 
 } // namespace platform

@@ -43,6 +43,29 @@ TEST(DriveMapTest, ResolvesThroughTheMappedFolders)
     EXPECT_THROW(drives.SetFolder(':', "/x"), std::invalid_argument);
 }
 
+TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
+{
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', "/srv/archive");
+    const struct {
+        const char* text;
+        std::optional<fs::path> path;
+    } cases[] = {
+        {"Q:\\uds\\b12345.uds", fs::path("/srv/archive/uds/b12345.uds")},
+        {"C:\\data\\", std::nullopt},
+        {"/home/u/data\\b12345.ev5", fs::path("/home/u/data/b12345.ev5")},
+        {"\\data\\x", fs::path("/data/x")},
+        {"data/sub\\", fs::path("data/sub")},
+        {"caf\xe9\\", fs::path("caf\xc3\xa9")},
+        {"\\", fs::path("/")},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(drives.ToLocalPath(c.text), c.path);
+    }
+}
+
 TEST(DriveMapTest, ReadsTheDrivesGroupOfTheProfile)
 {
     std::string pattern = (fs::temp_directory_path() / "drives-XXXXXX").string();
