@@ -1,0 +1,197 @@
+// One data file of a test on disk: its names, its text, and the finders of a test's files in a folder.
+#include "yq/signal/File.h"
+
+#include "platform/base/AsciiText.h"
+#include "platform/base/Folder.h"
+#include "platform/base/InputFile.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+namespace yq {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& text)
+{
+    throw std::logic_error(text);
+}
+
+// The extension from the last "." on, the "." included; empty without one.
+std::string_view ExtensionOf(std::string_view name)
+{
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+bool IsDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int DigitsValue(std::string_view digits)
+{
+    int value = 0;
+    for (const char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
+}
+
+} // namespace
+
+bool CFile::SetPath(const std::string& folder)
+{
+    if (folder.empty())
+        Fail("Path is empty.");
+    m_path = folder;
+    if (m_path.back() != '\\')
+        m_path += '\\';
+    if (!IsDirectory())
+        Fail("Invalid Directory: " + m_path);
+    return true;
+}
+
+void CFile::SetFileName(const std::string& fileName)
+{
+    if (fileName.empty())
+        Fail("File Name is empty.");
+    m_fileName = fileName;
+}
+
+void CFile::MakeFullPath()
+{
+    if (m_path.empty())
+        Fail("Empty path");
+    if (m_fileName.empty())
+        Fail("Empty file name");
+    m_fullPath = m_path + m_fileName;
+}
+
+void CFile::SetFullPath(const std::string& pathAndFileName)
+{
+    if (pathAndFileName.empty())
+        Fail("Path and File Name is empty.");
+    const std::size_t last = pathAndFileName.find_last_of("\\/");
+    const std::size_t split = last == std::string::npos ? 0 : last + 1;
+    SetPath(pathAndFileName.substr(0, split));
+    SetFileName(pathAndFileName.substr(split));
+    MakeFullPath();
+}
+
+fs::path CFile::LocalPath(const std::string& text) const
+{
+    const std::optional<fs::path> local = m_drives.ToLocalPath(text);
+    if (!local)
+        return fs::path(text);
+    std::optional<fs::path> real = platform::FindPathNoCase(*local);
+    return real ? *real : *local;
+}
+
+bool CFile::IsDirectory() const
+{
+    if (m_path.empty())
+        return false;
+    std::error_code error;
+    return fs::is_directory(LocalPath(m_path), error);
+}
+
+bool CFile::FileExists() const
+{
+    if (m_fullPath.empty())
+        return false;
+    std::error_code error;
+    return fs::exists(fs::symlink_status(LocalPath(m_fullPath), error));
+}
+
+fs::path CFile::GetLocalPath() const
+{
+    return LocalPath(m_fullPath);
+}
+
+void CFile::ReadText()
+{
+    MakeFullPath();
+    try {
+        m_text = platform::ReadTextFile(LocalPath(m_fullPath));
+    } catch (const platform::CFileError&) {
+        Fail("Failure to open file: " + m_fullPath + " for reading.");
+    }
+}
+
+template <class Match>
+std::string CFile::FindInFolder(Match match, const std::string& notFound)
+{
+    if (m_path.empty() || !IsDirectory())
+        Fail("Invalid path");
+    std::vector<platform::SFolderEntry> entries;
+    try {
+        entries = platform::ListFolder(LocalPath(m_path));
+    } catch (const platform::CFileError& e) {
+        Fail(e.what());
+    }
+    for (const platform::SFolderEntry& entry : entries) {
+        if (entry.kind == platform::SFolderEntry::EKind::Folder || entry.kind == platform::SFolderEntry::EKind::Unknown)
+            continue;
+        if (match(std::string_view(entry.name))) {
+            m_fileName = entry.name;
+            return m_fileName;
+        }
+    }
+    Fail(notFound);
+}
+
+std::string CFile::FindUdsFile(int curveNumber, int testNumber)
+{
+    const auto match = [&](std::string_view name) {
+        return name.size() == 17 && platform::EqualsNoCaseAscii(ExtensionOf(name), ".uds") &&
+               platform::ToUpperAscii(name[0]) >= 'A' && platform::ToUpperAscii(name[0]) <= 'Z' &&
+               IsDigits(name.substr(1, 5)) && DigitsValue(name.substr(1, 5)) == testNumber && name[6] == '_' &&
+               IsDigits(name.substr(7, 3)) && DigitsValue(name.substr(7, 3)) == curveNumber;
+    };
+    return FindInFolder(match, "A UDS file was not found for Curve Number: " + std::to_string(curveNumber));
+}
+
+std::string CFile::FindByCurveNumberExtension(int curveNumber)
+{
+    // The number as written plainly and zero-filled to two and three digits.
+    std::vector<std::string> candidates;
+    if (curveNumber >= 1 && curveNumber <= 999) {
+        const std::string plain = std::to_string(curveNumber);
+        for (std::string text = plain; text.size() <= 3; text = "0" + text)
+            candidates.push_back(text);
+    }
+    const bool byExtension = m_fileType == kEv5Type;
+    const auto match = [&](std::string_view name) {
+        std::string_view compared;
+        if (byExtension) {
+            const std::string_view extension = ExtensionOf(name);
+            if (extension.empty())
+                return false;
+            compared = extension.substr(1, 3);
+        } else {
+            if (name.size() < 7)
+                return false;
+            compared = name.substr(7, 3);
+        }
+        return std::find(candidates.begin(), candidates.end(), compared) != candidates.end();
+    };
+    return FindInFolder(match, "Curve Number Extension: " + std::to_string(curveNumber) + " was not found.");
+}
+
+std::string CFile::FindByExtension(const std::string& extension)
+{
+    if (m_path.empty() || !IsDirectory())
+        Fail("Invalid path");
+    if (extension.empty())
+        Fail("Extension is empty");
+    const std::string dotted = "." + extension;
+    const auto match = [&](std::string_view name) { return platform::EqualsNoCaseAscii(ExtensionOf(name), dotted); };
+    return FindInFolder(match, "A file with the extension: " + extension + " was not found.");
+}
+
+} // namespace yq

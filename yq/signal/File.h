@@ -1,0 +1,90 @@
+// One data file of a test on disk: its folder, file name, full path, file type and text, and the finders of a test's files in a folder.
+#pragma once
+
+#include "platform/base/DriveMap.h"
+
+#include <filesystem>
+#include <string>
+
+namespace yq {
+
+// Folder, file name and full path are texts of the program (Windows-1252) in
+// the Windows form the data agents build: the folder ends with "\", and a
+// drive letter stands for its folder in the drive map. Every look at the disk
+// goes through GetLocalPath's rules: "\" and "/" both separate names, and a
+// name that differs from the file's only in case finds the file. Readers of
+// other formats open GetLocalPath().
+//
+// The setters, ReadText and the finders throw std::logic_error with the text
+// the user sees; the queries never throw. A failing call keeps the members it
+// set before the failure (SetPath keeps the refused folder); ReadText and the
+// finders change nothing when they fail.
+class CFile {
+public:
+    // The file-type codes of the data agents that change what this class does.
+    static constexpr int kUnsetType = 200;
+    static constexpr int kEv5Type = 5;
+    static constexpr int kUdsType = 21;
+
+    CFile() = default;
+    virtual ~CFile() = default;
+
+    // The folder with "\" appended unless it ends with one; true when it is
+    // an existing folder, else "Invalid Directory: " and the folder.
+    bool SetPath(const std::string& folder);
+    const std::string& GetPath() const { return m_path; }
+    void SetFileName(const std::string& fileName);
+    const std::string& GetFileName() const { return m_fileName; }
+    // Full path = folder followed by file name.
+    void MakeFullPath();
+    const std::string& GetFullPath() const { return m_fullPath; }
+    // Split at the last "\" or "/" into folder and file name, then as
+    // SetPath, SetFileName and MakeFullPath.
+    void SetFullPath(const std::string& pathAndFileName);
+    void SetExtensionMode(int fileType) { m_fileType = fileType; }
+    int GetExtensionMode() const { return m_fileType; }
+    // The folders of the drive letters; none by default.
+    void SetDriveMap(const platform::CDriveMap& drives) { m_drives = drives; }
+
+    bool IsDirectory() const;
+    // Anything at the full path as it stands (a file, a folder, another kind).
+    bool FileExists() const;
+    // The full path as a path of this machine, with the real names of the
+    // folders and the file; as given where nothing matches.
+    std::filesystem::path GetLocalPath() const;
+
+    // Replaces the text by the whole file at the new full path, CR LF read as LF.
+    void ReadText();
+    const std::string& GetText() const { return m_text; }
+
+    // The finders take the first matching file of the folder in the order of
+    // platform::ListFolder (folders and entries without a status are passed
+    // over), set it as the file name with its real name and return that name.
+    //
+    // The UDS-1992 file of a channel: a letter, the five-digit test number,
+    // "_", the three-digit curve number, three code characters and ".uds" in
+    // either case.
+    std::string FindUdsFile(int curveNumber, int testNumber);
+    // A numbered text file of curve 1 to 999: for file type 5 the first three
+    // characters of the extension, for other types the characters 7 to 9 of
+    // the name, are the number in one, two or three digits (7, 07, 007).
+    std::string FindByCurveNumberExtension(int curveNumber);
+    // A file whose name ends with "." and the extension (ev5, e5x, ip5), in either case.
+    std::string FindByExtension(const std::string& extension);
+
+private:
+    // A folder or file text as a path of this machine, real names found.
+    std::filesystem::path LocalPath(const std::string& text) const;
+    // The entries of the folder that are no folders, in listing order.
+    template <class Match>
+    std::string FindInFolder(Match match, const std::string& notFound);
+
+    std::string m_path;
+    std::string m_fileName;
+    std::string m_fullPath;
+    std::string m_text;
+    int m_fileType{kUnsetType};
+    platform::CDriveMap m_drives;
+};
+
+} // namespace yq

@@ -1,0 +1,251 @@
+// Data-file locators: folder and file names, reading a text, and finding a test's files in a folder.
+#include "yq/signal/File.h"
+
+#include "yq/signal/tests/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+namespace fs = std::filesystem;
+using testing::ThrowsMessage;
+using yq::CFile;
+
+namespace {
+
+void Touch(const fs::path& file, const std::string& bytes = "x")
+{
+    FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+// Drive C stands for a temporary folder holding the folders data and a.
+class FileTest : public testing::Test {
+protected:
+    FileTest()
+    {
+        fs::create_directory(m_dir.path / "data");
+        fs::create_directory(m_dir.path / "a");
+        m_drives.SetFolder('C', m_dir.path);
+    }
+
+    CFile Locator() const
+    {
+        CFile file;
+        file.SetDriveMap(m_drives);
+        return file;
+    }
+
+    // A locator on a new folder holding the files (and a folder named like a match).
+    CFile InFolder(const std::vector<std::string>& files, const std::string& folderEntry = {})
+    {
+        const fs::path folder = m_dir.path / ("f" + std::to_string(++m_folders));
+        fs::create_directory(folder);
+        for (const std::string& name : files)
+            Touch(folder / name);
+        if (!folderEntry.empty())
+            fs::create_directory(folder / folderEntry);
+        CFile file = Locator();
+        file.SetPath(folder.string());
+        return file;
+    }
+
+    yq::test::STempDir m_dir;
+    platform::CDriveMap m_drives;
+    int m_folders{0};
+};
+
+TEST_F(FileTest, FolderTextsEndWithABackslashAndMustNameAFolder)
+{
+    const struct {
+        const char* given;
+        const char* folder;
+    } cases[] = {{"C:\\data", "C:\\data\\"}, {"C:\\data\\", "C:\\data\\"}, {"C:/data", "C:/data\\"}, {"c:\\DATA", "c:\\DATA\\"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        CFile file = Locator();
+        EXPECT_TRUE(file.SetPath(c.given));
+        EXPECT_EQ(file.GetPath(), c.folder);
+        EXPECT_TRUE(file.IsDirectory());
+    }
+    CFile local = Locator();
+    EXPECT_TRUE(local.SetPath((m_dir.path / "data").string()));
+    EXPECT_EQ(local.GetPath(), (m_dir.path / "data").string() + "\\");
+
+    CFile file = Locator();
+    EXPECT_THAT([&] { file.SetPath(""); }, ThrowsMessage<std::logic_error>("Path is empty."));
+    EXPECT_EQ(file.GetPath(), "");
+    EXPECT_FALSE(file.IsDirectory());
+    for (const std::string folder : {"C:\\missing", "E:\\data"}) {
+        EXPECT_THAT([&] { file.SetPath(folder); }, ThrowsMessage<std::logic_error>("Invalid Directory: " + folder + "\\"));
+        EXPECT_EQ(file.GetPath(), folder + "\\");
+        EXPECT_FALSE(file.IsDirectory());
+    }
+}
+
+TEST_F(FileTest, FullPathsAreSplitAtTheLastSeparator)
+{
+    const struct {
+        const char* given;
+        const char* folder;
+        const char* name;
+    } cases[] = {
+        {"C:\\data\\b12345.ev5", "C:\\data\\", "b12345.ev5"},
+        {"C:\\data\\README", "C:\\data\\", "README"},
+        {"C:\\a\\a", "C:\\a\\", "a"},
+        {"C:\\data/b12345.ev5", "C:\\data/\\", "b12345.ev5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        CFile file = Locator();
+        file.SetFullPath(c.given);
+        EXPECT_EQ(file.GetPath(), c.folder);
+        EXPECT_EQ(file.GetFileName(), c.name);
+        EXPECT_EQ(file.GetFullPath(), std::string(c.folder) + c.name);
+    }
+
+    const struct {
+        const char* given;
+        const char* message;
+    } failures[] = {
+        {"", "Path and File Name is empty."},
+        {"b12345.ev5", "Path is empty."},
+        {"C:\\data\\", "File Name is empty."},
+        {"C:\\missing\\b12345.ev5", "Invalid Directory: C:\\missing\\"},
+    };
+    for (const auto& c : failures) {
+        SCOPED_TRACE(c.given);
+        CFile file = Locator();
+        EXPECT_THAT([&] { file.SetFullPath(c.given); }, ThrowsMessage<std::logic_error>(c.message));
+        EXPECT_EQ(file.GetFullPath(), "");
+    }
+
+    CFile file = Locator();
+    EXPECT_THAT([&] { file.MakeFullPath(); }, ThrowsMessage<std::logic_error>("Empty path"));
+    file.SetPath("C:\\data");
+    EXPECT_THAT([&] { file.MakeFullPath(); }, ThrowsMessage<std::logic_error>("Empty file name"));
+    file.SetFileName("b.ev5");
+    EXPECT_THAT([&] { file.SetFileName(""); }, ThrowsMessage<std::logic_error>("File Name is empty."));
+    EXPECT_EQ(file.GetFileName(), "b.ev5");
+    EXPECT_EQ(file.GetExtensionMode(), CFile::kUnsetType);
+}
+
+TEST_F(FileTest, FilesAreFoundAndReadWhateverTheCaseOfTheirNames)
+{
+    Touch(m_dir.path / "data" / "B12345.EV5", "VEHICLE|1\r\nTEST|2\r\nlast");
+    CFile file = Locator();
+    file.SetPath("C:\\DATA");
+    EXPECT_FALSE(file.FileExists());
+    file.SetFileName("b12345.ev5");
+    file.MakeFullPath();
+    EXPECT_TRUE(file.FileExists());
+    EXPECT_EQ(file.GetLocalPath(), m_dir.path / "data" / "B12345.EV5");
+    file.ReadText();
+    EXPECT_EQ(file.GetText(), "VEHICLE|1\nTEST|2\nlast");
+
+    // A failed read keeps the text read before.
+    file.SetFileName("missing.ev5");
+    EXPECT_THAT([&] { file.ReadText(); },
+                ThrowsMessage<std::logic_error>("Failure to open file: C:\\DATA\\missing.ev5 for reading."));
+    EXPECT_EQ(file.GetText(), "VEHICLE|1\nTEST|2\nlast");
+    EXPECT_FALSE(file.FileExists());
+
+    // A folder is something at the path, but not a text to read.
+    file.SetFullPath("C:\\a");
+    EXPECT_EQ(file.GetFileName(), "a");
+    EXPECT_TRUE(file.FileExists());
+    EXPECT_THROW(file.ReadText(), std::logic_error);
+}
+
+TEST_F(FileTest, UdsFilesMatchTheWholeNameOfTheTestsChannel)
+{
+    CFile file = InFolder({"b11111_003ANM.uds", "b12345_003.uds", "b12345_003ANM.dat", "b12345_003anm.uds",
+                           "B12345_003ANM.UDS", "b12345_004AA0.uds", "x12345_0033NM.uds", "912345_003ANM.uds"},
+                          "a12345_003ANM.uds");
+    EXPECT_EQ(file.FindUdsFile(3, 12345), "B12345_003ANM.UDS");
+    EXPECT_EQ(file.GetFileName(), "B12345_003ANM.UDS");
+    EXPECT_EQ(file.GetFullPath(), "");
+    EXPECT_EQ(file.FindUdsFile(3, 11111), "b11111_003ANM.uds");
+    EXPECT_EQ(file.FindUdsFile(4, 12345), "b12345_004AA0.uds");
+    EXPECT_THAT([&] { file.FindUdsFile(5, 12345); },
+                ThrowsMessage<std::logic_error>("A UDS file was not found for Curve Number: 5"));
+    EXPECT_THAT([&] { file.FindUdsFile(3, 22222); },
+                ThrowsMessage<std::logic_error>("A UDS file was not found for Curve Number: 3"));
+    EXPECT_EQ(file.GetFileName(), "b12345_004AA0.uds");
+}
+
+TEST_F(FileTest, NumberedTextFilesMatchTheCurveNumberInOneToThreeDigits)
+{
+    const struct {
+        std::vector<std::string> files;
+        int type;
+        int curve;
+        std::optional<std::string> found;
+    } cases[] = {
+        {{"c12345.7"}, CFile::kEv5Type, 7, "c12345.7"},
+        {{"c12345.07"}, CFile::kEv5Type, 7, "c12345.07"},
+        {{"c12345.7", "c12345.007"}, CFile::kEv5Type, 7, "c12345.007"},
+        {{"c12345.0012"}, CFile::kEv5Type, 1, "c12345.0012"},
+        {{"c12345.42", "c12345.042", "c12345.0042"}, CFile::kEv5Type, 42, "c12345.042"},
+        {{"c12345.7", "c12345"}, CFile::kEv5Type, 17, std::nullopt},
+        {{"c12345.007"}, CFile::kUdsType, 7, "c12345.007"},
+        {{"c12345.07"}, CFile::kUdsType, 7, "c12345.07"},
+        {{"c12345.07x", "c12345"}, CFile::kUdsType, 7, std::nullopt},
+        {{"b12345_123ANM.uds"}, CFile::kUdsType, 123, "b12345_123ANM.uds"},
+        {{"c12345.", "c1234"}, CFile::kEv5Type, 0, std::nullopt},
+        {{"c12345."}, CFile::kUdsType, 1000, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.files.front() + " for " + std::to_string(c.curve));
+        char folder[32];
+        std::snprintf(folder, sizeof folder, "a12345.%03d", c.curve);
+        CFile file = InFolder(c.files, folder);
+        file.SetExtensionMode(c.type);
+        if (c.found) {
+            EXPECT_EQ(file.FindByCurveNumberExtension(c.curve), *c.found);
+            EXPECT_EQ(file.GetFileName(), *c.found);
+        } else {
+            EXPECT_THAT([&] { file.FindByCurveNumberExtension(c.curve); },
+                        ThrowsMessage<std::logic_error>("Curve Number Extension: " + std::to_string(c.curve) +
+                                                        " was not found."));
+            EXPECT_EQ(file.GetFileName(), "");
+        }
+    }
+}
+
+TEST_F(FileTest, ExtensionsMatchAfterTheDotAndKeepTheRealName)
+{
+    CFile file = InFolder({"README", "notev5", "B12345.EV5", "b12345.e5x", "b12345.ev5.bak"}, "a.ev5");
+    EXPECT_EQ(file.FindByExtension("ev5"), "B12345.EV5");
+    EXPECT_EQ(file.GetFileName(), "B12345.EV5");
+    EXPECT_EQ(file.FindByExtension("E5X"), "b12345.e5x");
+    EXPECT_THAT([&] { file.FindByExtension("ip5"); },
+                ThrowsMessage<std::logic_error>("A file with the extension: ip5 was not found."));
+    EXPECT_THAT([&] { file.FindByExtension(""); }, ThrowsMessage<std::logic_error>("Extension is empty"));
+    EXPECT_EQ(file.GetFileName(), "b12345.e5x");
+
+    CFile none = Locator();
+    EXPECT_THAT([&] { none.FindByExtension("ev5"); }, ThrowsMessage<std::logic_error>("Invalid path"));
+    EXPECT_THAT([&] { none.FindUdsFile(3, 12345); }, ThrowsMessage<std::logic_error>("Invalid path"));
+    EXPECT_THAT([&] { none.FindByCurveNumberExtension(3); }, ThrowsMessage<std::logic_error>("Invalid path"));
+}
+
+TEST_F(FileTest, AFolderOfFoldersHoldsNoFileToFind)
+{
+    CFile file = InFolder({}, "b12345_003ANM.uds");
+    fs::create_directory(m_dir.path / "f1" / "c12345.003");
+    fs::create_directory(m_dir.path / "f1" / "b12345.ev5");
+    file.SetExtensionMode(CFile::kEv5Type);
+    EXPECT_THAT([&] { file.FindUdsFile(3, 12345); },
+                ThrowsMessage<std::logic_error>("A UDS file was not found for Curve Number: 3"));
+    EXPECT_THAT([&] { file.FindByCurveNumberExtension(3); },
+                ThrowsMessage<std::logic_error>("Curve Number Extension: 3 was not found."));
+    EXPECT_THAT([&] { file.FindByExtension("ev5"); },
+                ThrowsMessage<std::logic_error>("A file with the extension: ev5 was not found."));
+}
+
+} // namespace
