@@ -98,6 +98,65 @@ public:
     // Whether BwFilter leaves values sampled at the step unchanged at the cut-off.
     static bool IsCutoffAboveLimit(double step, double cutoff);
 
+    // ---- Butterworth low-pass filters and FIR100 filtering
+    // The low-pass of the order that reaches the attenuation (dB, negative)
+    // at the stop frequency, applied as sections of order 1 to 4 one after
+    // the other. Direction 1 filters forward, 2 backward, any other value
+    // forward then backward; 3 halves the order, as the two passes together
+    // reach the attenuation. Refused when the cut-off is not below the
+    // Nyquist frequency of the step.
+    static void ButterworthFilter(std::vector<double>& values, double step, double cutoff, double attenuation,
+                                  int direction, double stopFrequency);
+    // One section of order 1 to 4 with c = cot(pi x cutoff x step); the
+    // first (forward) or last (backward) samples of the order start it and
+    // stay as they are, and fewer samples than that are left unchanged.
+    static void ButterworthPass1(std::vector<double>& values, double c, int direction);
+    static void ButterworthPass2(std::vector<double>& values, double c, int direction);
+    static void ButterworthPass3(std::vector<double>& values, double c, int direction);
+    static void ButterworthPass4(std::vector<double>& values, double c, int direction);
+    // A 300 Hz Butterworth prefilter, resampling to 1600 samples per second,
+    // optional bias removal and the 50-tap FIR filter that passes 0 to 100 Hz
+    // and stops 189 Hz; the channel gets filter class 1, FCUT 100, FSTP 189
+    // and the status "FIR100 FILTERED". False, the channel unchanged, when the
+    // new grid cannot be built from the old one.
+    bool Fir100(bool removeBias);
+    // The values prefiltered in place, resampled into out, bias removed and
+    // filtered; first, last and step become those of out.
+    static bool Fir100Core(std::vector<double>& values, std::vector<double>& out, int& first, int& last, double& step,
+                           bool removeBias);
+    // The FIR filter on the first count values, sampled every step seconds;
+    // work is scratch space for the values with both ends mirrored.
+    static bool ApplyFir100(std::vector<double>& values, std::vector<double>& work, int count, double step);
+
+    // ---- resampling
+    // The values of grid indices first to last at the step, on the new step:
+    // out holds the new grid indices newFirst to newLast that lie within the
+    // old times. An integer step ratio takes every ratio-th value, any other
+    // interpolates. False, outputs untouched, when the grid cannot be built.
+    static bool ResampleArray(const std::vector<double>& values, int first, int last, double step, double newStep,
+                              std::vector<double>& out, int& newFirst, int& newLast);
+    // The value at new grid index newFirst + i, linear between the two old
+    // samples around it; needs at least two values.
+    static double InterpolateAt(const std::vector<double>& values, double step, int first, int last, double newStep,
+                                int newFirst, int i);
+    // Y at the times k x step that lie within X (strictly increasing), linear
+    // between the samples around each, appended to out; first and last become
+    // the new grid indices. False, outputs untouched, when there is no such grid.
+    bool ResampleTo(double step, std::vector<double>& out, int& first, int& last) const;
+    // The channel on a uniform grid of the step (X-Y channels included).
+    bool Resample(double step);
+
+    // ---- alignment of two signals
+    // Keeps the samples of grid indices start to stop.
+    bool TruncateIndex(int start, int stop);
+    // Brings this signal to the other's step (resampling this one only) and
+    // cuts both to their common grid indices; true when both then have the
+    // same number of points, false at once when the other's step is 0. Both
+    // are left as they were when a step fails.
+    bool CheckSameTimeStep(const std::shared_ptr<CNSignal>& other);
+    // The same, refusing two signals without common grid indices.
+    bool CheckOverlap(CNSignal& other);
+
     // ---- differentiation and integration
     // Derivative of the parabola through three points at point `where`
     // (0, 1 or 2); status tells how it was obtained.
@@ -126,6 +185,7 @@ private:
     static void RequireFilterInput(std::size_t count, double step, double cutoff);
     void Refresh();
     void RequireSameTimeBase(const CNSignal& other) const;
+    bool Align(CNSignal& other, bool requireOverlap);
 
     std::vector<std::string> m_warnings;
 };

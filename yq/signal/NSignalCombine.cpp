@@ -1,9 +1,12 @@
-// The signal: truncation, sums, averages and resultants.
+// The signal: truncation, alignment of two signals, sums, averages and resultants.
 #include "yq/signal/NSignal.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <locale>
 #include <sstream>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -49,6 +52,63 @@ bool CNSignal::Truncate(double start, double stop)
     SetStatus("Truncated");
     Refresh();
     return true;
+}
+
+bool CNSignal::TruncateIndex(int start, int stop)
+{
+    if (start >= stop)
+        throw std::logic_error("Start Index (" + std::to_string(start) + ")is >= Stop Index (" + std::to_string(stop) +
+                               ")");
+    const std::int64_t i = static_cast<std::int64_t>(start) - GetNFP();
+    const std::int64_t j = static_cast<std::int64_t>(stop) - GetNFP();
+    const auto available = static_cast<std::int64_t>(std::min(GetYData().size(), GetXData().size()));
+    if (i < 0 || j >= GetNumberOfPoints() || j >= available)
+        throw std::logic_error("Unable to provide requested stop/start indices");
+
+    const std::vector<double>& x = GetXData();
+    const std::vector<double>& y = GetYData();
+    SetXYData(std::vector<double>(x.begin() + i, x.begin() + j + 1), std::vector<double>(y.begin() + i, y.begin() + j + 1));
+    SetNFP(start);
+    SetNLP(stop);
+    SetStatus("Truncated");
+    Refresh();
+    return true;
+}
+
+bool CNSignal::Align(CNSignal& other, bool requireOverlap)
+{
+    if (other.GetDEL() == 0.0)
+        return false;
+    // This signal is worked on as a copy, and the other is only cut, last, so
+    // that both stay as they were when a step fails.
+    CNSignal a(*this);
+    if (!IsClose(a.GetDEL(), other.GetDEL(), 0.0001))
+        a.Resample(other.GetDEL());
+    if (a.GetNumberOfPoints() == other.GetNumberOfPoints() && a.GetNFP() == other.GetNFP() &&
+        a.GetNLP() == other.GetNLP()) {
+        *this = std::move(a);
+        return true;
+    }
+    const int first = std::max(a.GetNFP(), other.GetNFP());
+    const int last = std::min(a.GetNLP(), other.GetNLP());
+    if (requireOverlap && last <= first)
+        throw std::logic_error("Signals do not have overlapping NFP-NLP regions (" + std::to_string(other.GetNFP()) +
+                               "-" + std::to_string(other.GetNLP()) + ") and (" + std::to_string(a.GetNFP()) + "-" +
+                               std::to_string(a.GetNLP()) + ")");
+    a.TruncateIndex(first, last);
+    other.TruncateIndex(first, last);
+    *this = std::move(a);
+    return GetNumberOfPoints() == other.GetNumberOfPoints();
+}
+
+bool CNSignal::CheckSameTimeStep(const std::shared_ptr<CNSignal>& other)
+{
+    return other && Align(*other, false);
+}
+
+bool CNSignal::CheckOverlap(CNSignal& other)
+{
+    return Align(other, true);
 }
 
 void CNSignal::Sum(const std::vector<std::shared_ptr<CNSignal>>& signals)
