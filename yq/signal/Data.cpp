@@ -52,20 +52,53 @@ constexpr SStatusName kStatusNames[] = {
     {"NOT KNOW", "NOT KNOW"},
 };
 
+// The larger of x and m, m when they compare equal or x is NaN.
+inline double Higher(double x, double m)
+{
+    return x > m ? x : m;
+}
+
+inline double Lower(double x, double m)
+{
+    return x < m ? x : m;
+}
+
+// The largest and smallest value as one pass from the front finds them,
+// keeping the first occurrence of each: a NaN in front stays, later NaNs are
+// passed over, and of -0 and +0 the earlier one is kept. Four chains of
+// comparisons run side by side, so that the pass is not one long dependency.
 void MinMax(const std::vector<double>& values, double& max, double& min)
 {
     if (values.empty()) {
         max = min = 0.0;
         return;
     }
-    // The first occurrence of the extreme wins.
-    max = min = values.front();
-    for (const double v : values) {
-        if (v > max)
-            max = v;
-        if (v < min)
-            min = v;
+    const double* v = values.data();
+    const std::size_t n = values.size();
+    double h0 = v[0], h1 = v[0], h2 = v[0], h3 = v[0];
+    double l0 = v[0], l1 = v[0], l2 = v[0], l3 = v[0];
+    std::size_t i = 1;
+    for (; i + 4 <= n; i += 4) {
+        h0 = Higher(v[i], h0);
+        h1 = Higher(v[i + 1], h1);
+        h2 = Higher(v[i + 2], h2);
+        h3 = Higher(v[i + 3], h3);
+        l0 = Lower(v[i], l0);
+        l1 = Lower(v[i + 1], l1);
+        l2 = Lower(v[i + 2], l2);
+        l3 = Lower(v[i + 3], l3);
     }
+    for (; i < n; ++i) {
+        h0 = Higher(v[i], h0);
+        l0 = Lower(v[i], l0);
+    }
+    max = Higher(h3, Higher(h2, Higher(h1, h0)));
+    min = Lower(l3, Lower(l2, Lower(l1, l0)));
+    // Only zeros compare equal with another bit pattern: the first one found decides the sign.
+    if (max == 0.0)
+        max = *std::find(v, v + n, 0.0);
+    if (min == 0.0)
+        min = *std::find(v, v + n, 0.0);
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -55,6 +58,39 @@ TEST(Data, YDataGetsATimeAxisAndZeros)
     EXPECT_EQ(c.GetEndTime(), 499.5);
     c.GetTimeSpan(start, end);
     EXPECT_EQ(end, 999.0);
+}
+
+TEST(Data, StatisticsKeepTheFirstOccurrenceOfEachExtreme)
+{
+    // The rule one pass from the front follows; the statistics must match it bit for bit.
+    const auto sequential = [](const std::vector<double>& v, double& max, double& min) {
+        max = min = v.front();
+        for (const double x : v) {
+            if (x > max)
+                max = x;
+            if (x < min)
+                min = x;
+        }
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<std::vector<double>> cases = {
+        {nan, 1, 2}, {1, nan, 3, -4, nan}, {0.0, -0.0, -0.0, 0.0, 0.0}, {-0.0, 0.0, 0.0, 0.0, 0.0, -0.0},
+        {-1, -2, 0.0, -0.0, -3, -0.0, 0.0, -5, 0.0}, {1, 2, 3, 0.0, -0.0, 5, -0.0}, {7}, {2, 2, 2, 2, 2, 2, 2}};
+    for (int n = 1; n <= 19; ++n) {
+        std::vector<double> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(std::sin(3.7 * i) * (i % 5 == 3 ? -0.0 : 1.0) + (i % 7 == 6 ? nan : 0.0));
+        cases.push_back(v);
+    }
+    for (const std::vector<double>& y : cases) {
+        SCOPED_TRACE(testing::PrintToString(y));
+        CData c = Channel(1, static_cast<int>(y.size()), 1.0);
+        c.SetYData(y);
+        double max = 0, min = 0;
+        sequential(y, max, min);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(c.GetYMax()), std::bit_cast<std::uint64_t>(max));
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(c.GetYMin()), std::bit_cast<std::uint64_t>(min));
+    }
 }
 
 // Every failing setter gives its message and leaves the channel as it was.
