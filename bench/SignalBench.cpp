@@ -81,6 +81,26 @@ void BM_FilterCfc(benchmark::State& state)
     TimeOnCopy(state, [cfc](yq::CNSignal& s) { s.FilterCfc(cfc); });
 }
 
+// FIR100 of the 100 kHz channel, interpolated onto 1600 samples per second
+// (0), and of the same samples taken as 80 kHz, every 50th sample taken (1).
+void BM_Fir100(benchmark::State& state)
+{
+    const bool decimate = state.range(0) == 1;
+    TimeOnCopy(state, [decimate, &state](yq::CNSignal& s) {
+        if (decimate)
+            s.SetDEL(0.0000125);
+        if (!s.Fir100(true))
+            state.SkipWithError("no FIR100 grid");
+    });
+}
+
+// Resampling onto a step of range(0) x 1 us: 20 halves the samples, 5 doubles them.
+void BM_Resample(benchmark::State& state)
+{
+    const double step = static_cast<double>(state.range(0)) * 1e-6;
+    TimeOnCopy(state, [step](yq::CNSignal& s) { s.Resample(step); });
+}
+
 void BM_Resultant3(benchmark::State& state)
 {
     TimeOnCopy(state, [](yq::CNSignal& s) {
@@ -124,6 +144,8 @@ void BM_DerivativeXY(benchmark::State& state)
 
 BENCHMARK(BM_Statistics)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterCfc)->Arg(60)->Arg(180)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fir100)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Resample)->Arg(20)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resultant3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resultant3IntoFirst)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Integrate)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -47,9 +47,14 @@ void RunPass(std::vector<double>& x, const SSection<K>& s)
     for (std::size_t k = K; k < n; ++k) {
         double& v = x[Forward ? k : n - 1 - k];
         const double in = v;
-        double out = s.b[0] * in;
+        // The newest output enters last, so that one step waits on it for
+        // one multiplication and one subtraction only.
+        double sum = s.b[0] * in;
         for (int i = 0; i < K; ++i)
-            out += s.b[i + 1] * u[i] - s.a[i + 1] * y[i];
+            sum += s.b[i + 1] * u[i];
+        for (int i = K - 1; i > 0; --i)
+            sum -= s.a[i + 1] * y[i];
+        const double out = sum - s.a[1] * y[0];
         for (int i = K - 1; i > 0; --i) {
             u[i] = u[i - 1];
             y[i] = y[i - 1];

@@ -120,17 +120,15 @@ bool CNSignal::ResampleTo(double step, std::vector<double>& out, int& first, int
     if (count == 0)
         return false;
 
-    std::vector<double> result;
-    result.reserve(static_cast<std::size_t>(count));
+    out.reserve(out.size() + static_cast<std::size_t>(count));
     std::size_t j = 1;
     for (int k = 0; k < count; ++k) {
         const double t = (static_cast<double>(newFirst) + k) * step;
         while (j < n - 1 && x[j] < t)
             ++j;
         const std::size_t i = j - 1;
-        result.push_back((t - x[i]) / (x[j] - x[i]) * (y[j] - y[i]) + y[i]);
+        out.push_back((t - x[i]) / (x[j] - x[i]) * (y[j] - y[i]) + y[i]);
     }
-    out.insert(out.end(), result.begin(), result.end());
     first = newFirst;
     last = newLast;
     return true;
@@ -155,11 +153,13 @@ bool CNSignal::Resample(double step)
     if (!ResampleTo(step, out, first, last))
         throw std::logic_error("Error Interpolating Data");
 
+    // out has one value per point of the new grid: the samples are moved in, not copied.
     SetNFP(first);
     SetNLP(last);
     SetDEL(step);
     MakeTimeAxis();
-    SetYData(out);
+    GetZData().assign(out.size(), 0.0);
+    GetYData() = std::move(out);
     Refresh();
     return true;
 }
