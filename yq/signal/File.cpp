@@ -60,6 +60,10 @@ void CFile::SetFileName(const std::string& fileName)
 {
     if (fileName.empty())
         Fail("File Name is empty.");
+    // Names come from stored data as well: they name a file in the folder, never another folder.
+    if (fileName.find_first_of(std::string_view("\\/\0", 3)) != std::string::npos || fileName == "." ||
+        fileName == "..")
+        Fail("File Name is not the name of a file in the folder: " + fileName);
     m_fileName = fileName;
 }
 

@@ -33,6 +33,7 @@ public:
     // an existing folder, else "Invalid Directory: " and the folder.
     bool SetPath(const std::string& folder);
     const std::string& GetPath() const { return m_path; }
+    // A plain name: one with "\", "/" or NUL, or "." or "..", is refused.
     void SetFileName(const std::string& fileName);
     const std::string& GetFileName() const { return m_fileName; }
     // Full path = folder followed by file name.

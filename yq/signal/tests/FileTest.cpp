@@ -130,6 +130,14 @@ TEST_F(FileTest, FullPathsAreSplitAtTheLastSeparator)
     EXPECT_THAT([&] { file.MakeFullPath(); }, ThrowsMessage<std::logic_error>("Empty file name"));
     file.SetFileName("b.ev5");
     EXPECT_THAT([&] { file.SetFileName(""); }, ThrowsMessage<std::logic_error>("File Name is empty."));
+    // A name from stored data never leads out of the folder.
+    const std::string names[] = {"..\\..\\secret.ev5", "../b.ev5", "sub/b.ev5", "..", std::string("b.ev5\0x", 7)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT([&] { file.SetFileName(name); },
+                    ThrowsMessage<std::logic_error>(
+                        testing::StartsWith("File Name is not the name of a file in the folder: " + name.substr(0, 5))));
+    }
     EXPECT_EQ(file.GetFileName(), "b.ev5");
     EXPECT_EQ(file.GetExtensionMode(), CFile::kUnsetType);
 }
