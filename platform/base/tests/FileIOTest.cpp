@@ -1,5 +1,6 @@
 // Whole-file reads and atomic writes: contents, failures, and no leftovers.
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,15 +13,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "fileio-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using TempDir = platform::test::STempDir;
 
 TEST(FileIO, WritesAndReplacesWithoutLeftovers)
 {

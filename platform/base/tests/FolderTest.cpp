@@ -1,34 +1,23 @@
 // Folder listings in their fixed order, names matched without regard to case, and text files read with either line end.
 #include "platform/base/Folder.h"
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 namespace {
 
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "folder-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
+using TempDir = platform::test::STempDir;
 
 void Touch(const fs::path& file, const std::string& bytes = "x")
 {
-    FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    platform::WriteFileAtomic(file, bytes);
 }
 
 using Kind = platform::SFolderEntry::EKind;

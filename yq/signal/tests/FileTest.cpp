@@ -1,12 +1,12 @@
 // Data-file locators: folder and file names, reading a text, and finding a test's files in a folder.
 #include "yq/signal/File.h"
 
+#include "platform/base/FileIO.h"
 #include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
 
 namespace fs = std::filesystem;
@@ -15,12 +15,9 @@ using yq::CFile;
 
 namespace {
 
-void Touch(const fs::path& file, const std::string& bytes = "x")
+void Touch(const std::filesystem::path& file, const std::string& bytes = "x")
 {
-    FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    platform::WriteFileAtomic(file, bytes);
 }
 
 // Drive C stands for a temporary folder holding the folders data and a.

@@ -2,13 +2,13 @@
 #include "yq/signal/Points.h"
 
 #include "yq/signal/File.h"
+#include "platform/base/FileIO.h"
 #include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 
 using testing::ThrowsMessage;
 using yq::CPoints;
@@ -29,10 +29,7 @@ std::vector<XYZ> Coordinates(const CPoints& points)
 
 void Write(const std::filesystem::path& file, const std::string& bytes)
 {
-    FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
+    platform::WriteFileAtomic(file, bytes);
 }
 
 TEST(PointsTest, LinesOfOneTwoOrThreeNumbers)
