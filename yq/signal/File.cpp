@@ -109,7 +109,7 @@ bool CFile::FileExists() const
     if (m_fullPath.empty())
         return false;
     std::error_code error;
-    return fs::exists(fs::symlink_status(LocalPath(m_fullPath), error));
+    return fs::exists(LocalPath(m_fullPath), error);
 }
 
 fs::path CFile::GetLocalPath() const
