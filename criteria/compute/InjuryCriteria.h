@@ -118,6 +118,22 @@ public:
     static bool IsRightTibia(const std::string& senatt) { return Matches(senatt, "TIBR", "TIBIA - RIGHT"); }
     static bool IsLeftAnkle(const std::string& senatt) { return Matches(senatt, "ANKL", "ANKLE - LEFT"); }
     static bool IsRightAnkle(const std::string& senatt) { return Matches(senatt, "ANKR", "ANKLE - RIGHT"); }
+    static bool IsLowerSpine(const std::string& senatt) { return Matches(senatt, "SPNL", "SPINE - LOWER"); }
+    static bool IsPelvisCenter(const std::string& senatt) { return Matches(senatt, "PVCN", "PELVIS - CENTER"); }
+    static bool IsLeftAcetabulum(const std::string& senatt) { return Matches(senatt, "PVAL", "PELVIS ACETABULUM LEFT"); }
+    static bool IsRightAcetabulum(const std::string& senatt) { return Matches(senatt, "PVAR", "PELVIS ACETABULUM RIGHT"); }
+    static bool IsIliac(const std::string& senatt) { return Matches(senatt, "PVIL", "PELVIS - ILIAC"); }
+    static bool IsIliacLeftMiddle(const std::string& senatt) { return Matches(senatt, "PVLM", "PELVIS ILIAC LEFT MIDDLE"); }
+    static bool IsLeftFemur(const std::string& senatt) { return Matches(senatt, "FMRL", "FEMUR - LEFT"); }
+    static bool IsRightFemur(const std::string& senatt) { return Matches(senatt, "FMRR", "FEMUR - RIGHT"); }
+    static bool IsLeftKnee(const std::string& senatt) { return Matches(senatt, "KNEL", "KNEE - LEFT"); }
+    static bool IsRightKnee(const std::string& senatt) { return Matches(senatt, "KNER", "KNEE - RIGHT"); }
+    static bool IsLeftFoot(const std::string& senatt) { return Matches(senatt, "FOTL", "FOOT - LEFT"); }
+    static bool IsRightFoot(const std::string& senatt) { return Matches(senatt, "FOTR", "FOOT - RIGHT"); }
+    static bool IsLeftFootFront(const std::string& senatt) { return Matches(senatt, "FTLF", "FOOT LEFT FRONT"); }
+    static bool IsLeftFootRear(const std::string& senatt) { return Matches(senatt, "FTLR", "FOOT LEFT REAR"); }
+    static bool IsRightFootFront(const std::string& senatt) { return Matches(senatt, "FTRF", "FOOT RIGHT FRONT"); }
+    static bool IsRightFootRear(const std::string& senatt) { return Matches(senatt, "FTRR", "FOOT RIGHT REAR"); }
 
 protected:
     // ---- for the criteria built on this base
@@ -150,6 +166,13 @@ protected:
     void StartNoLaterThanZero(const yq::CNSignal& signal);
     // yq::CNSignal::FilterCfc; a refused filter adds its reason and answers false.
     bool TryFilterCfc(yq::CNSignal& signal, int cfc);
+    // Warnings prefix + "UDS must have X Type TIME" and prefix + "UDS xUnits
+    // not SECONDS"; answers whether the time step is above 0.
+    bool CheckTimeChannel(const yq::CNSignal& signal, const std::string& prefix);
+    // Filters to the class (a refusal throws), truncates, and takes the
+    // smallest sample as the compression, reported positive: result =
+    // -minimum, its time (ms) in timeOfPeak. False when no sample is left.
+    bool PeakCompression(yq::CNSignal& signal, int cfc, double& timeOfPeak);
 
     // Runs a compute operation so that it never throws: an exception adds its
     // text (anything that is not a std::exception adds criticalError) and the
