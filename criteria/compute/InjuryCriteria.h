@@ -173,6 +173,11 @@ protected:
     // smallest sample as the compression, reported positive: result =
     // -minimum, its time (ms) in timeOfPeak. False when no sample is left.
     bool PeakCompression(yq::CNSignal& signal, int cfc, double& timeOfPeak);
+    // The cut at time zero, the truncation and the largest sample with its
+    // time (ms), which becomes the result; false when no sample is left.
+    bool ResultantPeak(yq::CNSignal& resultant, double& peak, double& timeOfPeak);
+    // TryFilterCfc of every channel, also after a refusal; whether all were filtered.
+    bool FilterEach(int cfc, std::initializer_list<yq::CNSignal*> signals);
 
     // Runs a compute operation so that it never throws: an exception adds its
     // text (anything that is not a std::exception adds criticalError) and the

@@ -1,4 +1,4 @@
-// The criterion base: the time-channel check and the compression peak that the limb criteria share.
+// The criterion base: the time-channel check, the compression and resultant peaks and the filtering of several channels.
 #include "criteria/compute/InjuryCriteria.h"
 
 #include "yq/signal/NSignal.h"
@@ -21,4 +21,22 @@ bool YqInjuryCriteria::PeakCompression(yq::CNSignal& signal, int cfc, double& ti
     if (found)
         SetResult(-minimum);
     return filtered && found;
+}
+
+bool YqInjuryCriteria::FilterEach(int cfc, std::initializer_list<yq::CNSignal*> signals)
+{
+    bool all = true;
+    for (yq::CNSignal* signal : signals)
+        all = TryFilterCfc(*signal, cfc) && all;
+    return all;
+}
+
+bool YqInjuryCriteria::ResultantPeak(yq::CNSignal& resultant, double& peak, double& timeOfPeak)
+{
+    StartAtZero(resultant);
+    ApplyTruncation(resultant);
+    if (!resultant.GetYMaxPoint(peak, timeOfPeak))
+        return false;
+    SetResult(peak);
+    return true;
 }
