@@ -19,13 +19,8 @@ void YqAcetabulumIlliacForce::Reset()
 bool YqAcetabulumIlliacForce::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"S2", "SF", "WS"})) {
-        SetIarv(type == "WS" ? 0.0 : 5525.0);
-        return true;
-    }
-    SetIarv(0.0);
-    AddMessage("Acetabulum Illiac Force - Unknown or Not Applicable Dummy Type");
-    return false;
+    return SetReference(IsOneOf(type, {"S2", "SF", "WS"}), type == "WS" ? 0.0 : 5525.0,
+                        "Acetabulum Illiac Force - Unknown or Not Applicable Dummy Type");
 }
 
 void YqAcetabulumIlliacForce::CheckChannel(const yq::CNSignal& force)

@@ -166,6 +166,10 @@ protected:
     void StartNoLaterThanZero(const yq::CNSignal& signal);
     // yq::CNSignal::FilterCfc; a refused filter adds its reason and answers false.
     bool TryFilterCfc(yq::CNSignal& signal, int cfc);
+    // The reference of a lookup: iarv for a known dummy; for another one the
+    // text (none when null), IARV 0 so that no earlier or reset value stands
+    // as its limit, and false.
+    bool SetReference(bool known, double iarv, const char* unknownDummy);
     // Warnings prefix + "UDS must have X Type TIME" and prefix + "UDS xUnits
     // not SECONDS"; answers whether the time step is above 0.
     bool CheckTimeChannel(const yq::CNSignal& signal, const std::string& prefix);

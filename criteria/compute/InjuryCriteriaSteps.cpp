@@ -1,7 +1,15 @@
-// The criterion base: the time-channel check, the compression and resultant peaks and the filtering of several channels.
+// The criterion base: the reference of a lookup, the time-channel check, the compression and resultant peaks and the filtering of several channels.
 #include "criteria/compute/InjuryCriteria.h"
 
 #include "yq/signal/NSignal.h"
+
+bool YqInjuryCriteria::SetReference(bool known, double iarv, const char* unknownDummy)
+{
+    SetIarv(known ? iarv : 0.0);
+    if (!known && unknownDummy != nullptr)
+        AddMessage(unknownDummy);
+    return known;
+}
 
 bool YqInjuryCriteria::CheckTimeChannel(const yq::CNSignal& signal, const std::string& prefix)
 {

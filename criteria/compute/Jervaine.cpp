@@ -31,17 +31,9 @@ void YqJervaine::Reset()
 
 bool YqJervaine::SelectReferenceValues()
 {
-    SetIarv(0.0);
-    if (!IsOneOf(TypeCode(), {"TH", "TK", "TM", "HT"})) {
-        AddMessage("Jervaine - Unknown Dummy type");
-        return false;
-    }
-    if (!IsOneOf(SizeCode(), {"05", "50"})) {
-        AddMessage("Jervaine - Unknown Dummy size");
-        return false;
-    }
-    SetIarv(35.0);
-    return true;
+    if (!IsOneOf(TypeCode(), {"TH", "TK", "TM", "HT"}))
+        return SetReference(false, 0.0, "Jervaine - Unknown Dummy type");
+    return SetReference(IsOneOf(SizeCode(), {"05", "50"}), 35.0, "Jervaine - Unknown Dummy size");
 }
 
 bool YqJervaine::Validate(const yq::CNSignal& angle)

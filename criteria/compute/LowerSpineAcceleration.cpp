@@ -20,6 +20,16 @@ const criteria::SResultantChecks kResultantChecks{
     "Resultant Lower Spine Acc - signal not RS axis",
 };
 
+// The lower spine limit of a side-impact dummy type, 0 for another type.
+double LowerSpineLimit(const std::string& type, double sideImpactDummy)
+{
+    if (type == "S2" || type == "SF")
+        return sideImpactDummy;
+    if (type == "ES" || type == "E2" || type == "ER")
+        return 82.0;
+    return type == "WS" ? 78.0 : 0.0;
+}
+
 } // namespace
 
 void YqLowerSpineAcceleration::Reset()
@@ -32,16 +42,8 @@ void YqLowerSpineAcceleration::Reset()
 
 bool YqLowerSpineAcceleration::SelectReferenceValues()
 {
-    const std::string type = TypeCode();
-    const double limit = IsOneOf(type, {"S2", "SF"})         ? 66.0
-                         : IsOneOf(type, {"ES", "E2", "ER"}) ? 82.0
-                         : type == "WS"                      ? 78.0
-                                                             : 0.0;
-    SetIarv(limit);
-    if (limit > 0.0)
-        return true;
-    AddMessage("Lower Spine Acceleration - Unknown or Not Applicable Dummy Type");
-    return false;
+    const double limit = LowerSpineLimit(TypeCode(), 66.0);
+    return SetReference(limit > 0.0, limit, "Lower Spine Acceleration - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqLowerSpineAcceleration::Compute(yq::CNSignal& acceleration)
@@ -83,16 +85,8 @@ void YqResultantLowerSpineAcc::Reset()
 
 bool YqResultantLowerSpineAcc::SelectReferenceValues()
 {
-    const std::string type = TypeCode();
-    const double limit = IsOneOf(type, {"S2", "SF"})         ? (m_tomorrowVersion ? 66.0 : 82.0)
-                         : IsOneOf(type, {"ES", "E2", "ER"}) ? 82.0
-                         : type == "WS"                      ? 78.0
-                                                             : 0.0;
-    SetIarv(limit);
-    if (limit > 0.0)
-        return true;
-    AddMessage("Resultant Lower Spine Acc - Unknown or Not Applicable Dummy Type");
-    return false;
+    const double limit = LowerSpineLimit(TypeCode(), m_tomorrowVersion ? 66.0 : 82.0);
+    return SetReference(limit > 0.0, limit, "Resultant Lower Spine Acc - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqResultantLowerSpineAcc::ComputeFromResultant(yq::CNSignal& resultant)

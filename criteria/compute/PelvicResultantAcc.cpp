@@ -51,10 +51,7 @@ void YqResultantPeakCriteria::Reset()
 
 bool YqResultantPeakCriteria::SetLimit(bool known, double limit)
 {
-    SetIarv(known ? limit : 0.0);
-    if (!known)
-        AddMessage(m_texts->unknownDummy);
-    return known;
+    return SetReference(known, limit, m_texts->unknownDummy);
 }
 
 bool YqResultantPeakCriteria::ComputeFromResultant(yq::CNSignal& resultant)

@@ -15,14 +15,10 @@ void YqPubicSymphysis::Reset()
 bool YqPubicSymphysis::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"ES", "E2", "ER", "S2", "SF", "BS", "WS"})) {
-        SetIarv(IsOneOf(type, {"S2", "SF"}) ? 4000.0 : type == "BS" ? 0.0 : type == "WS" ? 1790.0 : 6000.0);
-        return true;
-    }
-    // The 6000 of a reset is no limit for this dummy.
-    SetIarv(0.0);
-    AddMessage("PSPF - Unknown/NonApplicable Dummy Type");
-    return false;
+    // The 6000 of a reset is no limit for a dummy outside the table.
+    const double limit = IsOneOf(type, {"S2", "SF"}) ? 4000.0 : type == "BS" ? 0.0 : type == "WS" ? 1790.0 : 6000.0;
+    return SetReference(IsOneOf(type, {"ES", "E2", "ER", "S2", "SF", "BS", "WS"}), limit,
+                        "PSPF - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqPubicSymphysis::Validate(const yq::CNSignal& force)

@@ -1,7 +1,5 @@
-// The tibia force criteria: checks, limits per dummy and load cell, and the compression peak.
+// The tibia force criteria: their texts, limits per dummy and load cell, and the limit of the load cell's location.
 #include "criteria/compute/TibiaForce.h"
-
-#include "criteria/compute/AxisChecks.h"
 
 #include "yq/signal/NSignal.h"
 
@@ -14,22 +12,23 @@ bool IsTibiaAttachment(const std::string& senatt)
            YqInjuryCriteria::IsLeftTibia(senatt) || YqInjuryCriteria::IsRightTibia(senatt);
 }
 
-const criteria::SAxisChecks kTibiaChecks{
-    "Warning - Tibia Force, Axis not specified",
-    'Z',
-    "Warning - Tibia Force, UDS axis not Z axis",
-    &IsTibiaAttachment,
-    "Warning - Tibia Force, UDS sensor Attachment not Tibia",
-    &YqInjuryCriteria::IsNewtons,
-    "Warning - Tibia Force, UDS Y Units not Newtons",
+const criteria::SCompressionPeakTexts kTibia{
+    "Warning - Tibia Force, ",
+    {"Warning - Tibia Force, Axis not specified", 'Z', "Warning - Tibia Force, UDS axis not Z axis",
+     &IsTibiaAttachment, "Warning - Tibia Force, UDS sensor Attachment not Tibia", &YqInjuryCriteria::IsNewtons,
+     "Warning - Tibia Force, UDS Y Units not Newtons"},
+    "Tibia Force",
+    600,
+    "Tibia Force - critical error during computation",
 };
 
 } // namespace
 
+YqTibiaForce::YqTibiaForce() : YqCompressionPeakCriteria(kTibia) {}
+
 void YqTibiaForce::Reset()
 {
-    YqInjuryCriteria::Reset();
-    m_timeOfPeak = 0.0;
+    YqCompressionPeakCriteria::Reset();
     m_lowerTibiaLimit = 0.0;
     m_upperTibiaLimit = 0.0;
 }
@@ -48,8 +47,7 @@ bool YqTibiaForce::SelectReferenceValues()
     m_upperTibiaLimit = 0.0;
     if (IsOneOf(TypeCode(), {"TH", "TK", "TM"}))
         return SetThorLimits();
-    SetIarv(0.0);
-    return false;
+    return SetReference(false, 0.0, nullptr);
 }
 
 bool YqTibiaForce::SelectLoadCellValues(double thorSmallFemale, const char* unknownDummy)
@@ -67,11 +65,7 @@ bool YqTibiaForce::SelectLoadCellValues(double thorSmallFemale, const char* unkn
     } else if (IsOneOf(type, {"H3", "HY"})) {
         limit = size == "05" ? 5104.0 : size == "50" ? 8000.0 : 0.0;
     }
-    SetIarv(limit);
-    if (limit > 0.0)
-        return true;
-    AddMessage(unknownDummy);
-    return false;
+    return SetReference(limit > 0.0, limit, unknownDummy);
 }
 
 bool YqTibiaUpperForce::SelectReferenceValues()
@@ -84,25 +78,12 @@ bool YqTibiaLowerForce::SelectReferenceValues()
     return SelectLoadCellValues(3800.0, "Tibia Lower Force - Unknown Dummy size or type");
 }
 
-bool YqTibiaForce::Validate(const yq::CNSignal& force)
-{
-    const bool ok = CheckTimeChannel(force, "Warning - Tibia Force, ");
-    for (std::string& warning : criteria::AxisCheckWarnings(force, kTibiaChecks))
-        AddMessage(std::move(warning));
-    return ok;
-}
-
 bool YqTibiaForce::Compute(yq::CNSignal& force)
 {
-    return Guarded("Tibia Force - critical error during computation", [&] {
-        bool ok = Validate(force);
-        ok = ComputeForDummyOf(force) && ok;
-        CheckIntegralNegative(force, "Tibia Force");
-        ok = PeakCompression(force, 600, m_timeOfPeak) && ok;
-        if (m_lowerTibiaLimit > 0.0 && m_upperTibiaLimit > 0.0) {
-            const std::string& senatt = force.GetSensorAttachment();
-            SetIarv(senatt == "TBLU" || senatt == "TBRU" ? m_upperTibiaLimit : m_lowerTibiaLimit);
-        }
-        return ok;
-    });
+    const bool ok = YqCompressionPeakCriteria::Compute(force);
+    if (m_lowerTibiaLimit > 0.0 && m_upperTibiaLimit > 0.0) {
+        const std::string& senatt = force.GetSensorAttachment();
+        SetIarv(senatt == "TBLU" || senatt == "TBRU" ? m_upperTibiaLimit : m_lowerTibiaLimit);
+    }
+    return ok;
 }

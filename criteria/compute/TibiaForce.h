@@ -1,23 +1,17 @@
 // The tibia force criteria: the peak axial compression of a tibia load cell, with the limits of upper and lower load cells.
 #pragma once
 
-#include "criteria/compute/InjuryCriteria.h"
+#include "criteria/compute/CompressionPeakCriteria.h"
 
-// Compute filters the force in place to CFC 600 and truncates it; the result
-// is the largest compression in N, reported positive. The lookup of the
-// class (virtual) chooses the limit; where a dummy has separate limits for
-// the upper and the lower load cell, the lookup sets both and Compute takes
-// the upper one for a channel whose attachment is exactly "TBLU" or "TBRU",
-// the lower one otherwise. Each lookup clears both first, so they are
-// non-zero only when the last lookup set them.
-class YqTibiaForce : public YqInjuryCriteria {
+// Compute filters the force in place to CFC 600; the result is N. The
+// lookup of the class (virtual) chooses the limit; where a dummy has
+// separate limits for the upper and the lower load cell, the lookup sets
+// both and Compute takes the upper one for a channel whose attachment is
+// exactly "TBLU" or "TBRU", the lower one otherwise. Each lookup clears both
+// first, so they are non-zero only when the last lookup set them.
+class YqTibiaForce : public YqCompressionPeakCriteria {
 public:
-    YqTibiaForce() = default;
-    YqTibiaForce(const YqTibiaForce&) = default;
-    YqTibiaForce(YqTibiaForce&&) = default;
-    YqTibiaForce& operator=(const YqTibiaForce&) = default;
-    YqTibiaForce& operator=(YqTibiaForce&&) = default;
-    ~YqTibiaForce() override = default;
+    YqTibiaForce();
 
     // THOR types: both limits and IARV 5861; any other dummy: IARV 0 and
     // false without a message.
@@ -25,13 +19,9 @@ public:
     // The base's reset, the time of peak and both limits 0.
     void Reset();
 
-    // False for a bad time step or an unknown dummy; the peak is still taken
-    // in the second case.
+    // The compression peak and the limit of the load cell's location.
     bool Compute(yq::CNSignal& force);
-    // Warnings on the header; false only for a time step not above 0.
-    bool Validate(const yq::CNSignal& force);
 
-    double GetTimeOfPeak() const { return m_timeOfPeak; } // ms
     double GetLowerTibiaLimit() const { return m_lowerTibiaLimit; }
     double GetUpperTibiaLimit() const { return m_upperTibiaLimit; }
 
@@ -43,7 +33,6 @@ protected:
     bool SetThorLimits();
 
 private:
-    double m_timeOfPeak{0.0};
     double m_lowerTibiaLimit{0.0};
     double m_upperTibiaLimit{0.0};
 };

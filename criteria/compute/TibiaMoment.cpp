@@ -19,17 +19,9 @@ void YqTibiaMoment::Reset()
 
 bool YqTibiaMoment::SelectReferenceValues()
 {
-    SetIarv(0.0);
-    if (!IsOneOf(TypeCode(), {"HT", "TH", "TK", "TM"})) {
-        AddMessage("Tibia Moment - Unknown Occupant Type ");
-        return false;
-    }
-    if (SizeCode() != "50") {
-        AddMessage("Tibia Moment - Unknown Occupant size ");
-        return false;
-    }
-    SetIarv(240.0);
-    return true;
+    if (!IsOneOf(TypeCode(), {"HT", "TH", "TK", "TM"}))
+        return SetReference(false, 0.0, "Tibia Moment - Unknown Occupant Type ");
+    return SetReference(SizeCode() == "50", 240.0, "Tibia Moment - Unknown Occupant size ");
 }
 
 bool YqTibiaMoment::Validate(const yq::CNSignal& moment)
