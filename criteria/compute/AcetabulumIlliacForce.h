@@ -11,13 +11,6 @@
 // their signs.
 class YqAcetabulumIlliacForce : public YqInjuryCriteria {
 public:
-    YqAcetabulumIlliacForce() = default;
-    YqAcetabulumIlliacForce(const YqAcetabulumIlliacForce&) = default;
-    YqAcetabulumIlliacForce(YqAcetabulumIlliacForce&&) = default;
-    YqAcetabulumIlliacForce& operator=(const YqAcetabulumIlliacForce&) = default;
-    YqAcetabulumIlliacForce& operator=(YqAcetabulumIlliacForce&&) = default;
-    ~YqAcetabulumIlliacForce() override = default;
-
     // "S2", "SF" 5525 N, "WS" no limit (0); another type: its message, IARV 0 and false.
     bool SelectReferenceValues() override;
     // The base's reset, the impact side left and the peaks and times 0.

@@ -8,13 +8,6 @@
 // magnitude peak with its sign; TakePeakAsResult makes it the maximum.
 class YqJervaine : public YqInjuryCriteria {
 public:
-    YqJervaine() = default;
-    YqJervaine(const YqJervaine&) = default;
-    YqJervaine(YqJervaine&&) = default;
-    YqJervaine& operator=(const YqJervaine&) = default;
-    YqJervaine& operator=(YqJervaine&&) = default;
-    ~YqJervaine() override = default;
-
     // 35 degrees for a THOR of size 05 or 50; another dummy: its message,
     // IARV 0 and false (the angle is still evaluated).
     bool SelectReferenceValues() override;

@@ -9,13 +9,6 @@
 // magnitude; the time of peak is the middle of the clip window (ms).
 class YqLowerSpineAcceleration : public YqInjuryCriteria {
 public:
-    YqLowerSpineAcceleration() = default;
-    YqLowerSpineAcceleration(const YqLowerSpineAcceleration&) = default;
-    YqLowerSpineAcceleration(YqLowerSpineAcceleration&&) = default;
-    YqLowerSpineAcceleration& operator=(const YqLowerSpineAcceleration&) = default;
-    YqLowerSpineAcceleration& operator=(YqLowerSpineAcceleration&&) = default;
-    ~YqLowerSpineAcceleration() override = default;
-
     // By occupant type; another type: its message, IARV 0 and false.
     bool SelectReferenceValues() override;
     // The base's reset, the impact side left, peak and time 0.
@@ -41,13 +34,6 @@ private:
 // is the result. The rating version (the future values) survives a reset.
 class YqResultantLowerSpineAcc : public YqInjuryCriteria {
 public:
-    YqResultantLowerSpineAcc() = default;
-    YqResultantLowerSpineAcc(const YqResultantLowerSpineAcc&) = default;
-    YqResultantLowerSpineAcc(YqResultantLowerSpineAcc&&) = default;
-    YqResultantLowerSpineAcc& operator=(const YqResultantLowerSpineAcc&) = default;
-    YqResultantLowerSpineAcc& operator=(YqResultantLowerSpineAcc&&) = default;
-    ~YqResultantLowerSpineAcc() override = default;
-
     // By occupant type and rating version; another type: its message, IARV 0 and false.
     bool SelectReferenceValues() override;
     // The base's reset, peak and time 0; the rating version stays.

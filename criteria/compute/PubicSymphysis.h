@@ -11,11 +11,6 @@
 class YqPubicSymphysis : public YqInjuryCriteria {
 public:
     YqPubicSymphysis() { Reset(); }
-    YqPubicSymphysis(const YqPubicSymphysis&) = default;
-    YqPubicSymphysis(YqPubicSymphysis&&) = default;
-    YqPubicSymphysis& operator=(const YqPubicSymphysis&) = default;
-    YqPubicSymphysis& operator=(YqPubicSymphysis&&) = default;
-    ~YqPubicSymphysis() override = default;
 
     bool SelectReferenceValues() override;
     // The base's reset, the time of peak 0 and IARV 6000.

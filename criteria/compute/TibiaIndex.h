@@ -13,13 +13,6 @@
 // 50th percentile dummy, whose size the caller stores before computing.
 class YqTibiaIndex : public YqInjuryCriteria {
 public:
-    YqTibiaIndex() = default;
-    YqTibiaIndex(const YqTibiaIndex&) = default;
-    YqTibiaIndex(YqTibiaIndex&&) = default;
-    YqTibiaIndex& operator=(const YqTibiaIndex&) = default;
-    YqTibiaIndex& operator=(YqTibiaIndex&&) = default;
-    ~YqTibiaIndex() override = default;
-
     // The critical moment (N·m) and force (kN) of the stored dummy.
     bool SelectReferenceValues() override;
     // The base's reset, an empty index signal, time 0, both critical values

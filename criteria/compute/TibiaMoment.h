@@ -8,13 +8,6 @@
 // moment's header, so the x moment's codes choose the reference value.
 class YqTibiaMoment : public YqInjuryCriteria {
 public:
-    YqTibiaMoment() = default;
-    YqTibiaMoment(const YqTibiaMoment&) = default;
-    YqTibiaMoment(YqTibiaMoment&&) = default;
-    YqTibiaMoment& operator=(const YqTibiaMoment&) = default;
-    YqTibiaMoment& operator=(YqTibiaMoment&&) = default;
-    ~YqTibiaMoment() override = default;
-
     // 240 N·m for a 50th percentile THOR; any other dummy: its message, IARV 0, false.
     bool SelectReferenceValues() override;
     // The base's reset and the time of peak 0.
