@@ -23,9 +23,9 @@ void YqHicCriteria::Reset()
 
 bool YqHicCriteria::UnknownDummy()
 {
-    // No reference of an earlier dummy may pass for this one's.
-    m_reference36 = 1.0;
-    m_reference15 = 1.0;
+    // No reference of an earlier dummy may pass for this one's; 0 is "no limit".
+    m_reference36 = 0.0;
+    m_reference15 = 0.0;
     AddMessage("Hic - Unknown/NonApplicable Dummy Type");
     return false;
 }

@@ -107,10 +107,11 @@ bool YqNeck208::SelectFromTable(const STable& table)
     }
 
     if (values == nullptr) {
-        // An unknown type, or a size outside the type's table: no reference applies.
-        m_standardValue = 1.0;
-        m_advancedValue = 1.0;
-        SetIarv(1.0);
+        // An unknown type, or a size outside the type's table: no reference
+        // applies, and 0 is "no limit".
+        m_standardValue = 0.0;
+        m_advancedValue = 0.0;
+        SetIarv(0.0);
         AddMessage(std::string(" ") + table.name + " - Unknown Dummy Type ");
         return false;
     }

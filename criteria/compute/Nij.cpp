@@ -52,6 +52,8 @@ bool YqNij::Take(const SIntercepts* rows, std::size_t count)
             return true;
         }
     }
+    // 1 is a real Nij limit; an unknown size has none.
+    SetIarv(0.0);
     AddMessage("Nij - Unknown Dummy size, " + size);
     return false;
 }

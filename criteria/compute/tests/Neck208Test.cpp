@@ -121,9 +121,9 @@ TEST(Neck208, ReferenceValuesPerDummy)
         {kExtension, "H3", "05", true, true, true, 61, 1, 1},
         {kExtension, "CR", "12", false, true, true, 17, 12, 17},
         {kExtension, "TK", "95", false, false, true, 94, 94, 94},
-        {kExtension, "CR", "3C", false, true, false, 1, 1, 1},
-        {kExtension, "H3", "10", false, true, false, 1, 1, 1},
-        {kExtension, "QC", "50", false, true, false, 1, 1, 1},
+        {kExtension, "CR", "3C", false, true, false, 0, 0, 0},
+        {kExtension, "H3", "10", false, true, false, 0, 0, 0},
+        {kExtension, "QC", "50", false, true, false, 0, 0, 0},
         {kFlexion, "SD", "95", false, true, true, 415, 258, 415},
         {kFlexion, "ES", "6W", false, false, true, 57, 57, 93},
         {kFlexion, "H3", "6C", true, true, true, 93, 1, 1},
@@ -134,17 +134,17 @@ TEST(Neck208, ReferenceValuesPerDummy)
         {kTension, "QC", "50", false, true, true, 4170, 3300, 4170},
         {kTension, "HT", "10", false, false, true, 2300, 2300, 2290},
         {kTension, "TM", "50", false, true, true, 3216, 3216, 3216},
-        {kTension, "BS", "50", false, true, false, 1, 1, 1},
-        {kCompression, "QS", "50", false, true, false, 1, 1, 1},
+        {kTension, "BS", "50", false, true, false, 0, 0, 0},
+        {kCompression, "QS", "50", false, true, false, 0, 0, 0},
         {kCompression, "S2", "3C", false, true, true, 1380, 1540, 1380},
         {kCompression, "H3", "3C", true, true, true, 2120, 1, 1},
         {kCompression, "E2", "95", false, false, true, 4912, 4912, 4830},
         {kForwardShear, "H3", "95", true, true, true, 3807, 3807, 3807},
         {kForwardShear, "CR", "12", false, true, true, 1080, 1080, 1080},
-        {kForwardShear, "ER", "05", false, true, false, 1, 1, 1},
-        {kForwardShear, "TH", "50", false, true, false, 1, 1, 1},
-        {kForwardShear, "H3", "10", false, true, false, 1, 1, 1},
-        {kForwardShear, "CR", "50", false, true, false, 1, 1, 1},
+        {kForwardShear, "ER", "05", false, true, false, 0, 0, 0},
+        {kForwardShear, "TH", "50", false, true, false, 0, 0, 0},
+        {kForwardShear, "H3", "10", false, true, false, 0, 0, 0},
+        {kForwardShear, "CR", "50", false, true, false, 0, 0, 0},
         {kRearShear, "ER", "05", false, true, true, 1950, 1950, 1950},
         {kRearShear, "CH", "6C", false, true, true, 1400, 1400, 1400},
     };
@@ -175,8 +175,8 @@ TEST(Neck208, ReferenceValuesPerDummy)
     YqNeckForwardShear shear;
     ASSERT_TRUE(shear.ComputeForDummy("H3", "50"));
     EXPECT_FALSE(shear.ComputeForDummy("H3", "10"));
-    EXPECT_EQ(shear.GetIarv(), 1.0);
-    EXPECT_EQ(shear.GetStandardValue(), 1.0);
+    EXPECT_EQ(shear.GetIarv(), 0.0);
+    EXPECT_EQ(shear.GetStandardValue(), 0.0);
     YqNeckRearShear rear;
     EXPECT_FALSE(rear.IsOutOfPosition());
 }
