@@ -157,11 +157,11 @@ std::string CreateTableText(Dialect dialect, const std::string& schema, const CT
         const CColumnDef& c = table.columns[i];
         if (!IsPlainName(c.name))
             throw std::invalid_argument("Invalid column name \"" + c.name + "\" in table " + table.name);
-        sql += (i ? ", " : "") + QuoteIdentifier(dialect, c.name) + " " + TypeText(dialect, c);
+        sql += (i ? ", " : "") + QuoteColumnName(dialect, c.name) + " " + TypeText(dialect, c);
         if (c.notNull || c.key)
             sql += " NOT NULL";
         if (c.key)
-            key += (key.empty() ? "" : ", ") + QuoteIdentifier(dialect, c.name);
+            key += (key.empty() ? "" : ", ") + QuoteColumnName(dialect, c.name);
     }
     if (!key.empty())
         sql += ", PRIMARY KEY (" + key + ")";

@@ -128,6 +128,18 @@ std::string QuoteIdentifier(Dialect dialect, std::string_view name)
     return out + '"';
 }
 
+bool IsSystemColumnName(Dialect dialect, std::string_view name)
+{
+    return dialect == Dialect::Postgres &&
+           IsOneOf(name, {"OID", "TABLEOID", "XMIN", "CMIN", "XMAX", "CMAX", "CTID"});
+}
+
+std::string QuoteColumnName(Dialect dialect, std::string_view name)
+{
+    return IsSystemColumnName(dialect, name) ? QuoteIdentifier(Dialect::Sqlite, ToUpperAscii(name))
+                                             : QuoteIdentifier(dialect, name);
+}
+
 CSqlText::CSqlText(std::string_view text) : m_text(text)
 {
     const std::string_view s = m_text;
@@ -254,6 +266,8 @@ std::string CSqlText::Translate(Dialect dialect, const std::vector<std::string>*
             }
             out += dialect == Dialect::Postgres ? '$' : '?';
             out += std::to_string(number);
+        } else if (t.kind == Kind::Word && IsSystemColumnName(dialect, t.text) && StandsAsColumn(i)) {
+            out += QuoteColumnName(dialect, t.text);
         } else if (t.kind == Kind::Word && IsReservedWord(dialect, t.text) && StandsAsColumn(i)) {
             out += QuoteIdentifier(dialect, t.text);
         } else {

@@ -77,6 +77,16 @@ bool IsReservedWord(Dialect dialect, std::string_view word);
 // case first, as it does with names written without quotes).
 std::string QuoteIdentifier(Dialect dialect, std::string_view name);
 
+// True for a name that the engine gives a system column of every table
+// (PostgreSQL's oid, tableoid, xmin, cmin, xmax, cmax, ctid), in any case.
+bool IsSystemColumnName(Dialect dialect, std::string_view name);
+
+// A column name as a quoted identifier. A table's own column named like a
+// system column keeps its capitals ("CMAX"), so that it is another name than
+// the system column's; Translate quotes such a word where it stands as a
+// column, so statements reach the table's column.
+std::string QuoteColumnName(Dialect dialect, std::string_view name);
+
 // Names of schemas, tables, columns and accounts: a letter, then letters, digits,
 // "_", "$" or "#"; at most 63 characters.
 bool IsPlainName(std::string_view name);

@@ -9,15 +9,6 @@
 
 #include <functional>
 
-namespace platform::db {
-
-void PrintTo(Backend backend, std::ostream* out)
-{
-    *out << (backend == Backend::Sqlite ? "SQLite" : "PostgreSQL");
-}
-
-} // namespace platform::db
-
 namespace {
 
 using namespace platform::db;
@@ -401,8 +392,6 @@ TEST(EmbeddedDatabase, RefusesDamagedCatalogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatabaseTest, testing::Values(Backend::Sqlite, Backend::Postgres),
-                         [](const testing::TestParamInfo<Backend>& info) {
-                             return info.param == Backend::Sqlite ? "Sqlite" : "Postgres";
-                         });
+                         [](const testing::TestParamInfo<Backend>& info) { return BackendName(info.param); });
 
 } // namespace

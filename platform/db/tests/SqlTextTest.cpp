@@ -44,6 +44,14 @@ TEST(SqlText, QuotesReservedWordsOnlyWhereColumnsStand)
     const CSqlText keyword("SELECT t.offset, NULL, a FROM x t ORDER BY a LIMIT 5 OFFSET 10");
     EXPECT_EQ(keyword.Translate(Dialect::Postgres),
               "SELECT t.\"offset\", NULL, a FROM x t ORDER BY a LIMIT 5 OFFSET 10");
+
+    // PostgreSQL's system column cmax would answer for a table's own CMAX.
+    const CSqlText system("SELECT TSTNO, CMAX, NIJ FROM BIODB.DOCC d WHERE d.cmax > 1 ORDER BY CMAX");
+    EXPECT_EQ(system.Translate(Dialect::Postgres),
+              "SELECT TSTNO, \"CMAX\", NIJ FROM BIODB.DOCC d WHERE d.\"CMAX\" > 1 ORDER BY \"CMAX\"");
+    EXPECT_EQ(system.Translate(Dialect::Sqlite), system.GetText());
+    EXPECT_EQ(platform::db::QuoteColumnName(Dialect::Postgres, "cmax"), "\"CMAX\"");
+    EXPECT_EQ(platform::db::QuoteColumnName(Dialect::Postgres, "CLIP3M"), "\"clip3m\"");
 }
 
 TEST(SqlText, RefusesMalformedVariables)

@@ -7,8 +7,24 @@
 #include "platform/db/ServiceDirectory.h"
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform::db {
+
+// The back end's name in test names and messages.
+inline const char* BackendName(Backend backend)
+{
+    return backend == Backend::Sqlite ? "Sqlite" : "Postgres";
+}
+
+inline void PrintTo(Backend backend, std::ostream* out)
+{
+    *out << BackendName(backend);
+}
+
+} // namespace platform::db
 
 namespace platform::db::test {
 
