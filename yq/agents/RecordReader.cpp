@@ -1,0 +1,98 @@
+// Database dates checked against the calendar, and the readers of code-table and biomechanics list rows.
+#include "yq/agents/RecordReader.h"
+
+#include "platform/db/DbError.h"
+#include "yq/model/bio/Selection.h"
+#include "yq/model/zorvadb/Codes.h"
+
+#include <array>
+#include <stdexcept>
+
+namespace yq {
+
+bool IsLeapYear(int year)
+{
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+bool ConvertDateTime(const std::tm& in, std::tm& out)
+{
+    static constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    out = std::tm{};
+    // Years beyond 9999 have no place in the stored date form.
+    if (in.tm_year < 0 || in.tm_year > 9999 - 1900 || in.tm_mon < 0 || in.tm_mon > 11 || in.tm_mday < 1)
+        return false;
+    const int days = kDays[static_cast<std::size_t>(in.tm_mon)] + (in.tm_mon == 1 && IsLeapYear(1900 + in.tm_year));
+    if (in.tm_mday > days)
+        return false;
+    out.tm_year = in.tm_year;
+    out.tm_mon = in.tm_mon;
+    out.tm_mday = in.tm_mday;
+    out.tm_hour = in.tm_hour;
+    out.tm_min = in.tm_min;
+    out.tm_sec = in.tm_sec;
+    return true;
+}
+
+std::tm ReadDateColumn(const platform::db::CStatement& statement, int column)
+{
+    std::optional<std::tm> value;
+    try {
+        value = statement.GetDate(column);
+    } catch (const platform::db::CDbError& e) {
+        // A stored text that is no date is as invalid as 31 April.
+        if (e.GetCode() != platform::db::kBadDateText)
+            throw;
+    }
+    std::tm out{};
+    if (value)
+        ConvertDateTime(*value, out);
+    return out;
+}
+
+void ThrowUnknownColumn(const std::string& column, const std::string& statement)
+{
+    throw std::logic_error("Column " + column + " of the statement \"" + statement + "\" is no column of the record.");
+}
+
+std::vector<std::shared_ptr<zorvadb::CCodes>> ReadCodes(platform::db::CStatement& statement)
+{
+    const auto fields = zorvadb::CCodes::Columns();
+    std::vector<std::shared_ptr<zorvadb::CCodes>> rows;
+    while (statement.Fetch()) {
+        const int n = statement.GetColumnCount();
+        if (n > static_cast<int>(fields.size()))
+            throw std::logic_error("A code table row has " + std::to_string(n) + " columns, more than " +
+                                   std::to_string(fields.size()) + ".");
+        auto row = std::make_shared<zorvadb::CCodes>();
+        for (int i = 0; i < n; ++i)
+            CRecordReader<zorvadb::CCodes>::ReadColumn(statement, i, fields[static_cast<std::size_t>(i)], *row);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::shared_ptr<bio::CSelection>> ReadBioSelections(platform::db::CStatement& statement,
+                                                                bool biologicalRows)
+{
+    // Places in the record's list: the test's ten columns and the sex pair, then
+    // age and weight (12, 13) or size and its description (14, 15).
+    static constexpr std::array<std::size_t, 14> kBiological = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+    static constexpr std::array<std::size_t, 14> kDummy = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
+    const auto& places = biologicalRows ? kBiological : kDummy;
+    const auto columns = bio::CSelection::Columns();
+    std::vector<std::shared_ptr<bio::CSelection>> rows;
+    while (statement.Fetch()) {
+        if (statement.GetColumnCount() != static_cast<int>(places.size()))
+            throw std::logic_error("A biomechanics test list row has " + std::to_string(statement.GetColumnCount()) +
+                                   " columns, not " + std::to_string(places.size()) + ".");
+        auto row = std::make_shared<bio::CSelection>();
+        row->SetListFlag(biologicalRows);
+        for (std::size_t i = 0; i < places.size(); ++i)
+            CRecordReader<bio::CSelection>::ReadColumn(statement, static_cast<int>(i), columns[places[i]], *row);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace yq
