@@ -1,0 +1,107 @@
+// MakeSampleDatabase: creates a test database, embedded in a folder or on a PostgreSQL service, with its schemas and an account.
+#include "tools/sampledb/SampleDatabase.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ServiceDirectory.h"
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: MakeSampleDatabase --folder FOLDER --user NAME\n"
+    "       MakeSampleDatabase --service NAME [--services FILE] --admin NAME --user NAME\n"
+    "Creates the test databases VEHDB, BIODB, COMDB, TCADB and ZORVADB with all their tables:\n"
+    "embedded in a new folder, whose first account NAME is, or on the PostgreSQL database of a\n"
+    "service of the services file, where the administrator creates the account NAME that may\n"
+    "read them. Passwords are read from standard input, one a line: the administrator's first.\n";
+
+struct SOptions {
+    std::string folder, service, services, admin, user;
+};
+
+std::optional<SOptions> ParseArguments(const std::vector<std::string>& args)
+{
+    SOptions o;
+    for (std::size_t i = 0; i < args.size(); i += 2) {
+        if (i + 1 >= args.size())
+            return std::nullopt;
+        const std::string& value = args[i + 1];
+        if (args[i] == "--folder")
+            o.folder = value;
+        else if (args[i] == "--service")
+            o.service = value;
+        else if (args[i] == "--services")
+            o.services = value;
+        else if (args[i] == "--admin")
+            o.admin = value;
+        else if (args[i] == "--user")
+            o.user = value;
+        else
+            return std::nullopt;
+    }
+    const bool embedded = !o.folder.empty() && o.service.empty() && o.services.empty() && o.admin.empty();
+    const bool server = o.folder.empty() && !o.service.empty() && !o.admin.empty();
+    if (o.user.empty() || embedded == server)
+        return std::nullopt;
+    return o;
+}
+
+// One line of standard input without its line end.
+std::string ReadPassword(const char* whose)
+{
+    std::string line;
+    if (!std::getline(std::cin, line))
+        throw std::runtime_error(std::string("No password of the ") + whose + " on standard input.");
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+void Run(const SOptions& o)
+{
+    if (!o.folder.empty()) {
+        yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, ReadPassword("account"));
+        std::cout << "Created the test databases in " << o.folder << " with the account " << o.user << ".\n";
+        return;
+    }
+    platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
+    if (!o.services.empty()) {
+        services = platform::db::CServiceDirectory();
+        services.AddFile(o.services);
+    }
+    const std::string adminPassword = ReadPassword("administrator");
+    const std::string password = ReadPassword("account");
+    platform::db::CConnection admin;
+    const platform::db::CLogonResult r = admin.Logon(o.admin, adminPassword, o.service, services);
+    if (!r.HasSession())
+        throw platform::db::CDbError(r.GetCode(), r.GetMessage());
+    if (admin.GetBackend() != platform::db::Backend::Postgres)
+        throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
+    yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
+    std::cout << "Created the test databases on " << o.service << " with the account " << o.user << ".\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<SOptions> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        Run(*options);
+        return 0;
+    } catch (const std::exception& e) {
+        std::cerr << "MakeSampleDatabase: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,48 @@
+// The test schemas created from their definitions on either back end.
+#include "tools/sampledb/SampleDatabase.h"
+
+#include "yq/agents/TestDatabaseSchema.h"
+
+#include "platform/db/Admin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/ServiceDirectory.h"
+
+namespace yq::tools {
+
+void CreateTestSchemas(platform::db::CConnection& admin)
+{
+    for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas())
+        platform::db::CreateSchema(admin, schema);
+    platform::db::CreateProcedure(admin, UsageTrackingProcedure());
+}
+
+void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
+{
+    for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas())
+        platform::db::GrantRead(admin, schema.name, user);
+}
+
+void CreateEmbeddedTestDatabase(const std::filesystem::path& folder, const std::string& user,
+                                const std::string& password)
+{
+    platform::db::CreateEmbeddedDatabase(folder, user, password);
+    platform::db::CServiceDirectory services;
+    services.AddText("[NEW]\nbackend = sqlite\nlocation = " + folder.string() + "\n", folder, "new database");
+    platform::db::CConnection admin;
+    const platform::db::CLogonResult r = admin.Logon(user, password, "NEW", services);
+    if (!r.HasSession())
+        throw platform::db::CDbError(r.GetCode(), r.GetMessage());
+    CreateTestSchemas(admin);
+}
+
+void CreatePostgresTestDatabase(platform::db::CConnection& admin, const std::string& user,
+                                const std::string& password)
+{
+    platform::db::InstallAccountSupport(admin);
+    CreateTestSchemas(admin);
+    platform::db::CreateAccount(admin, user, password);
+    GrantTestSchemas(admin, user);
+}
+
+} // namespace yq::tools

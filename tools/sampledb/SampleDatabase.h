@@ -1,0 +1,34 @@
+// Setting a test database up: the schemas with their tables, the usage-tracking procedure, accounts and read rights.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace platform::db {
+class CConnection;
+}
+
+namespace yq::tools {
+
+// Every function throws CDbError for what the engine refuses.
+
+// Creates the schemas of TestDatabaseSchemas with all their tables (none may
+// exist yet) and the usage-tracking procedure.
+void CreateTestSchemas(platform::db::CConnection& admin);
+
+// Lets the account read every table of the test schemas (every account may
+// call the usage-tracking procedure).
+void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user);
+
+// The embedded database of a new folder with the test schemas; its first
+// account, whose password does not expire, may read and write them all.
+void CreateEmbeddedTestDatabase(const std::filesystem::path& folder, const std::string& user,
+                                const std::string& password);
+
+// On the database of a PostgreSQL service, as its administrator: the account
+// support, the test schemas, and an account (password without expiry) that
+// may read them.
+void CreatePostgresTestDatabase(platform::db::CConnection& admin, const std::string& user,
+                                const std::string& password);
+
+} // namespace yq::tools
