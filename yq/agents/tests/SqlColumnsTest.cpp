@@ -7,6 +7,21 @@
 #include "yq/model/Reports.h"
 #include "yq/model/Track.h"
 #include "yq/model/Videos.h"
+#include "yq/model/bio/Anthropometric.h"
+#include "yq/model/bio/BiologicalOccupant.h"
+#include "yq/model/bio/ChestBandGauge.h"
+#include "yq/model/bio/ChestBandOccupant.h"
+#include "yq/model/bio/DummyOccupant.h"
+#include "yq/model/bio/Instrumentation.h"
+#include "yq/model/bio/OccupantInjury.h"
+#include "yq/model/bio/Restraint.h"
+#include "yq/model/bio/RibBending.h"
+#include "yq/model/bio/Test.h"
+#include "yq/model/com/Component.h"
+#include "yq/model/com/Configuration.h"
+#include "yq/model/com/Instrumentation.h"
+#include "yq/model/com/Test.h"
+#include "yq/model/com/Vehicle.h"
 #include "yq/model/veh/Barrier.h"
 #include "yq/model/veh/Instrumentation.h"
 #include "yq/model/veh/Intrusion.h"
@@ -53,6 +68,28 @@ const SRecordStatement kVehicleStatements[] = {
     {"SQL_VEHDB_INTRUSION", yq::SQL_VEHDB_INTRUSION, RecordColumns<yq::veh::CIntrusion>},
 };
 
+const SRecordStatement kBiomechanicsStatements[] = {
+    {"SQL_BIODB_TEST", yq::SQL_BIODB_TEST, RecordColumns<yq::bio::CTest>},
+    {"SQL_BIODB_ANTH", yq::SQL_BIODB_ANTH, RecordColumns<yq::bio::CAnthropometric>},
+    {"SQL_BIODB_BOCC", yq::SQL_BIODB_BOCC, RecordColumns<yq::bio::CBiologicalOccupant>},
+    {"SQL_BIODB_DOCC", yq::SQL_BIODB_DOCC, RecordColumns<yq::bio::CDummyOccupant>},
+    {"SQL_BIODB_CHBD", yq::SQL_BIODB_CHBD, RecordColumns<yq::bio::CChestBandOccupant>},
+    {"SQL_BIODB_GAGE", yq::SQL_BIODB_GAGE, RecordColumns<yq::bio::CChestBandGauge>},
+    {"SQL_BIODB_INST", yq::SQL_BIODB_INST, RecordColumns<yq::bio::CInstrumentation>},
+    {"SQL_BIODB_OCCI", yq::SQL_BIODB_OCCI, RecordColumns<yq::bio::COccupantInjury>},
+    {"SQL_BIODB_REST", yq::SQL_BIODB_REST, RecordColumns<yq::bio::CRestraint>},
+    {"SQL_BIODB_RIB", yq::SQL_BIODB_RIB, RecordColumns<yq::bio::CRibBending>},
+};
+
+// No component statement selects SECURITY, and no component record lists it.
+const SRecordStatement kComponentStatements[] = {
+    {"SQL_COMDB_TEST", yq::SQL_COMDB_TEST, RecordColumns<yq::com::CTest>},
+    {"SQL_COMDB_VEH", yq::SQL_COMDB_VEH, RecordColumns<yq::com::CVehicle>},
+    {"SQL_COMDB_COMP", yq::SQL_COMDB_COMP, RecordColumns<yq::com::CComponent>},
+    {"SQL_COMDB_CONF", yq::SQL_COMDB_CONF, RecordColumns<yq::com::CConfiguration>},
+    {"SQL_COMDB_INST", yq::SQL_COMDB_INST, RecordColumns<yq::com::CInstrumentation>},
+};
+
 // Rows that all three test schemas share, and the code database's filter classes.
 const SRecordStatement kSharedStatements[] = {
     {"SQL_VEHDB_TRACK", yq::SQL_VEHDB_TRACK, RecordColumns<yq::CTrack>},
@@ -85,8 +122,12 @@ TEST(SqlColumnsTest, SharedStatementsSelectTheColumnsOfTheirRecords)
         ExpectSameColumns(c);
 }
 
-// The biomechanics (SQL_BIODB_TEST ... SQL_BIODB_RIB) and component
-// (SQL_COMDB_TEST ... SQL_COMDB_INST) statements get the same check, in tables
-// of their own, once their record classes are in yq/model.
+TEST(SqlColumnsTest, BiomechanicsAndComponentStatementsSelectTheColumnsOfTheirRecords)
+{
+    for (const SRecordStatement& c : kBiomechanicsStatements)
+        ExpectSameColumns(c);
+    for (const SRecordStatement& c : kComponentStatements)
+        ExpectSameColumns(c);
+}
 
 } // namespace
