@@ -1,0 +1,160 @@
+// The database agent on both back ends: log-on and its texts, the TRACK status check, table modes and one-row loaders.
+#include "yq/agents/DataAgentOtl.h"
+#include "yq/agents/TestDatabaseSchema.h"
+
+#include "platform/db/Statement.h"
+#include "platform/db/tests/TestDatabase.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform::db;
+using platform::db::test::CTestDatabase;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+using yq::CDataAgentOtl;
+using yq::ETableMode;
+
+TEST(DataAgentOtlTexts, LogonAndDatabaseErrorTexts)
+{
+    const struct {
+        int code;
+        const char* message;
+        const char* text;
+    } cases[] = {
+        {kPasswordExpiring, "", "ORA-28002: The password will expire within days."},
+        {kPasswordExpired, "   ", "ORA-28001: The password has expired. Please call the DBA."},
+        {kBadCredentials, "", "ORA-01017: Login fails: please check your username/password."},
+        {kServiceUnreachable, "", "ORA-12560: TNS incorrect"},
+        {kLogonDenied, "", "Login fails: please check your username/password/database-tns."},
+        {kBadCredentials, "  ORA-01017: invalid username/password ", "ORA-01017: invalid username/password "},
+        {kBadCredentials, "\ttab", "\ttab"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CDataAgentOtl::LogonErrorText(c.code, c.message), c.text) << c.code << " \"" << c.message << '"';
+
+    EXPECT_EQ(CDataAgentOtl::OtlErrorText(CDbError(kTableMissing, "no table", "SELECT 1 FROM X", "Column: A")),
+              "no table\nSELECT 1 FROM X\nColumn: A");
+    EXPECT_EQ(CDataAgentOtl::OtlErrorText(CDbError(kTableMissing, "no table", "", "Column: A")), "no table\nColumn: A");
+    EXPECT_EQ(CDataAgentOtl::OtlErrorText(CDbError(kTableMissing, "no table")), "no table");
+}
+
+class DataAgentOtlTest : public testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = CTestDatabase::Unavailable(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
+        m_db = std::make_unique<CTestDatabase>(GetParam());
+        std::vector<std::string> schemas;
+        for (const CSchemaDef& schema : yq::TestDatabaseSchemas()) {
+            CreateSchema(m_db->Admin(), schema);
+            schemas.push_back(schema.name);
+        }
+        m_user = m_db->AddAccount("reader", "Reader-pw1", std::nullopt, schemas);
+        m_agent.SetServiceDirectory(m_db->Services());
+        m_agent.SetTnsName("TESTDB");
+    }
+
+    void Run(const std::string& sql) { CStatement(m_db->Admin(), sql).Execute(); }
+
+    std::unique_ptr<CTestDatabase> m_db;
+    std::string m_user;
+    CDataAgentOtl m_agent;
+};
+
+TEST_P(DataAgentOtlTest, LogonAnswersWhetherASessionExists)
+{
+    const auto now = std::chrono::system_clock::now();
+    const std::string old = m_db->AddAccount("old", "Old-pw1", now - std::chrono::hours(1));
+    const std::string soon = m_db->AddAccount("soon", "Soon-pw1", now + std::chrono::hours(30));
+    const struct {
+        const char* name;
+        std::string user;
+        const char* password;
+        const char* service;
+        bool session;
+        const char* text;
+    } cases[] = {
+        {"bad password", m_user, "reader-pw1", "TESTDB", false, "ORA-01017: "},
+        {"unknown service", m_user, "Reader-pw1", "NOSUCH", false, "ORA-12560: "},
+        {"unreachable service", m_user, "Reader-pw1", "NOWHERE", false, "ORA-12560: "},
+        {"expired", old, "Old-pw1", "TESTDB", false, "ORA-28001: "},
+        {"expiring soon", soon, "Soon-pw1", "TESTDB", true, "ORA-28002: "},
+        {"good", m_user, "Reader-pw1", "TESTDB", true, "ORA-28002: "}, // the text of the call before stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_agent.SetTnsName(c.service);
+        EXPECT_EQ(m_agent.Logon(c.user, c.password), c.session);
+        EXPECT_EQ(m_agent.IsConnected(), c.session);
+        EXPECT_THAT(m_agent.GetErrorText(), StartsWith(c.text));
+        EXPECT_THAT(m_agent.GetErrorText(), testing::Not(HasSubstr(c.password)));
+    }
+    EXPECT_EQ(m_agent.GetLogonResult().GetCode(), 0);
+}
+
+TEST_P(DataAgentOtlTest, TrackStatusIsReadAndChoosesTheTables)
+{
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (10, 'holding')");
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (11, 'HOLDING ')");
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (12, NULL)");
+    Run("INSERT INTO VEHDB.TEST (TSTNO, TITLE) VALUES (10, 'released')");
+    Run("INSERT INTO VEHDB.H_TEST (TSTNO, TITLE) VALUES (10, 'held')");
+    Run("INSERT INTO VEHDB.H_BAR (TSTNO, BARANG) VALUES (10, 30)");
+    Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (10, 'PRODUCTION')");
+    m_db->Admin().Commit();
+    ASSERT_TRUE(m_agent.Logon(m_user, "Reader-pw1"));
+
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kVehicle));
+    const struct {
+        int tstno;
+        int state;
+        const char* error;
+    } cases[] = {{10, 1, nullptr}, {11, 2, nullptr}, {12, 2, "Database Status is unknown."},
+                 {77, 2, "Test Number: 77 is invalid."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tstno);
+        ASSERT_TRUE(m_agent.SetTestNumber(c.tstno));
+        if (c.error)
+            EXPECT_THAT([&] { m_agent.CheckTrackStatus(); }, ThrowsMessage<std::logic_error>(c.error));
+        else
+            m_agent.CheckTrackStatus();
+        EXPECT_EQ(m_agent.GetTrackState(), c.state);
+    }
+
+    // The track state of test 10 sends the vehicle loaders to the holding twins;
+    // the other databases' modes stay.
+    ASSERT_TRUE(m_agent.SetTestNumber(10));
+    m_agent.CheckTrackStatus();
+    m_agent.UseTrackState();
+    EXPECT_EQ(m_agent.GetTableMode(yq::CDatabase::kVehicle), ETableMode::Holding);
+    EXPECT_EQ(m_agent.GetTableMode(yq::CDatabase::kBiomechanics), ETableMode::Production);
+    m_agent.LoadVehTrack();
+    m_agent.LoadVehTestRecord();
+    m_agent.LoadVehBarrier();
+    const auto test = m_agent.GetVehicleTest();
+    EXPECT_EQ(test->GetTrack()->GetSTATUS(), "holding");
+    EXPECT_EQ(test->GetTITLE(), "held");
+    ASSERT_TRUE(test->GetBarrier());
+    EXPECT_EQ(test->GetBarrier()->GetBARANG(), 30);
+
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+    m_agent.CheckTrackStatus();
+    EXPECT_EQ(m_agent.GetTrackState(), 2);
+    EXPECT_THAT([&] { m_agent.LoadComTrack(); }, ThrowsMessage<std::logic_error>("Invalid Component Test"));
+
+    // Nothing was written: the rows are as they were.
+    CStatement status(m_db->Admin(), "SELECT STATUS FROM VEHDB.TRACK WHERE TSTNO=:TSTNO<int>");
+    status.Bind(10);
+    ASSERT_TRUE(status.Fetch());
+    EXPECT_EQ(status.ReadText(), "holding");
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) { return BackendName(info.param); });
+
+} // namespace
