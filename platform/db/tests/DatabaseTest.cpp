@@ -13,23 +13,12 @@ namespace {
 
 using namespace platform::db;
 using platform::db::test::CTestDatabase;
+using platform::db::test::Date;
 using std::chrono::hours;
 using std::chrono::minutes;
 using std::chrono::system_clock;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::tm Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
 
 // The error the action throws; a test failure when it throws none.
 CDbError ErrorOf(const std::function<void()>& action)

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ServiceDirectory.h"
 
+#include <ctime>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -27,6 +28,19 @@ inline void PrintTo(Backend backend, std::ostream* out)
 } // namespace platform::db
 
 namespace platform::db::test {
+
+// A date and time of the calendar as the layer exchanges them (weekday, day of year and daylight flag 0).
+inline std::tm Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    return t;
+}
 
 // The services it defines: TESTDB (the database), NOWHERE (a service that cannot
 // be reached) and, on PostgreSQL, PGADMIN (the server's own database).

@@ -25,22 +25,11 @@ namespace {
 
 using namespace platform::db;
 using platform::db::test::CTestDatabase;
+using platform::db::test::Date;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using yq::ETableMode;
 using yq::test::ExpectColumns;
-
-std::tm Date(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
-    return t;
-}
 
 TEST(ConvertDateTime, ChecksTheRealCalendar)
 {
