@@ -154,6 +154,34 @@ TEST_P(DataAgentOtlTest, TrackStatusIsReadAndChoosesTheTables)
     EXPECT_EQ(status.ReadText(), "holding");
 }
 
+// Two agents keep their own table modes, and the end of one leaves the other connected.
+TEST_P(DataAgentOtlTest, AgentsKeepTheirOwnState)
+{
+    Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (5, 'HOLDING')");
+    Run("INSERT INTO BIODB.TEST (TSTNO, TITLE) VALUES (5, 'released')");
+    Run("INSERT INTO BIODB.H_TEST (TSTNO, TITLE) VALUES (5, 'held')");
+    m_db->Admin().Commit();
+    ASSERT_TRUE(m_agent.Logon(m_user, "Reader-pw1"));
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+    ASSERT_TRUE(m_agent.SetTestNumber(5));
+    {
+        CDataAgentOtl other;
+        other.SetServiceDirectory(m_db->Services());
+        other.SetTnsName("TESTDB");
+        ASSERT_TRUE(other.Logon(m_user, "Reader-pw1"));
+        ASSERT_TRUE(other.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+        ASSERT_TRUE(other.SetTestNumber(5));
+        other.CheckTrackStatus();
+        other.UseTrackState();
+        other.LoadBioTestRecord();
+        EXPECT_EQ(other.GetBioTest()->GetTITLE(), "held");
+    }
+    EXPECT_EQ(m_agent.GetTableMode(yq::CDatabase::kBiomechanics), ETableMode::Production);
+    m_agent.LoadBioTestRecord();
+    EXPECT_EQ(m_agent.GetBioTest()->GetTITLE(), "released");
+    EXPECT_TRUE(m_agent.IsConnected());
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& info) { return BackendName(info.param); });
 
