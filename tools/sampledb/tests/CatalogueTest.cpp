@@ -58,6 +58,11 @@ ColumnValue SampleValue(EColumnType type, const std::string& code, int n)
     return SampleDate(n);
 }
 
+const std::string& Pick(bool held, const std::string& production, const std::string& holding)
+{
+    return held ? holding : production;
+}
+
 // A record with every column set to a value of its own; seed makes rows differ.
 template <class R>
 std::shared_ptr<R> Sample(int seed, const Fixed& fixed)
@@ -247,16 +252,13 @@ TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
                                     SQL_VEHDB_VIDEOS, SQL_VEHDB_VIDEO};
     for (const auto& [test, held] : {std::pair{&vehicle, false}, std::pair{&heldVehicle, true}}) {
         const int n = test->GetTestNumber();
-        const auto pick = [&](const std::string& production, const std::string& holding) -> const std::string& {
-            return held ? holding : production;
-        };
         ExpectRow(SQL_VEHDB_TRACK, n, test->GetTrack(), true);
-        ExpectRow(pick(SQL_VEHDB_TEST, SQL_VEHDB_H_TEST), n, test->GetTest(), !held);
-        ExpectRow(pick(SQL_VEHDB_BAR, SQL_VEHDB_H_BAR), n, test->GetBarrier(), !held);
-        ExpectRows(pick(SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), {n}, test->GetVehicles(), !held);
-        ExpectRows(pick(SQL_VEHDB_OCC, SQL_VEHDB_H_OCC), {n}, test->GetOccupants(), !held);
-        ExpectRows(pick(SQL_VEHDB_REST, SQL_VEHDB_H_REST), {n}, test->GetRestraints(), !held);
-        ExpectRows(pick(SQL_VEHDB_INST, SQL_VEHDB_H_INST), {n}, test->GetInstrumentationList(), !held);
+        ExpectRow(Pick(held, SQL_VEHDB_TEST, SQL_VEHDB_H_TEST), n, test->GetTest(), !held);
+        ExpectRow(Pick(held, SQL_VEHDB_BAR, SQL_VEHDB_H_BAR), n, test->GetBarrier(), !held);
+        ExpectRows(Pick(held, SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), {n}, test->GetVehicles(), !held);
+        ExpectRows(Pick(held, SQL_VEHDB_OCC, SQL_VEHDB_H_OCC), {n}, test->GetOccupants(), !held);
+        ExpectRows(Pick(held, SQL_VEHDB_REST, SQL_VEHDB_H_REST), {n}, test->GetRestraints(), !held);
+        ExpectRows(Pick(held, SQL_VEHDB_INST, SQL_VEHDB_H_INST), {n}, test->GetInstrumentationList(), !held);
         ExpectRows(SQL_VEHDB_INTRUSION, {n}, test->GetIntrusions(), true);
         ExpectMedia(*test, n, vehMedia);
     }
@@ -265,20 +267,17 @@ TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
                                     SQL_BIODB_VIDEOS, SQL_BIODB_VIDEO};
     for (const auto& [test, held] : {std::pair{&bio, false}, std::pair{&heldBio, true}}) {
         const int n = test->GetTestNumber();
-        const auto pick = [&](const std::string& production, const std::string& holding) -> const std::string& {
-            return held ? holding : production;
-        };
         ExpectRow(SQL_BIODB_TRACK, n, test->GetTrack(), true);
-        ExpectRow(pick(SQL_BIODB_TEST, SQL_BIODB_H_TEST), n, test->GetTest(), !held);
-        ExpectRow(pick(SQL_BIODB_ANTH, SQL_BIODB_H_ANTH), n, test->GetAnthropometric(), !held);
-        ExpectRow(pick(SQL_BIODB_BOCC, SQL_BIODB_H_BOCC), n, test->GetBiologicalOccupant(), !held);
-        ExpectRow(pick(SQL_BIODB_DOCC, SQL_BIODB_H_DOCC), n, test->GetDummyOccupant(), !held);
-        ExpectRows(pick(SQL_BIODB_CHBD, SQL_BIODB_H_CHBD), {n}, test->GetChestBandOccupants(), !held);
-        ExpectRows(pick(SQL_BIODB_GAGE, SQL_BIODB_H_GAGE), {n}, test->GetChestBandGauges(), !held);
-        ExpectRows(pick(SQL_BIODB_INST, SQL_BIODB_H_INST), {n}, test->GetInstrumentationList(), !held);
-        ExpectRows(pick(SQL_BIODB_OCCI, SQL_BIODB_H_OCCI), {n}, test->GetOccupantInjuries(), !held);
-        ExpectRows(pick(SQL_BIODB_REST, SQL_BIODB_H_REST), {n}, test->GetRestraints(), !held);
-        ExpectRows(pick(SQL_BIODB_RIB, SQL_BIODB_H_RIB), {n}, test->GetRibBendings(), !held);
+        ExpectRow(Pick(held, SQL_BIODB_TEST, SQL_BIODB_H_TEST), n, test->GetTest(), !held);
+        ExpectRow(Pick(held, SQL_BIODB_ANTH, SQL_BIODB_H_ANTH), n, test->GetAnthropometric(), !held);
+        ExpectRow(Pick(held, SQL_BIODB_BOCC, SQL_BIODB_H_BOCC), n, test->GetBiologicalOccupant(), !held);
+        ExpectRow(Pick(held, SQL_BIODB_DOCC, SQL_BIODB_H_DOCC), n, test->GetDummyOccupant(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_CHBD, SQL_BIODB_H_CHBD), {n}, test->GetChestBandOccupants(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_GAGE, SQL_BIODB_H_GAGE), {n}, test->GetChestBandGauges(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_INST, SQL_BIODB_H_INST), {n}, test->GetInstrumentationList(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_OCCI, SQL_BIODB_H_OCCI), {n}, test->GetOccupantInjuries(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_REST, SQL_BIODB_H_REST), {n}, test->GetRestraints(), !held);
+        ExpectRows(Pick(held, SQL_BIODB_RIB, SQL_BIODB_H_RIB), {n}, test->GetRibBendings(), !held);
         ExpectMedia(*test, n, bioMedia);
     }
 
@@ -286,15 +285,12 @@ TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
                                     SQL_COMDB_VIDEOS, SQL_COMDB_VIDEO};
     for (const auto& [test, held] : {std::pair{&com, false}, std::pair{&heldCom, true}}) {
         const int n = test->GetTestNumber();
-        const auto pick = [&](const std::string& production, const std::string& holding) -> const std::string& {
-            return held ? holding : production;
-        };
         ExpectRow(SQL_COMDB_TRACK, n, test->GetTrack(), true);
-        ExpectRow(pick(SQL_COMDB_TEST, SQL_COMDB_H_TEST), n, test->GetTest(), false);
-        ExpectRows(pick(SQL_COMDB_VEH, SQL_COMDB_H_VEH), {n}, test->GetVehicles(), false);
-        ExpectRows(pick(SQL_COMDB_COMP, SQL_COMDB_H_COMP), {n}, test->GetComponents(), false);
-        ExpectRows(pick(SQL_COMDB_CONF, SQL_COMDB_H_CONF), {n}, test->GetConfigurations(), false);
-        ExpectRows(pick(SQL_COMDB_INST, SQL_COMDB_H_INST), {n}, test->GetInstrumentationList(), false);
+        ExpectRow(Pick(held, SQL_COMDB_TEST, SQL_COMDB_H_TEST), n, test->GetTest(), false);
+        ExpectRows(Pick(held, SQL_COMDB_VEH, SQL_COMDB_H_VEH), {n}, test->GetVehicles(), false);
+        ExpectRows(Pick(held, SQL_COMDB_COMP, SQL_COMDB_H_COMP), {n}, test->GetComponents(), false);
+        ExpectRows(Pick(held, SQL_COMDB_CONF, SQL_COMDB_H_CONF), {n}, test->GetConfigurations(), false);
+        ExpectRows(Pick(held, SQL_COMDB_INST, SQL_COMDB_H_INST), {n}, test->GetInstrumentationList(), false);
         ExpectMedia(*test, n, comMedia);
     }
 
