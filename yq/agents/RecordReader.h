@@ -23,11 +23,10 @@ class CCodes;
 bool IsLeapYear(int year);
 
 // A database date as the records keep it. Valid when the month is 0 to 11, the
-// day within the length of that month of that year and the year 1900 or later:
-// then out holds the date and time, with weekday, day of year and daylight
-// flag 0, and the answer is true. Otherwise (a year after 9999 too, which the
-// stored form cannot hold) out is the unset date (all zeros)
-// and the answer false.
+// day within the length of that month of that year and the year 1900 to 9999
+// (the stored form holds no later year): then out holds the date and time,
+// with weekday, day of year and daylight flag 0, and the answer is true.
+// Otherwise out is the unset date (all zeros) and the answer false.
 bool ConvertDateTime(const std::tm& in, std::tm& out);
 
 // Column i of the current row as a record's date: the converted date, or the
