@@ -1,16 +1,29 @@
 // The database agent: log-on and its texts, the TRACK status check, table modes and the one-row loaders.
 #include "yq/agents/DataAgentOtl.h"
 
+#include "yq/model/Directory.h"
+#include "yq/signal/File.h"
+#include "yq/signal/UDSFile.h"
+
 #include "platform/db/Statement.h"
 
+#include <cstdint>
 #include <stdexcept>
 
 namespace yq {
 
-CDataAgentOtl::CDataAgentOtl() = default;
+CDataAgentOtl::CDataAgentOtl() : m_curveFile(std::make_shared<CFile>())
+{
+    m_curveFile->SetExtensionMode(CFile::kUdsType);
+}
 
 // The connection logs off as it goes; the engines' client libraries live on for the process.
 CDataAgentOtl::~CDataAgentOtl() = default;
+
+void CDataAgentOtl::SetDriveMap(const platform::CDriveMap& drives)
+{
+    m_curveFile->SetDriveMap(drives);
+}
 
 bool CDataAgentOtl::Logon(const std::string& user, const std::string& password)
 {
@@ -154,6 +167,83 @@ void CDataAgentOtl::LoadVehTestRecord()
 void CDataAgentOtl::LoadVehBarrier()
 {
     yq::LoadVehBarrier(m_connection, GetTestNumber().GetTestNumber(), m_vehTableMode, HeldVehicleTest());
+}
+
+void CDataAgentOtl::PrepareCurveFolder()
+{
+    CDirectory directory;
+    directory.SetRoot(m_archiveRoot);
+    directory.SetDatabaseName(GetDatabase().GetName());
+    directory.SetTestNumber(GetTestNumber().GetTestNumber());
+    m_curveFile->SetPath(directory.GetUdsFolder());
+}
+
+void CDataAgentOtl::ReadCurveData(CUDSFile& file, const CInstrumentation& record)
+{
+    const std::string& curve = GetCurveNumber().GetCurveNumberPadded();
+    if (record.GetSIGNALNAME().empty())
+        throw std::logic_error("Curve Number: " + curve + " has empty signal name.");
+    if (record.GetDASTAT() == "NO")
+        throw std::logic_error("Curve Number: " + curve + " has DASTAT = 'NO'.");
+    m_curveFile->SetFileName(record.GetSIGNALNAME());
+    m_curveFile->MakeFullPath();
+    if (!m_curveFile->FileExists()) {
+        m_curveFile->FindUdsFile(GetCurveNumber().GetCurveNumber(), GetTestNumber().GetTestNumber());
+        m_curveFile->MakeFullPath();
+    }
+    file.Read(m_curveFile->GetLocalPath().string());
+    const std::int64_t expected = std::int64_t{record.GetNLP()} - record.GetNFP() + 1;
+    const std::uint64_t points = file.GetPointsRef().size();
+    if (expected < 0 || points != static_cast<std::uint64_t>(expected))
+        throw std::logic_error("Number of points " + std::to_string(points) + " in signal file '" +
+                               m_curveFile->GetFileName() + "' does not match ( NLP - NFP + 1 ) = " +
+                               std::to_string(expected) + " for Curve Number: " + curve);
+    if (record.GetNFP() == 0 && record.GetNLP() == 0)
+        throw std::logic_error("NFP and NLP equal zero for Curve Number: " + curve);
+    if (record.GetNLP() < record.GetNFP())
+        throw std::logic_error("NFP is greater then NLP for Curve Number: " + curve);
+    SetPointCount(points);
+}
+
+template <class Test>
+std::shared_ptr<CInstrumentation> CDataAgentOtl::ReadCurveOf(const Test& test, CUDSFile& file)
+{
+    PrepareCurveFolder();
+    std::shared_ptr<CInstrumentation> record = test.GetInstrumentation(GetCurveNumber().GetCurveNumber());
+    try {
+        ReadCurveData(file, *record);
+    } catch (const std::exception& e) {
+        throw std::logic_error(e.what());
+    }
+    return record;
+}
+
+void CDataAgentOtl::NameCurve(CUDSFile& file, const CInstrumentation& record) const
+{
+    file.SetFileName(m_curveFile->GetFileName());
+    file.SetPath(m_curveFile->GetPath());
+    file.SetSignalLabel(record.GetSENATT());
+}
+
+void CDataAgentOtl::LoadBioCurve(CUDSFile& file)
+{
+    const auto record = ReadCurveOf(HeldBioTest(), file);
+    CDataAgent::LoadBioCurve(file);
+    NameCurve(file, *record);
+}
+
+void CDataAgentOtl::LoadComCurve(CUDSFile& file)
+{
+    const auto record = ReadCurveOf(HeldComTest(), file);
+    CDataAgent::LoadComCurve(file);
+    NameCurve(file, *record);
+}
+
+void CDataAgentOtl::LoadVehCurve(CUDSFile& file)
+{
+    const auto record = ReadCurveOf(HeldVehicleTest(), file);
+    CDataAgent::LoadVehCurve(file);
+    NameCurve(file, *record);
 }
 
 } // namespace yq

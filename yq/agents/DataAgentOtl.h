@@ -1,16 +1,21 @@
-// The database agent: tests, lists, codes and media from the test databases, on SQLite or PostgreSQL as the service names.
+// The database agent: the records and curves of tests from the test databases and the archive, on SQLite or PostgreSQL as the service names.
 #pragma once
 
 #include "yq/agents/DataAgent.h"
 #include "yq/agents/RecordLoaders.h"
 
+#include "platform/base/DriveMap.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
 
+#include <memory>
 #include <string>
 
 namespace yq {
+
+class CFile;
+class CInstrumentation;
 
 // The agent only reads: every statement is a SELECT and it never commits.
 // User name, password and service stay separate values; the password is
@@ -27,6 +32,8 @@ public:
     // The root of the test archive; only its drive letter counts.
     void SetArchiveRoot(const std::string& root) { m_archiveRoot = root; }
     const std::string& GetArchiveRoot() const { return m_archiveRoot; }
+    // The folders of the drive letters (the profile's [Drives] group); none by default.
+    void SetDriveMap(const platform::CDriveMap& drives);
     // The services the name is looked up in; the configuration folders' by default.
     void SetServiceDirectory(const platform::db::CServiceDirectory& services) { m_services = services; }
 
@@ -73,6 +80,23 @@ public:
     void LoadVehTestRecord();
     void LoadVehBarrier();
 
+    // The current curve of the held test of the database, from its UDS file in
+    // the test's "uds" folder of the archive: the file named by the channel's
+    // SIGNALNAME, or else the folder's file of the test and curve number. The
+    // header is then filled from the test's records, and the file carries the
+    // file name, the folder and SENATT as its signal label. Throw
+    // std::logic_error with the text the user sees (the interface's "Invalid
+    // ... Test" without a held test); LoadCurve answers false with it.
+    void LoadBioCurve(CUDSFile& file) override;
+    void LoadComCurve(CUDSFile& file) override;
+    void LoadVehCurve(CUDSFile& file) override;
+
+    // The steps of the curve operations: the curve file's folder set to the
+    // current test's "uds" folder; the channel's file read and its points
+    // checked against NFP and NLP of its record (the point count is kept).
+    void PrepareCurveFolder();
+    void ReadCurveData(CUDSFile& file, const CInstrumentation& record);
+
 protected:
     platform::db::CConnection& GetConnection() { return m_connection; }
 
@@ -80,11 +104,16 @@ private:
     CBioTest& HeldBioTest() const;
     CComTest& HeldComTest() const;
     CVehicleTest& HeldVehicleTest() const;
+    // The folder, the channel's record and its data; the file's names after the header.
+    template <class Test>
+    std::shared_ptr<CInstrumentation> ReadCurveOf(const Test& test, CUDSFile& file);
+    void NameCurve(CUDSFile& file, const CInstrumentation& record) const;
 
     platform::db::CConnection m_connection;
     int m_trackState{2};
     std::string m_tnsName;
     std::string m_archiveRoot;
+    std::shared_ptr<CFile> m_curveFile;
     platform::db::CServiceDirectory m_services{platform::db::CServiceDirectory::FromConfiguration()};
     platform::db::CLogonResult m_logonResult;
     ETableMode m_bioTableMode{ETableMode::Production};

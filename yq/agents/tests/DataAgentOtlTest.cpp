@@ -2,8 +2,13 @@
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/agents/TestDatabaseSchema.h"
 
+#include "yq/model/Directory.h"
+#include "yq/signal/Data.h"
+#include "yq/signal/UDSFile.h"
+
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,6 +45,98 @@ TEST(DataAgentOtlTexts, LogonAndDatabaseErrorTexts)
               "no table\nSELECT 1 FROM X\nColumn: A");
     EXPECT_EQ(CDataAgentOtl::OtlErrorText(CDbError(kTableMissing, "no table", "", "Column: A")), "no table\nColumn: A");
     EXPECT_EQ(CDataAgentOtl::OtlErrorText(CDbError(kTableMissing, "no table")), "no table");
+}
+
+// Curves come from the archive's UDS files; the held test's records name and check them.
+TEST(DataAgentOtlCurves, ReadTheChannelsUdsFileAndCheckItsPoints)
+{
+    yq::test::STempDir archive;
+    platform::CDriveMap drives;
+    drives.SetFolder('R', archive.path);
+    yq::CDirectory directory;
+    directory.SetRoot("R:\\");
+    directory.SetDriveMap(drives);
+    directory.SetDatabase(yq::CDatabase::kVehicle);
+    directory.SetTestNumber(101);
+    const std::filesystem::path folder = directory.GetUdsPath();
+    std::filesystem::create_directories(folder);
+    const auto write = [&](const std::string& name, int points) {
+        yq::CUDSFile uds;
+        uds.SetNFP(0);
+        uds.SetNLP(points - 1);
+        uds.SetFileForm("Y");
+        uds.SetSamples(std::vector<double>(static_cast<std::size_t>(points), 0.0),
+                       std::vector<double>(static_cast<std::size_t>(points), 1.5));
+        uds.Write((folder / name).string());
+    };
+    write("v00101_001ACG.uds", 4);
+    write("V00101_002XYZ.UDS", 3);
+    write("v00102_003ACG.uds", 3); // another test's channel in the same folder
+
+    auto test = std::make_shared<yq::CVehicleTest>();
+    auto record = std::make_shared<yq::veh::CTest>();
+    record->SetTestNumber(101);
+    test->SetTest(record);
+    const struct {
+        int curve;
+        const char* signalName;
+        const char* dastat;
+        int nfp, nlp;
+        const char* error; // nullptr: read
+        const char* fileName;
+    } cases[] = {
+        {1, "v00101_001ACG.uds", "No", 0, 3, nullptr, "v00101_001ACG.uds"},
+        {2, "v00101_002OLD.uds", "OK", 1, 3, nullptr, "V00101_002XYZ.UDS"},
+        {3, "v00101_003OLD.uds", "OK", 0, 2, "A UDS file was not found for Curve Number: 3", nullptr},
+        {4, "", "OK", 0, 3, "Curve Number: 004 has empty signal name.", nullptr},
+        {5, "v00101_001ACG.uds", "NO", 0, 3, "Curve Number: 005 has DASTAT = 'NO'.", nullptr},
+        {6, "v00101_001ACG.uds", "OK", 0, 4,
+         "Number of points 4 in signal file 'v00101_001ACG.uds' does not match ( NLP - NFP + 1 ) = 5 for Curve Number: 006",
+         nullptr},
+        {7, "../v00101_001ACG.uds", "OK", 0, 3, "File Name is not the name of a file in the folder", nullptr},
+    };
+    for (const auto& c : cases) {
+        auto channel = std::make_shared<yq::veh::CInstrumentation>();
+        channel->SetTestNumber(101);
+        channel->SetCURNO(c.curve);
+        channel->SetSIGNALNAME(c.signalName);
+        channel->SetDASTAT(c.dastat);
+        channel->SetNFP(c.nfp);
+        channel->SetNLP(c.nlp);
+        channel->SetSENATT("HEAD");
+        test->AddInstrumentation(channel);
+    }
+
+    CDataAgentOtl agent;
+    agent.SetArchiveRoot("R:\\");
+    agent.SetDriveMap(drives);
+    yq::CUDSFile none;
+    EXPECT_FALSE(agent.LoadCurve(none));
+    EXPECT_EQ(agent.GetErrorText(), "Invalid Vehicle Test");
+    agent.SetVehicleTest(test);
+    ASSERT_TRUE(agent.SetTestNumber(101));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.curve);
+        ASSERT_TRUE(agent.SetCurveNumber(c.curve));
+        yq::CUDSFile file;
+        const bool read = agent.LoadCurve(file);
+        EXPECT_EQ(read, c.error == nullptr) << agent.GetErrorText();
+        if (c.error) {
+            EXPECT_THAT(agent.GetErrorText(), HasSubstr(c.error));
+            continue;
+        }
+        EXPECT_EQ(file.GetFileName(), c.fileName);
+        EXPECT_EQ(file.GetPath(), directory.GetUdsFolder());
+        EXPECT_EQ(file.GetSignalLabel(), "HEAD");
+        EXPECT_EQ(agent.GetPointCount(), static_cast<std::uint64_t>(c.nlp - c.nfp + 1));
+        EXPECT_EQ(file.GetPointsRef().at(0)->GetY(), 1.5);
+    }
+    ASSERT_TRUE(agent.SetCurveNumber(9));
+    EXPECT_FALSE(agent.ReadSignal(9, *std::make_shared<yq::CData>()));
+    EXPECT_THAT(agent.GetErrorText(), HasSubstr("Curve Number: 9 could not be found"));
+    ASSERT_TRUE(agent.SetTestNumber(102));
+    EXPECT_FALSE(agent.LoadCurve(none));
+    EXPECT_THAT(agent.GetErrorText(), StartsWith("Invalid Directory: R:\\uds\\vehdb\\"));
 }
 
 class DataAgentOtlTest : public testing::TestWithParam<Backend> {
