@@ -1,0 +1,52 @@
+// Starting programs of the suite: finding the executable, running it with an argument list and waiting for its end.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// A program that could not be found, started or waited for; the text names it and says why.
+class CProgramError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The folder of the running executable; all programs of the suite install into one folder.
+std::filesystem::path ExecutableFolder();
+
+// The executable of a program named as the system names it ("Vostrane.exe"
+// or "Vostrane"): the name without an ".exe" ending, in either case, in the
+// folder, or in ExecutableFolder() when the folder is empty. Throws
+// std::invalid_argument for a name that is empty or holds a folder.
+std::filesystem::path ProgramPath(std::string_view programName, const std::filesystem::path& folder = {});
+
+// How a started program ended.
+struct CProgramResult {
+    // Its exit status; -1 when a signal ended it.
+    int m_exitStatus{-1};
+    // The signal that ended it; 0 when it exited.
+    int m_signal{0};
+    // What it wrote to its standard output and error streams, in the order of
+    // writing, up to kMaxOutput bytes.
+    std::string m_output;
+
+    static constexpr std::size_t kMaxOutput = 64 * 1024;
+
+    bool Succeeded() const { return m_signal == 0 && m_exitStatus == 0; }
+};
+
+// Starts the program with the arguments, as a list and never through a shell,
+// with its standard input empty and no descriptors of this process but its
+// output pipe, and waits for it to end. A program still running after the
+// timeout is killed. Throws CProgramError when it cannot be started or did
+// not end in time.
+CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                          std::chrono::milliseconds timeout);
+
+} // namespace platform

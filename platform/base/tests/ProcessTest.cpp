@@ -1,0 +1,92 @@
+// Starting programs: argument lists taken literally, exit status, signals, output, time limit, descriptors, lookup.
+#include "platform/base/Process.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using platform::CProgramError;
+using platform::RunProgram;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+constexpr std::chrono::milliseconds kLong{20'000};
+
+platform::CProgramResult Shell(const std::string& script, std::vector<std::string> more = {})
+{
+    std::vector<std::string> args{"-c", script, "sh"};
+    args.insert(args.end(), more.begin(), more.end());
+    return RunProgram("/bin/sh", args, kLong);
+}
+
+TEST(Process, ArgumentsReachTheProgramUnchanged)
+{
+    // No shell between caller and program: blanks, quotes, $ and ; are plain characters.
+    const auto result = RunProgram("/usr/bin/printf", {"[%s]", "a b", "$HOME", "x;rm -rf y", "'\"", ""}, kLong);
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(result.m_output, "[a b][$HOME][x;rm -rf y]['\"][]");
+}
+
+TEST(Process, ExitStatusSignalAndOutput)
+{
+    const auto failed = Shell("echo out; echo err >&2; exit 3");
+    EXPECT_FALSE(failed.Succeeded());
+    EXPECT_EQ(failed.m_exitStatus, 3);
+    EXPECT_EQ(failed.m_signal, 0);
+    EXPECT_EQ(failed.m_output, "out\nerr\n");
+
+    const auto killed = Shell("kill -9 $$");
+    EXPECT_FALSE(killed.Succeeded());
+    EXPECT_EQ(killed.m_exitStatus, -1);
+    EXPECT_EQ(killed.m_signal, 9);
+
+    // Input is empty, and a flood of output is cut, not a hang.
+    const auto flood = Shell("cat; head -c 200000 /dev/zero");
+    EXPECT_TRUE(flood.Succeeded());
+    EXPECT_EQ(flood.m_output.size(), platform::CProgramResult::kMaxOutput);
+}
+
+TEST(Process, OnlyTheStandardDescriptorsAreHandedOn)
+{
+    const int fd = ::open("/dev/null", O_RDONLY); // without close-on-exec
+    ASSERT_GE(fd, 3);
+    const auto result = Shell("if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi", {std::to_string(fd)});
+    ::close(fd);
+    EXPECT_EQ(result.m_output, "closed\n");
+}
+
+TEST(Process, FailuresToStartAndToEndInTime)
+{
+    EXPECT_THAT([] { RunProgram("/nonexistent/Vostrane", {}, kLong); },
+                ThrowsMessage<CProgramError>(
+                    HasSubstr("Cannot start \"/nonexistent/Vostrane\": No such file or directory")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([] { RunProgram("/bin/sleep", {"30"}, std::chrono::milliseconds(300)); },
+                ThrowsMessage<CProgramError>(HasSubstr("\"/bin/sleep\" did not end within 1 s")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST(Process, ProgramNamesInTheInstallFolder)
+{
+    const fs::path folder("/opt/suite/bin");
+    EXPECT_EQ(platform::ProgramPath("Vostrane.exe", folder), folder / "Vostrane");
+    EXPECT_EQ(platform::ProgramPath("Jervaine.EXE", folder), folder / "Jervaine");
+    EXPECT_EQ(platform::ProgramPath("Kelvadra", folder), folder / "Kelvadra");
+    for (const char* bad : {"", "..", "../Vostrane", "bin/Vostrane", "c:\\x\\Vostrane.exe"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(platform::ProgramPath(bad, folder), std::invalid_argument);
+    }
+    // Without a folder: the running program's own, where the tests are installed too.
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    ASSERT_NE(bin, nullptr);
+    EXPECT_TRUE(fs::equivalent(platform::ExecutableFolder(), bin));
+    EXPECT_EQ(platform::ProgramPath("Vostrane.exe"), platform::ExecutableFolder() / "Vostrane");
+}
+
+} // namespace

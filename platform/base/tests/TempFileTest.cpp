@@ -1,0 +1,84 @@
+// Private temporary files: the per-user folder, unique names, owner-only access, removal.
+#include "platform/base/TempFile.h"
+
+#include "platform/base/FileIO.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class TempFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "tempfile-XXXXXX").string();
+        m_dir = ::mkdtemp(pattern.data());
+        const char* old = std::getenv("TMPDIR");
+        m_oldTmp = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
+        ::setenv("TMPDIR", m_dir.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        if (m_oldTmp)
+            ::setenv("TMPDIR", m_oldTmp->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        fs::remove_all(m_dir);
+    }
+
+    static unsigned Mode(const fs::path& p)
+    {
+        struct stat info {};
+        ::stat(p.c_str(), &info);
+        return info.st_mode & 0777;
+    }
+
+    fs::path m_dir;
+    std::optional<std::string> m_oldTmp;
+};
+
+TEST_F(TempFileTest, PrivateFolderIsMadeOnceAndMustStayPrivate)
+{
+    const fs::path folder = platform::PrivateTempFolder();
+    EXPECT_EQ(folder, m_dir / ("zorva-" + std::to_string(::getuid())));
+    EXPECT_EQ(Mode(folder), 0700u);
+    EXPECT_EQ(platform::PrivateTempFolder(), folder);
+
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    EXPECT_THAT([] { platform::PrivateTempFolder(); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("is not a folder of this user's alone")));
+}
+
+TEST_F(TempFileTest, UniqueOwnerOnlyFilesRemovedAtTheEnd)
+{
+    fs::path kept;
+    {
+        platform::CTempFile a(m_dir / "vostrane_temp");
+        platform::CTempFile b(m_dir / "vostrane_temp");
+        EXPECT_NE(a.GetPath(), b.GetPath());
+        EXPECT_THAT(a.GetPath().filename().string(), testing::MatchesRegex("vostrane_temp-......"));
+        EXPECT_EQ(Mode(a.GetPath()), 0600u);
+        a.Write(std::string("x\0y", 3));
+        a.Write("z");
+        a.Close();
+        EXPECT_EQ(platform::ReadFileText(a.GetPath()), std::string("x\0yz", 4));
+        EXPECT_THROW(a.Write("more"), platform::CFileError);
+        kept = a.GetPath();
+    }
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_TRUE(fs::is_empty(m_dir));
+
+    EXPECT_THAT([&] { platform::CTempFile(m_dir / "missing" / "vostrane_temp"); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("Cannot create")));
+}
+
+} // namespace
