@@ -1,0 +1,91 @@
+// Inflating downloads through the real Vostrane: line ends, private work files, failures with their reasons.
+#include "yq/agents/DecompressDownload.h"
+
+#include "WebTestSupport.h"
+#include "platform/base/FileIO.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using yq::DecompressDownload;
+
+namespace {
+
+TEST(DecompressDownload, InflatesThroughVostraneAndLeavesNothingBehind)
+{
+    yq::test::CTempFolder work;
+    // A blank in the folder reaches Vostrane whole: the path is one argument.
+    const fs::path folder = work.m_path / "with blank";
+    fs::create_directory(folder);
+    std::string output = "old";
+    const std::string text = "12345|NCAP\r\n12346|OTHER\r\nlone\rCR\n";
+    DecompressDownload(yq::test::Compress(text), output, (folder / "vostrane_temp").string());
+    EXPECT_EQ(output, "12345|NCAP\n12346|OTHER\nloneCR\n");
+    EXPECT_TRUE(fs::is_empty(folder));
+
+    DecompressDownload(yq::test::Compress(""), output, (folder / "vostrane_temp").string());
+    EXPECT_EQ(output, "");
+}
+
+TEST(DecompressDownload, WithoutWorkFilePathInThePrivateTemporaryFolder)
+{
+    std::string output;
+    DecompressDownload(yq::test::Compress("x|y"), output, "");
+    EXPECT_EQ(output, "x|y");
+}
+
+TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
+{
+    yq::test::CTempFolder work;
+    const fs::path workFile = work.m_path / "vostrane_temp";
+    yq::test::CTempFolder programs("programs");
+    const std::string fake = (programs.m_path / "Vostrane").string();
+    const std::string compressed = yq::test::Compress("12345|NCAP\n");
+    const std::string failed = "The download could not be inflated: ";
+
+    struct Case {
+        const char* name;
+        std::string body;
+        fs::path workFile;
+        // The stand-in's script; nullptr: the real Vostrane, "": none at all.
+        const char* script;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"damaged stream", "not a zlib stream", workFile, nullptr,
+         failed + "Vostrane ended with exit status 1: vostrane: "},
+        {"cut stream", compressed.substr(0, compressed.size() / 2), workFile, nullptr,
+         failed + "Vostrane ended with exit status 1: vostrane: "},
+        {"no work folder", compressed, work.m_path / "missing" / "vostrane_temp", nullptr,
+         failed + "Cannot create \"" + (work.m_path / "missing").string() +
+             "/vostrane_temp-XXXXXX\": No such file or directory"},
+        {"no Vostrane", compressed, workFile, "", failed + "Cannot start \"" + fake + "\": No such file or directory"},
+        {"no output", compressed, workFile, "exit 0", failed + "Vostrane wrote no inflated file"},
+        {"killed", compressed, workFile, "kill -9 $$", failed + "Vostrane was stopped by signal 9"},
+        {"too slow", compressed, workFile, "echo partial > \"$1\"1; exec sleep 30",
+         failed + "\"" + fake + "\" did not end within 1 s"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        yq::CInflateSettings settings;
+        if (c.script) {
+            settings.m_programFolder = programs.m_path;
+            settings.m_timeout = std::chrono::milliseconds(500);
+            if (*c.script != '\0') {
+                platform::WriteFileAtomic(fake, "#!/bin/sh\n" + std::string(c.script) + "\n");
+                fs::permissions(fake, fs::perms::owner_all);
+            }
+        }
+        std::string output = "kept";
+        EXPECT_THAT([&] { DecompressDownload(c.body, output, c.workFile.string(), settings); },
+                    ThrowsMessage<std::logic_error>(HasSubstr(c.message)));
+        EXPECT_EQ(output, "kept");
+        EXPECT_TRUE(fs::is_empty(work.m_path)) << "a work or output file was left";
+        fs::remove(fake);
+    }
+}
+
+} // namespace
