@@ -6,6 +6,8 @@
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 
+#include <cstdio>
+#include <ctime>
 #include <exception>
 #include <stdexcept>
 #include <typeinfo>
@@ -50,6 +52,42 @@ bool CopyInto(const std::shared_ptr<A>& held, CTestType& target)
 }
 
 } // namespace
+
+std::string CDataAgent::ListKey(const bio::CSelection& row)
+{
+    // Occupant rows carry no occupant number: a row is the same entry only
+    // when every column is.
+    std::string key = row.GetListFlag() ? "B" : "D";
+    char number[32];
+    for (const CColumn<bio::CSelection>& column : bio::CSelection::Columns()) {
+        key += '\x1f';
+        switch (column.GetType()) {
+        case EColumnType::Text:
+            key += column.GetText(row);
+            break;
+        case EColumnType::Int:
+        case EColumnType::Double:
+            std::snprintf(number, sizeof number, "%.17g", column.GetNumber(row));
+            key += number;
+            break;
+        case EColumnType::Date: {
+            const std::tm date = column.GetDate(row);
+            std::snprintf(number, sizeof number, "%d-%d-%d %d:%d:%d", date.tm_year, date.tm_mon, date.tm_mday,
+                          date.tm_hour, date.tm_min, date.tm_sec);
+            key += number;
+            break;
+        }
+        }
+    }
+    return key;
+}
+
+std::string CDataAgent::ListKey(const com::CSelection& row) { return std::to_string(row.GetTestNumber()); }
+
+std::string CDataAgent::ListKey(const veh::CSelection& row)
+{
+    return std::to_string(row.GetTestNumber()) + "/" + std::to_string(row.GetVEHNO());
+}
 
 CDataAgent::CDataAgent() = default;
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace yq {
@@ -185,6 +186,13 @@ protected:
     void AddListRow(const std::shared_ptr<bio::CSelection>& row) { m_bioList.Add(row); }
     void AddListRow(const std::shared_ptr<com::CSelection>& row) { m_comList.Add(row); }
     void AddListRow(const std::shared_ptr<veh::CSelection>& row) { m_vehList.Add(row); }
+    // The list becomes the rows its filter admits, in their order, each entry
+    // once: a component test, a vehicle of a vehicle test (test and vehicle
+    // number) or an occupant row of a biomechanics test (all its columns) that
+    // comes again is left out. A filter that throws leaves the list as it was.
+    void ReplaceTestList(const Rows<bio::CSelection>& rows) { m_bioList.Replace(rows); }
+    void ReplaceTestList(const Rows<com::CSelection>& rows) { m_comList.Replace(rows); }
+    void ReplaceTestList(const Rows<veh::CSelection>& rows) { m_vehList.Replace(rows); }
     // The lists themselves, for an agent that reorders or clears them.
     Rows<bio::CSelection>& EditBioTestList() { return m_bioList.rows; }
     Rows<com::CSelection>& EditComTestList() { return m_comList.rows; }
@@ -200,7 +208,21 @@ private:
             if (row && (!filter || filter(row)))
                 rows.push_back(row);
         }
+        void Replace(const Rows<Row>& fresh)
+        {
+            Rows<Row> kept;
+            std::unordered_set<std::string> seen;
+            for (const std::shared_ptr<Row>& row : fresh)
+                if (row && (!filter || filter(row)) && seen.insert(ListKey(*row)).second)
+                    kept.push_back(row);
+            rows.swap(kept);
+        }
     };
+
+    // What makes two rows of a list the same entry.
+    static std::string ListKey(const bio::CSelection& row);
+    static std::string ListKey(const com::CSelection& row);
+    static std::string ListKey(const veh::CSelection& row);
 
     std::string m_title{"ASCII DATA"};
     std::string m_errorText;

@@ -42,6 +42,7 @@ public:
     using CDataAgent::AddListRow;
     using CDataAgent::CopyHeldTest;
     using CDataAgent::PrepareTest;
+    using CDataAgent::ReplaceTestList;
     using CDataAgent::SetDatabaseCode;
 
 private:
@@ -444,6 +445,42 @@ TEST(DataAgentTest, HelpersOfTheDerivedAgents)
     EXPECT_EQ(&agent.GetVehicleTestList(), &agent.GetVehTestList());
     EXPECT_TRUE(agent.GetBioTestList().empty());
     EXPECT_TRUE(agent.GetComTestList().empty());
+}
+
+TEST(DataAgentTest, ReplacedListsHoldEachEntryOnce)
+{
+    CProbeAgent agent;
+    const auto vehicle = [](int tstno, int vehno) {
+        auto r = std::make_shared<yq::veh::CSelection>();
+        r->SetTestNumber(tstno);
+        r->SetVEHNO(vehno);
+        return r;
+    };
+    agent.AddListRow(vehicle(9, 1));
+    agent.ReplaceTestList({vehicle(5, 1), vehicle(5, 2), nullptr, vehicle(5, 1), vehicle(4, 1)});
+    std::vector<std::pair<int, int>> entries;
+    for (const auto& r : agent.GetVehTestList())
+        entries.emplace_back(r->GetTestNumber(), r->GetVEHNO());
+    EXPECT_EQ(entries, (std::vector<std::pair<int, int>>{{5, 1}, {5, 2}, {4, 1}}));
+
+    // A component test is one entry, whatever its other columns say.
+    auto first = std::make_shared<yq::com::CSelection>();
+    first->SetTestNumber(7);
+    auto again = std::make_shared<yq::com::CSelection>();
+    again->SetTestNumber(7);
+    again->SetTSTREF("other");
+    agent.ReplaceTestList({first, again});
+    ASSERT_EQ(agent.GetComTestList().size(), 1u);
+    EXPECT_EQ(agent.GetComTestList()[0], first);
+
+    // A filter that fails leaves the list as it was.
+    agent.SetVehListFilter([](const std::shared_ptr<yq::veh::CSelection>& r) -> bool {
+        if (r->GetTestNumber() == 6)
+            throw std::runtime_error("filter failed");
+        return true;
+    });
+    EXPECT_THROW(agent.ReplaceTestList({vehicle(1, 1), vehicle(6, 1)}), std::runtime_error);
+    EXPECT_EQ(agent.GetVehTestList().size(), 3u);
 }
 
 } // namespace
