@@ -1,0 +1,429 @@
+// The web agent against a stand-in service on loopback: requests, lists, curves, values, media, and every fault.
+#include "yq/agents/DataAgentWeb.h"
+
+#include "WebTestSupport.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Profile.h"
+#include "platform/net/testserver/TestServer.h"
+#include "yq/signal/UDSFile.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using platform::net::CTestAnswer;
+using platform::net::CTestServer;
+using platform::net::CTestServerOptions;
+using platform::net::EAnswerFault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+const std::string kVehList = "/database/QWT/transfer.aspx?DATABASE=vehdb&FORMAT=DFL";
+const std::string kBioList = "/database/QWT/transfer.aspx?DATABASE=biodb&FORMAT=DFL";
+const std::string kComList = "/database/QWT/transfer.aspx?DATABASE=comdb&FORMAT=DFL";
+const std::string kTcaList = "/database/QWT/transfer.aspx?DATABASE=tcadb&FORMAT=DFL";
+const std::string kVehInfo = "/database/QWT/transfer.aspx?TSTNO=12345&CURNO=1&DATABASE=VEHDB&FORMAT=EXT";
+const std::string kVehCurve = "/database/QWT/transfer.aspx?DATABASE=vehdb&TSTNO=12345&CURNO=7&FORMAT=UDS_SINGLE";
+const std::string kFilterClasses = "/database/QWT/values.asmx/getfilterclass";
+const std::string kUds = "APPLICATION/X-VND.ZORVA.UDS1992";
+
+std::shared_ptr<yq::veh::CSelection> Vehicle(int tstno, int vehno, const std::string& make)
+{
+    auto row = std::make_shared<yq::veh::CSelection>();
+    row->SetTestNumber(tstno);
+    row->SetTSTTYP("NCAP");
+    row->SetVEHNO(vehno);
+    row->SetYEAR(2004);
+    row->SetMAKED(make);
+    row->SetMODELD("CAMRY");
+    row->SetVEHTWT(1650.5);
+    return row;
+}
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+// The vehicle list of the service: test 12345 with two vehicles, its first
+// vehicle listed a second time, and test 12346.
+std::string VehicleList()
+{
+    return Lines({yq::test::ListLine(*Vehicle(12345, 1, "TOYOTA")), yq::test::ListLine(*Vehicle(12345, 2, "FORD")),
+                  yq::test::ListLine(*Vehicle(12345, 1, "TOYOTA")), yq::test::ListLine(*Vehicle(12346, 1, "HONDA"))});
+}
+
+std::vector<std::pair<int, int>> Entries(const yq::CDataAgent::Rows<yq::veh::CSelection>& rows)
+{
+    std::vector<std::pair<int, int>> entries;
+    for (const auto& row : rows)
+        entries.emplace_back(row->GetTestNumber(), row->GetVEHNO());
+    return entries;
+}
+
+// A channel as the service sends it: a UDS-1992 image.
+std::string CurveImage(std::size_t points = 3)
+{
+    yq::CUDSFile file;
+    file.SetTestNumber(12345);
+    file.SetCurveNumber(7);
+    file.SetYUnits("G'S");
+    file.SetStatus("AS MEASURED");
+    file.SetFCUT(1000.0f);
+    file.SetSensorAttachment("HEAD");
+    file.SetNFP(0);
+    file.SetNLP(static_cast<int>(points) - 1);
+    file.SetDEL(0.0001f);
+    std::vector<double> x, y;
+    for (std::size_t i = 0; i < points; ++i) {
+        x.push_back(static_cast<double>(i) * 0.0001);
+        y.push_back(static_cast<double>(i) * 2.5);
+    }
+    file.SetSamples(x, y);
+    file.Encode();
+    return std::string(file.GetImage().begin(), file.GetImage().end());
+}
+
+class WebAgentTest : public testing::Test {
+protected:
+    yq::CWebSettings Settings(const CTestServer& server) const
+    {
+        yq::CWebSettings settings;
+        settings.m_baseAddress = server.GetBaseAddress();
+        settings.m_http.m_caFile = server.GetAuthorityFile();
+        settings.m_http.m_receiveTimeout = std::chrono::seconds(1);
+        return settings;
+    }
+    std::unique_ptr<yq::CDataAgentWeb> Connected(yq::CWebSettings settings) const
+    {
+        auto agent = std::make_unique<yq::CDataAgentWeb>(std::move(settings));
+        agent->SetWorkFilePath((m_work.m_path / "vostrane_temp").string());
+        agent->Connect();
+        return agent;
+    }
+    void SetUp() override { m_agent = Connected(Settings(m_server)); }
+
+    // After every exchange, whatever its outcome, the work folder is empty again.
+    void TearDown() override { EXPECT_TRUE(std::filesystem::is_empty(m_work.m_path)); }
+
+    void AnswerList(const std::string& target, const std::string& text, const std::string& type = "TEXT/PLAIN")
+    {
+        m_server.SetAnswer(target, CTestAnswer().ContentType(type).Body(yq::test::Compress(text)));
+    }
+
+    CTestServer m_server;
+    yq::test::CTempFolder m_work;
+    std::unique_ptr<yq::CDataAgentWeb> m_agent;
+};
+
+TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
+{
+    AnswerList(kVehList, VehicleList(), "text/plain");
+    auto biological = yq::bio::CSelection();
+    biological.SetTestNumber(200);
+    biological.SetOCCAGE(41);
+    AnswerList(kBioList, Lines({yq::test::ListLine(biological, "TRUE"), yq::test::ListLine(biological, "FALSE"),
+                                yq::test::ListLine(biological, "TRUE")}));
+    yq::com::CSelection component;
+    component.SetTestNumber(300);
+    AnswerList(kComList, Lines({yq::test::ListLine(component), yq::test::ListLine(component)}));
+
+    ASSERT_TRUE(m_agent->LoadTestList(256)) << m_agent->GetErrorText();
+    const std::vector<std::pair<int, int>> all{{12345, 1}, {12345, 2}, {12346, 1}};
+    EXPECT_EQ(Entries(m_agent->GetVehTestList()), all);
+    EXPECT_EQ(m_agent->GetVehTestList()[0]->GetMAKED(), "TOYOTA");
+    EXPECT_EQ(m_agent->GetVehTestList()[0]->GetVEHTWT(), 1650.5);
+    // A second load replaces the list: still each vehicle once.
+    ASSERT_TRUE(m_agent->LoadTestList(256));
+    EXPECT_EQ(Entries(m_agent->GetVehTestList()), all);
+
+    // Each list by its own filter only.
+    m_agent->SetVehListFilter([](const auto& row) { return row->GetMAKED() != "FORD"; });
+    ASSERT_TRUE(m_agent->LoadTestList(16));
+    ASSERT_EQ(m_agent->GetComTestList().size(), 1u);
+    EXPECT_EQ(m_agent->GetComTestList()[0]->GetTestNumber(), 300);
+    ASSERT_TRUE(m_agent->LoadTestList(4));
+    ASSERT_EQ(m_agent->GetBioTestList().size(), 2u);
+    EXPECT_TRUE(m_agent->GetBioTestList()[0]->GetListFlag());
+    EXPECT_FALSE(m_agent->GetBioTestList()[1]->GetListFlag());
+    // A code of no database keeps the vehicle database.
+    ASSERT_TRUE(m_agent->LoadTestList(1));
+    EXPECT_EQ(Entries(m_agent->GetVehTestList()), (std::vector<std::pair<int, int>>{{12345, 1}, {12346, 1}}));
+
+    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehList, kVehList, kComList, kBioList, kVehList));
+}
+
+TEST_F(WebAgentTest, CrashAvoidanceListIsAskedForAndRefused)
+{
+    AnswerList(kVehList, VehicleList());
+    AnswerList(kTcaList, VehicleList());
+    ASSERT_TRUE(m_agent->LoadTestList(256));
+    EXPECT_FALSE(m_agent->LoadTestList(65536));
+    EXPECT_EQ(m_agent->GetErrorText(), "Unknown Database");
+    EXPECT_EQ(m_agent->GetVehTestList().size(), 3u);
+    EXPECT_EQ(m_server.GetTargets().back(), kTcaList);
+}
+
+TEST_F(WebAgentTest, FaultyAnswersLoadNothing)
+{
+    AnswerList(kVehList, VehicleList());
+    ASSERT_TRUE(m_agent->LoadTestList(256));
+    const auto before = m_agent->GetVehTestList();
+
+    const std::string list = yq::test::Compress(VehicleList());
+    const std::string size = std::to_string(list.size());
+    struct Case {
+        const char* name;
+        CTestAnswer answer;
+        std::string text;
+        bool whole; // the text is the whole error text, not a part of it
+    };
+    const Case cases[] = {
+        {"404", CTestAnswer().Status(404).Body(list), "Server has not found anything matching request: code 404 ", true},
+        {"500", CTestAnswer().Status(500).Body(list), "Server encountered an unexpected condition.", true},
+        {"201", CTestAnswer().Status(201).Body(list), "Unknown Status Code.", true},
+        {"wrong type", CTestAnswer().ContentType("text/html").Body(list), "Invalid Content Type: TEXT/HTML", true},
+        {"Error is no report", CTestAnswer().ContentType("Error").Body("x"), "Invalid Content Type: ERROR", true},
+        {"failure report", CTestAnswer().ContentType("ERROR").Body("Database VEHDB is offline\r\n"),
+         "Database VEHDB is offline\r\n", true},
+        {"no type", CTestAnswer().ContentType("").Body(list), "FAILURE: Query for HTTP_QUERY_CONTENT_TYPE", true},
+        {"no Content-Length", CTestAnswer().Body(list).OmitContentLength(),
+         "FAILURE: Query for HTTP_QUERY_CONTENT_LENGTH", true},
+        {"short body", CTestAnswer().Body(list).ContentLength(std::to_string(list.size() + 100)),
+         "Error: (18) The answer ended after " + size + " of its", false},
+        {"long body", CTestAnswer().Body(list).ContentLength(std::to_string(list.size() - 5)),
+         "Error: (8) The answer is longer than its Content-Length of " + std::to_string(list.size() - 5) + " bytes",
+         true},
+        {"far above the limit", CTestAnswer().Body(list).ContentLength("1099511627776"),
+         "Error: (63) The answer of 1099511627776 bytes exceeds the limit of 268435456 bytes", true},
+        {"connection cut", CTestAnswer().Body(list).Fault(EAnswerFault::CutConnection), "Error: (18) ", false},
+        {"body stalls", CTestAnswer().Body(list).Fault(EAnswerFault::StallBody), "Error: (28) ", false},
+        {"no answer", CTestAnswer().Fault(EAnswerFault::NoAnswer), "Error: (28) ", false},
+        {"not compressed", CTestAnswer().Body(VehicleList()),
+         "The download could not be inflated: Vostrane ended with exit status 1: vostrane: ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_server.SetAnswer(kVehList, c.answer);
+        EXPECT_FALSE(m_agent->LoadTestList(256));
+        if (c.whole)
+            EXPECT_EQ(m_agent->GetErrorText(), c.text);
+        else
+            EXPECT_THAT(m_agent->GetErrorText(), StartsWith(c.text));
+        EXPECT_EQ(m_agent->GetVehTestList(), before);
+    }
+}
+
+TEST_F(WebAgentTest, OnlyTheServiceItselfIsSpokenTo)
+{
+    // A certificate for another name, from the trusted authority.
+    CTestServer otherName(CTestServerOptions().CertificateNames({"data.example.org"}));
+    AnswerList(kVehList, VehicleList());
+    auto agent = Connected(Settings(otherName));
+    EXPECT_FALSE(agent->LoadTestList(256));
+    EXPECT_THAT(agent->GetErrorText(), StartsWith("Error: (60) "));
+    // The right name from an authority the agent does not trust.
+    yq::CWebSettings systemStore = Settings(m_server);
+    systemStore.m_http.m_caFile.clear();
+    agent = Connected(systemStore);
+    EXPECT_FALSE(agent->LoadTestList(256));
+    EXPECT_THAT(agent->GetErrorText(), StartsWith("Error: (60) "));
+    EXPECT_TRUE(otherName.GetTargets().empty());
+    EXPECT_TRUE(m_server.GetTargets().empty());
+
+    // An https address of a plain service is never tried as http; an http address is.
+    CTestServer plain(CTestServerOptions().PlainHttp());
+    plain.SetAnswer(kVehList, CTestAnswer().Body(yq::test::Compress(VehicleList())));
+    yq::CWebSettings https = Settings(plain);
+    https.m_baseAddress = "https://127.0.0.1:" + std::to_string(plain.GetPort());
+    agent = Connected(https);
+    EXPECT_FALSE(agent->LoadTestList(256));
+    EXPECT_THAT(agent->GetErrorText(), StartsWith("Error: (35) "));
+    EXPECT_TRUE(plain.GetTargets().empty());
+    agent = Connected(Settings(plain));
+    EXPECT_TRUE(agent->LoadTestList(256)) << agent->GetErrorText();
+
+    for (const auto& [address, text] : std::vector<std::pair<std::string, std::string>>{
+             {"", "URL is empty or does not contain a known internet service type"},
+             {"data host", "URL is empty or does not contain a known internet service type"},
+             {"ftp://127.0.0.1", "Unknown internet service type"}}) {
+        SCOPED_TRACE(address);
+        yq::CWebSettings settings;
+        settings.m_baseAddress = address;
+        yq::CDataAgentWeb unconnected(settings);
+        EXPECT_THAT([&] { unconnected.Connect(); }, testing::ThrowsMessage<std::logic_error>(testing::StrEq(text)));
+        EXPECT_FALSE(unconnected.LoadTestList(256));
+        EXPECT_EQ(unconnected.GetErrorText(), "File Pointer is Null");
+    }
+}
+
+TEST_F(WebAgentTest, CurvesAreDecodedAndNamed)
+{
+    m_server.SetAnswer(kVehCurve, CTestAnswer().ContentType(kUds).Body(CurveImage()));
+    ASSERT_TRUE(m_agent->SetTestNumber(12345));
+    ASSERT_TRUE(m_agent->SetCurveNumber(7));
+
+    // No test held: the name from the header's fields, the label its sensor attachment.
+    yq::CUDSFile file;
+    file.SetPath("/old/folder");
+    ASSERT_TRUE(m_agent->LoadCurve(file)) << m_agent->GetErrorText();
+    EXPECT_EQ(file.GetFileName(), "v12345_007aag.uds");
+    EXPECT_EQ(file.GetSignalLabel(), "HEAD");
+    EXPECT_EQ(file.GetPath(), "");
+    EXPECT_EQ(file.GetPointCount(), 3u);
+    EXPECT_EQ(m_agent->GetPointCount(), 3u);
+    EXPECT_DOUBLE_EQ(file.GetPointsRef()[2]->GetY(), 5.0);
+
+    // A held test that lists the channel names it.
+    auto test = std::make_shared<yq::CVehicleTest>();
+    auto channel = std::make_shared<yq::veh::CInstrumentation>();
+    channel->SetCURNO(7);
+    channel->SetSIGNALNAME("v12345_007aag_head.uds");
+    channel->SetSENATT("HEAD CG");
+    test->AddInstrumentation(channel);
+    m_agent->SetVehicleTest(test);
+    yq::CUDSFile named;
+    ASSERT_TRUE(m_agent->LoadCurve(named)) << m_agent->GetErrorText();
+    EXPECT_EQ(named.GetFileName(), "v12345_007aag_head.uds");
+    EXPECT_EQ(named.GetSignalLabel(), "HEAD CG");
+
+    // A held test without the channel: named after the header again.
+    m_agent->SetVehicleTest(std::make_shared<yq::CVehicleTest>());
+    ASSERT_TRUE(m_agent->LoadCurve(named));
+    EXPECT_EQ(named.GetFileName(), "v12345_007aag.uds");
+    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehCurve, kVehCurve, kVehCurve));
+}
+
+TEST_F(WebAgentTest, FaultyCurvesLeaveTheChannelAsItWas)
+{
+    ASSERT_TRUE(m_agent->SetTestNumber(12345));
+    ASSERT_TRUE(m_agent->SetCurveNumber(7));
+    const std::string image = CurveImage();
+    for (const auto& [answer, text] : std::vector<std::pair<CTestAnswer, std::string>>{
+             {CTestAnswer().ContentType(kUds).Body(image.substr(0, 700)), "File size not a multiple of 512 bytes."},
+             {CTestAnswer().Body(image), "Invalid Content Type: TEXT/PLAIN"},
+             {CTestAnswer().ContentType(kUds).Body(image).Fault(EAnswerFault::CutConnection), "Error: (18) "}}) {
+        SCOPED_TRACE(text);
+        m_server.SetAnswer(kVehCurve, answer);
+        yq::CUDSFile file;
+        file.SetFileName("kept.uds");
+        EXPECT_FALSE(m_agent->LoadCurve(file));
+        EXPECT_THAT(m_agent->GetErrorText(), StartsWith(text));
+        EXPECT_EQ(file.GetFileName(), "kept.uds");
+        EXPECT_EQ(file.GetPointCount(), 0u);
+    }
+}
+
+TEST_F(WebAgentTest, TestInformationFailures)
+{
+    ASSERT_TRUE(m_agent->SetTestNumber(12345));
+    m_server.SetAnswer(kVehInfo, CTestAnswer().ContentType("ERROR").Body("Test 12345 is held back"));
+    EXPECT_FALSE(m_agent->LoadDatabaseTest(256));
+    EXPECT_EQ(m_agent->GetErrorText(), "Failure to load test number: 12345. \nTest 12345 is held back");
+
+    m_server.SetAnswer(kVehInfo, CTestAnswer().ContentType("").Body("x"));
+    EXPECT_FALSE(m_agent->LoadDatabaseTest(256));
+    EXPECT_EQ(m_agent->GetErrorText(), "Failure to load test number: 12345. \nTest Not Found in Production Database");
+
+    m_server.SetAnswer(kVehInfo, CTestAnswer().Status(404));
+    yq::CVehicleTest test;
+    EXPECT_FALSE(m_agent->Load(12345, test));
+    EXPECT_EQ(m_agent->GetErrorText(),
+              "Failure to load for test: 12345\nServer has not found anything matching request: code 404 ");
+
+    // A text that cannot be inflated is the reason, not an empty test.
+    m_server.SetAnswer(kVehInfo, CTestAnswer().Body("not compressed"));
+    EXPECT_FALSE(m_agent->Load(12345, test));
+    EXPECT_THAT(m_agent->GetErrorText(),
+                StartsWith("Failure to load for test: 12345\nThe download could not be inflated: "));
+    EXPECT_THAT(m_server.GetTargets(), testing::Each(kVehInfo));
+}
+
+TEST_F(WebAgentTest, FilterClassesMediaAndCodes)
+{
+    m_server.SetAnswer(kFilterClasses, CTestAnswer().ContentType("text/xml").Body("<classes>60 180</classes>"));
+    EXPECT_TRUE(m_agent->CreateValues(3)) << m_agent->GetErrorText();
+    EXPECT_EQ(m_agent->GetResponseText(), "<classes>60 180</classes>");
+    ASSERT_TRUE(m_agent->GetValues());
+    EXPECT_FALSE(m_agent->CreateValues(1));
+    EXPECT_EQ(m_agent->GetErrorText(), "Invalid value or values is not supported.");
+    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kFilterClasses));
+
+    EXPECT_FALSE(m_agent->LoadCodes(1, 256));
+    EXPECT_EQ(m_agent->GetErrorText(), "Invalid value or values is not supported.");
+
+    const std::string base = m_server.GetBaseAddress();
+    m_agent->LoadMedia(256, yq::CDataAgent::kPhoto, 123, 2);
+    EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=123&index=2&database=v&type=P");
+    m_agent->LoadMedia(4, yq::CDataAgent::kReport, 7, 1);
+    EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=1&database=b&type=R");
+    m_agent->LoadMedia(65536, yq::CDataAgent::kVideo, 7, 3);
+    EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&type=V");
+    m_agent->LoadMedia(16, 8, 7, 3);
+    EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&database=c");
+    EXPECT_THROW(m_agent->LoadMedia(256, yq::CDataAgent::kPhoto, 7, 0), std::logic_error);
+    EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&database=c");
+}
+
+TEST_F(WebAgentTest, SettingsFromTheProfile)
+{
+    ::setenv("XDG_CONFIG_HOME", (m_work.m_path / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (m_work.m_path / "etc").c_str(), 1);
+    platform::CProfile profile("Quorlex");
+    EXPECT_EQ(yq::CWebSettings::FromProfile(profile).m_baseAddress, "");
+    EXPECT_EQ(yq::CWebSettings::FromProfile(profile).m_http.m_maxBodyBytes, std::uint64_t{256} << 20);
+    profile.WriteProfileString("WebService", "Address", " " + m_server.GetBaseAddress() + " ");
+    profile.WriteProfileString("WebService", "MaxAnswerMB", "1");
+    profile.WriteProfileString("WebService", "ConnectTimeout", "5");
+    profile.WriteProfileString("WebService", "ReceiveTimeout", "soon");
+    // The authority is the installation's, in the machine-wide file.
+    std::filesystem::create_directories(m_work.m_path / "etc" / "ZORVA Vazuderizuzuroz");
+    platform::WriteFileAtomic(m_work.m_path / "etc" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini",
+                              "[WebService]\nAuthorityFile=" + m_server.GetAuthorityFile().string() + "\n");
+    const yq::CWebSettings settings = yq::CWebSettings::FromProfile(profile);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_CONFIG_DIRS");
+    std::filesystem::remove_all(m_work.m_path / "home");
+    std::filesystem::remove_all(m_work.m_path / "etc");
+
+    EXPECT_EQ(settings.m_baseAddress, m_server.GetBaseAddress());
+    EXPECT_EQ(settings.m_http.m_caFile, m_server.GetAuthorityFile());
+    EXPECT_EQ(settings.m_http.m_connectTimeout, std::chrono::seconds(5));
+    EXPECT_EQ(settings.m_http.m_receiveTimeout, std::chrono::seconds(60));
+    // The agent keeps to the limit it was given.
+    m_server.SetAnswer(kVehList, CTestAnswer().Body("x").ContentLength("2000000"));
+    auto agent = Connected(settings);
+    EXPECT_FALSE(agent->LoadTestList(256));
+    EXPECT_EQ(agent->GetErrorText(), "Error: (63) The answer of 2000000 bytes exceeds the limit of 1048576 bytes");
+}
+
+TEST_F(WebAgentTest, StatusNotificationsAsTexts)
+{
+    std::vector<std::string> texts;
+    m_agent->SetStatusListener([&](const std::string& text) { texts.push_back(text); });
+    const yq::CInternetStatusData name{"data.example.org", 0};
+    const yq::CInternetStatusData count{"", 512};
+    m_agent->OnStatusCallback(600, 10, &name);
+    m_agent->OnStatusCallback(600, 10, nullptr);
+    m_agent->OnStatusCallback(600, 31, &count);
+    m_agent->OnStatusCallback(600, 41, nullptr);
+    m_agent->OnStatusCallback(500, 60, nullptr);
+    m_agent->OnStatusCallback(600, 70, nullptr);
+    m_agent->OnStatusCallback(600, 100, &count);
+    m_agent->OnStatusCallback(600, 200, &count);
+    m_agent->OnStatusCallback(600, 999, nullptr);
+    EXPECT_THAT(texts, ElementsAre("Resolving Name: data.example.org", "Resolving Name: Unavalable",
+                                   "Request Sent! - Size: 512", "Response Received: - Size: 0",
+                                   "Created Session Handle.", "Closing Open Request Handle.",
+                                   "Request Complete. Error: 512", "Status State Changed: Network requests are being made.",
+                                   "No Callback Message:"));
+}
+
+} // namespace
