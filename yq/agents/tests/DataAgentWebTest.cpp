@@ -5,6 +5,8 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
 #include "platform/net/testserver/TestServer.h"
+#include "yq/ev5/EV5Veh.h"
+#include "yq/ev5/tests/VehicleSample.h"
 #include "yq/signal/UDSFile.h"
 
 #include <gmock/gmock.h>
@@ -319,6 +321,46 @@ TEST_F(WebAgentTest, FaultyCurvesLeaveTheChannelAsItWas)
         EXPECT_EQ(file.GetFileName(), "kept.uds");
         EXPECT_EQ(file.GetPointCount(), 0u);
     }
+}
+
+TEST_F(WebAgentTest, TestsFromTheirTestInformation)
+{
+    const auto original = yq::test::SampleTest(3);
+    original->GetInstrumentationList()[1]->SetCURNO(7);
+    yq::CEV5VehExt writer;
+    writer.SetTest(original);
+    std::string text;
+    ASSERT_TRUE(writer.Write(text)) << writer.GetErrorText();
+    m_server.SetAnswer(kVehInfo, CTestAnswer().Body(yq::test::Compress(text)));
+
+    yq::CVehicleTest callers;
+    ASSERT_TRUE(m_agent->Load(12345, callers)) << m_agent->GetErrorText();
+    const auto held = m_agent->GetVehicleTest();
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->GetTestNumber(), 12345);
+    EXPECT_EQ(held->GetTITLE(), original->GetTITLE());
+    ASSERT_EQ(held->GetInstrumentationList().size(), 3u);
+    EXPECT_EQ(held->GetInstrumentationList()[1]->GetTestNumber(), 12345);
+    EXPECT_EQ(held->GetVehicles().size(), 2u);
+    // The caller's aggregate shares the records of the held test.
+    EXPECT_EQ(callers.GetTest(), held->GetTest());
+    EXPECT_EQ(callers.GetInstrumentationList(), held->GetInstrumentationList());
+
+    // Its channels are named after their records.
+    m_server.SetAnswer(kVehCurve, CTestAnswer().ContentType(kUds).Body(CurveImage()));
+    ASSERT_TRUE(m_agent->SetCurveNumber(7));
+    yq::CUDSFile file;
+    ASSERT_TRUE(m_agent->LoadCurve(file)) << m_agent->GetErrorText();
+    EXPECT_EQ(file.GetFileName(), held->GetInstrumentationList()[1]->GetSIGNALNAME());
+    EXPECT_EQ(file.GetSignalLabel(), held->GetInstrumentationList()[1]->GetSENATT());
+
+    // A text that is no test leaves an empty held test, and the caller's as it was.
+    m_server.SetAnswer(kVehInfo, CTestAnswer().Body(yq::test::Compress("----- TEST -----\n1|2\n")));
+    EXPECT_FALSE(m_agent->Load(12345, callers));
+    EXPECT_THAT(m_agent->GetErrorText(), StartsWith("Failure to load for test: 12345\nTest pipe count is 1 and not"));
+    EXPECT_EQ(callers.GetTest(), held->GetTest());
+    ASSERT_TRUE(m_agent->GetVehicleTest());
+    EXPECT_TRUE(m_agent->GetVehicleTest()->GetInstrumentationList().empty());
 }
 
 TEST_F(WebAgentTest, TestInformationFailures)
