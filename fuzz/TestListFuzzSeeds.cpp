@@ -2,37 +2,16 @@
 #include "platform/base/FileIO.h"
 #include "yq/model/bio/Selection.h"
 #include "yq/model/com/Selection.h"
+#include "yq/model/tests/ListLine.h"
 #include "yq/model/veh/Selection.h"
 
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
 
-// One list line of the row: its columns in list order joined by "|", leaving out the column leftOut.
-template <class Row>
-std::string Line(const Row& row, std::string_view leftOut = {})
-{
-    std::string line;
-    bool first = true;
-    for (const auto& column : Row::Columns()) {
-        if (column.GetCode() == leftOut)
-            continue;
-        if (!first)
-            line += '|';
-        first = false;
-        const yq::ColumnValue value = column.Get(row);
-        if (value.index() == 0)
-            line += std::get<0>(value);
-        else if (value.index() == 1)
-            line += std::to_string(std::get<1>(value));
-        else if (value.index() == 2)
-            line += std::to_string(std::get<2>(value));
-    }
-    return line;
-}
+using yq::test::ListLine;
 
 yq::veh::CSelection Vehicle(int tstno, double speed)
 {
@@ -87,14 +66,14 @@ int main(int argc, char** argv)
     dummy.SetOCCTYP("H3");
     dummy.SetDUMSIZ("50");
 
-    const std::string vehicles = Line(Vehicle(42, 56.3)) + "\n" + Line(Vehicle(43, 48.5), "CURBWT") + "\n";
+    const std::string vehicles = ListLine(Vehicle(42, 56.3)) + "\n" + ListLine(Vehicle(43, 48.5), "CURBWT") + "\n";
     const std::vector<std::string> seeds = {
         vehicles,
-        Line(Vehicle(1, 0)) + "\r\n" + Line(Vehicle(99999, -1e5), "CURBWT") + "\r\n",
-        "abc" + vehicles.substr(2) + "0|" + Line(Vehicle(7, 1)).substr(2) + "\r" + vehicles,
-        Line(component) + "\n" + Line(component) + "|\n" + "abc" + Line(component).substr(3),
-        "TRUE|" + Line(cadaver) + "\nFALSE|" + Line(dummy) + "\ntrue| " + Line(cadaver) + "\n",
-        "TRUE|" + Line(cadaver) + "\n" + Line(component) + "\n" + vehicles,
+        ListLine(Vehicle(1, 0)) + "\r\n" + ListLine(Vehicle(99999, -1e5), "CURBWT") + "\r\n",
+        "abc" + vehicles.substr(2) + "0|" + ListLine(Vehicle(7, 1)).substr(2) + "\r" + vehicles,
+        ListLine(component) + "\n" + ListLine(component) + "|\n" + "abc" + ListLine(component).substr(3),
+        "TRUE|" + ListLine(cadaver) + "\nFALSE|" + ListLine(dummy) + "\ntrue| " + ListLine(cadaver) + "\n",
+        "TRUE|" + ListLine(cadaver) + "\n" + ListLine(component) + "\n" + vehicles,
         "|||||\n||||||||||||||||\n|||||||||||||||\n\r\n",
     };
     int n = 0;

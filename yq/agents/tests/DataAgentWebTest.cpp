@@ -7,6 +7,7 @@
 #include "platform/net/testserver/TestServer.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/ev5/tests/VehicleSample.h"
+#include "yq/model/tests/ListLine.h"
 #include "yq/signal/UDSFile.h"
 
 #include <gmock/gmock.h>
@@ -131,8 +132,8 @@ TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
     auto biological = yq::bio::CSelection();
     biological.SetTestNumber(200);
     biological.SetOCCAGE(41);
-    AnswerList(kBioList, Lines({yq::test::ListLine(biological, "TRUE"), yq::test::ListLine(biological, "FALSE"),
-                                yq::test::ListLine(biological, "TRUE")}));
+    AnswerList(kBioList, Lines({"TRUE|" + yq::test::ListLine(biological), "FALSE|" + yq::test::ListLine(biological),
+                                "TRUE|" + yq::test::ListLine(biological)}));
     yq::com::CSelection component;
     component.SetTestNumber(300);
     AnswerList(kComList, Lines({yq::test::ListLine(component), yq::test::ListLine(component)}));

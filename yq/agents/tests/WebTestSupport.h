@@ -1,14 +1,11 @@
-// Helpers of the web agent's tests: temporary folders, zlib streams and test-list lines built from rows.
+// Helpers of the web agent's tests: temporary folders and zlib streams.
 #pragma once
-
-#include "yq/model/Column.h"
 
 #include <zlib.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace yq::test {
@@ -38,27 +35,6 @@ inline std::string Compress(const std::string& data)
         throw std::runtime_error("compress2 failed");
     out.resize(size);
     return out;
-}
-
-// One list line of the row: its columns in list order joined by "|", after the prefix fields.
-template <class Row>
-std::string ListLine(const Row& row, std::string prefix = {})
-{
-    std::string line = std::move(prefix);
-    bool first = line.empty();
-    for (const auto& column : Row::Columns()) {
-        if (!first)
-            line += '|';
-        first = false;
-        const ColumnValue value = column.Get(row);
-        if (value.index() == 0)
-            line += std::get<0>(value);
-        else if (value.index() == 1)
-            line += std::to_string(std::get<1>(value));
-        else if (value.index() == 2)
-            line += std::to_string(std::get<2>(value));
-    }
-    return line;
 }
 
 } // namespace yq::test
