@@ -2,6 +2,7 @@
 #include "platform/base/TempFile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,8 +21,6 @@ class TempFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tempfile-XXXXXX").string();
-        m_dir = ::mkdtemp(pattern.data());
         const char* old = std::getenv("TMPDIR");
         m_oldTmp = old != nullptr ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("TMPDIR", m_dir.c_str(), 1);
@@ -32,7 +31,6 @@ protected:
             ::setenv("TMPDIR", m_oldTmp->c_str(), 1);
         else
             ::unsetenv("TMPDIR");
-        fs::remove_all(m_dir);
     }
 
     static unsigned Mode(const fs::path& p)
@@ -42,7 +40,8 @@ protected:
         return info.st_mode & 0777;
     }
 
-    fs::path m_dir;
+    platform::test::STempDir m_temp{"tempfile"};
+    const fs::path m_dir{m_temp.path};
     std::optional<std::string> m_oldTmp;
 };
 

@@ -1,7 +1,8 @@
 // The web agent against a stand-in service on loopback: requests, lists, curves, values, media, and every fault.
 #include "yq/agents/DataAgentWeb.h"
 
-#include "WebTestSupport.h"
+#include "Compress.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
 #include "platform/net/testserver/TestServer.h"
@@ -107,14 +108,14 @@ protected:
     std::unique_ptr<yq::CDataAgentWeb> Connected(yq::CWebSettings settings) const
     {
         auto agent = std::make_unique<yq::CDataAgentWeb>(std::move(settings));
-        agent->SetWorkFilePath((m_work.m_path / "vostrane_temp").string());
+        agent->SetWorkFilePath((m_work.path / "vostrane_temp").string());
         agent->Connect();
         return agent;
     }
     void SetUp() override { m_agent = Connected(Settings(m_server)); }
 
     // After every exchange, whatever its outcome, the work folder is empty again.
-    void TearDown() override { EXPECT_TRUE(std::filesystem::is_empty(m_work.m_path)); }
+    void TearDown() override { EXPECT_TRUE(std::filesystem::is_empty(m_work.path)); }
 
     void AnswerList(const std::string& target, const std::string& text, const std::string& type = "TEXT/PLAIN")
     {
@@ -122,7 +123,7 @@ protected:
     }
 
     CTestServer m_server;
-    yq::test::CTempFolder m_work;
+    platform::test::STempDir m_work;
     std::unique_ptr<yq::CDataAgentWeb> m_agent;
 };
 
@@ -417,8 +418,8 @@ TEST_F(WebAgentTest, FilterClassesMediaAndCodes)
 
 TEST_F(WebAgentTest, SettingsFromTheProfile)
 {
-    ::setenv("XDG_CONFIG_HOME", (m_work.m_path / "home").c_str(), 1);
-    ::setenv("XDG_CONFIG_DIRS", (m_work.m_path / "etc").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (m_work.path / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (m_work.path / "etc").c_str(), 1);
     platform::CProfile profile("Quorlex");
     EXPECT_EQ(yq::CWebSettings::FromProfile(profile).m_baseAddress, "");
     EXPECT_EQ(yq::CWebSettings::FromProfile(profile).m_http.m_maxBodyBytes, std::uint64_t{256} << 20);
@@ -427,14 +428,14 @@ TEST_F(WebAgentTest, SettingsFromTheProfile)
     profile.WriteProfileString("WebService", "ConnectTimeout", "5");
     profile.WriteProfileString("WebService", "ReceiveTimeout", "soon");
     // The authority is the installation's, in the machine-wide file.
-    std::filesystem::create_directories(m_work.m_path / "etc" / "ZORVA Vazuderizuzuroz");
-    platform::WriteFileAtomic(m_work.m_path / "etc" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini",
+    std::filesystem::create_directories(m_work.path / "etc" / "ZORVA Vazuderizuzuroz");
+    platform::WriteFileAtomic(m_work.path / "etc" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini",
                               "[WebService]\nAuthorityFile=" + m_server.GetAuthorityFile().string() + "\n");
     const yq::CWebSettings settings = yq::CWebSettings::FromProfile(profile);
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_CONFIG_DIRS");
-    std::filesystem::remove_all(m_work.m_path / "home");
-    std::filesystem::remove_all(m_work.m_path / "etc");
+    std::filesystem::remove_all(m_work.path / "home");
+    std::filesystem::remove_all(m_work.path / "etc");
 
     EXPECT_EQ(settings.m_baseAddress, m_server.GetBaseAddress());
     EXPECT_EQ(settings.m_http.m_caFile, m_server.GetAuthorityFile());

@@ -1,7 +1,8 @@
 // Inflating downloads through the real Vostrane: line ends, private work files, failures with their reasons.
 #include "yq/agents/DecompressDownload.h"
 
-#include "WebTestSupport.h"
+#include "Compress.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/base/FileIO.h"
 
 #include <gmock/gmock.h>
@@ -16,9 +17,9 @@ namespace {
 
 TEST(DecompressDownload, InflatesThroughVostraneAndLeavesNothingBehind)
 {
-    yq::test::CTempFolder work;
+    platform::test::STempDir work;
     // A blank in the folder reaches Vostrane whole: the path is one argument.
-    const fs::path folder = work.m_path / "with blank";
+    const fs::path folder = work.path / "with blank";
     fs::create_directory(folder);
     std::string output = "old";
     const std::string text = "12345|NCAP\r\n12346|OTHER\r\nlone\rCR\n";
@@ -39,10 +40,10 @@ TEST(DecompressDownload, WithoutWorkFilePathInThePrivateTemporaryFolder)
 
 TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
 {
-    yq::test::CTempFolder work;
-    const fs::path workFile = work.m_path / "vostrane_temp";
-    yq::test::CTempFolder programs("programs");
-    const std::string fake = (programs.m_path / "Vostrane").string();
+    platform::test::STempDir work;
+    const fs::path workFile = work.path / "vostrane_temp";
+    platform::test::STempDir programs("programs");
+    const std::string fake = (programs.path / "Vostrane").string();
     const std::string compressed = yq::test::Compress("12345|NCAP\n");
     const std::string failed = "The download could not be inflated: ";
 
@@ -59,8 +60,8 @@ TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
          failed + "Vostrane ended with exit status 1: vostrane: "},
         {"cut stream", compressed.substr(0, compressed.size() / 2), workFile, nullptr,
          failed + "Vostrane ended with exit status 1: vostrane: "},
-        {"no work folder", compressed, work.m_path / "missing" / "vostrane_temp", nullptr,
-         failed + "Cannot create \"" + (work.m_path / "missing").string() +
+        {"no work folder", compressed, work.path / "missing" / "vostrane_temp", nullptr,
+         failed + "Cannot create \"" + (work.path / "missing").string() +
              "/vostrane_temp-XXXXXX\": No such file or directory"},
         {"no Vostrane", compressed, workFile, "", failed + "Cannot start \"" + fake + "\": No such file or directory"},
         {"no output", compressed, workFile, "exit 0", failed + "Vostrane wrote no inflated file"},
@@ -72,7 +73,7 @@ TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
         SCOPED_TRACE(c.name);
         yq::CInflateSettings settings;
         if (c.script) {
-            settings.m_programFolder = programs.m_path;
+            settings.m_programFolder = programs.path;
             settings.m_timeout = std::chrono::milliseconds(500);
             if (*c.script != '\0') {
                 platform::WriteFileAtomic(fake, "#!/bin/sh\n" + std::string(c.script) + "\n");
@@ -83,7 +84,7 @@ TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
         EXPECT_THAT([&] { DecompressDownload(c.body, output, c.workFile.string(), settings); },
                     ThrowsMessage<std::logic_error>(HasSubstr(c.message)));
         EXPECT_EQ(output, "kept");
-        EXPECT_TRUE(fs::is_empty(work.m_path)) << "a work or output file was left";
+        EXPECT_TRUE(fs::is_empty(work.path)) << "a work or output file was left";
         fs::remove(fake);
     }
 }
