@@ -134,6 +134,46 @@ public:
     static bool IsLeftFootRear(const std::string& senatt) { return Matches(senatt, "FTLR", "FOOT LEFT REAR"); }
     static bool IsRightFootFront(const std::string& senatt) { return Matches(senatt, "FTRF", "FOOT RIGHT FRONT"); }
     static bool IsRightFootRear(const std::string& senatt) { return Matches(senatt, "FTRR", "FOOT RIGHT REAR"); }
+    // thorax, abdomen, shoulder and spine of the chest and side-impact criteria
+    static bool IsChest(const std::string& senatt) { return Matches(senatt, "CHST", "CHEST"); }
+    static bool IsChestBand(const std::string& senatt) { return Matches(senatt, "CHBD", "CHESTBAND"); }
+    static bool IsChestLeftLower(const std::string& senatt) { return Matches(senatt, "CHLL", "CHEST - LEFT LOWER"); }
+    static bool IsChestLeftUpper(const std::string& senatt) { return Matches(senatt, "CHLU", "CHEST - LEFT UPPER"); }
+    static bool IsChestRightLower(const std::string& senatt) { return Matches(senatt, "CHRL", "CHEST RIGHT - LOWER"); }
+    static bool IsChestRightUpper(const std::string& senatt) { return Matches(senatt, "CHRU", "CHEST - RIGHT UPPER"); }
+    static bool IsRibLeftLower(const std::string& senatt) { return Matches(senatt, "RBLL", "RIB - LEFT LOWER"); }
+    static bool IsRibLeftMiddle(const std::string& senatt) { return Matches(senatt, "RBLM", "RIB - LEFT MIDDLE"); }
+    static bool IsRibLeftUpper(const std::string& senatt) { return Matches(senatt, "RBLU", "RIB - LEFT UPPER"); }
+    static bool IsRibRightLower(const std::string& senatt) { return Matches(senatt, "RBRL", "RIB - RIGHT LOWER"); }
+    static bool IsRibRightMiddle(const std::string& senatt) { return Matches(senatt, "RBRM", "RIB - RIGHT MIDDLE"); }
+    static bool IsRibRightUpper(const std::string& senatt) { return Matches(senatt, "RBRU", "RIB - RIGHT UPPER"); }
+    static bool IsLowerAbdomenRib(const std::string& senatt) { return Matches(senatt, "RBLA", "RIB, LOWER ABDOMEN"); }
+    static bool IsUpperAbdomenRib(const std::string& senatt) { return Matches(senatt, "RBUA", "RIB, UPPER ABDOMEN"); }
+    static bool IsUpperSpine(const std::string& senatt) { return Matches(senatt, "SPNU", "SPINE - UPPER"); }
+    static bool IsMiddleSpine(const std::string& senatt) { return Matches(senatt, "SPNM", "SPINE - MIDDLE"); }
+    static bool IsLeftShoulder(const std::string& senatt) { return Matches(senatt, "SHLL", "SHOULDER - LEFT"); }
+    static bool IsRightShoulder(const std::string& senatt) { return Matches(senatt, "SHLR", "SHOULDER - RIGHT"); }
+    static bool IsSteeringColumn(const std::string& senatt) { return Matches(senatt, "STCL", "STEERING COLUMN"); }
+    static bool IsSteeringWheelColumn(const std::string& senatt)
+    {
+        return Matches(senatt, "STER", "STEERING WHEEL/COLUMN");
+    }
+    static bool IsSeatTrackLeftFront(const std::string& senatt)
+    {
+        return Matches(senatt, "STLF", "SEAT TRACK - LEFT FRONT");
+    }
+    static bool IsSeatTrackLeftRear(const std::string& senatt)
+    {
+        return Matches(senatt, "STLR", "SEAT TRACK - LEFT REAR");
+    }
+    static bool IsSeatTrackRightFront(const std::string& senatt)
+    {
+        return Matches(senatt, "STRF", "SEAT TRACK - RIGHT FRONT");
+    }
+    static bool IsSeatTrackRightRear(const std::string& senatt)
+    {
+        return Matches(senatt, "STRR", "SEAT TRACK - RIGHT REAR");
+    }
 
 protected:
     // ---- for the criteria built on this base
@@ -182,6 +222,17 @@ protected:
     bool ResultantPeak(yq::CNSignal& resultant, double& peak, double& timeOfPeak);
     // TryFilterCfc of every channel, also after a refusal; whether all were filtered.
     bool FilterEach(int cfc, std::initializer_list<yq::CNSignal*> signals);
+    // The warnings of a channel whose X type is not "TIME" and whose X units
+    // are not seconds, in that order.
+    void WarnUnlessTimeInSeconds(const yq::CNSignal& signal, const char* notTime, const char* notSeconds);
+    // Whether an axis text is given and does not begin with the letter.
+    static bool IsOtherAxis(const std::string& axis, char letter)
+    {
+        return !axis.empty() && axis.front() != letter;
+    }
+    // A deflection in millimetres becomes its rate in m/s: the derivative in
+    // km/h, scaled by 0.277778, with the status "Computed".
+    static bool DeflectionRate(yq::CNSignal& deflection);
 
     // Runs a compute operation so that it never throws: an exception adds its
     // text (anything that is not a std::exception adds criticalError) and the

@@ -4,7 +4,9 @@
 #include "yq/signal/NSignal.h"
 #include "yq/signal/tests/SignalMaker.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace criteria::test {
@@ -30,6 +32,28 @@ inline yq::CNSignal Channel(const std::vector<double>& y, double del, int nfp, c
     s.SetOccupantSize1(h.size);
     s.SetFilterClass(h.filterClass);
     return s;
+}
+
+// Straight lines through the knots (time in ms, value), sampled every del
+// seconds from time 0 to ms; the value of the nearest end knot outside them.
+inline std::vector<double> Knots(double del, double ms, const std::vector<std::pair<double, double>>& knots)
+{
+    std::vector<double> y;
+    const int n = static_cast<int>(std::lround(ms * 0.001 / del)) + 1;
+    for (int i = 0; i < n; ++i) {
+        const double t = i * del * 1000.0;
+        double v = knots.front().second;
+        for (std::size_t k = 1; k < knots.size(); ++k) {
+            const auto& [t0, v0] = knots[k - 1];
+            const auto& [t1, v1] = knots[k];
+            if (t >= t1)
+                v = v1;
+            else if (t > t0)
+                v = v0 + (v1 - v0) * (t - t0) / (t1 - t0);
+        }
+        y.push_back(v);
+    }
+    return y;
 }
 
 } // namespace criteria::test
