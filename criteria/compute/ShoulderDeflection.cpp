@@ -1,0 +1,252 @@
+// The side-impact shoulder and abdomen: reference values, channel checks and peaks.
+#include "criteria/compute/ShoulderDeflection.h"
+
+#include "yq/signal/NSignal.h"
+
+#include <algorithm>
+#include <cmath>
+#include <locale>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// The signed extreme of larger magnitude and its time; the smallest on a tie.
+struct SPeak {
+    double value{0.0};
+    double time{0.0};
+    bool isMaximum{false};
+    double max{0.0};
+    double min{0.0};
+};
+
+SPeak LargerExtreme(const yq::CNSignal& s)
+{
+    SPeak p;
+    double maxTime = 0.0, minTime = 0.0;
+    s.GetYMaxPoint(p.max, maxTime);
+    s.GetYMinPoint(p.min, minTime);
+    p.isMaximum = std::fabs(p.max) > std::fabs(p.min);
+    p.value = p.isMaximum ? p.max : p.min;
+    p.time = p.isMaximum ? maxTime : minTime;
+    return p;
+}
+
+std::string Number(double v)
+{
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << v;
+    return text.str();
+}
+
+// The exact occupant codes whose abdominal ribs are filtered to class 600.
+bool IsSidIIs(const std::string& type)
+{
+    return type == "S2" || type == "SF";
+}
+
+} // namespace
+
+// ---- shoulder
+
+void YqShoulderDeflection::Reset()
+{
+    YqInjuryCriteria::Reset();
+    m_leftSide = true;
+    m_peak = 0.0;
+    m_timeOfPeak = 0.0;
+}
+
+bool YqShoulderDeflection::SelectReferenceValues()
+{
+    const std::string type = TypeCode();
+    if (IsOneOf(type, {"S2", "SF"})) {
+        SetIarv(60.0);
+    } else if (IsOneOf(type, {"BS", "WS", "QC", "QS"})) {
+        SetIarv(0.0);
+    } else {
+        AddMessage("Shoulder Deflection - Unknown or Not Applicable Dummy Type");
+        return false;
+    }
+    return true;
+}
+
+bool YqShoulderDeflection::CheckSignal(const yq::CNSignal& signal)
+{
+    const std::string& at = signal.GetSensorAttachment();
+    if (IsLeftShoulder(at))
+        m_leftSide = true;
+    else if (IsRightShoulder(at))
+        m_leftSide = false;
+    else
+        AddMessage("Shoulder Deflection - unknown Senatt code, should be SHLL or SHLR (" + at + ")");
+    if (!IsMillimeters(signal.GetYUnits()))
+        AddMessage("Shoulder Deflection - YUnits not MM (" + signal.GetYUnits() + ")");
+    return true;
+}
+
+bool YqShoulderDeflection::Compute(yq::CNSignal& deflection)
+{
+    SetResult(0.0);
+    m_peak = 0.0;
+    m_timeOfPeak = 0.0;
+    return Guarded("Shoulder Deflection - critical error during computation", [&] {
+        bool ok = CheckSignal(deflection);
+        ok = ComputeForDummyOf(deflection) && ok;
+        if (!ok)
+            return false;
+        ok = TryFilterCfc(deflection, 600);
+        StartAtZero(deflection);
+        ApplyTruncation(deflection);
+        const SPeak p = LargerExtreme(deflection);
+        m_peak = p.value;
+        m_timeOfPeak = p.time;
+        const bool fits = p.isMaximum == m_leftSide;
+        if (!fits && !IsOneOf(TypeCode(), {"QC", "QS"}))
+            AddMessage("Shoulder Deflection - Warning, max value (" + Number(p.max) + ") and min value (" +
+                       Number(p.min) + ") are inconsistent with a " + (m_leftSide ? "Left" : "Right") +
+                       " side impact\n");
+        SetResult(std::fabs(p.value));
+        return ok;
+    });
+}
+
+// ---- abdominal ribs
+
+void YqAbdomenDeflection::Reset()
+{
+    YqInjuryCriteria::Reset();
+    m_leftSide = true;
+    m_version = false;
+    m_upperPeak = m_upperTime = m_lowerPeak = m_lowerTime = 0.0;
+}
+
+bool YqAbdomenDeflection::SelectReferenceValues()
+{
+    const std::string type = TypeCode();
+    if (IsOneOf(type, {"S2", "SF"})) {
+        SetIarv(m_version ? 36.0 : 45.0);
+    } else if (type == "BS") {
+        SetIarv(0.0);
+    } else if (type == "WS") {
+        SetIarv(53.0);
+    } else {
+        AddMessage("Abdomen Deflection - Unknown or Not Applicable Dummy Type");
+        return false;
+    }
+    return true;
+}
+
+bool YqAbdomenDeflection::CheckSignal(const yq::CNSignal& signal)
+{
+    const std::string& at = signal.GetSensorAttachment();
+    if (!IsUpperAbdomenRib(at) && !IsLowerAbdomenRib(at))
+        AddMessage("Abdomen Deflection - unknown Senatt code, should be RBUA or RBLA (" + at + ")");
+    if (!IsMillimeters(signal.GetYUnits()))
+        AddMessage("Abdomen Deflection - YUnits not MM (" + signal.GetYUnits() + ")");
+    if (IsYGlobalAxis(signal.GetAxis()) || IsYLocalAxis(signal.GetAxis()))
+        return true;
+    AddMessage("Abdomen Deflection - Axis not Y");
+    return false;
+}
+
+bool YqAbdomenDeflection::Compute(yq::CNSignal& upper, yq::CNSignal& lower)
+{
+    SetResult(0.0);
+    m_upperPeak = m_upperTime = m_lowerPeak = m_lowerTime = 0.0;
+    return Guarded("Abdomen Deflection - critical error during computation", [&] {
+        bool ok = CheckSignal(upper);
+        ok = CheckSignal(lower) && ok;
+        ok = ComputeForDummyOf(upper) && ok;
+        if (!ok)
+            return false;
+        const int cfc = IsSidIIs(upper.GetOccupantType1()) ? 600 : 180;
+        ok = TryFilterCfc(upper, cfc);
+        ok = TryFilterCfc(lower, cfc) && ok;
+        StartAtZero(upper);
+        StartAtZero(lower);
+        ApplyTruncation(upper);
+        ApplyTruncation(lower);
+        const SPeak u = LargerExtreme(upper);
+        const SPeak l = LargerExtreme(lower);
+        m_upperPeak = u.value;
+        m_upperTime = u.time;
+        m_lowerPeak = l.value;
+        m_lowerTime = l.time;
+        SetResult(std::max(std::fabs(u.value), std::fabs(l.value)));
+        return ok;
+    });
+}
+
+// ---- abdominal peak force
+
+void YqAbdominalPC::Reset()
+{
+    YqInjuryCriteria::Reset();
+    m_leftSide = true;
+    SetResult(0.0);
+    m_timeOfPeak = 0.0;
+    SetIarv(2500.0);
+}
+
+bool YqAbdominalPC::SelectReferenceValues()
+{
+    if (IsOneOf(TypeCode(), {"ES", "E2", "ER"})) {
+        SetIarv(2400.0);
+        return true;
+    }
+    AddMessage("APC - Unknown/NonApplicable Dummy Type");
+    return false;
+}
+
+bool YqAbdominalPC::CheckSignal(const yq::CNSignal& signal)
+{
+    if (!(signal.GetDEL() > 0.0)) {
+        AddMessage("APC computation requires constant interval data");
+        return false;
+    }
+    WarnUnlessTimeInSeconds(signal, "APC - UDS must have X Type TIME", "APC - UDS xUnits not SECONDS");
+    if (IsOtherAxis(signal.GetAxis(), 'Y'))
+        AddMessage("APC - Signal axis not Y");
+    return true;
+}
+
+bool YqAbdominalPC::Compute(yq::CNSignal& a, yq::CNSignal& b, yq::CNSignal& c)
+{
+    SetResult(0.0);
+    m_timeOfPeak = 0.0;
+    try {
+        bool ok = CheckSignal(a);
+        ok = CheckSignal(b) && ok;
+        ok = CheckSignal(c) && ok;
+        ok = ComputeForDummyOf(a) && ok;
+        bool filtered = TryFilterCfc(a, 600);
+        filtered = TryFilterCfc(b, 600) && filtered;
+        filtered = TryFilterCfc(c, 600) && filtered;
+        ok = filtered && ok;
+        ApplyTruncation(a);
+        ApplyTruncation(b);
+        ApplyTruncation(c);
+        if (!ok) {
+            AddMessage("APC - Error Filtering Abdomen Data");
+            return false;
+        }
+        yq::CNSignal sum(a);
+        sum.AddSignal(b);
+        sum.AddSignal(c);
+        double peak = 0.0, time = 0.0;
+        if (!(m_leftSide ? sum.GetYMaxPoint(peak, time) : sum.GetYMinPoint(peak, time)))
+            return false;
+        SetResult(peak);
+        m_timeOfPeak = time;
+        return true;
+    } catch (const std::exception& e) {
+        AddMessage(e.what());
+        AddMessage("\t\tSum of 3 Abdomen signals sizes (" + std::to_string(a.GetNumberOfPoints()) + ", " +
+                   std::to_string(b.GetNumberOfPoints()) + ", " + std::to_string(c.GetNumberOfPoints()) + ")");
+    } catch (...) {
+        AddMessage("APC - critical error during computation");
+    }
+    return false;
+}
