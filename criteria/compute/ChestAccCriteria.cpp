@@ -14,12 +14,21 @@ constexpr double kThreeMs = 0.003;
 const char kCritical[] = "3ms Clip - critical error during computation";
 const char kCumulativeCritical[] = "Cummulative 3ms Clip - critical error during computation";
 
+// |a|^2.5, as a square times a square root: a fraction of the time of pow.
+double Severity(double a)
+{
+    const double m = std::fabs(a);
+    return m * m * std::sqrt(m);
+}
+
 // The trapezoid integral of |a|^2.5 over the samples at step dt.
 double SeverityIndex(const std::vector<double>& y, double dt)
 {
-    double sum = 0.0;
-    for (std::size_t i = 1; i < y.size(); ++i)
-        sum += 0.5 * (std::pow(std::fabs(y[i - 1]), 2.5) + std::pow(std::fabs(y[i]), 2.5));
+    if (y.size() < 2)
+        return 0.0;
+    double sum = 0.5 * (Severity(y.front()) + Severity(y.back()));
+    for (std::size_t i = 1; i + 1 < y.size(); ++i)
+        sum += Severity(y[i]);
     return dt * sum;
 }
 
