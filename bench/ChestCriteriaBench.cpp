@@ -1,4 +1,4 @@
-// The chest criteria users wait for, in ns per sample of 100,000-sample channels, each beside a copy of the same samples.
+// The chest criteria users wait for, in ns per sample of 100,000-sample channels, each beside a copy of them.
 #include "criteria/compute/ChestAccCriteria.h"
 #include "criteria/compute/ViscousCriteria.h"
 

@@ -67,11 +67,9 @@ bool YqChestAccCriteria::SelectReferenceValues()
 
 bool YqChestAccCriteria::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage("3ms Clip computation requires constant interval data");
+    if (!CheckTimeChannel(signal, "3ms Clip computation requires constant interval data",
+                          "Clip - UDS must have X Type TIME", "Clip - UDS xUnits not SECONDS"))
         return false;
-    }
-    WarnUnlessTimeInSeconds(signal, "Clip - UDS must have X Type TIME", "Clip - UDS xUnits not SECONDS");
     if (!IsResultantAxis(signal.GetAxis()))
         AddMessage("Clip - UDS axis not RS");
     if (!IsChest(signal.GetSensorAttachment()))

@@ -36,10 +36,9 @@ bool YqChestDispCriteria::SelectReferenceValues()
 
 bool YqChestDispCriteria::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0))
+    if (!CheckTimeChannel(signal, "", "Warning - ChestCompression, UDS must have X Type TIME",
+                          "Warning - ChestCompression, UDS xUnits not SECONDS"))
         return false;
-    WarnUnlessTimeInSeconds(signal, "Warning - ChestCompression, UDS must have X Type TIME",
-                            "Warning - ChestCompression, UDS xUnits not SECONDS");
     if (AxisLetter(signal.GetAxis()) != 'X')
         AddMessage("Warning - ChestCompression, UDS axis not X axis");
     if (!IsChest(signal.GetSensorAttachment()))

@@ -224,7 +224,12 @@ protected:
     bool FilterEach(int cfc, std::initializer_list<yq::CNSignal*> signals);
     // The warnings of a channel whose X type is not "TIME" and whose X units
     // are not seconds, in that order.
-    void WarnUnlessTimeInSeconds(const yq::CNSignal& signal, const char* notTime, const char* notSeconds);
+    void WarnUnlessTimeInSeconds(const yq::CNSignal& signal, const std::string& notTime,
+                                 const std::string& notSeconds);
+    // False with noStep (none when empty) for a channel without a constant
+    // time step; otherwise the two warnings above and true.
+    bool CheckTimeChannel(const yq::CNSignal& signal, const std::string& noStep, const std::string& notTime,
+                          const std::string& notSeconds);
     // Whether an axis text is given and does not begin with the letter.
     static bool IsOtherAxis(const std::string& axis, char letter)
     {

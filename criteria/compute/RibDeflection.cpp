@@ -84,12 +84,9 @@ bool YqRibDeflection::SelectReferenceValues()
 
 bool YqRibDeflection::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage("Rib Deflection  requires constant interval data");
+    if (!CheckTimeChannel(signal, "Rib Deflection  requires constant interval data",
+                          "Rib Deflection - UDS must have X Type TIME", "Rib Deflection - UDS xUnits not SECONDS"))
         return false;
-    }
-    WarnUnlessTimeInSeconds(signal, "Rib Deflection - UDS must have X Type TIME",
-                            "Rib Deflection - UDS xUnits not SECONDS");
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("Rib Deflection - Signal axis not Y");
     return true;
@@ -183,12 +180,10 @@ bool YqRibDeflectionRate::SelectReferenceValues()
 
 bool YqRibDeflectionRate::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage("Rib Deflection Rate requires constant interval data");
+    if (!CheckTimeChannel(signal, "Rib Deflection Rate requires constant interval data",
+                          "Rib Deflection Rate- UDS must have X Type TIME",
+                          "Rib Deflection Rate- UDS xUnits not SECONDS"))
         return false;
-    }
-    WarnUnlessTimeInSeconds(signal, "Rib Deflection Rate- UDS must have X Type TIME",
-                            "Rib Deflection Rate- UDS xUnits not SECONDS");
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("Rib Deflection Rate- Signal axis not Y");
     if (!IsMillimeters(signal.GetYUnits()))

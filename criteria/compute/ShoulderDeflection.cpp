@@ -202,11 +202,9 @@ bool YqAbdominalPC::SelectReferenceValues()
 
 bool YqAbdominalPC::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage("APC computation requires constant interval data");
+    if (!CheckTimeChannel(signal, "APC computation requires constant interval data", "APC - UDS must have X Type TIME",
+                          "APC - UDS xUnits not SECONDS"))
         return false;
-    }
-    WarnUnlessTimeInSeconds(signal, "APC - UDS must have X Type TIME", "APC - UDS xUnits not SECONDS");
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("APC - Signal axis not Y");
     return true;

@@ -35,13 +35,8 @@ bool YqWsRibeye::SelectReferenceValues()
 
 bool YqWsRibeye::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage(Text("  requires constant interval data"));
-        return false;
-    }
-    WarnUnlessTimeInSeconds(signal, Text(" - UDS must have X Type TIME").c_str(),
-                            Text(" - UDS xUnits not SECONDS").c_str());
-    return true;
+    return CheckTimeChannel(signal, Text("  requires constant interval data"), Text(" - UDS must have X Type TIME"),
+                            Text(" - UDS xUnits not SECONDS"));
 }
 
 bool YqWsRibeye::Compute(yq::CNSignal& deflection)
@@ -85,12 +80,9 @@ bool YqWsShoulderForce::SelectReferenceValues()
 
 bool YqWsShoulderForce::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!(signal.GetDEL() > 0.0)) {
-        AddMessage("WS ShoulderForce requires constant interval data");
+    if (!CheckTimeChannel(signal, "WS ShoulderForce requires constant interval data",
+                          "WS ShoulderForce - UDS must have X Type TIME", "WS ShoulderForce - UDS xUnits not SECONDS"))
         return false;
-    }
-    WarnUnlessTimeInSeconds(signal, "WS ShoulderForce - UDS must have X Type TIME",
-                            "WS ShoulderForce - UDS xUnits not SECONDS");
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("WS ShoulderForce - Signal axis not Y");
     return true;

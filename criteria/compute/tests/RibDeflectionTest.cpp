@@ -222,7 +222,8 @@ TEST(RibDeflectionRate, FailedRibsAreLeftOutAndCleared)
     h1.SetXUnits("");
     EXPECT_FALSE(rate.Compute(h1, h2, h3));
     EXPECT_THAT(rate.GetMessages(),
-                ElementsAre("Rib Deflection Rate- UDS must have X Type TIME", "Rib Deflection Rate- UDS xUnits not SECONDS",
+                ElementsAre("Rib Deflection Rate- UDS must have X Type TIME",
+                            "Rib Deflection Rate- UDS xUnits not SECONDS",
                             "Rib Deflection Rate- Signal axis not Y", "Rib Deflection Rate- Y Units should be MM",
                             "Rib Deflection Rate- Signal axis not Y", "Rib Deflection Rate- Y Units should be MM",
                             "Rib Deflection Rate- Signal axis not Y", "Rib Deflection Rate- Y Units should be MM",

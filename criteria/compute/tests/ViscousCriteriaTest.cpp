@@ -137,8 +137,10 @@ TEST(ViscousCriteria, ChecksAndReset)
     EXPECT_THAT(vc.GetMessages(), ElementsAre("Warning - Viscous Criteria, UDS must have X Type TIME",
                                               "Warning - Viscous Criteria, UDS xUnits not SECONDS",
                                               "Viscous Criteria - UDS Sensor Attachment should be CHEST or Rib",
-                                              "VC - Sensor Type should be mm or G's", "VC - Unknown Dummy Size / Type"));
-    for (const char* at : {"CHBD", "CHEST RIGHT - LOWER", "STER", "SEAT TRACK - RIGHT REAR", "RBLA", "RIB - LEFT MIDDLE"}) {
+                                              "VC - Sensor Type should be mm or G's",
+                                              "VC - Unknown Dummy Size / Type"));
+    for (const char* at :
+         {"CHBD", "CHEST RIGHT - LOWER", "STER", "SEAT TRACK - RIGHT REAR", "RBLA", "RIB - LEFT MIDDLE"}) {
         YqVcDisplacement c;
         EXPECT_TRUE(c.CheckSignal(Channel({1, 2}, kDel, 0, {.yUnits = "MM", .senatt = at})));
         EXPECT_THAT(c.GetMessages(), IsEmpty()) << at;
