@@ -4,115 +4,71 @@
 #include "yq/signal/NSignal.h"
 
 #include <cmath>
-#include <string>
+
+YqQLateral::YqQLateral(const SChannel& channel) : m_channel(&channel)
+{
+    Reset();
+}
+
+void YqQLateral::Reset()
+{
+    YqInjuryCriteria::Reset();
+    m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = m_minimum = m_maximum = 0.0;
+}
+
+bool YqQLateral::SelectReferenceValues()
+{
+    if (!IsOneOf(TypeCode(), {"QC", "QS"}))
+        return false;
+    SetIarv(m_channel->iarv);
+    return true;
+}
+
+bool YqQLateral::CheckSignal(const yq::CNSignal& signal)
+{
+    WarnUnlessTimeInSeconds(signal, Text(", UDS must have X Type TIME"), Text(", UDS xUnits not SECONDS"));
+    if (signal.GetAxis().empty())
+        AddMessage(Text(", Axis not specified"));
+    else if (IsOtherAxis(signal.GetAxis(), 'Y'))
+        AddMessage(Text(", UDS axis not Y axis"));
+    if (!m_channel->isAttachment(signal.GetSensorAttachment()))
+        AddMessage(Text(", UDS sensor Attachment not ") + m_channel->attachment);
+    if (m_channel->millimetres && !IsMillimeters(signal.GetYUnits()))
+        AddMessage(Text(", UDS Y Units not millimeters"));
+    return signal.GetDEL() > 0.0;
+}
+
+bool YqQLateral::Compute(yq::CNSignal& signal)
+{
+    SetResult(0.0);
+    m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = m_minimum = m_maximum = 0.0;
+    const std::string critical = std::string(m_channel->name) + " - critical error during computation";
+    return Guarded(critical.c_str(), [&] {
+        bool ok = CheckSignal(signal);
+        ok = ComputeForDummyOf(signal) && ok;
+        ok = TryFilterCfc(signal, m_channel->cfc) && ok;
+        ApplyTruncation(signal);
+        ok = signal.GetYMaxPoint(m_maximum, m_timeOfMaximum) && ok;
+        ok = signal.GetYMinPoint(m_minimum, m_timeOfMinimum) && ok;
+        SetResult(m_maximum);
+        m_timeOfResult = m_timeOfMaximum;
+        if (std::fabs(m_minimum) > m_maximum) {
+            SetResult(m_channel->signedResult ? m_minimum : std::fabs(m_minimum));
+            m_timeOfResult = m_timeOfMinimum;
+        }
+        return ok;
+    });
+}
 
 namespace {
 
-bool IsQDummy(const std::string& type)
-{
-    return type == "QC" || type == "QS";
-}
+const YqQLateral::SChannel kChest{
+    "Q dummy Chest Deflection", 600, 23.0, YqInjuryCriteria::IsChest, "CHEST", true, false};
+const YqQLateral::SChannel kUpperSpine{
+    "Q dummy Upper Spine Acceleration", 180, 0.0, YqInjuryCriteria::IsUpperSpine, "Upper Spine", false, true};
 
 } // namespace
 
-// ---- chest deflection
+YqQChestDeflection::YqQChestDeflection() : YqQLateral(kChest) {}
 
-void YqQChestDeflection::Reset()
-{
-    YqInjuryCriteria::Reset();
-    m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = m_minimum = m_maximum = 0.0;
-}
-
-bool YqQChestDeflection::SelectReferenceValues()
-{
-    if (!IsQDummy(TypeCode()))
-        return false;
-    SetIarv(23.0);
-    return true;
-}
-
-bool YqQChestDeflection::CheckSignal(const yq::CNSignal& signal)
-{
-    WarnUnlessTimeInSeconds(signal, "Warning - Q dummy Chest Deflection, UDS must have X Type TIME",
-                            "Warning - Q dummy Chest Deflection, UDS xUnits not SECONDS");
-    if (signal.GetAxis().empty())
-        AddMessage("Warning - Q dummy Chest Deflection, Axis not specified");
-    else if (IsOtherAxis(signal.GetAxis(), 'Y'))
-        AddMessage("Warning - Q dummy Chest Deflection, UDS axis not Y axis");
-    if (!IsChest(signal.GetSensorAttachment()))
-        AddMessage("Warning - Q dummy Chest Deflection, UDS sensor Attachment not CHEST");
-    if (!IsMillimeters(signal.GetYUnits()))
-        AddMessage("Warning - Q dummy Chest Deflection, UDS Y Units not millimeters");
-    return signal.GetDEL() > 0.0;
-}
-
-bool YqQChestDeflection::Compute(yq::CNSignal& deflection)
-{
-    SetResult(0.0);
-    m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = m_minimum = m_maximum = 0.0;
-    return Guarded("Q dummy Chest Deflection - critical error during computation", [&] {
-        bool ok = CheckSignal(deflection);
-        ok = ComputeForDummyOf(deflection) && ok;
-        ok = TryFilterCfc(deflection, 600) && ok;
-        ApplyTruncation(deflection);
-        ok = deflection.GetYMaxPoint(m_maximum, m_timeOfMaximum) && ok;
-        ok = deflection.GetYMinPoint(m_minimum, m_timeOfMinimum) && ok;
-        SetResult(m_maximum);
-        m_timeOfResult = m_timeOfMaximum;
-        if (std::fabs(m_minimum) > m_maximum) {
-            SetResult(std::fabs(m_minimum));
-            m_timeOfResult = m_timeOfMinimum;
-        }
-        return ok;
-    });
-}
-
-// ---- upper spine acceleration
-
-void YqQUpperSpineLateralAcc::Reset()
-{
-    YqInjuryCriteria::Reset();
-    m_maximum = m_minimum = m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = 0.0;
-}
-
-bool YqQUpperSpineLateralAcc::SelectReferenceValues()
-{
-    if (!IsQDummy(TypeCode()))
-        return false;
-    SetIarv(0.0);
-    return true;
-}
-
-bool YqQUpperSpineLateralAcc::CheckSignal(const yq::CNSignal& signal)
-{
-    WarnUnlessTimeInSeconds(signal, "Warning - Q dummy Upper Spine Acceleration, UDS must have X Type TIME",
-                            "Warning - Q dummy Upper Spine Acceleration, UDS xUnits not SECONDS");
-    if (signal.GetAxis().empty())
-        AddMessage("Warning - Q dummy Upper Spine Acceleration, Axis not specified");
-    else if (IsOtherAxis(signal.GetAxis(), 'Y'))
-        AddMessage("Warning - Q dummy Upper Spine Acceleration, UDS axis not Y axis");
-    if (!IsUpperSpine(signal.GetSensorAttachment()))
-        AddMessage("Warning - Q dummy Upper Spine Acceleration, UDS sensor Attachment not Upper Spine");
-    return signal.GetDEL() > 0.0;
-}
-
-bool YqQUpperSpineLateralAcc::Compute(yq::CNSignal& acceleration)
-{
-    SetResult(0.0);
-    m_maximum = m_minimum = m_timeOfResult = m_timeOfMinimum = m_timeOfMaximum = 0.0;
-    return Guarded("Q dummy Upper Spine Acceleration - critical error during computation", [&] {
-        bool ok = CheckSignal(acceleration);
-        ok = ComputeForDummyOf(acceleration) && ok;
-        ok = TryFilterCfc(acceleration, 180) && ok;
-        ApplyTruncation(acceleration);
-        ok = acceleration.GetYMaxPoint(m_maximum, m_timeOfMaximum) && ok;
-        ok = acceleration.GetYMinPoint(m_minimum, m_timeOfMinimum) && ok;
-        SetResult(m_maximum);
-        m_timeOfResult = m_timeOfMaximum;
-        if (std::fabs(m_minimum) > m_maximum) {
-            SetResult(m_minimum);
-            m_timeOfResult = m_timeOfMinimum;
-        }
-        return ok;
-    });
-}
+YqQUpperSpineLateralAcc::YqQUpperSpineLateralAcc() : YqQLateral(kUpperSpine) {}

@@ -3,18 +3,18 @@
 
 #include "criteria/compute/InjuryCriteria.h"
 
-// Both keep the largest and smallest value of the filtered, truncated
-// channel with their times (ms); the result is the largest value unless the
-// smallest is larger in magnitude.
-class YqQChestDeflection : public YqInjuryCriteria {
-public:
-    YqQChestDeflection() { Reset(); }
+#include <string>
 
+// One lateral channel of a Q dummy ("QC", "QS"; another dummy fails without
+// a message, the values still computed): the largest and smallest value of
+// the filtered, truncated channel with their times (ms); the result is the
+// largest value unless the smallest is larger in magnitude.
+class YqQLateral : public YqInjuryCriteria {
+public:
     bool SelectReferenceValues() override;
     void Reset();
 
-    // Filters to class 600; the result is a magnitude (mm).
-    bool Compute(yq::CNSignal& deflection);
+    bool Compute(yq::CNSignal& signal);
     // Warnings for the header; answers whether the time step is positive.
     bool CheckSignal(const yq::CNSignal& signal);
 
@@ -24,7 +24,24 @@ public:
     double GetMinimum() const { return m_minimum; }
     double GetMaximum() const { return m_maximum; }
 
+    // What tells the two channels apart.
+    struct SChannel {
+        const char* name;
+        int cfc;
+        double iarv;
+        bool (*isAttachment)(const std::string&);
+        const char* attachment; // as the warning names it
+        bool millimetres;       // the Y units are checked
+        bool signedResult;      // a larger smallest value stays negative
+    };
+
+protected:
+    explicit YqQLateral(const SChannel& channel);
+
 private:
+    std::string Text(const char* what) const { return std::string("Warning - ") + m_channel->name + what; }
+
+    const SChannel* m_channel;
     double m_timeOfResult{0.0};
     double m_timeOfMinimum{0.0};
     double m_timeOfMaximum{0.0};
@@ -32,27 +49,14 @@ private:
     double m_maximum{0.0};
 };
 
-class YqQUpperSpineLateralAcc : public YqInjuryCriteria {
+// Filtered to class 600; the result is a magnitude (mm); IARV 23 mm.
+class YqQChestDeflection : public YqQLateral {
 public:
-    YqQUpperSpineLateralAcc() { Reset(); }
+    YqQChestDeflection();
+};
 
-    bool SelectReferenceValues() override;
-    void Reset();
-
-    // Filters to class 180; the result keeps its sign (G).
-    bool Compute(yq::CNSignal& acceleration);
-    bool CheckSignal(const yq::CNSignal& signal);
-
-    double GetMaximum() const { return m_maximum; }
-    double GetMinimum() const { return m_minimum; }
-    double GetTimeOfResult() const { return m_timeOfResult; }
-    double GetTimeOfMinimum() const { return m_timeOfMinimum; }
-    double GetTimeOfMaximum() const { return m_timeOfMaximum; }
-
-private:
-    double m_maximum{0.0};
-    double m_minimum{0.0};
-    double m_timeOfResult{0.0};
-    double m_timeOfMinimum{0.0};
-    double m_timeOfMaximum{0.0};
+// Filtered to class 180; the result keeps its sign (G); no limit (IARV 0).
+class YqQUpperSpineLateralAcc : public YqQLateral {
+public:
+    YqQUpperSpineLateralAcc();
 };
