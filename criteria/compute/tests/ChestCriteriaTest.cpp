@@ -96,6 +96,17 @@ TEST(ChestAccCriteria, CumulativeClipCountsOnlyLevelsThatHold)
     // A peak of exactly 10 keeps the step of 1; 1 G held for 4 ms gives 0.999.
     EXPECT_NEAR(YqChestAccCriteria::CumulativeClip(t, v, 1.0), 0.999, 1e-12);
     EXPECT_NEAR(YqChestAccCriteria::TimeAbove(t, {0, 10, 10, 0, 0}, 5.0), 0.002, 1e-15);
+
+    // Samples of a damaged file: the search ends and answers, whatever the values.
+    for (double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                       std::numeric_limits<double>::quiet_NaN()}) {
+        std::vector<double> y = kPlateau;
+        y[70] = bad;
+        yq::CNSignal d = Axis(y), e = Zeros(y.size()), f = Zeros(y.size());
+        EXPECT_TRUE(chest.ComputeCumulativeClip(d, e, f, clip));
+        const yq::CNSignal r = Axis(y);
+        EXPECT_GE(YqChestAccCriteria::CumulativeClip(r.GetXData(), y, 80.0), 0.0);
+    }
 }
 
 TEST(ChestAccCriteria, ResultantGetsTheClipAndTheSeverityIndex)
