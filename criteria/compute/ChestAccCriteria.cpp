@@ -67,8 +67,7 @@ bool YqChestAccCriteria::SelectReferenceValues()
 
 bool YqChestAccCriteria::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "3ms Clip computation requires constant interval data",
-                          "Clip - UDS must have X Type TIME", "Clip - UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "3ms Clip computation requires constant interval data", "Clip - "))
         return false;
     if (!IsResultantAxis(signal.GetAxis()))
         AddMessage("Clip - UDS axis not RS");

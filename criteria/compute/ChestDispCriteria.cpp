@@ -36,8 +36,7 @@ bool YqChestDispCriteria::SelectReferenceValues()
 
 bool YqChestDispCriteria::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "", "Warning - ChestCompression, UDS must have X Type TIME",
-                          "Warning - ChestCompression, UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "", "Warning - ChestCompression, "))
         return false;
     if (AxisLetter(signal.GetAxis()) != 'X')
         AddMessage("Warning - ChestCompression, UDS axis not X axis");
@@ -56,12 +55,13 @@ bool YqChestDispCriteria::Compute(yq::CNSignal& deflection)
         bool ok = CheckSignal(deflection);
         ok = ComputeForDummyOf(deflection) && ok;
         CheckIntegralNegative(deflection, "Chest Displacement");
-        if (ok)
-            ok = TryFilterCfc(deflection, 600);
-        ApplyTruncation(deflection);
-        if (!ok)
+        if (!ok) {
+            ApplyTruncation(deflection);
             return false;
-        SetResult(-deflection.GetYMin());
+        }
+        double timeOfPeak = 0.0;
+        if (!PeakCompression(deflection, 600, timeOfPeak))
+            return false;
         m_peakExtension = deflection.GetYMax();
         return true;
     });

@@ -222,14 +222,9 @@ protected:
     bool ResultantPeak(yq::CNSignal& resultant, double& peak, double& timeOfPeak);
     // TryFilterCfc of every channel, also after a refusal; whether all were filtered.
     bool FilterEach(int cfc, std::initializer_list<yq::CNSignal*> signals);
-    // The warnings of a channel whose X type is not "TIME" and whose X units
-    // are not seconds, in that order.
-    void WarnUnlessTimeInSeconds(const yq::CNSignal& signal, const std::string& notTime,
-                                 const std::string& notSeconds);
-    // False with noStep (none when empty) for a channel without a constant
-    // time step; otherwise the two warnings above and true.
-    bool CheckTimeChannel(const yq::CNSignal& signal, const std::string& noStep, const std::string& notTime,
-                          const std::string& notSeconds);
+    // False with noStep (none when empty), before any warning, for a channel
+    // without a constant time step; otherwise CheckTimeChannel's warnings and true.
+    bool CheckConstantStep(const yq::CNSignal& signal, const std::string& noStep, const std::string& prefix);
     // Whether an axis text is given and does not begin with the letter.
     static bool IsOtherAxis(const std::string& axis, char letter)
     {

@@ -1,28 +1,19 @@
-// The criterion base: the time-step check and time-axis warnings of channel checks and the rate of a deflection.
+// The criterion base: the time-step check that comes before the time-axis warnings, and the rate of a deflection.
 #include "criteria/compute/InjuryCriteria.h"
 
 #include "yq/signal/NSignal.h"
 
 #include <string>
 
-void YqInjuryCriteria::WarnUnlessTimeInSeconds(const yq::CNSignal& signal, const std::string& notTime,
-                                               const std::string& notSeconds)
-{
-    if (signal.GetXType() != "TIME")
-        AddMessage(notTime);
-    if (!yq::CNSignal::IsSeconds(signal.GetXUnits()))
-        AddMessage(notSeconds);
-}
-
-bool YqInjuryCriteria::CheckTimeChannel(const yq::CNSignal& signal, const std::string& noStep,
-                                        const std::string& notTime, const std::string& notSeconds)
+bool YqInjuryCriteria::CheckConstantStep(const yq::CNSignal& signal, const std::string& noStep,
+                                         const std::string& prefix)
 {
     if (!(signal.GetDEL() > 0.0)) {
         if (!noStep.empty())
             AddMessage(noStep);
         return false;
     }
-    WarnUnlessTimeInSeconds(signal, notTime, notSeconds);
+    CheckTimeChannel(signal, prefix);
     return true;
 }
 

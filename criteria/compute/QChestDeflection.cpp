@@ -26,7 +26,7 @@ bool YqQLateral::SelectReferenceValues()
 
 bool YqQLateral::CheckSignal(const yq::CNSignal& signal)
 {
-    WarnUnlessTimeInSeconds(signal, Text(", UDS must have X Type TIME"), Text(", UDS xUnits not SECONDS"));
+    const bool constantStep = CheckTimeChannel(signal, Text(", "));
     if (signal.GetAxis().empty())
         AddMessage(Text(", Axis not specified"));
     else if (IsOtherAxis(signal.GetAxis(), 'Y'))
@@ -35,7 +35,7 @@ bool YqQLateral::CheckSignal(const yq::CNSignal& signal)
         AddMessage(Text(", UDS sensor Attachment not ") + m_channel->attachment);
     if (m_channel->millimetres && !IsMillimeters(signal.GetYUnits()))
         AddMessage(Text(", UDS Y Units not millimeters"));
-    return signal.GetDEL() > 0.0;
+    return constantStep;
 }
 
 bool YqQLateral::Compute(yq::CNSignal& signal)

@@ -84,8 +84,7 @@ bool YqRibDeflection::SelectReferenceValues()
 
 bool YqRibDeflection::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "Rib Deflection  requires constant interval data",
-                          "Rib Deflection - UDS must have X Type TIME", "Rib Deflection - UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "Rib Deflection  requires constant interval data", "Rib Deflection - "))
         return false;
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("Rib Deflection - Signal axis not Y");
@@ -180,9 +179,7 @@ bool YqRibDeflectionRate::SelectReferenceValues()
 
 bool YqRibDeflectionRate::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "Rib Deflection Rate requires constant interval data",
-                          "Rib Deflection Rate- UDS must have X Type TIME",
-                          "Rib Deflection Rate- UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "Rib Deflection Rate requires constant interval data", "Rib Deflection Rate- "))
         return false;
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("Rib Deflection Rate- Signal axis not Y");

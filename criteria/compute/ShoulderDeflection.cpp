@@ -162,8 +162,7 @@ bool YqAbdomenDeflection::Compute(yq::CNSignal& upper, yq::CNSignal& lower)
         if (!ok)
             return false;
         const int cfc = IsSidIIs(upper.GetOccupantType1()) ? 600 : 180;
-        ok = TryFilterCfc(upper, cfc);
-        ok = TryFilterCfc(lower, cfc) && ok;
+        ok = FilterEach(cfc, {&upper, &lower});
         StartAtZero(upper);
         StartAtZero(lower);
         ApplyTruncation(upper);
@@ -202,8 +201,7 @@ bool YqAbdominalPC::SelectReferenceValues()
 
 bool YqAbdominalPC::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "APC computation requires constant interval data", "APC - UDS must have X Type TIME",
-                          "APC - UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "APC computation requires constant interval data", "APC - "))
         return false;
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("APC - Signal axis not Y");
@@ -219,10 +217,7 @@ bool YqAbdominalPC::Compute(yq::CNSignal& a, yq::CNSignal& b, yq::CNSignal& c)
         ok = CheckSignal(b) && ok;
         ok = CheckSignal(c) && ok;
         ok = ComputeForDummyOf(a) && ok;
-        bool filtered = TryFilterCfc(a, 600);
-        filtered = TryFilterCfc(b, 600) && filtered;
-        filtered = TryFilterCfc(c, 600) && filtered;
-        ok = filtered && ok;
+        ok = FilterEach(600, {&a, &b, &c}) && ok;
         ApplyTruncation(a);
         ApplyTruncation(b);
         ApplyTruncation(c);

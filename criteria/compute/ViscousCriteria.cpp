@@ -54,8 +54,7 @@ bool YqViscousCriteria::SelectReferenceValues()
 
 bool YqViscousCriteria::CheckSignal(const yq::CNSignal& signal)
 {
-    WarnUnlessTimeInSeconds(signal, "Warning - Viscous Criteria, UDS must have X Type TIME",
-                            "Warning - Viscous Criteria, UDS xUnits not SECONDS");
+    const bool constantStep = CheckTimeChannel(signal, "Warning - Viscous Criteria, ");
     const std::string& at = signal.GetSensorAttachment();
     const bool chest = IsChestBand(at) || IsChestLeftLower(at) || IsChestLeftUpper(at) || IsChestRightLower(at) ||
                        IsChestRightUpper(at) || IsChest(at) || IsSteeringColumn(at) || IsSteeringWheelColumn(at) ||
@@ -67,7 +66,7 @@ bool YqViscousCriteria::CheckSignal(const yq::CNSignal& signal)
         AddMessage("Viscous Criteria - UDS Sensor Attachment should be CHEST or Rib");
     if (signal.GetYUnits() != "G'S" && !IsMillimeters(signal.GetYUnits()))
         AddMessage("VC - Sensor Type should be mm or G's");
-    return signal.GetDEL() > 0.0;
+    return constantStep;
 }
 
 bool YqViscousCriteria::CheckAll(std::initializer_list<const yq::CNSignal*> channels, const yq::CNSignal& deflection)

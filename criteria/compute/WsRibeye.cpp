@@ -35,8 +35,7 @@ bool YqWsRibeye::SelectReferenceValues()
 
 bool YqWsRibeye::CheckSignal(const yq::CNSignal& signal)
 {
-    return CheckTimeChannel(signal, Text("  requires constant interval data"), Text(" - UDS must have X Type TIME"),
-                            Text(" - UDS xUnits not SECONDS"));
+    return CheckConstantStep(signal, Text("  requires constant interval data"), Text(" - "));
 }
 
 bool YqWsRibeye::Compute(yq::CNSignal& deflection)
@@ -80,8 +79,7 @@ bool YqWsShoulderForce::SelectReferenceValues()
 
 bool YqWsShoulderForce::CheckSignal(const yq::CNSignal& signal)
 {
-    if (!CheckTimeChannel(signal, "WS ShoulderForce requires constant interval data",
-                          "WS ShoulderForce - UDS must have X Type TIME", "WS ShoulderForce - UDS xUnits not SECONDS"))
+    if (!CheckConstantStep(signal, "WS ShoulderForce requires constant interval data", "WS ShoulderForce - "))
         return false;
     if (IsOtherAxis(signal.GetAxis(), 'Y'))
         AddMessage("WS ShoulderForce - Signal axis not Y");
