@@ -52,17 +52,11 @@ void YqChestAccCriteria::Reset()
 bool YqChestAccCriteria::SelectReferenceValues()
 {
     const std::string size = SizeCode();
-    if (size == "12") {
-        SetIarv(50.0);
-    } else if (size == "3C" || size == "95") {
-        SetIarv(55.0);
-    } else if (IsOneOf(size, {"6C", "6W", "10", "05", "50"})) {
-        SetIarv(60.0);
-    } else {
-        AddMessage("ChestAcc - Unknown/NonApplicable Dummy Type");
-        return false;
-    }
-    return true;
+    const double limit = size == "12"                                     ? 50.0
+                         : size == "3C" || size == "95"                   ? 55.0
+                         : IsOneOf(size, {"6C", "6W", "10", "05", "50"}) ? 60.0
+                                                                          : 0.0;
+    return SetReference(limit > 0.0, limit, "ChestAcc - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqChestAccCriteria::CheckSignal(const yq::CNSignal& signal)

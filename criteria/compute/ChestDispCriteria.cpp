@@ -30,8 +30,7 @@ bool YqChestDispCriteria::SelectReferenceValues()
             return ok;
         }
     }
-    AddMessage("Chest Compression - Unknown/NonApplicable Dummy Type");
-    return false;
+    return SetReference(false, 0.0, "Chest Compression - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqChestDispCriteria::CheckSignal(const yq::CNSignal& signal)

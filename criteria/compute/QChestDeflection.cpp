@@ -18,10 +18,7 @@ void YqQLateral::Reset()
 
 bool YqQLateral::SelectReferenceValues()
 {
-    if (!IsOneOf(TypeCode(), {"QC", "QS"}))
-        return false;
-    SetIarv(m_channel->iarv);
-    return true;
+    return SetReference(IsOneOf(TypeCode(), {"QC", "QS"}), m_channel->iarv, nullptr);
 }
 
 bool YqQLateral::CheckSignal(const yq::CNSignal& signal)

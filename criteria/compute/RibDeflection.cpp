@@ -52,16 +52,11 @@ void YqRibDeflection::Reset()
 bool YqRibDeflection::SelectOutOfPositionReference(const std::string& occupantType)
 {
     const std::string type = occupantType.substr(0, 2);
-    if (type == "S2") {
-        SetIarv(34.0);
-    } else if (type == "H3" && SizeCode() == "6C") {
-        SetIarv(40.0);
-    } else if (type == "H3" && SizeCode() == "3C") {
-        SetIarv(36.0);
-    } else {
-        return false;
-    }
-    return true;
+    const double limit = type == "S2"                          ? 34.0
+                         : type == "H3" && SizeCode() == "6C" ? 40.0
+                         : type == "H3" && SizeCode() == "3C" ? 36.0
+                                                              : 0.0;
+    return SetReference(limit > 0.0, limit, nullptr);
 }
 
 bool YqRibDeflection::SelectReferenceValues()
@@ -69,17 +64,11 @@ bool YqRibDeflection::SelectReferenceValues()
     if (IsOutOfPosition())
         return SelectOutOfPositionReference(TypeCode());
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"ES", "E2", "ER"})) {
-        SetIarv(44.0);
-    } else if (type == "WS") {
-        SetIarv(56.0);
-    } else if (IsOneOf(type, {"S2", "SF"})) {
-        SetIarv(m_version ? 31.0 : 38.0);
-    } else {
-        AddMessage("Rib Deflection - Unknown/NonApplicable Dummy Type");
-        return false;
-    }
-    return true;
+    const double limit = IsOneOf(type, {"ES", "E2", "ER"}) ? 44.0
+                         : type == "WS"                    ? 56.0
+                         : IsOneOf(type, {"S2", "SF"})     ? (m_version ? 31.0 : 38.0)
+                                                           : 0.0;
+    return SetReference(limit > 0.0, limit, "Rib Deflection - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqRibDeflection::CheckSignal(const yq::CNSignal& signal)
@@ -150,31 +139,21 @@ void YqRibDeflectionRate::Reset()
 bool YqRibDeflectionRate::SelectOutOfPositionReference(const std::string& occupantType)
 {
     const std::string type = occupantType.substr(0, 2);
-    if (type == "H3" && SizeCode() == "6C") {
-        SetIarv(8.5);
-    } else if (type == "H3" && SizeCode() == "3C") {
-        SetIarv(8.0);
-    } else if (type == "S2") {
-        SetIarv(8.2);
-    } else {
-        return false;
-    }
-    return true;
+    const double limit = type == "H3" && SizeCode() == "6C"   ? 8.5
+                         : type == "H3" && SizeCode() == "3C" ? 8.0
+                         : type == "S2"                       ? 8.2
+                                                              : 0.0;
+    return SetReference(limit > 0.0, limit, nullptr);
 }
 
 bool YqRibDeflectionRate::SelectReferenceValues()
 {
     if (IsOutOfPosition() && SelectOutOfPositionReference(TypeCode()))
         return true;
+    // The ES-2 and WorldSID rates are evaluated without a limit.
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"S2", "SF"})) {
-        SetIarv(8.2);
-        return true;
-    }
-    if (IsOneOf(type, {"ES", "E2", "ER", "WS"}))
-        return true;
-    AddMessage("Rib Deflection Rate - Unknown/NonApplicable Dummy Type");
-    return false;
+    return SetReference(IsOneOf(type, {"S2", "SF", "ES", "E2", "ER", "WS"}), IsOneOf(type, {"S2", "SF"}) ? 8.2 : 0.0,
+                        "Rib Deflection Rate - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqRibDeflectionRate::CheckSignal(const yq::CNSignal& signal)

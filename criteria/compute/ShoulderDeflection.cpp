@@ -61,15 +61,8 @@ void YqShoulderDeflection::Reset()
 bool YqShoulderDeflection::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"S2", "SF"})) {
-        SetIarv(60.0);
-    } else if (IsOneOf(type, {"BS", "WS", "QC", "QS"})) {
-        SetIarv(0.0);
-    } else {
-        AddMessage("Shoulder Deflection - Unknown or Not Applicable Dummy Type");
-        return false;
-    }
-    return true;
+    return SetReference(IsOneOf(type, {"S2", "SF", "BS", "WS", "QC", "QS"}), IsOneOf(type, {"S2", "SF"}) ? 60.0 : 0.0,
+                        "Shoulder Deflection - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqShoulderDeflection::CheckSignal(const yq::CNSignal& signal)
@@ -125,17 +118,9 @@ void YqAbdomenDeflection::Reset()
 bool YqAbdomenDeflection::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    if (IsOneOf(type, {"S2", "SF"})) {
-        SetIarv(m_version ? 36.0 : 45.0);
-    } else if (type == "BS") {
-        SetIarv(0.0);
-    } else if (type == "WS") {
-        SetIarv(53.0);
-    } else {
-        AddMessage("Abdomen Deflection - Unknown or Not Applicable Dummy Type");
-        return false;
-    }
-    return true;
+    const double limit = IsOneOf(type, {"S2", "SF"}) ? (m_version ? 36.0 : 45.0) : type == "WS" ? 53.0 : 0.0;
+    return SetReference(IsOneOf(type, {"S2", "SF", "BS", "WS"}), limit,
+                        "Abdomen Deflection - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqAbdomenDeflection::CheckSignal(const yq::CNSignal& signal)
@@ -191,12 +176,7 @@ void YqAbdominalPC::Reset()
 
 bool YqAbdominalPC::SelectReferenceValues()
 {
-    if (IsOneOf(TypeCode(), {"ES", "E2", "ER"})) {
-        SetIarv(2400.0);
-        return true;
-    }
-    AddMessage("APC - Unknown/NonApplicable Dummy Type");
-    return false;
+    return SetReference(IsOneOf(TypeCode(), {"ES", "E2", "ER"}), 2400.0, "APC - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqAbdominalPC::CheckSignal(const yq::CNSignal& signal)

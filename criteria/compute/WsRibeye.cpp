@@ -25,12 +25,7 @@ void YqWsRibeye::Reset()
 
 bool YqWsRibeye::SelectReferenceValues()
 {
-    if (TypeCode() == "WS") {
-        SetIarv(m_reference);
-        return true;
-    }
-    AddMessage(Text(" - Unknown/NonApplicable Dummy Type"));
-    return false;
+    return SetReference(TypeCode() == "WS", m_reference, Text(" - Unknown/NonApplicable Dummy Type").c_str());
 }
 
 bool YqWsRibeye::CheckSignal(const yq::CNSignal& signal)
@@ -70,10 +65,8 @@ void YqWsShoulderForce::Reset()
 
 bool YqWsShoulderForce::SelectReferenceValues()
 {
-    if (TypeCode() == "WS")
-        SetIarv(3000.0);
-    else
-        AddMessage("WS ShoulderForce - Unknown/NonApplicable Dummy Type");
+    // Another dummy is evaluated without a limit.
+    SetReference(TypeCode() == "WS", 3000.0, "WS ShoulderForce - Unknown/NonApplicable Dummy Type");
     return true;
 }
 

@@ -202,10 +202,11 @@ TEST(ChestCriteria, ReferenceValuesPerDummySize)
     }
     YqChestAccCriteria acc;
     EXPECT_FALSE(acc.ComputeForDummy("H3", "18"));
+    EXPECT_EQ(acc.GetIarv(), 0.0) << "no limit rather than the value after a reset";
     EXPECT_THAT(acc.GetMessages(), ElementsAre("ChestAcc - Unknown/NonApplicable Dummy Type"));
     YqChestDispCriteria disp;
     EXPECT_FALSE(disp.ComputeForDummy("H3", "5"));
-    EXPECT_EQ(disp.GetIarv(), 1.0);
+    EXPECT_EQ(disp.GetIarv(), 0.0);
     // A THOR is refused, yet gets the value of its size.
     EXPECT_FALSE(disp.ComputeForDummy("TM", "50"));
     EXPECT_EQ(disp.GetIarv(), 63.0);

@@ -66,7 +66,7 @@ TEST(QDummyCriteria, OtherDummiesAndChecks)
     EXPECT_FALSE(chest.Compute(d));
     EXPECT_THAT(chest.GetMessages(), IsEmpty());
     EXPECT_DOUBLE_EQ(chest.GetResult(), 25.0);
-    EXPECT_EQ(chest.GetIarv(), 1.0);
+    EXPECT_EQ(chest.GetIarv(), 0.0);
 
     SHeader bad{.yUnits = "IN", .axis = "", .senatt = "CHST ", .type = "QC"};
     yq::CNSignal b = Trace(10, -25, bad);

@@ -103,10 +103,10 @@ TEST(RibDeflection, ReferenceValuesInAndOutOfPosition)
     const SCase cases[] = {
         {"ES", "50", false, false, true, 44.0, true, 0.0},  {"E2", "50", false, false, true, 44.0, true, 0.0},
         {"WS", "50", false, false, true, 56.0, true, 0.0},  {"S2", "50", false, false, true, 38.0, true, 8.2},
-        {"SF", "50", false, true, true, 31.0, true, 8.2},   {"H3", "6C", false, false, false, 42.0, false, 0.0},
+        {"SF", "50", false, true, true, 31.0, true, 8.2},   {"H3", "6C", false, false, false, 0.0, false, 0.0},
         {"S2", "50", true, false, true, 34.0, true, 8.2},   {"H3", "6C", true, false, true, 40.0, true, 8.5},
-        {"H3", "3C", true, false, true, 36.0, true, 8.0},   {"H3", "10", true, false, false, 42.0, false, 0.0},
-        {"ES", "50", true, false, false, 42.0, true, 0.0},  {"SF", "50", true, false, false, 42.0, true, 8.2},
+        {"H3", "3C", true, false, true, 36.0, true, 8.0},   {"H3", "10", true, false, false, 0.0, false, 0.0},
+        {"ES", "50", true, false, false, 0.0, true, 0.0},  {"SF", "50", true, false, false, 0.0, true, 8.2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "/" + c.size + (c.outOfPosition ? " out of position" : ""));
@@ -199,7 +199,7 @@ TEST(RibDeflectionRate, FailedRibsAreLeftOutAndCleared)
     EXPECT_EQ(rate.GetOccupantType(), "ES");
     EXPECT_EQ(rate.GetRate(YqRibDeflectionRate::kUpper), 0.0);
     EXPECT_NEAR(rate.GetRate(YqRibDeflectionRate::kMiddle), 5.0, 1e-5);
-    EXPECT_EQ(rate.GetIarv(), 8.2) << "an ES-2 leaves the value as it was";
+    EXPECT_EQ(rate.GetIarv(), 0.0) << "an ES-2 has no limit, also after an S2";
     EXPECT_THAT(rate.GetMessages(), ElementsAre("Rib Deflection Rate requires constant interval data",
                                                 "Rib Deflection Rate requires constant interval data"));
     rate.ClearMessages();

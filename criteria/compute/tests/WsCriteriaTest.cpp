@@ -92,7 +92,7 @@ TEST(WsShoulderForce, CompressivePeakAndTheInversionWarning)
         ASSERT_TRUE(early.Compute(e));
         EXPECT_EQ(early.GetTruncateMin(), kept);
         EXPECT_NEAR(e.GetXMin(), kept, 1e-12);
-        EXPECT_EQ(early.GetIarv(), 6000.0);
+        EXPECT_EQ(early.GetIarv(), 0.0) << "another dummy has no limit";
         EXPECT_THAT(early.GetMessages(), ElementsAre("WS ShoulderForce - Unknown/NonApplicable Dummy Type"));
     }
 
