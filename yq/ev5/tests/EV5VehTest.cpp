@@ -20,37 +20,12 @@
 namespace {
 
 using yq::test::ExpectCarried;
+using yq::test::ExpectListCarried;
+using yq::test::kChannelOnlyExtension;
 using yq::test::NumberedLine;
-
-// The text without its date line, which changes with the day.
-std::string WithoutDate(const std::string& text)
-{
-    const auto date = text.find("# Date: ");
-    return date == std::string::npos ? text : text.substr(0, date) + text.substr(text.find('\n', date) + 1);
-}
-
-template <class File>
-std::string Written(const std::shared_ptr<yq::CVehicleTest>& test)
-{
-    File file;
-    file.SetTest(test);
-    std::string text;
-    EXPECT_TRUE(file.Write(text)) << file.GetErrorText();
-    return text;
-}
-
-template <class File>
-std::shared_ptr<yq::CVehicleTest> ReadBack(const std::string& text, int testNumber = 0)
-{
-    File file;
-    auto test = std::make_shared<yq::CVehicleTest>();
-    file.SetTest(test);
-    if (testNumber != 0)
-        file.SetTestNumber(testNumber);
-    EXPECT_TRUE(file.Read(text)) << file.GetErrorText();
-    EXPECT_EQ(file.GetTest(), test);
-    return test;
-}
+using yq::test::ReadBack;
+using yq::test::WithoutDate;
+using yq::test::Written;
 
 // Columns that only the Extension lines carry.
 const std::set<std::string> kTestOnlyExtension = {"VERNO",   "TSTPRFD", "TSTTYPD", "TSTCFND", "TKSURFD",
@@ -61,19 +36,6 @@ const std::set<std::string> kBarrierOnlyExtension = {"BARRIGD", "BARSHPD"};
 const std::set<std::string> kOccupantOnlyExtension = {"OCCLOCD", "OCCTYPD", "OCCSEXD", "MTHCALD", "DUMSIZD", "SEPOSND",
                                                       "CNTRH1D", "CNTRH2D", "CNTRC1D", "CNTRC2D", "CNTRL1D", "CNTRL2D"};
 const std::set<std::string> kRestraintOnlyExtension = {"OCCLOCD", "RSTTYPD", "RSTMNTD", "DEPLOYD"};
-const std::set<std::string> kChannelOnlyExtension = {
-    "SENTYPD",    "SENLOCD",    "SENATTD",      "AXISD",  "XUNITSD",    "YUNITSD", "DASTATD",
-    "CHSTATD",    "PREMAX",     "PREMIN",       "SCFCTR", "XTYPE",      "YTYPE",   "SIGNALNAME",
-    "SIGCREDATE", "SIGREVDATE", "SCALEHISTORY", "BIAS",   "BIASHISTORY"};
-
-template <class T>
-void ExpectListCarried(const yq::CTestType::List<T>& actual, const yq::CTestType::List<T>& expected, int testNumber,
-                       const std::set<std::string>& notCarried)
-{
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i)
-        ExpectCarried(*actual[i], *expected[i], testNumber, notCarried);
-}
 
 void ExpectTestCarried(const yq::CVehicleTest& read, const yq::CVehicleTest& original, int testNumber, bool extension)
 {
