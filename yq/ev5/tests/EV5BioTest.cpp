@@ -1,0 +1,332 @@
+// Biomechanics tests as EV5 and EV5 Extension texts: round trips, the written lines, field positions and messages.
+#include "yq/ev5/EV5Bio.h"
+
+#include "yq/ev5/tests/BioComSample.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using yq::test::ExpectBioCarried;
+using yq::test::ExpectFieldsInOrder;
+using yq::test::FieldsInOrder;
+using yq::test::NumberedLine;
+using yq::test::ReadBack;
+using yq::test::WithoutDate;
+using yq::test::Written;
+
+TEST(EV5BioTest, RoundTripsCarryEveryColumnOfTheirLines)
+{
+    const auto original = yq::test::SampleBioTest();
+    {
+        SCOPED_TRACE("plain");
+        const std::string text = Written<yq::CEV5Bio>(original);
+        ExpectBioCarried(*ReadBack<yq::CEV5Bio>(text, 321), *original, 321, false);
+        ExpectBioCarried(*ReadBack<yq::CEV5Bio>(text), *original, 0, false);
+        EXPECT_EQ(WithoutDate(Written<yq::CEV5Bio>(ReadBack<yq::CEV5Bio>(text))), WithoutDate(text));
+    }
+    {
+        SCOPED_TRACE("extension");
+        const std::string text = Written<yq::CEV5BioExt>(original);
+        ExpectBioCarried(*ReadBack<yq::CEV5BioExt>(text), *original, 815, true);
+        ExpectBioCarried(*ReadBack<yq::CEV5BioExt>(text, 99), *original, 99, true);
+        EXPECT_EQ(WithoutDate(Written<yq::CEV5BioExt>(ReadBack<yq::CEV5BioExt>(text))), WithoutDate(text));
+    }
+}
+
+// A small test whose every line is written out here by hand.
+std::shared_ptr<yq::CBioTest> SmallTest()
+{
+    auto test = std::make_shared<yq::CBioTest>();
+    test->SetTest(std::make_shared<yq::bio::CTest>());
+    test->SetTestNumber(815);
+    test->SetVERNO("V1");
+    test->SetTITLE("Sled 30");
+    test->SetTSTDAT(yq::CEV5::CheckDate("05/MAR/2010"));
+    test->SetTSTCFN("SLD");
+    test->SetTSTCFND("Sled");
+    test->SetTEMP(20);
+    test->SetCLSSPD(30.5);
+    test->SetOCCTYP("HU");
+    test->SetOCCTYPD("Human");
+    test->SetTSTCOM("Comment");
+    auto dummy = std::make_shared<yq::bio::CDummyOccupant>();
+    dummy->SetDOCCLOC("01");
+    dummy->SetHIC(512);
+    dummy->SetNIJ(0.25);
+    dummy->SetDUMSIZ("50");
+    dummy->SetDUMSIZD("50th");
+    test->SetDummyOccupant(dummy);
+    auto restraint = std::make_shared<yq::bio::CRestraint>();
+    restraint->SetRSTNO(1);
+    restraint->SetRSTTYP("3PT");
+    restraint->SetRSTTYPD("3 point");
+    restraint->SetDEPLOY("NA");
+    test->AddRestraint(restraint);
+    auto body = std::make_shared<yq::bio::CAnthropometric>();
+    body->SetSTATUR(1750);
+    test->SetAnthropometric(body);
+    auto gauge = std::make_shared<yq::bio::CChestBandGauge>();
+    gauge->SetBANDNO(1);
+    gauge->SetGAGENO(2);
+    gauge->SetGAGDIS(30);
+    gauge->SetCURNO(7);
+    gauge->SetGAGCOM("g");
+    test->AddChestBandGauge(gauge);
+    return test;
+}
+
+std::string Repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST(EV5BioTest, WritesTheLinesOfEachForm)
+{
+    // Sections without records are left out, their markers too.
+    const std::string anthropometry = "----- ANTHROPOMETRY -----\n1750" + Repeated("|0", 37) + "\n";
+    const std::string gauges = "----- CHEST BAND GAUGE -----\n1|2|30|7|g\n";
+    EXPECT_EQ(WithoutDate(Written<yq::CEV5Bio>(SmallTest())),
+              "# Source: EV5\n"
+              "----- EV5 -----\n"
+              "----- TEST -----\n"
+              "V1|Sled 30||05/MAR/2010||||SLD|20|||30.5|0|0|HU|Comment\n"
+              "----- DUMMY OCCUPANT -----\n"
+              "01|||512|0|0|0|0|0|0|0|0|0|0|0|0|0|0.25||50||||0|\n"
+              "----- RESTRAINT -----\n"
+              "1|3PT||NA|\n" +
+                  anthropometry + gauges + "----- END -----\n");
+    EXPECT_EQ(WithoutDate(Written<yq::CEV5BioExt>(SmallTest())),
+              "# Source: EV5 Extension\n"
+              "----- EV5 Extension -----\n"
+              "----- TEST -----\n"
+              "815|V1|Sled 30||05/MAR/2010|||||SLD|Sled|20|||||30.5|0|0|HU|Human|Comment\n"
+              "----- DUMMY OCCUPANT -----\n"
+              "01||||||512||0||0||0||0||0||0|0|0|0||0||0||0||0||0.25||||50|50th||||0|\n"
+              "----- RESTRAINT -----\n"
+              "1|3PT|3 point|||NA||\n" +
+                  anthropometry + gauges + "----- END -----\n");
+}
+
+// The fields of each section's line in both forms, by column code, "-" for an empty field.
+struct SLines {
+    std::string_view marker;
+    std::string plain;
+    std::string extension;
+};
+
+const SLines kTestLines{yq::CEV5::kTest,
+                        "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTCFN TEMP RECTYP LINK CLSSPD IMPANG TOTCRV "
+                        "OCCTYP TSTCOM",
+                        "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTCFN TSTCFND TEMP RECTYP RECTYPD "
+                        "LINK LINKD CLSSPD IMPANG TOTCRV OCCTYP OCCTYPD TSTCOM"};
+const SLines kBiologicalLines{
+    yq::CEV5::kBioOccupant,
+    "BOCCLOC BOCCSEX BSEPOSN OCCAGE OCCWT BCOMPWT FRCTRB RBFRCT OCCREF NOTEST DTEDTH CSEDTH CADAPP BEDCON CADAN "
+    "AORPRE CERPRE PULPRE BMC BMCLOC BMCUNITS BMCMETHOD BMCCOM BOCCOM",
+    "BOCCLOC BOCCLOCD BOCCSEX BOCCSEXD BSEPOSN BSEPOSND OCCAGE OCCWT BCOMPWT FRCTRB RBFRCT OCCREF NOTEST DTEDTH "
+    "CSEDTH CADAPP BEDCON CADAN AORPRE CERPRE PULPRE BMC BMCLOC BMCUNITS BMCMETHOD BMCCOM BOCCOM"};
+const SLines kDummyLines{yq::CEV5::kDummyOccupant,
+                         "DOCCLOC DOCCSEX DSEPOSN HIC T1 T2 CLIP3M LFEM RFEM CSI LBELT SBELT TTI PELVG CTI VC CMAX NIJ "
+                         "MTHCAL DUMSIZ DUMMAN DUMMOD DUMDSC DCOMPWT DOCCOM",
+                         "DOCCLOC DOCCLOCD DOCCSEX DOCCSEXD DSEPOSN DSEPOSND HIC - T1 - T2 - CLIP3M - LFEM - RFEM - CSI "
+                         "LBELT SBELT TTI - PELVG - CTI - VC - CMAX - NIJ - MTHCAL MTHCALD DUMSIZ DUMSIZD DUMMAN DUMMOD "
+                         "DUMDSC DCOMPWT DOCCOM"};
+const std::string kAnthropometry = "STATUR SHLDHT VRTSYM WASTHT SHLDBD CHSTBD WASTBD HIPBD SHLDEL FARMHD TIBLHT ANKLHT "
+                                   "FOOTBD FOOTLN HDTROC SEATHT KNEEHT HEADLN HEADBD HEADCH BICPCR ELBWCR FARMCR WRSTCR "
+                                   "THGHCR LTGHCR KNEECR CALFCR ANKLCR NECKCR SCYECR CHSTCR WASTCR BUTTCR CHSTDP WASTDP "
+                                   "BUTTDP INSCYE";
+const SLines kAnthropometryLines{yq::CEV5::kAnthropometry, kAnthropometry, kAnthropometry};
+const SLines kRestraintLines{yq::CEV5::kRestraint, "RSTNO RSTTYP RSTMNT DEPLOY RSTCOM",
+                             "RSTNO RSTTYP RSTTYPD RSTMNT RSTMNTD DEPLOY DEPLOYD RSTCOM"};
+const SLines kRibLines{yq::CEV5::kRib, "RIBNO RIBLOC RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA",
+                       "RIBNO RIBLOC RIBLOCD RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA"};
+const SLines kInjuryLines{yq::CEV5::kOccupantInjury, "INJNO BODYRG ASPECT LESION SYSORG AIS AIS90 INJCOM",
+                          "INJNO BODYRG BODYRGD ASPECT ASPECTD LESION LESIOND SYSORG SYSORGD AIS AISD AIS90 INJCOM"};
+const SLines kChannelLines{
+    yq::CEV5::kInstrumentation,
+    "CURNO SENTYP SENLOC SENATT AXIS XUNITS YUNITS PREFIL INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT DASTAT "
+    "CHSTAT INSCOM",
+    "CURNO SENTYP SENTYPD SENLOC SENLOCD SENATT SENATTD AXIS AXISD XUNITS XUNITSD YUNITS YUNITSD PREFIL PREMAX PREMIN "
+    "- - INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT DASTAT DASTATD SCFCTR CHSTAT CHSTATD INSCOM - - XTYPE YTYPE - "
+    "- SIGNALNAME SIGCREDATE SIGREVDATE SCALEHISTORY BIAS BIASHISTORY"};
+const std::string kChestBand = "BANDNO CHSDPT CHSBRD BANLEN ANTLOC POSLOC GAGSTR DISSTR GAGSPN DISSPN TOTGAG CHBCOM";
+const SLines kChestBandLines{yq::CEV5::kChestBand, kChestBand, kChestBand};
+const SLines kGaugeLines{yq::CEV5::kChestBandGauge, "BANDNO GAGENO GAGDIS CURNO GAGCOM",
+                         "BANDNO GAGENO GAGDIS CURNO GAGCOM"};
+
+template <class R>
+std::string SectionText(const SLines& lines, bool extension)
+{
+    return std::string(lines.marker) + "\n" + FieldsInOrder<R>(extension ? lines.extension : lines.plain) + "\n";
+}
+
+TEST(EV5BioTest, FieldPositionsOfEverySection)
+{
+    namespace bio = yq::bio;
+    for (const bool extension : {false, true}) {
+        SCOPED_TRACE(extension ? "extension" : "plain");
+        const std::string text =
+            SectionText<bio::CTest>(kTestLines, extension) +
+            SectionText<bio::CBiologicalOccupant>(kBiologicalLines, extension) +
+            SectionText<bio::CDummyOccupant>(kDummyLines, extension) +
+            SectionText<bio::CAnthropometric>(kAnthropometryLines, extension) +
+            SectionText<bio::CRestraint>(kRestraintLines, extension) + SectionText<bio::CRibBending>(kRibLines, extension) +
+            SectionText<bio::COccupantInjury>(kInjuryLines, extension) +
+            SectionText<bio::CInstrumentation>(kChannelLines, extension) +
+            SectionText<bio::CChestBandOccupant>(kChestBandLines, extension) +
+            SectionText<bio::CChestBandGauge>(kGaugeLines, extension);
+        const auto test = extension ? ReadBack<yq::CEV5BioExt>(text) : ReadBack<yq::CEV5Bio>(text);
+        const auto codes = [&](const SLines& lines) { return extension ? lines.extension : lines.plain; };
+        ExpectFieldsInOrder(*test->GetTest(), codes(kTestLines));
+        ExpectFieldsInOrder(*test->GetBiologicalOccupant(), codes(kBiologicalLines));
+        ExpectFieldsInOrder(*test->GetDummyOccupant(), codes(kDummyLines));
+        ExpectFieldsInOrder(*test->GetAnthropometric(), codes(kAnthropometryLines));
+        ExpectFieldsInOrder(*test->GetRestraints().at(0), codes(kRestraintLines));
+        ExpectFieldsInOrder(*test->GetRibBendings().at(0), codes(kRibLines));
+        ExpectFieldsInOrder(*test->GetOccupantInjuries().at(0), codes(kInjuryLines));
+        ExpectFieldsInOrder(*test->GetInstrumentationList().at(0), codes(kChannelLines));
+        ExpectFieldsInOrder(*test->GetChestBandOccupants().at(0), codes(kChestBandLines));
+        ExpectFieldsInOrder(*test->GetChestBandGauges().at(0), codes(kGaugeLines));
+        // The Extension test line's number (1 here) is the test number of every record.
+        EXPECT_EQ(test->GetChestBandGauges()[0]->GetTestNumber(), extension ? 1 : 0);
+    }
+}
+
+const std::string kTest = "----- TEST -----\n" + NumberedLine(16, {{3, ""}}) + "\n";
+const std::string kTestExt = "----- TEST -----\n" + NumberedLine(22, {{4, ""}}) + "\n";
+
+std::string Lines(const std::string& marker, const std::string& line)
+{
+    return "----- " + marker + " -----\n" + line + "\n";
+}
+
+TEST(EV5BioTest, MalformedTextsFailWithTheirMessage)
+{
+    const struct {
+        const char* name;
+        bool extension;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"empty text", false, "", "Source is empty"},
+        {"no test section", true, Lines("RESTRAINT", NumberedLine(8)), "The EV5 file has an invalid TEST section."},
+        {"test marker at the end", false, "----- TEST -----", "Test pipe count is 0 and not 15."},
+        {"test pipes", false, Lines("TEST", NumberedLine(15)), "Test pipe count is 14 and not 15."},
+        {"plain text, extension file", true, kTest, "Test pipe count is 15 and not 21."},
+        {"extension text, plain file", false, kTestExt, "Test pipe count is 21 and not 15."},
+        {"biological occupant pipes", false, kTest + Lines("BIO OCCUPANT", NumberedLine(25)),
+         "Biological Occupant pipe count is 24 and not 23."},
+        {"extension biological occupant pipes", true, kTestExt + Lines("BIO OCCUPANT", NumberedLine(24)),
+         "Biological Occupant pipe count is 23 and not 26."},
+        {"dummy occupant pipes", false, kTest + Lines("DUMMY OCCUPANT", NumberedLine(24)),
+         "Dummy Occupant pipe count is 23 and not 24."},
+        {"extension dummy occupant pipes", true, kTestExt + Lines("DUMMY OCCUPANT", NumberedLine(43)),
+         "Dummy Occupant pipe count is 42 and not 41."},
+        {"anthropometry marker at the end", false, kTest + "----- ANTHROPOMETRY -----",
+         "Anthropometric pipe count is 0 and not 37."},
+        {"extension anthropometry pipes", true, kTestExt + Lines("ANTHROPOMETRY", NumberedLine(39)),
+         "Anthropometric pipe count is 38 and not 37."},
+        {"restraint pipes", false, kTest + Lines("RESTRAINT", NumberedLine(6)), "Restraint pipe count is 5 and not 4."},
+        {"extension restraint pipes", true, kTestExt + Lines("RESTRAINT", NumberedLine(5)),
+         "Restraint pipe count is 4 and not 7."},
+        {"rib pipes", false, kTest + Lines("RIB", NumberedLine(11)), "Rib Bending pipe count is 10 and not 9."},
+        {"extension rib pipes", true, kTestExt + Lines("RIB", NumberedLine(10)),
+         "RibBending pipe count is 9 and not 10."},
+        {"injury pipes", false, kTest + Lines("OCCUPANT INJURY", NumberedLine(9)),
+         "Occupant Injury pipe count is 8 and not 7."},
+        {"extension injury pipes", true, kTestExt + Lines("OCCUPANT INJURY", NumberedLine(12)),
+         "Occupant Injury pipe count is 11 and not 12."},
+        {"channel pipes", false, kTest + Lines("INSTRUMENTATION", NumberedLine(20)),
+         "Instrumentation pipe count is 19 and not 18."},
+        {"extension channel pipes", true, kTestExt + Lines("INSTRUMENTATION", NumberedLine(45)),
+         "Instrumentation pipe count is 44 and not 43."},
+        {"chest band pipes", false, kTest + Lines("CHEST BAND", NumberedLine(11)),
+         "Chest Band Occupant pipe count is 10 and not 11."},
+        {"extension chest band pipes", true, kTestExt + Lines("CHEST BAND", NumberedLine(13)),
+         "Chest Band Occupant pipe count is 12 and not 11."},
+        {"gauge pipes", false, kTest + Lines("CHEST BAND GAUGE", NumberedLine(6)),
+         "Chest Band Gauge pipe count is 5 and not 4."},
+        {"extension gauge pipes", true, kTestExt + Lines("CHEST BAND GAUGE", "1|2|3|4"),
+         "Chest Band Gauge pipe count is 3 and not 4."},
+        {"bad temperature", false, Lines("TEST", NumberedLine(16, {{3, ""}, {8, "2O"}})),
+         "Biomechanics: Test Table: Failure to convert the value: 2O"},
+        {"bad test date", false, Lines("TEST", NumberedLine(16, {{3, "5/MAR/2010"}})),
+         "Biomechanics: Test Table: Invalid Date: 5/MAR/2010 Valid EV5 Date Format is \"DD/MMM/CCYY\""},
+        {"bad extension test date", true, Lines("TEST", NumberedLine(22, {{4, "5/MAR/2010"}})),
+         "Invalid Date: 5/MAR/2010 Valid EV5 Date Format is \"DD/MMM/CCYY\""},
+        {"bad occupant age", false, kTest + Lines("BIO OCCUPANT", NumberedLine(24, {{3, "x"}, {10, ""}})),
+         "Biomechanics: Biological Occupant Table: Failure to convert the value: x"},
+        {"bad HIC", false, kTest + Lines("DUMMY OCCUPANT", NumberedLine(25, {{3, "x"}})),
+         "Biomechanics: Dummy Occupant Table: Failure to convert the value: x"},
+        {"bad extension HIC", true, kTestExt + Lines("DUMMY OCCUPANT", NumberedLine(42, {{6, "x"}})),
+         "Failure to convert the value: x"},
+        {"bad stature", false, kTest + Lines("ANTHROPOMETRY", NumberedLine(38, {{0, "x"}})),
+         "Biomechanics: Anthropometric Table: Failure to convert the value: x Column: STATUR"},
+        {"bad foot breadth", false, kTest + Lines("ANTHROPOMETRY", NumberedLine(38, {{12, "x"}})),
+         "Biomechanics: Anthropometric Table: Failure to convert the value: x Column: FOOTBD"},
+        {"bad foot length", false, kTest + Lines("ANTHROPOMETRY", NumberedLine(38, {{13, "x"}})),
+         "Biomechanics: Anthropometric Table: Failure to convert the value: x"},
+        {"bad extension stature", true, kTestExt + Lines("ANTHROPOMETRY", NumberedLine(38, {{0, "x"}})),
+         "Failure to convert the value: x"},
+        {"bad restraint number", false, kTest + Lines("RESTRAINT", "1.5|3PT|01|NA|"),
+         "Biomechanics: Restraint Table: Restraint Number: 0 Failure to convert the value: 1.5"},
+        {"bad rib inertia", false, kTest + Lines("RIB", NumberedLine(10, {{0, "4"}, {2, "x"}})),
+         "Biomechanics: Rib Bending Table: Rib Number: 4 Failure to convert the value: x"},
+        {"bad AIS90", false, kTest + Lines("OCCUPANT INJURY", NumberedLine(8, {{0, "3"}, {6, "x"}})),
+         "Biomechanics: Occupant Injury Table: Injury Number: 3 Failure to convert the value: x"},
+        {"empty curve number", false, kTest + Lines("INSTRUMENTATION", NumberedLine(19, {{0, ""}, {9, ""}})),
+         "Biomechanics: Instrumentation Table: Curve Number: 0 Curve Number: 0 is out of range."},
+        {"bad chest depth", false, kTest + Lines("CHEST BAND", NumberedLine(12, {{0, "2"}, {1, "x"}})),
+         "Biomechanics: Chest Band Occupant Table: Chest Band Number: 2 Failure to convert the value: x"},
+        {"empty gauge curve number", false, kTest + Lines("CHEST BAND GAUGE", "5|1|2||g"),
+         "Biomechanics: Chest Band Gauge Table: Chest Band Number: 5 Curve Number: 0 is out of range."},
+        {"empty extension gauge curve number", true, kTestExt + Lines("CHEST BAND GAUGE", "5|1|2||g"),
+         "Curve Number: 0 is out of range."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<yq::CEV5Bio> file =
+            c.extension ? std::make_unique<yq::CEV5BioExt>() : std::make_unique<yq::CEV5Bio>();
+        const auto test = std::make_shared<yq::CBioTest>();
+        file->SetTest(test);
+        EXPECT_FALSE(file->Read(c.text));
+        EXPECT_EQ(file->GetErrorText(), c.message);
+        EXPECT_EQ(test->GetTest(), nullptr);
+        EXPECT_TRUE(test->GetRestraints().empty());
+    }
+}
+
+TEST(EV5BioTest, WritingNeedsATestRecordAndTextsTheLinesCanCarry)
+{
+    auto test = yq::test::SampleBioTest();
+    const auto record = test->GetTest();
+    test->SetTest(nullptr);
+    for (const bool extension : {false, true}) {
+        std::unique_ptr<yq::CEV5Bio> file =
+            extension ? std::make_unique<yq::CEV5BioExt>() : std::make_unique<yq::CEV5Bio>();
+        file->SetTest(test);
+        std::string text = "kept";
+        EXPECT_FALSE(file->Write(text));
+        EXPECT_EQ(file->GetErrorText(), "Invalid Biomechanics Test");
+        EXPECT_EQ(text, "kept");
+
+        test->SetTest(record);
+        test->GetRestraints()[1]->SetRSTCOM("a|b");
+        EXPECT_FALSE(file->Write(text));
+        EXPECT_EQ(file->GetErrorText(), "Biomechanics: Restraint Table: Column RSTCOM holds a \"|\" or a line break, "
+                                        "which the file cannot carry.");
+        EXPECT_EQ(text, "kept");
+        test->GetRestraints()[1]->SetRSTCOM("");
+        test->SetTest(nullptr);
+    }
+}
+
+} // namespace
