@@ -77,9 +77,10 @@ struct SSectionSpec {
     // Without its record the section is not written, or, with this text, the
     // writing fails with it.
     std::string_view missingText{};
-    // Whether the section is written at all, and which form.
+    // Whether the section is written at all, and which of the forms of the
+    // file form (extension or not) is written.
     bool (*writeWhen)(const Test&){nullptr};
-    std::size_t (*writeForm)(const Test&){nullptr};
+    std::size_t (*writeForm)(const Test&, bool extension){nullptr};
     // Prepares a new record before its fields are read; by default it gets
     // the test number of the read, when there is one.
     void (*prepare)(const SReadState&, Test&, R&){nullptr};
@@ -125,7 +126,7 @@ public:
         if (m_spec.writeWhen && !m_spec.writeWhen(test))
             return;
         const std::vector<CLineLayout<R>>& forms = extension ? m_spec.extension : m_spec.plain;
-        const std::size_t form = m_spec.writeForm ? m_spec.writeForm(test) : 0;
+        const std::size_t form = m_spec.writeForm ? m_spec.writeForm(test, extension) : 0;
         if (form >= forms.size())
             throw std::logic_error("No line form " + std::to_string(form) + " in " + std::string(m_spec.marker));
         if (m_spec.single) {

@@ -39,13 +39,13 @@ inline std::shared_ptr<CBioTest> SampleBioTest()
 inline void ExpectBioCarried(const CBioTest& read, const CBioTest& original, int testNumber, bool extension)
 {
     const auto onlyExtension = [&](std::set<std::string> codes) { return extension ? std::set<std::string>{} : codes; };
-    ExpectCarried(*read.GetTest(), *original.GetTest(), testNumber,
+    ExpectRecordCarried(read.GetTest(), original.GetTest(), testNumber,
                   onlyExtension({"TSTPRFD", "TSTCFND", "RECTYPD", "LINKD", "OCCTYPD"}));
-    ExpectCarried(*read.GetBiologicalOccupant(), *original.GetBiologicalOccupant(), testNumber,
+    ExpectRecordCarried(read.GetBiologicalOccupant(), original.GetBiologicalOccupant(), testNumber,
                   onlyExtension({"BOCCLOCD", "BOCCSEXD", "BSEPOSND"}));
-    ExpectCarried(*read.GetDummyOccupant(), *original.GetDummyOccupant(), testNumber,
+    ExpectRecordCarried(read.GetDummyOccupant(), original.GetDummyOccupant(), testNumber,
                   onlyExtension({"DOCCLOCD", "DOCCSEXD", "DSEPOSND", "MTHCALD", "DUMSIZD"}));
-    ExpectCarried(*read.GetAnthropometric(), *original.GetAnthropometric(), testNumber, {});
+    ExpectRecordCarried(read.GetAnthropometric(), original.GetAnthropometric(), testNumber, {});
     ExpectListCarried(read.GetRestraints(), original.GetRestraints(), testNumber,
                       onlyExtension({"RSTTYPD", "RSTMNTD", "DEPLOYD"}));
     ExpectListCarried(read.GetRibBendings(), original.GetRibBendings(), testNumber, onlyExtension({"RIBLOCD"}));
@@ -88,7 +88,7 @@ inline const std::set<std::string> kRolloverVehicleColumns = {"VIMFNO", "LOAD", 
 inline void ExpectComCarried(const CComTest& read, const CComTest& original, int testNumber, bool extension)
 {
     const auto onlyExtension = [&](std::set<std::string> codes) { return extension ? std::set<std::string>{} : codes; };
-    ExpectCarried(*read.GetTest(), *original.GetTest(), testNumber, onlyExtension({"TSTPRFD", "TSTTYPD"}));
+    ExpectRecordCarried(read.GetTest(), original.GetTest(), testNumber, onlyExtension({"TSTPRFD", "TSTTYPD"}));
     std::set<std::string> vehicleLeftOut = onlyExtension({"MAKED", "MODELD", "BODYD", "CRTESTD"});
     if (extension || original.GetTSTTYP() != "ROV")
         vehicleLeftOut.insert(kRolloverVehicleColumns.begin(), kRolloverVehicleColumns.end());
@@ -96,7 +96,7 @@ inline void ExpectComCarried(const CComTest& read, const CComTest& original, int
     ExpectListCarried(read.GetComponents(), original.GetComponents(), testNumber,
                       onlyExtension({"CMPNTD", "CMPTYPD", "MODINDD", "OCCTYPD", "DUMSIZD"}));
     if (original.GetTSTTYP() == "ROV")
-        ExpectCarried(*read.GetRollover(), *original.GetRollover(), testNumber, {});
+        ExpectRecordCarried(read.GetRollover(), original.GetRollover(), testNumber, {});
     else
         EXPECT_EQ(read.GetRollover(), nullptr);
     ExpectListCarried(read.GetConfigurations(), original.GetConfigurations(), testNumber,

@@ -110,6 +110,15 @@ inline std::string WithoutDate(const std::string& text)
     return date == std::string::npos ? text : text.substr(0, date) + text.substr(text.find('\n', date) + 1);
 }
 
+// As ExpectCarried, for a record that must have been read.
+template <class R>
+void ExpectRecordCarried(const std::shared_ptr<R>& actual, const std::shared_ptr<R>& expected, int testNumber,
+                         const std::set<std::string>& notCarried)
+{
+    ASSERT_NE(actual, nullptr);
+    ExpectCarried(*actual, *expected, testNumber, notCarried);
+}
+
 template <class R>
 void ExpectListCarried(const CTestType::List<R>& actual, const CTestType::List<R>& expected, int testNumber,
                        const std::set<std::string>& notCarried)

@@ -1,0 +1,389 @@
+// Component tests as EV5 and EV5 Extension texts: round trips, rollover tests, the written lines, field positions, messages.
+#include "yq/ev5/EV5Com.h"
+
+#include "yq/ev5/tests/BioComSample.h"
+#include "yq/model/PipeText.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using yq::test::ExpectComCarried;
+using yq::test::ExpectFieldsInOrder;
+using yq::test::FieldsInOrder;
+using yq::test::NumberedLine;
+using yq::test::ReadBack;
+using yq::test::WithoutDate;
+using yq::test::Written;
+
+TEST(EV5ComTest, RoundTripsCarryEveryColumnOfTheirLines)
+{
+    for (const char* type : {"ROV", "NCAP"}) {
+        SCOPED_TRACE(type);
+        const auto original = yq::test::SampleComTest(type);
+        {
+            SCOPED_TRACE("plain");
+            const std::string text = Written<yq::CEV5Com>(original);
+            ExpectComCarried(*ReadBack<yq::CEV5Com>(text, 321), *original, 321, false);
+            ExpectComCarried(*ReadBack<yq::CEV5Com>(text), *original, 0, false);
+            EXPECT_EQ(WithoutDate(Written<yq::CEV5Com>(ReadBack<yq::CEV5Com>(text))), WithoutDate(text));
+        }
+        {
+            // The rollover record of a rollover test comes back from the Extension text too.
+            SCOPED_TRACE("extension");
+            const std::string text = Written<yq::CEV5ComExt>(original);
+            ExpectComCarried(*ReadBack<yq::CEV5ComExt>(text), *original, 4242, true);
+            ExpectComCarried(*ReadBack<yq::CEV5ComExt>(text, 99), *original, 99, true);
+            EXPECT_EQ(WithoutDate(Written<yq::CEV5ComExt>(ReadBack<yq::CEV5ComExt>(text))), WithoutDate(text));
+        }
+    }
+}
+
+// A small rollover test whose every line is written out here by hand.
+std::shared_ptr<yq::CComTest> SmallTest()
+{
+    auto test = std::make_shared<yq::CComTest>();
+    test->SetTest(std::make_shared<yq::com::CTest>());
+    test->SetTestNumber(4242);
+    test->SetVERNO("V2");
+    test->SetTITLE("Door");
+    test->SetTSTDAT(yq::CEV5::CheckDate("05/MAR/2010"));
+    test->SetTSTTYP("ROV");
+    test->SetTSTTYPD("Rollover");
+    test->SetTEMP(22);
+    test->SetTOTCRV(1);
+    test->SetTSTCOM("c");
+    auto vehicle = std::make_shared<yq::com::CVehicle>();
+    vehicle->SetVEHNO(1);
+    vehicle->SetMAKE("Ford");
+    vehicle->SetMAKED("Ford Motor");
+    vehicle->SetYEAR(2009);
+    vehicle->VIMFNO = 7;
+    vehicle->ENGDSP = 2.5;
+    vehicle->EQUIP = "ABS";
+    test->AddVehicle(vehicle);
+    auto component = std::make_shared<yq::com::CComponent>();
+    component->SetVEHNO(1);
+    component->SetCMPNO(2);
+    component->SetCMPNT("DR");
+    component->SetCMPNTD("Door");
+    component->SetCMPWGT(12.5);
+    test->AddComponent(component);
+    auto rollover = std::make_shared<yq::com::CRollover>();
+    rollover->TITYPF = "P";
+    rollover->TIPRSF = 35;
+    rollover->TRACK = 1.5;
+    rollover->STAR = 4;
+    test->SetRollover(rollover);
+    auto configuration = std::make_shared<yq::com::CConfiguration>();
+    configuration->SetVEHNO(1);
+    configuration->SetCMPNO(2);
+    configuration->SetCNFNO(3);
+    configuration->SetTSTDEV("PEN");
+    configuration->SetTSTDEVD("Pendulum");
+    configuration->SetDEVSPD(4.5);
+    configuration->SetCNTANG(90);
+    test->AddConfiguration(configuration);
+    auto channel = std::make_shared<yq::com::CInstrumentation>();
+    channel->SetVEHNO(1);
+    channel->SetCMPNO(2);
+    channel->SetCNFNO(3);
+    channel->SetCURNO(7);
+    channel->SetSENTYP("AC");
+    channel->SetINSRAT(2000);
+    channel->SetCHLMAX(100);
+    channel->SetINIVEL(5.5);
+    channel->SetNLP(999);
+    channel->SetDELT(0.0001);
+    channel->SetXTYPE("TIME");
+    test->AddInstrumentation(channel);
+    return test;
+}
+
+std::string Repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+TEST(EV5ComTest, WritesTheLinesOfEachForm)
+{
+    const std::string rollover = "----- ROLLOVER -----\nP||35|||0|1.5" + Repeated("|0", 48) + "|4\n";
+    EXPECT_EQ(WithoutDate(Written<yq::CEV5Com>(SmallTest())),
+              "# Source: EV5\n"
+              "----- EV5 -----\n"
+              "----- TEST -----\n"
+              "V2|Door||05/MAR/2010||||ROV|22|1|c\n"
+              "----- VEHICLE -----\n"
+              "1|Ford||2009||||||7|||2.5|||ABS\n"
+              "----- COMPONENT -----\n"
+              "1|2|DR||12.5||||||\n" +
+                  rollover +
+                  "----- CONFIGURATION -----\n"
+                  "1|2|3|PEN|4.5|||0|90|0|0||\n"
+                  "----- INSTRUMENTATION -----\n"
+                  "1|2|3|7|AC|||||0|||2000|100|5.5|0|999|0.0001|||\n"
+                  "----- END -----\n");
+    EXPECT_EQ(WithoutDate(Written<yq::CEV5ComExt>(SmallTest())),
+              "# Source: EV5 Extension\n"
+              "----- EV5 Extension -----\n"
+              "----- TEST -----\n"
+              "4242|V2|Door||05/MAR/2010|||||ROV|Rollover|22|1|c\n"
+              "----- VEHICLE -----\n"
+              "1|Ford|Ford Motor|||2009|||||||\n"
+              "----- COMPONENT -----\n"
+              "1|2|DR|Door|||12.5|||||||||\n" +
+                  rollover +
+                  "----- CONFIGURATION -----\n"
+                  "1|2|3|PEN|Pendulum|4.5||||0|90|0|0||\n"
+                  "----- INSTRUMENTATION -----\n"
+                  "1|2|3|7|AC||||||||||0|0|0|||||5.5|2000|100|0|999|0.0001|||0||||||TIME|||||||0|0|0\n"
+                  "----- END -----\n");
+}
+
+// The fields of the first vehicle line of text, or none.
+std::vector<std::string> VehicleFields(const std::string& text)
+{
+    std::vector<std::string> fields;
+    const auto marker = text.find("----- VEHICLE -----\n");
+    if (marker != std::string::npos) {
+        const auto start = marker + 20;
+        yq::SplitPipeFields(text.substr(start, text.find('\n', start) - start), fields);
+    }
+    return fields;
+}
+
+TEST(EV5ComTest, RolloverTestsOnlyGetTheLongVehicleLinesAndTheRolloverSection)
+{
+    for (const auto& [type, rollover] : {std::pair{"ROV", true}, {"rov", false}, {"ROV ", false}, {"", false}}) {
+        SCOPED_TRACE(std::string("\"") + type + "\"");
+        auto test = SmallTest();
+        test->SetTSTTYP(type);
+        const std::string plain = Written<yq::CEV5Com>(test);
+        const std::string extension = Written<yq::CEV5ComExt>(test);
+        EXPECT_EQ(plain.find("----- ROLLOVER -----") != std::string::npos, rollover);
+        EXPECT_EQ(extension.find("----- ROLLOVER -----") != std::string::npos, rollover);
+        EXPECT_EQ(VehicleFields(plain).size(), rollover ? 16u : 9u);
+        EXPECT_EQ(VehicleFields(extension).size(), 13u);
+        EXPECT_EQ(ReadBack<yq::CEV5ComExt>(extension)->GetRollover() != nullptr, rollover);
+        EXPECT_EQ(ReadBack<yq::CEV5Com>(plain)->GetRollover() != nullptr, rollover);
+    }
+}
+
+const std::string kTest = "----- TEST -----\n" + NumberedLine(11, {{3, ""}}) + "\n";
+const std::string kTestExt = "----- TEST -----\n" + NumberedLine(14, {{4, ""}}) + "\n";
+
+std::string Lines(const std::string& marker, const std::string& line)
+{
+    return "----- " + marker + " -----\n" + line + "\n";
+}
+
+TEST(EV5ComTest, PlainVehicleLinesOfBothLengths)
+{
+    const auto shortLine = ReadBack<yq::CEV5Com>(kTest + Lines("VEHICLE", NumberedLine(9)));
+    const yq::com::CVehicle& vehicle = *shortLine->GetVehicles().at(0);
+    EXPECT_EQ(vehicle.GetVEHCOM(), "8");
+    EXPECT_EQ(vehicle.VIMFNO, 0);
+    EXPECT_EQ(vehicle.EQUIP, "");
+    const auto longLine = ReadBack<yq::CEV5Com>(kTest + Lines("VEHICLE", NumberedLine(16)));
+    EXPECT_EQ(longLine->GetVehicles().at(0)->VIMFNO, 9);
+    EXPECT_EQ(longLine->GetVehicles().at(0)->ENGDSP, 12.0);
+    EXPECT_EQ(longLine->GetVehicles().at(0)->EQUIP, "15");
+}
+
+// The fields of each section's line in both forms, by column code, "-" for an empty field.
+struct SLines {
+    std::string_view marker;
+    std::string plain;
+    std::string extension;
+};
+
+const SLines kTestLines{yq::CEV5::kTest, "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTTYP TEMP TOTCRV TSTCOM",
+                        "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTTYP TSTTYPD TEMP TOTCRV TSTCOM"};
+const SLines kVehicleLines{
+    yq::CEV5::kVehicle,
+    "VEHNO MAKE MODEL YEAR ZORVANO BODY VIN CRTEST VEHCOM VIMFNO LOAD ENGINE ENGDSP TRANSM FUEL EQUIP",
+    "VEHNO MAKE MAKED MODEL MODELD YEAR ZORVANO BODY BODYD VIN CRTEST CRTESTD VEHCOM"};
+const SLines kComponentLines{yq::CEV5::kComponent,
+                             "VEHNO CMPNO CMPNT CMPTYP CMPWGT MODIND MODDSC OCCTYP DUMSIZ DUMMAN CMPCOM",
+                             "VEHNO CMPNO CMPNT CMPNTD CMPTYP CMPTYPD CMPWGT MODIND MODINDD MODDSC OCCTYP OCCTYPD "
+                             "DUMSIZ DUMSIZD DUMMAN CMPCOM"};
+const std::string kRollover =
+    "TITYPF TISIZF TIPRSF TITYPR TISIZR TIPRSR TRACK TRACKF TRACKR TRACKFA TRACKFB TRACKFC TRACKFD TRACKRE TRACKRF "
+    "TRACKRG TRACKRH WHLBAS WHLBASL WHLBASR ROOFHT GVWR GAWRF GAWRR WT WTLF WTRF WTLR WTRR CGLONG CGLATE CGHT CGWT1 "
+    "CGANGLE1 CGMOTION1 CGHT1 CGWT2 CGANGLE2 CGMOTION2 CGHT2 CGWT3 CGANGLE3 CGMOTION3 CGHT3 CGWT4 CGANGLE4 CGMOTION4 "
+    "CGHT4 CGWT5 CGANGLE5 CGMOTION5 CGHT5 SSF POSS RRS STAR";
+const SLines kRolloverLines{yq::CEV5::kRollover, kRollover, kRollover};
+const SLines kConfigurationLines{
+    yq::CEV5::kConfiguration, "VEHNO CMPNO CNFNO TSTDEV DEVSPD DEVCOM CONFIG CMPSPD CNTANG CNTLOC1 CNTLOC2 CNTCOM CNFCOM",
+    "VEHNO CMPNO CNFNO TSTDEV TSTDEVD DEVSPD DEVCOM CONFIG CONFIGD CMPSPD CNTANG CNTLOC1 CNTLOC2 CNTCOM CNFCOM"};
+const SLines kChannelLines{
+    yq::CEV5::kInstrumentation,
+    "VEHNO CMPNO CNFNO CURNO SENTYP SENATT AXIS XUNITS YUNITS PREFIL INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT "
+    "DASTAT CHSTAT INSCOM",
+    "VEHNO CMPNO CNFNO CURNO SENTYP SENTYPD SENATT SENATTD AXIS AXISD XUNITS XUNITSD YUNITS YUNITSD PREFIL PREMAX "
+    "PREMIN - - INSMAN CALDAT INIVEL INSRAT CHLMAX NFP NLP DELT DASTAT DASTATD SCFCTR CHSTAT CHSTATD INSCOM - - XTYPE "
+    "YTYPE - - SIGNALNAME SIGCREDATE SIGREVDATE SCALEHISTORY BIAS BIASHISTORY"};
+
+template <class R>
+std::string SectionText(const SLines& lines, bool extension)
+{
+    return std::string(lines.marker) + "\n" + FieldsInOrder<R>(extension ? lines.extension : lines.plain) + "\n";
+}
+
+TEST(EV5ComTest, FieldPositionsOfEverySection)
+{
+    namespace com = yq::com;
+    for (const bool extension : {false, true}) {
+        SCOPED_TRACE(extension ? "extension" : "plain");
+        const std::string text = SectionText<com::CTest>(kTestLines, extension) +
+                                 SectionText<com::CVehicle>(kVehicleLines, extension) +
+                                 SectionText<com::CComponent>(kComponentLines, extension) +
+                                 SectionText<com::CRollover>(kRolloverLines, extension) +
+                                 SectionText<com::CConfiguration>(kConfigurationLines, extension) +
+                                 SectionText<com::CInstrumentation>(kChannelLines, extension);
+        const auto test = extension ? ReadBack<yq::CEV5ComExt>(text) : ReadBack<yq::CEV5Com>(text);
+        const auto codes = [&](const SLines& lines) { return extension ? lines.extension : lines.plain; };
+        ExpectFieldsInOrder(*test->GetTest(), codes(kTestLines));
+        ExpectFieldsInOrder(*test->GetVehicles().at(0), codes(kVehicleLines));
+        ExpectFieldsInOrder(*test->GetComponents().at(0), codes(kComponentLines));
+        ASSERT_NE(test->GetRollover(), nullptr);
+        ExpectFieldsInOrder(*test->GetRollover(), codes(kRolloverLines));
+        ExpectFieldsInOrder(*test->GetConfigurations().at(0), codes(kConfigurationLines));
+        ExpectFieldsInOrder(*test->GetInstrumentationList().at(0), codes(kChannelLines));
+        // The Extension test line's number (1 here) is the test number of every record.
+        EXPECT_EQ(test->GetRollover()->TSTNO, extension ? 1 : 0);
+        EXPECT_EQ(test->GetInstrumentationList()[0]->GetTestNumber(), extension ? 1 : 0);
+    }
+}
+
+TEST(EV5ComTest, RolloverRecordsGetTheTestNumberOfTheRead)
+{
+    const std::string line = NumberedLine(56);
+    const auto test = ReadBack<yq::CEV5Com>(kTest + Lines("ROLLOVER", line), 77);
+    EXPECT_EQ(test->GetTestNumber(), 77);
+    EXPECT_EQ(test->GetRollover()->TSTNO, 77);
+    EXPECT_EQ(test->GetRollover()->VEHNO, 1);
+    EXPECT_EQ(test->GetRollover()->GetTestNumber(), 0);
+    // Before the test section: read without a test number, refused with one.
+    EXPECT_EQ(ReadBack<yq::CEV5Com>(Lines("ROLLOVER", line) + kTest)->GetRollover()->TSTNO, 0);
+    yq::CEV5Com file;
+    file.SetTest(std::make_shared<yq::CComTest>());
+    file.SetTestNumber(77);
+    EXPECT_FALSE(file.Read(Lines("ROLLOVER", line) + kTest));
+    EXPECT_EQ(file.GetErrorText(), "Invalid Component Test");
+}
+
+TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
+{
+    const struct {
+        const char* name;
+        bool extension;
+        int testNumber;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"empty text", true, 0, "", "Source is empty"},
+        {"no test section", false, 0, Lines("COMPONENT", NumberedLine(11)), "The EV5 file has an invalid TEST section."},
+        {"test pipes", false, 0, Lines("TEST", NumberedLine(12)), "Test pipe count is 11 and not 10."},
+        {"plain text, extension file", true, 0, kTest, "Test pipe count is 10 and not 13."},
+        {"extension text, plain file", false, 0, kTestExt, "Test pipe count is 13 and not 10."},
+        {"vehicle pipes", false, 0, kTest + Lines("VEHICLE", NumberedLine(15)),
+         "Vehicle pipe count is 14 and not 8 or 15."},
+        {"extension vehicle pipes", true, 0, kTestExt + Lines("VEHICLE", NumberedLine(16)),
+         "Vehicle pipe count is 15 and not 12."},
+        {"component pipes", false, 0, kTest + Lines("COMPONENT", NumberedLine(16)),
+         "Component pipe count is 15 and not 10."},
+        {"extension component pipes", true, 0, kTestExt + Lines("COMPONENT", NumberedLine(11)),
+         "Component pipe count is 10 and not 15."},
+        {"rollover pipes", false, 0, kTest + Lines("ROLLOVER", NumberedLine(55)),
+         "Rollover pipe count is 54 and not 55."},
+        {"extension rollover at the end", true, 0, kTestExt + "----- ROLLOVER -----",
+         "Rollover pipe count is 0 and not 55."},
+        {"configuration pipes", false, 0, kTest + Lines("CONFIGURATION", NumberedLine(15)),
+         "Configuration pipe count is 14 and not 12."},
+        {"extension configuration pipes", true, 0, kTestExt + Lines("CONFIGURATION", NumberedLine(13)),
+         "Configuration pipe count is 12 and not 14."},
+        {"channel pipes", false, 0, kTest + Lines("INSTRUMENTATION", NumberedLine(45)),
+         "Instrumentation pipe count is 44 and not 20."},
+        {"extension channel pipes", true, 0, kTestExt + Lines("INSTRUMENTATION", NumberedLine(21)),
+         "Instrumentation pipe count is 20 and not 44."},
+        {"bad temperature", false, 0, Lines("TEST", NumberedLine(11, {{3, ""}, {8, "2O"}})),
+         "Component: Test Table: Test Number: 0 Failure to convert the value: 2O"},
+        {"bad test date with a test number", false, 77, Lines("TEST", NumberedLine(11, {{3, "05/MAR/20100"}})),
+         "Component: Test Table: Test Number: 77 Invalid Date: 05/MAR/20100 Valid EV5 Date Format is "
+         "\"DD/MMM/CCYY\""},
+        {"bad extension temperature", true, 0, Lines("TEST", NumberedLine(14, {{4, ""}, {11, "2O"}})),
+         "Failure to convert the value: 2O"},
+        {"bad vehicle year", false, 0, kTest + Lines("VEHICLE", NumberedLine(9, {{0, "2"}, {3, "19X9"}})),
+         "Component: Vehicle Table: Vehicle Number: 2 Failure to convert the value: 19X9"},
+        {"bad displacement", false, 0, kTest + Lines("VEHICLE", NumberedLine(16, {{0, "2"}, {12, "2,5"}})),
+         "Component: Vehicle Table: Vehicle Number: 2 Failure to convert the value: 2,5"},
+        {"component number with a fraction", false, 0, kTest + Lines("COMPONENT", NumberedLine(11, {{1, "1.5"}})),
+         "Component: Component Table: Component Number: 0 Failure to convert the value: 1.5"},
+        {"bad rollover pressure", false, 77, kTest + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
+         "Component: Rollover Table: Test Number: 77 Failure to convert the value: x"},
+        {"bad extension rollover pressure", true, 0, kTestExt + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
+         "Failure to convert the value: x"},
+        {"bad configuration angle", false, 0,
+         kTest + Lines("CONFIGURATION", NumberedLine(13, {{2, "3"}, {8, "x"}})),
+         "Component: Configuration Table: Configuration Number: 3 Failure to convert the value: x"},
+        {"curve number 0", false, 0, kTest + Lines("INSTRUMENTATION", NumberedLine(21, {{3, "0"}, {11, ""}})),
+         "Component: Instrumentation Table: Curve Number: 0 Curve Number: 0 is out of range."},
+        {"extension curve number 1000", true, 0,
+         kTestExt + Lines("INSTRUMENTATION", NumberedLine(45, {{3, "1000"}, {20, ""}, {40, ""}, {41, ""}})),
+         "Curve Number: 1000 is out of range."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<yq::CEV5Com> file =
+            c.extension ? std::make_unique<yq::CEV5ComExt>() : std::make_unique<yq::CEV5Com>();
+        const auto test = std::make_shared<yq::CComTest>();
+        file->SetTest(test);
+        if (c.testNumber != 0)
+            file->SetTestNumber(c.testNumber);
+        EXPECT_FALSE(file->Read(c.text));
+        EXPECT_EQ(file->GetErrorText(), c.message);
+        EXPECT_EQ(test->GetTest(), nullptr);
+        EXPECT_TRUE(test->GetComponents().empty());
+    }
+    // A weight that ends in its point reads as the whole number.
+    EXPECT_EQ(ReadBack<yq::CEV5Com>(kTest + Lines("COMPONENT", NumberedLine(11, {{4, "12."}})))
+                  ->GetComponents()
+                  .at(0)
+                  ->GetCMPWGT(),
+              12.0);
+}
+
+TEST(EV5ComTest, WritingNeedsATestRecordAndTextsTheLinesCanCarry)
+{
+    auto test = yq::test::SampleComTest();
+    const auto record = test->GetTest();
+    for (const bool extension : {false, true}) {
+        std::unique_ptr<yq::CEV5Com> file =
+            extension ? std::make_unique<yq::CEV5ComExt>() : std::make_unique<yq::CEV5Com>();
+        file->SetTest(test);
+        test->SetTest(nullptr);
+        std::string text = "kept";
+        EXPECT_FALSE(file->Write(text));
+        EXPECT_EQ(file->GetErrorText(), "Invalid Component Test");
+        EXPECT_EQ(text, "kept");
+
+        test->SetTest(record);
+        test->GetRollover()->TITYPF = "line\nbreak";
+        EXPECT_FALSE(file->Write(text));
+        EXPECT_EQ(file->GetErrorText(), "Component: Rollover Table: Column TITYPF holds a \"|\" or a line break, "
+                                        "which the file cannot carry.");
+        EXPECT_EQ(text, "kept");
+        test->GetRollover()->TITYPF = "";
+    }
+}
+
+} // namespace
