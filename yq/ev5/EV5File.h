@@ -37,6 +37,7 @@ namespace yq {
 template <class Test>
 class CEV5File : public CEVBase, public CEV5 {
 public:
+    using TestType = Test;
     using Sections = std::span<const CSectionBase<Test>* const>;
 
     // The aggregate of this database; empty when none, or one of another database, was set.

@@ -11,7 +11,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <utility>
 
 namespace yq::test {
 
@@ -76,7 +75,7 @@ inline std::string NumberedLine(int fields, const std::map<int, std::string>& re
 
 // The aggregate class that a file class reads and writes.
 template <class File>
-using TestOf = typename decltype(std::declval<File>().GetTest())::element_type;
+using TestOf = typename File::TestType;
 
 template <class File>
 std::string Written(const std::shared_ptr<TestOf<File>>& test)
