@@ -45,19 +45,8 @@ CEV5File<Test>::Sections BiomechanicsSections()
         .pipeLabel = "Dummy Occupant pipe count is ",
         .table = "Biomechanics: Dummy Occupant Table: ",
         .plain = {Line<bio::CDummyOccupant>().WithoutDescriptions()},
-        .extension = {Line<bio::CDummyOccupant>()
-                          .GapsAfter("HIC", 1)
-                          .GapsAfter("T1", 1)
-                          .GapsAfter("T2", 1)
-                          .GapsAfter("CLIP3M", 1)
-                          .GapsAfter("LFEM", 1)
-                          .GapsAfter("RFEM", 1)
-                          .GapsAfter("TTI", 1)
-                          .GapsAfter("PELVG", 1)
-                          .GapsAfter("CTI", 1)
-                          .GapsAfter("VC", 1)
-                          .GapsAfter("CMAX", 1)
-                          .GapsAfter("NIJ", 1)},
+        .extension = {Line<bio::CDummyOccupant>().GapsAfter(
+            {"HIC", "T1", "T2", "CLIP3M", "LFEM", "RFEM", "TTI", "PELVG", "CTI", "VC", "CMAX", "NIJ"})},
         .single = &Test::GetDummyOccupant,
         .handOver = &Test::SetDummyOccupant,
     });
@@ -149,8 +138,8 @@ CEV5File<Test>::Sections BiomechanicsSections()
     });
 
     static const std::array<const CSectionBase<Test>*, 10> kSections = {
-        &kTest,           &kBiologicalOccupant, &kDummyOccupant,   &kRestraint,         &kAnthropometric,
-        &kRibBending,     &kOccupantInjury,     &kInstrumentation, &kChestBandOccupant, &kChestBandGauge};
+        &kTest,       &kBiologicalOccupant, &kDummyOccupant,   &kRestraint,         &kAnthropometric,
+        &kRibBending, &kOccupantInjury,     &kInstrumentation, &kChestBandOccupant, &kChestBandGauge};
     return kSections;
 }
 

@@ -76,15 +76,7 @@ CEV5File<Test>::Sections VehicleSections()
         .keyLabel = "Vehicle Number: ",
         .keyCode = "VEHNO",
         .plain = {Line<veh::COccupant>().WithoutDescriptions()},
-        .extension = {Line<veh::COccupant>()
-                          .GapsAfter("HIC", 1)
-                          .GapsAfter("T1", 1)
-                          .GapsAfter("T2", 1)
-                          .GapsAfter("CLIP3M", 1)
-                          .GapsAfter("LFEM", 1)
-                          .GapsAfter("RFEM", 1)
-                          .GapsAfter("TTI", 1)
-                          .GapsAfter("PELVG", 1)},
+        .extension = {Line<veh::COccupant>().GapsAfter({"HIC", "T1", "T2", "CLIP3M", "LFEM", "RFEM", "TTI", "PELVG"})},
         .list = &Test::GetOccupants,
         .handOver = &Test::AddOccupant,
     });

@@ -76,6 +76,13 @@ public:
         InsertGaps(IndexOf(code) + 1, count);
         return *this;
     }
+    // One empty field after each of the columns.
+    CLineLayout& GapsAfter(std::initializer_list<std::string_view> codes)
+    {
+        for (const std::string_view code : codes)
+            GapsAfter(code, 1);
+        return *this;
+    }
     CLineLayout& GapsBefore(std::string_view code, std::size_t count)
     {
         InsertGaps(IndexOf(code), count);
