@@ -1,6 +1,7 @@
 // Writes the seed corpus of EV5BioFuzz: biomechanics tests written by the EV5 writers, in both forms and damaged.
 #include "fuzz/EV5FuzzSeeds.h"
 #include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/tests/FilledRecord.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace {
 
-using yq::fuzz::Filled;
 using yq::fuzz::Written;
+using yq::test::Filled;
 
 std::shared_ptr<yq::CBioTest> Test()
 {

@@ -1,6 +1,8 @@
-// Writes the seed corpus of EV5ComFuzz: component tests written by the EV5 writers, rollover or not, in both forms and damaged.
+// Writes the seed corpus of EV5ComFuzz: component tests written by the EV5 writers, rollover or not, in both forms and
+// damaged.
 #include "fuzz/EV5FuzzSeeds.h"
 #include "yq/ev5/EV5Com.h"
+#include "yq/ev5/tests/FilledRecord.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +10,8 @@
 
 namespace {
 
-using yq::fuzz::Filled;
 using yq::fuzz::Written;
+using yq::test::Filled;
 
 std::shared_ptr<yq::CComTest> Test(const char* type)
 {

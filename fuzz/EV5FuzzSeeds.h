@@ -1,9 +1,8 @@
-// The seed writers of the EV5 fuzz targets: records with every column filled, texts of the writers, damaged copies.
+// The seed writers of the EV5 fuzz targets: texts of the writers and damaged copies of them.
 #pragma once
 
 #include "platform/base/FileIO.h"
 #include "yq/ev5/EV5.h"
-#include "yq/model/Column.h"
 
 #include <filesystem>
 #include <memory>
@@ -12,27 +11,6 @@
 #include <vector>
 
 namespace yq::fuzz {
-
-// Every column of the record through its list: texts, numbers and dates of their own.
-template <class R>
-std::shared_ptr<R> Filled(int seed)
-{
-    auto record = std::make_shared<R>();
-    int i = 0;
-    for (const auto& column : R::Columns()) {
-        ++i;
-        const std::string code(column.GetCode());
-        if (code == "TSTNO" || code == "SECURITY")
-            continue;
-        switch (column.GetType()) {
-        case EColumnType::Text: column.SetText(*record, code + std::to_string(seed)); break;
-        case EColumnType::Int: column.SetInt(*record, code == "CURNO" ? seed % 999 + 1 : seed * 10 + i); break;
-        case EColumnType::Double: column.SetDouble(*record, (seed + i) / 8.0); break;
-        case EColumnType::Date: column.SetDate(*record, CEV5::CheckDate("05/MAR/2010")); break;
-        }
-    }
-    return record;
-}
 
 template <class File>
 std::string Written(const std::shared_ptr<typename File::TestType>& test)

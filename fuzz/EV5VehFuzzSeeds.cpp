@@ -1,6 +1,7 @@
 // Writes the seed corpus of EV5VehFuzz: vehicle tests written by the EV5 writers, in both forms and damaged.
 #include "fuzz/EV5FuzzSeeds.h"
 #include "yq/ev5/EV5Veh.h"
+#include "yq/ev5/tests/FilledRecord.h"
 
 #include <memory>
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace {
 
-using yq::fuzz::Filled;
 using yq::fuzz::Written;
+using yq::test::Filled;
 
 std::shared_ptr<yq::CVehicleTest> Test(int channels)
 {
@@ -29,8 +30,8 @@ std::shared_ptr<yq::CVehicleTest> Test(int channels)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> seeds = yq::fuzz::SeedsOf(Written<yq::CEV5Veh>(Test(2)), Written<yq::CEV5VehExt>(Test(2)),
-                                                       yq::CEV5::kOccupant);
+    std::vector<std::string> seeds =
+        yq::fuzz::SeedsOf(Written<yq::CEV5Veh>(Test(2)), Written<yq::CEV5VehExt>(Test(2)), yq::CEV5::kOccupant);
     auto small = std::make_shared<yq::CVehicleTest>();
     small->SetTest(std::make_shared<yq::veh::CTest>());
     seeds.push_back(Written<yq::CEV5Veh>(small));

@@ -115,8 +115,8 @@ CEV5File<Test>::Sections ComponentSections()
         .handOver = &Test::AddInstrumentation,
     });
 
-    static const std::array<const CSectionBase<Test>*, 6> kSections = {
-        &kTest, &kVehicle, &kComponent, &kRollover, &kConfiguration, &kInstrumentation};
+    static const std::array<const CSectionBase<Test>*, 6> kSections = {&kTest,     &kVehicle,       &kComponent,
+                                                                       &kRollover, &kConfiguration, &kInstrumentation};
     return kSections;
 }
 

@@ -40,11 +40,11 @@ inline void ExpectBioCarried(const CBioTest& read, const CBioTest& original, int
 {
     const auto onlyExtension = [&](std::set<std::string> codes) { return extension ? std::set<std::string>{} : codes; };
     ExpectRecordCarried(read.GetTest(), original.GetTest(), testNumber,
-                  onlyExtension({"TSTPRFD", "TSTCFND", "RECTYPD", "LINKD", "OCCTYPD"}));
+                        onlyExtension({"TSTPRFD", "TSTCFND", "RECTYPD", "LINKD", "OCCTYPD"}));
     ExpectRecordCarried(read.GetBiologicalOccupant(), original.GetBiologicalOccupant(), testNumber,
-                  onlyExtension({"BOCCLOCD", "BOCCSEXD", "BSEPOSND"}));
+                        onlyExtension({"BOCCLOCD", "BOCCSEXD", "BSEPOSND"}));
     ExpectRecordCarried(read.GetDummyOccupant(), original.GetDummyOccupant(), testNumber,
-                  onlyExtension({"DOCCLOCD", "DOCCSEXD", "DSEPOSND", "MTHCALD", "DUMSIZD"}));
+                        onlyExtension({"DOCCLOCD", "DOCCSEXD", "DSEPOSND", "MTHCALD", "DUMSIZD"}));
     ExpectRecordCarried(read.GetAnthropometric(), original.GetAnthropometric(), testNumber, {});
     ExpectListCarried(read.GetRestraints(), original.GetRestraints(), testNumber,
                       onlyExtension({"RSTTYPD", "RSTMNTD", "DEPLOYD"}));
@@ -80,7 +80,7 @@ inline std::shared_ptr<CComTest> SampleComTest(const std::string& testType = "RO
 }
 
 // The columns that only the long plain vehicle line carries.
-inline const std::set<std::string> kRolloverVehicleColumns = {"VIMFNO", "LOAD",  "ENGINE", "ENGDSP",
+inline const std::set<std::string> kRolloverVehicleColumns = {"VIMFNO", "LOAD", "ENGINE", "ENGDSP",
                                                               "TRANSM", "FUEL", "EQUIP"};
 
 // As ExpectBioCarried; the plain vehicle lines are long for rollover tests,

@@ -1,4 +1,4 @@
-// Biomechanics and component EV5 files in both forms: files on disk, line ends, the hand-over of a read, and the aggregate they need.
+// Biomechanics and component EV5 files in both forms: round trips, files on disk, line ends, the hand-over of a read.
 #include "yq/ev5/EV5Bio.h"
 #include "yq/ev5/EV5Com.h"
 
@@ -15,10 +15,12 @@
 #include <string>
 #include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using testing::ThrowsMessage;
+using yq::test::ReadBack;
 using yq::test::TestOf;
 using yq::test::WithoutDate;
 using yq::test::Written;
@@ -31,7 +33,7 @@ struct SDatabase<yq::CBioTest> {
     using Other = yq::CComTest;
     static constexpr std::string_view kInvalid = "Invalid Biomechanics Test";
     static constexpr int kNumber = 815;
-    static std::shared_ptr<yq::CBioTest> Sample() { return yq::test::SampleBioTest(); }
+    static std::vector<std::shared_ptr<yq::CBioTest>> Samples() { return {yq::test::SampleBioTest()}; }
     static void ExpectCarried(const yq::CBioTest& read, const yq::CBioTest& original, int number, bool extension)
     {
         yq::test::ExpectBioCarried(read, original, number, extension);
@@ -43,7 +45,11 @@ struct SDatabase<yq::CComTest> {
     using Other = yq::CBioTest;
     static constexpr std::string_view kInvalid = "Invalid Component Test";
     static constexpr int kNumber = 4242;
-    static std::shared_ptr<yq::CComTest> Sample() { return yq::test::SampleComTest(); }
+    // A rollover test and one of another type.
+    static std::vector<std::shared_ptr<yq::CComTest>> Samples()
+    {
+        return {yq::test::SampleComTest("ROV"), yq::test::SampleComTest("NCAP")};
+    }
     static void ExpectCarried(const yq::CComTest& read, const yq::CComTest& original, int number, bool extension)
     {
         yq::test::ExpectComCarried(read, original, number, extension);
@@ -64,12 +70,26 @@ protected:
     using Test = TestOf<File>;
     using Database = SDatabase<Test>;
 
-    // The test number that records read from the sample's text get without one from the caller.
+    // The test number that records read from a sample's text get without one from the caller.
     static int NumberFromText() { return File().IsExtension() ? Database::kNumber : 0; }
+    static bool IsExtension() { return File().IsExtension(); }
 };
 
 using FileClasses = testing::Types<yq::CEV5Bio, yq::CEV5BioExt, yq::CEV5Com, yq::CEV5ComExt>;
 TYPED_TEST_SUITE(EV5BioComFilesTest, FileClasses);
+
+// With the test number of the caller or, on the Extension test line, of the text.
+TYPED_TEST(EV5BioComFilesTest, RoundTripsCarryEveryColumnOfTheirLines)
+{
+    using Database = typename TestFixture::Database;
+    for (const auto& original : Database::Samples()) {
+        const std::string text = Written<TypeParam>(original);
+        Database::ExpectCarried(*ReadBack<TypeParam>(text, 321), *original, 321, TestFixture::IsExtension());
+        Database::ExpectCarried(*ReadBack<TypeParam>(text), *original, TestFixture::NumberFromText(),
+                                TestFixture::IsExtension());
+        EXPECT_EQ(WithoutDate(Written<TypeParam>(ReadBack<TypeParam>(text))), WithoutDate(text));
+    }
+}
 
 TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
 {
@@ -77,7 +97,7 @@ TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("ev5biocom-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
-    const auto original = Database::Sample();
+    const auto original = Database::Samples().front();
     TypeParam file;
     file.SetTest(original);
     const std::filesystem::path path = folder / ("test." + std::string(file.GetFileExtension()));
@@ -94,7 +114,7 @@ TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
 
     // A write that fails leaves the file as it was, and a missing folder is not made.
     const std::string before = platform::ReadFileText(path);
-    auto broken = Database::Sample();
+    auto broken = Database::Samples().front();
     broken->SetTITLE("a|b");
     file.SetTest(broken);
     EXPECT_FALSE(file.WriteFile(path));
@@ -110,21 +130,21 @@ TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
 TYPED_TEST(EV5BioComFilesTest, LineEndsLfCrLfAndCrReadAlike)
 {
     using Database = typename TestFixture::Database;
-    const auto original = Database::Sample();
+    const auto original = Database::Samples().front();
     const std::string lf = Written<TypeParam>(original);
     std::string cr = lf;
     for (char& c : cr)
         c = c == '\n' ? '\r' : c;
     for (const std::string& text : {WithCrLf(lf), cr}) {
-        const auto test = yq::test::ReadBack<TypeParam>(text);
-        Database::ExpectCarried(*test, *original, TestFixture::NumberFromText(), TypeParam().IsExtension());
+        const auto test = ReadBack<TypeParam>(text);
+        Database::ExpectCarried(*test, *original, TestFixture::NumberFromText(), TestFixture::IsExtension());
     }
 }
 
 TYPED_TEST(EV5BioComFilesTest, ReadingHandsOverEveryRecordOnlyWhenTheWholeTextWasRead)
 {
     using Database = typename TestFixture::Database;
-    const auto original = Database::Sample();
+    const auto original = Database::Samples().front();
     const std::string text = Written<TypeParam>(original);
     std::string failing = text;
     failing.insert(failing.find("----- END -----"), "----- INSTRUMENTATION -----\n1|2\n");
@@ -161,7 +181,7 @@ TYPED_TEST(EV5BioComFilesTest, WithoutAnAggregateOfThisDatabase)
 {
     using Database = typename TestFixture::Database;
     const std::string message(Database::kInvalid);
-    const std::string text = Written<TypeParam>(Database::Sample());
+    const std::string text = Written<TypeParam>(Database::Samples().front());
     for (const bool other : {false, true}) {
         SCOPED_TRACE(other ? "an aggregate of another database" : "no aggregate");
         TypeParam file;

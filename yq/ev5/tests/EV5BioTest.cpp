@@ -1,4 +1,4 @@
-// Biomechanics tests as EV5 and EV5 Extension texts: round trips, the written lines, field positions and messages.
+// Biomechanics tests as EV5 and EV5 Extension texts: the written lines, field positions and messages.
 #include "yq/ev5/EV5Bio.h"
 
 #include "yq/ev5/tests/BioComSample.h"
@@ -11,32 +11,14 @@
 
 namespace {
 
-using yq::test::ExpectBioCarried;
 using yq::test::ExpectFieldsInOrder;
-using yq::test::FieldsInOrder;
+using yq::test::Lines;
 using yq::test::NumberedLine;
 using yq::test::ReadBack;
+using yq::test::Repeated;
+using yq::test::SectionText;
 using yq::test::WithoutDate;
 using yq::test::Written;
-
-TEST(EV5BioTest, RoundTripsCarryEveryColumnOfTheirLines)
-{
-    const auto original = yq::test::SampleBioTest();
-    {
-        SCOPED_TRACE("plain");
-        const std::string text = Written<yq::CEV5Bio>(original);
-        ExpectBioCarried(*ReadBack<yq::CEV5Bio>(text, 321), *original, 321, false);
-        ExpectBioCarried(*ReadBack<yq::CEV5Bio>(text), *original, 0, false);
-        EXPECT_EQ(WithoutDate(Written<yq::CEV5Bio>(ReadBack<yq::CEV5Bio>(text))), WithoutDate(text));
-    }
-    {
-        SCOPED_TRACE("extension");
-        const std::string text = Written<yq::CEV5BioExt>(original);
-        ExpectBioCarried(*ReadBack<yq::CEV5BioExt>(text), *original, 815, true);
-        ExpectBioCarried(*ReadBack<yq::CEV5BioExt>(text, 99), *original, 99, true);
-        EXPECT_EQ(WithoutDate(Written<yq::CEV5BioExt>(ReadBack<yq::CEV5BioExt>(text))), WithoutDate(text));
-    }
-}
 
 // A small test whose every line is written out here by hand.
 std::shared_ptr<yq::CBioTest> SmallTest()
@@ -80,14 +62,6 @@ std::shared_ptr<yq::CBioTest> SmallTest()
     return test;
 }
 
-std::string Repeated(std::string_view text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
-
 TEST(EV5BioTest, WritesTheLinesOfEachForm)
 {
     // Sections without records are left out, their markers too.
@@ -115,42 +89,39 @@ TEST(EV5BioTest, WritesTheLinesOfEachForm)
                   anthropometry + gauges + "----- END -----\n");
 }
 
-// The fields of each section's line in both forms, by column code, "-" for an empty field.
-struct SLines {
-    std::string_view marker;
-    std::string plain;
-    std::string extension;
-};
-
-const SLines kTestLines{yq::CEV5::kTest,
-                        "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTCFN TEMP RECTYP LINK CLSSPD IMPANG TOTCRV "
-                        "OCCTYP TSTCOM",
-                        "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTCFN TSTCFND TEMP RECTYP RECTYPD "
-                        "LINK LINKD CLSSPD IMPANG TOTCRV OCCTYP OCCTYPD TSTCOM"};
-const SLines kBiologicalLines{
+const yq::test::SSectionLines kTestLines{
+    yq::CEV5::kTest,
+    "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTCFN TEMP RECTYP LINK CLSSPD IMPANG TOTCRV "
+    "OCCTYP TSTCOM",
+    "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTCFN TSTCFND TEMP RECTYP RECTYPD "
+    "LINK LINKD CLSSPD IMPANG TOTCRV OCCTYP OCCTYPD TSTCOM"};
+const yq::test::SSectionLines kBiologicalLines{
     yq::CEV5::kBioOccupant,
     "BOCCLOC BOCCSEX BSEPOSN OCCAGE OCCWT BCOMPWT FRCTRB RBFRCT OCCREF NOTEST DTEDTH CSEDTH CADAPP BEDCON CADAN "
     "AORPRE CERPRE PULPRE BMC BMCLOC BMCUNITS BMCMETHOD BMCCOM BOCCOM",
     "BOCCLOC BOCCLOCD BOCCSEX BOCCSEXD BSEPOSN BSEPOSND OCCAGE OCCWT BCOMPWT FRCTRB RBFRCT OCCREF NOTEST DTEDTH "
     "CSEDTH CADAPP BEDCON CADAN AORPRE CERPRE PULPRE BMC BMCLOC BMCUNITS BMCMETHOD BMCCOM BOCCOM"};
-const SLines kDummyLines{yq::CEV5::kDummyOccupant,
-                         "DOCCLOC DOCCSEX DSEPOSN HIC T1 T2 CLIP3M LFEM RFEM CSI LBELT SBELT TTI PELVG CTI VC CMAX NIJ "
-                         "MTHCAL DUMSIZ DUMMAN DUMMOD DUMDSC DCOMPWT DOCCOM",
-                         "DOCCLOC DOCCLOCD DOCCSEX DOCCSEXD DSEPOSN DSEPOSND HIC - T1 - T2 - CLIP3M - LFEM - RFEM - CSI "
-                         "LBELT SBELT TTI - PELVG - CTI - VC - CMAX - NIJ - MTHCAL MTHCALD DUMSIZ DUMSIZD DUMMAN DUMMOD "
-                         "DUMDSC DCOMPWT DOCCOM"};
-const std::string kAnthropometry = "STATUR SHLDHT VRTSYM WASTHT SHLDBD CHSTBD WASTBD HIPBD SHLDEL FARMHD TIBLHT ANKLHT "
-                                   "FOOTBD FOOTLN HDTROC SEATHT KNEEHT HEADLN HEADBD HEADCH BICPCR ELBWCR FARMCR WRSTCR "
-                                   "THGHCR LTGHCR KNEECR CALFCR ANKLCR NECKCR SCYECR CHSTCR WASTCR BUTTCR CHSTDP WASTDP "
-                                   "BUTTDP INSCYE";
-const SLines kAnthropometryLines{yq::CEV5::kAnthropometry, kAnthropometry, kAnthropometry};
-const SLines kRestraintLines{yq::CEV5::kRestraint, "RSTNO RSTTYP RSTMNT DEPLOY RSTCOM",
-                             "RSTNO RSTTYP RSTTYPD RSTMNT RSTMNTD DEPLOY DEPLOYD RSTCOM"};
-const SLines kRibLines{yq::CEV5::kRib, "RIBNO RIBLOC RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA",
-                       "RIBNO RIBLOC RIBLOCD RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA"};
-const SLines kInjuryLines{yq::CEV5::kOccupantInjury, "INJNO BODYRG ASPECT LESION SYSORG AIS AIS90 INJCOM",
-                          "INJNO BODYRG BODYRGD ASPECT ASPECTD LESION LESIOND SYSORG SYSORGD AIS AISD AIS90 INJCOM"};
-const SLines kChannelLines{
+const yq::test::SSectionLines kDummyLines{
+    yq::CEV5::kDummyOccupant,
+    "DOCCLOC DOCCSEX DSEPOSN HIC T1 T2 CLIP3M LFEM RFEM CSI LBELT SBELT TTI PELVG CTI VC CMAX NIJ "
+    "MTHCAL DUMSIZ DUMMAN DUMMOD DUMDSC DCOMPWT DOCCOM",
+    "DOCCLOC DOCCLOCD DOCCSEX DOCCSEXD DSEPOSN DSEPOSND HIC - T1 - T2 - CLIP3M - LFEM - RFEM - CSI "
+    "LBELT SBELT TTI - PELVG - CTI - VC - CMAX - NIJ - MTHCAL MTHCALD DUMSIZ DUMSIZD DUMMAN DUMMOD "
+    "DUMDSC DCOMPWT DOCCOM"};
+const std::string kAnthropometry =
+    "STATUR SHLDHT VRTSYM WASTHT SHLDBD CHSTBD WASTBD HIPBD SHLDEL FARMHD TIBLHT ANKLHT "
+    "FOOTBD FOOTLN HDTROC SEATHT KNEEHT HEADLN HEADBD HEADCH BICPCR ELBWCR FARMCR WRSTCR "
+    "THGHCR LTGHCR KNEECR CALFCR ANKLCR NECKCR SCYECR CHSTCR WASTCR BUTTCR CHSTDP WASTDP "
+    "BUTTDP INSCYE";
+const yq::test::SSectionLines kAnthropometryLines{yq::CEV5::kAnthropometry, kAnthropometry, kAnthropometry};
+const yq::test::SSectionLines kRestraintLines{yq::CEV5::kRestraint, "RSTNO RSTTYP RSTMNT DEPLOY RSTCOM",
+                                              "RSTNO RSTTYP RSTTYPD RSTMNT RSTMNTD DEPLOY DEPLOYD RSTCOM"};
+const yq::test::SSectionLines kRibLines{yq::CEV5::kRib, "RIBNO RIBLOC RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA",
+                                        "RIBNO RIBLOC RIBLOCD RIBIN NADIS SPLEN DEFL LOAD BRKLD ARMAR RAREA"};
+const yq::test::SSectionLines kInjuryLines{
+    yq::CEV5::kOccupantInjury, "INJNO BODYRG ASPECT LESION SYSORG AIS AIS90 INJCOM",
+    "INJNO BODYRG BODYRGD ASPECT ASPECTD LESION LESIOND SYSORG SYSORGD AIS AISD AIS90 INJCOM"};
+const yq::test::SSectionLines kChannelLines{
     yq::CEV5::kInstrumentation,
     "CURNO SENTYP SENLOC SENATT AXIS XUNITS YUNITS PREFIL INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT DASTAT "
     "CHSTAT INSCOM",
@@ -158,33 +129,29 @@ const SLines kChannelLines{
     "- - INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT DASTAT DASTATD SCFCTR CHSTAT CHSTATD INSCOM - - XTYPE YTYPE - "
     "- SIGNALNAME SIGCREDATE SIGREVDATE SCALEHISTORY BIAS BIASHISTORY"};
 const std::string kChestBand = "BANDNO CHSDPT CHSBRD BANLEN ANTLOC POSLOC GAGSTR DISSTR GAGSPN DISSPN TOTGAG CHBCOM";
-const SLines kChestBandLines{yq::CEV5::kChestBand, kChestBand, kChestBand};
-const SLines kGaugeLines{yq::CEV5::kChestBandGauge, "BANDNO GAGENO GAGDIS CURNO GAGCOM",
-                         "BANDNO GAGENO GAGDIS CURNO GAGCOM"};
-
-template <class R>
-std::string SectionText(const SLines& lines, bool extension)
-{
-    return std::string(lines.marker) + "\n" + FieldsInOrder<R>(extension ? lines.extension : lines.plain) + "\n";
-}
+const yq::test::SSectionLines kChestBandLines{yq::CEV5::kChestBand, kChestBand, kChestBand};
+const yq::test::SSectionLines kGaugeLines{yq::CEV5::kChestBandGauge, "BANDNO GAGENO GAGDIS CURNO GAGCOM",
+                                          "BANDNO GAGENO GAGDIS CURNO GAGCOM"};
 
 TEST(EV5BioTest, FieldPositionsOfEverySection)
 {
     namespace bio = yq::bio;
     for (const bool extension : {false, true}) {
         SCOPED_TRACE(extension ? "extension" : "plain");
-        const std::string text =
-            SectionText<bio::CTest>(kTestLines, extension) +
-            SectionText<bio::CBiologicalOccupant>(kBiologicalLines, extension) +
-            SectionText<bio::CDummyOccupant>(kDummyLines, extension) +
-            SectionText<bio::CAnthropometric>(kAnthropometryLines, extension) +
-            SectionText<bio::CRestraint>(kRestraintLines, extension) + SectionText<bio::CRibBending>(kRibLines, extension) +
-            SectionText<bio::COccupantInjury>(kInjuryLines, extension) +
-            SectionText<bio::CInstrumentation>(kChannelLines, extension) +
-            SectionText<bio::CChestBandOccupant>(kChestBandLines, extension) +
-            SectionText<bio::CChestBandGauge>(kGaugeLines, extension);
+        const std::string text = SectionText<bio::CTest>(kTestLines, extension) +
+                                 SectionText<bio::CBiologicalOccupant>(kBiologicalLines, extension) +
+                                 SectionText<bio::CDummyOccupant>(kDummyLines, extension) +
+                                 SectionText<bio::CAnthropometric>(kAnthropometryLines, extension) +
+                                 SectionText<bio::CRestraint>(kRestraintLines, extension) +
+                                 SectionText<bio::CRibBending>(kRibLines, extension) +
+                                 SectionText<bio::COccupantInjury>(kInjuryLines, extension) +
+                                 SectionText<bio::CInstrumentation>(kChannelLines, extension) +
+                                 SectionText<bio::CChestBandOccupant>(kChestBandLines, extension) +
+                                 SectionText<bio::CChestBandGauge>(kGaugeLines, extension);
         const auto test = extension ? ReadBack<yq::CEV5BioExt>(text) : ReadBack<yq::CEV5Bio>(text);
-        const auto codes = [&](const SLines& lines) { return extension ? lines.extension : lines.plain; };
+        const auto codes = [&](const yq::test::SSectionLines& lines) {
+            return extension ? lines.extension : lines.plain;
+        };
         ExpectFieldsInOrder(*test->GetTest(), codes(kTestLines));
         ExpectFieldsInOrder(*test->GetBiologicalOccupant(), codes(kBiologicalLines));
         ExpectFieldsInOrder(*test->GetDummyOccupant(), codes(kDummyLines));
@@ -202,11 +169,6 @@ TEST(EV5BioTest, FieldPositionsOfEverySection)
 
 const std::string kTest = "----- TEST -----\n" + NumberedLine(16, {{3, ""}}) + "\n";
 const std::string kTestExt = "----- TEST -----\n" + NumberedLine(22, {{4, ""}}) + "\n";
-
-std::string Lines(const std::string& marker, const std::string& line)
-{
-    return "----- " + marker + " -----\n" + line + "\n";
-}
 
 TEST(EV5BioTest, MalformedTextsFailWithTheirMessage)
 {
@@ -293,14 +255,10 @@ TEST(EV5BioTest, MalformedTextsFailWithTheirMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<yq::CEV5Bio> file =
-            c.extension ? std::make_unique<yq::CEV5BioExt>() : std::make_unique<yq::CEV5Bio>();
-        const auto test = std::make_shared<yq::CBioTest>();
-        file->SetTest(test);
-        EXPECT_FALSE(file->Read(c.text));
-        EXPECT_EQ(file->GetErrorText(), c.message);
-        EXPECT_EQ(test->GetTest(), nullptr);
-        EXPECT_TRUE(test->GetRestraints().empty());
+        if (c.extension)
+            yq::test::ExpectReadFails<yq::CEV5BioExt>(c.text, c.message);
+        else
+            yq::test::ExpectReadFails<yq::CEV5Bio>(c.text, c.message);
     }
 }
 

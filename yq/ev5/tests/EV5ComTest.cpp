@@ -1,4 +1,4 @@
-// Component tests as EV5 and EV5 Extension texts: round trips, rollover tests, the written lines, field positions, messages.
+// Component tests as EV5 and EV5 Extension texts: rollover tests, the written lines, field positions, messages.
 #include "yq/ev5/EV5Com.h"
 
 #include "yq/ev5/tests/BioComSample.h"
@@ -13,36 +13,14 @@
 
 namespace {
 
-using yq::test::ExpectComCarried;
 using yq::test::ExpectFieldsInOrder;
-using yq::test::FieldsInOrder;
+using yq::test::Lines;
 using yq::test::NumberedLine;
 using yq::test::ReadBack;
+using yq::test::Repeated;
+using yq::test::SectionText;
 using yq::test::WithoutDate;
 using yq::test::Written;
-
-TEST(EV5ComTest, RoundTripsCarryEveryColumnOfTheirLines)
-{
-    for (const char* type : {"ROV", "NCAP"}) {
-        SCOPED_TRACE(type);
-        const auto original = yq::test::SampleComTest(type);
-        {
-            SCOPED_TRACE("plain");
-            const std::string text = Written<yq::CEV5Com>(original);
-            ExpectComCarried(*ReadBack<yq::CEV5Com>(text, 321), *original, 321, false);
-            ExpectComCarried(*ReadBack<yq::CEV5Com>(text), *original, 0, false);
-            EXPECT_EQ(WithoutDate(Written<yq::CEV5Com>(ReadBack<yq::CEV5Com>(text))), WithoutDate(text));
-        }
-        {
-            // The rollover record of a rollover test comes back from the Extension text too.
-            SCOPED_TRACE("extension");
-            const std::string text = Written<yq::CEV5ComExt>(original);
-            ExpectComCarried(*ReadBack<yq::CEV5ComExt>(text), *original, 4242, true);
-            ExpectComCarried(*ReadBack<yq::CEV5ComExt>(text, 99), *original, 99, true);
-            EXPECT_EQ(WithoutDate(Written<yq::CEV5ComExt>(ReadBack<yq::CEV5ComExt>(text))), WithoutDate(text));
-        }
-    }
-}
 
 // A small rollover test whose every line is written out here by hand.
 std::shared_ptr<yq::CComTest> SmallTest()
@@ -105,32 +83,23 @@ std::shared_ptr<yq::CComTest> SmallTest()
     return test;
 }
 
-std::string Repeated(std::string_view text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
-}
-
 TEST(EV5ComTest, WritesTheLinesOfEachForm)
 {
     const std::string rollover = "----- ROLLOVER -----\nP||35|||0|1.5" + Repeated("|0", 48) + "|4\n";
-    EXPECT_EQ(WithoutDate(Written<yq::CEV5Com>(SmallTest())),
-              "# Source: EV5\n"
-              "----- EV5 -----\n"
-              "----- TEST -----\n"
-              "V2|Door||05/MAR/2010||||ROV|22|1|c\n"
-              "----- VEHICLE -----\n"
-              "1|Ford||2009||||||7|||2.5|||ABS\n"
-              "----- COMPONENT -----\n"
-              "1|2|DR||12.5||||||\n" +
-                  rollover +
-                  "----- CONFIGURATION -----\n"
-                  "1|2|3|PEN|4.5|||0|90|0|0||\n"
-                  "----- INSTRUMENTATION -----\n"
-                  "1|2|3|7|AC|||||0|||2000|100|5.5|0|999|0.0001|||\n"
-                  "----- END -----\n");
+    EXPECT_EQ(WithoutDate(Written<yq::CEV5Com>(SmallTest())), "# Source: EV5\n"
+                                                              "----- EV5 -----\n"
+                                                              "----- TEST -----\n"
+                                                              "V2|Door||05/MAR/2010||||ROV|22|1|c\n"
+                                                              "----- VEHICLE -----\n"
+                                                              "1|Ford||2009||||||7|||2.5|||ABS\n"
+                                                              "----- COMPONENT -----\n"
+                                                              "1|2|DR||12.5||||||\n" +
+                                                                  rollover +
+                                                                  "----- CONFIGURATION -----\n"
+                                                                  "1|2|3|PEN|4.5|||0|90|0|0||\n"
+                                                                  "----- INSTRUMENTATION -----\n"
+                                                                  "1|2|3|7|AC|||||0|||2000|100|5.5|0|999|0.0001|||\n"
+                                                                  "----- END -----\n");
     EXPECT_EQ(WithoutDate(Written<yq::CEV5ComExt>(SmallTest())),
               "# Source: EV5 Extension\n"
               "----- EV5 Extension -----\n"
@@ -180,11 +149,6 @@ TEST(EV5ComTest, RolloverTestsOnlyGetTheLongVehicleLinesAndTheRolloverSection)
 const std::string kTest = "----- TEST -----\n" + NumberedLine(11, {{3, ""}}) + "\n";
 const std::string kTestExt = "----- TEST -----\n" + NumberedLine(14, {{4, ""}}) + "\n";
 
-std::string Lines(const std::string& marker, const std::string& line)
-{
-    return "----- " + marker + " -----\n" + line + "\n";
-}
-
 TEST(EV5ComTest, PlainVehicleLinesOfBothLengths)
 {
     const auto shortLine = ReadBack<yq::CEV5Com>(kTest + Lines("VEHICLE", NumberedLine(9)));
@@ -198,45 +162,34 @@ TEST(EV5ComTest, PlainVehicleLinesOfBothLengths)
     EXPECT_EQ(longLine->GetVehicles().at(0)->EQUIP, "15");
 }
 
-// The fields of each section's line in both forms, by column code, "-" for an empty field.
-struct SLines {
-    std::string_view marker;
-    std::string plain;
-    std::string extension;
-};
-
-const SLines kTestLines{yq::CEV5::kTest, "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTTYP TEMP TOTCRV TSTCOM",
-                        "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTTYP TSTTYPD TEMP TOTCRV TSTCOM"};
-const SLines kVehicleLines{
+const yq::test::SSectionLines kTestLines{
+    yq::CEV5::kTest, "VERNO TITLE TSTOBJ TSTDAT TSTPRF CONNO TSTREF TSTTYP TEMP TOTCRV TSTCOM",
+    "TSTNO VERNO TITLE TSTOBJ TSTDAT TSTPRF TSTPRFD CONNO TSTREF TSTTYP TSTTYPD TEMP TOTCRV TSTCOM"};
+const yq::test::SSectionLines kVehicleLines{
     yq::CEV5::kVehicle,
     "VEHNO MAKE MODEL YEAR ZORVANO BODY VIN CRTEST VEHCOM VIMFNO LOAD ENGINE ENGDSP TRANSM FUEL EQUIP",
     "VEHNO MAKE MAKED MODEL MODELD YEAR ZORVANO BODY BODYD VIN CRTEST CRTESTD VEHCOM"};
-const SLines kComponentLines{yq::CEV5::kComponent,
-                             "VEHNO CMPNO CMPNT CMPTYP CMPWGT MODIND MODDSC OCCTYP DUMSIZ DUMMAN CMPCOM",
-                             "VEHNO CMPNO CMPNT CMPNTD CMPTYP CMPTYPD CMPWGT MODIND MODINDD MODDSC OCCTYP OCCTYPD "
-                             "DUMSIZ DUMSIZD DUMMAN CMPCOM"};
+const yq::test::SSectionLines kComponentLines{
+    yq::CEV5::kComponent, "VEHNO CMPNO CMPNT CMPTYP CMPWGT MODIND MODDSC OCCTYP DUMSIZ DUMMAN CMPCOM",
+    "VEHNO CMPNO CMPNT CMPNTD CMPTYP CMPTYPD CMPWGT MODIND MODINDD MODDSC OCCTYP OCCTYPD "
+    "DUMSIZ DUMSIZD DUMMAN CMPCOM"};
 const std::string kRollover =
     "TITYPF TISIZF TIPRSF TITYPR TISIZR TIPRSR TRACK TRACKF TRACKR TRACKFA TRACKFB TRACKFC TRACKFD TRACKRE TRACKRF "
     "TRACKRG TRACKRH WHLBAS WHLBASL WHLBASR ROOFHT GVWR GAWRF GAWRR WT WTLF WTRF WTLR WTRR CGLONG CGLATE CGHT CGWT1 "
     "CGANGLE1 CGMOTION1 CGHT1 CGWT2 CGANGLE2 CGMOTION2 CGHT2 CGWT3 CGANGLE3 CGMOTION3 CGHT3 CGWT4 CGANGLE4 CGMOTION4 "
     "CGHT4 CGWT5 CGANGLE5 CGMOTION5 CGHT5 SSF POSS RRS STAR";
-const SLines kRolloverLines{yq::CEV5::kRollover, kRollover, kRollover};
-const SLines kConfigurationLines{
-    yq::CEV5::kConfiguration, "VEHNO CMPNO CNFNO TSTDEV DEVSPD DEVCOM CONFIG CMPSPD CNTANG CNTLOC1 CNTLOC2 CNTCOM CNFCOM",
+const yq::test::SSectionLines kRolloverLines{yq::CEV5::kRollover, kRollover, kRollover};
+const yq::test::SSectionLines kConfigurationLines{
+    yq::CEV5::kConfiguration,
+    "VEHNO CMPNO CNFNO TSTDEV DEVSPD DEVCOM CONFIG CMPSPD CNTANG CNTLOC1 CNTLOC2 CNTCOM CNFCOM",
     "VEHNO CMPNO CNFNO TSTDEV TSTDEVD DEVSPD DEVCOM CONFIG CONFIGD CMPSPD CNTANG CNTLOC1 CNTLOC2 CNTCOM CNFCOM"};
-const SLines kChannelLines{
+const yq::test::SSectionLines kChannelLines{
     yq::CEV5::kInstrumentation,
     "VEHNO CMPNO CNFNO CURNO SENTYP SENATT AXIS XUNITS YUNITS PREFIL INSMAN CALDAT INSRAT CHLMAX INIVEL NFP NLP DELT "
     "DASTAT CHSTAT INSCOM",
     "VEHNO CMPNO CNFNO CURNO SENTYP SENTYPD SENATT SENATTD AXIS AXISD XUNITS XUNITSD YUNITS YUNITSD PREFIL PREMAX "
     "PREMIN - - INSMAN CALDAT INIVEL INSRAT CHLMAX NFP NLP DELT DASTAT DASTATD SCFCTR CHSTAT CHSTATD INSCOM - - XTYPE "
     "YTYPE - - SIGNALNAME SIGCREDATE SIGREVDATE SCALEHISTORY BIAS BIASHISTORY"};
-
-template <class R>
-std::string SectionText(const SLines& lines, bool extension)
-{
-    return std::string(lines.marker) + "\n" + FieldsInOrder<R>(extension ? lines.extension : lines.plain) + "\n";
-}
 
 TEST(EV5ComTest, FieldPositionsOfEverySection)
 {
@@ -250,7 +203,9 @@ TEST(EV5ComTest, FieldPositionsOfEverySection)
                                  SectionText<com::CConfiguration>(kConfigurationLines, extension) +
                                  SectionText<com::CInstrumentation>(kChannelLines, extension);
         const auto test = extension ? ReadBack<yq::CEV5ComExt>(text) : ReadBack<yq::CEV5Com>(text);
-        const auto codes = [&](const SLines& lines) { return extension ? lines.extension : lines.plain; };
+        const auto codes = [&](const yq::test::SSectionLines& lines) {
+            return extension ? lines.extension : lines.plain;
+        };
         ExpectFieldsInOrder(*test->GetTest(), codes(kTestLines));
         ExpectFieldsInOrder(*test->GetVehicles().at(0), codes(kVehicleLines));
         ExpectFieldsInOrder(*test->GetComponents().at(0), codes(kComponentLines));
@@ -291,7 +246,8 @@ TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
         std::string message;
     } cases[] = {
         {"empty text", true, 0, "", "Source is empty"},
-        {"no test section", false, 0, Lines("COMPONENT", NumberedLine(11)), "The EV5 file has an invalid TEST section."},
+        {"no test section", false, 0, Lines("COMPONENT", NumberedLine(11)),
+         "The EV5 file has an invalid TEST section."},
         {"test pipes", false, 0, Lines("TEST", NumberedLine(12)), "Test pipe count is 11 and not 10."},
         {"plain text, extension file", true, 0, kTest, "Test pipe count is 10 and not 13."},
         {"extension text, plain file", false, 0, kTestExt, "Test pipe count is 13 and not 10."},
@@ -332,8 +288,7 @@ TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
          "Component: Rollover Table: Test Number: 77 Failure to convert the value: x"},
         {"bad extension rollover pressure", true, 0, kTestExt + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
          "Failure to convert the value: x"},
-        {"bad configuration angle", false, 0,
-         kTest + Lines("CONFIGURATION", NumberedLine(13, {{2, "3"}, {8, "x"}})),
+        {"bad configuration angle", false, 0, kTest + Lines("CONFIGURATION", NumberedLine(13, {{2, "3"}, {8, "x"}})),
          "Component: Configuration Table: Configuration Number: 3 Failure to convert the value: x"},
         {"curve number 0", false, 0, kTest + Lines("INSTRUMENTATION", NumberedLine(21, {{3, "0"}, {11, ""}})),
          "Component: Instrumentation Table: Curve Number: 0 Curve Number: 0 is out of range."},
@@ -343,16 +298,10 @@ TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<yq::CEV5Com> file =
-            c.extension ? std::make_unique<yq::CEV5ComExt>() : std::make_unique<yq::CEV5Com>();
-        const auto test = std::make_shared<yq::CComTest>();
-        file->SetTest(test);
-        if (c.testNumber != 0)
-            file->SetTestNumber(c.testNumber);
-        EXPECT_FALSE(file->Read(c.text));
-        EXPECT_EQ(file->GetErrorText(), c.message);
-        EXPECT_EQ(test->GetTest(), nullptr);
-        EXPECT_TRUE(test->GetComponents().empty());
+        if (c.extension)
+            yq::test::ExpectReadFails<yq::CEV5ComExt>(c.text, c.message, c.testNumber);
+        else
+            yq::test::ExpectReadFails<yq::CEV5Com>(c.text, c.message, c.testNumber);
     }
     // A weight that ends in its point reads as the whole number.
     EXPECT_EQ(ReadBack<yq::CEV5Com>(kTest + Lines("COMPONENT", NumberedLine(11, {{4, "12."}})))

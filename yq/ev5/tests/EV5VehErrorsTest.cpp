@@ -15,15 +15,11 @@
 namespace {
 
 using testing::ThrowsMessage;
+using yq::test::Lines;
 using yq::test::NumberedLine;
 
 const std::string kTest = "----- TEST -----\n" + NumberedLine(20, {{3, ""}}) + "\n";
 const std::string kTestExt = "----- TEST -----\n" + NumberedLine(32, {{4, ""}}) + "\n";
-
-std::string Lines(const std::string& marker, const std::string& line)
-{
-    return "----- " + marker + " -----\n" + line + "\n";
-}
 
 TEST(EV5VehErrorsTest, MalformedTextsFailWithTheirMessage)
 {
@@ -97,14 +93,10 @@ TEST(EV5VehErrorsTest, MalformedTextsFailWithTheirMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<yq::CEV5Veh> file =
-            c.extension ? std::make_unique<yq::CEV5VehExt>() : std::make_unique<yq::CEV5Veh>();
-        const auto test = std::make_shared<yq::CVehicleTest>();
-        file->SetTest(test);
-        EXPECT_FALSE(file->Read(c.text));
-        EXPECT_EQ(file->GetErrorText(), c.message);
-        EXPECT_EQ(test->GetTest(), nullptr);
-        EXPECT_TRUE(test->GetInstrumentationList().empty());
+        if (c.extension)
+            yq::test::ExpectReadFails<yq::CEV5VehExt>(c.text, c.message);
+        else
+            yq::test::ExpectReadFails<yq::CEV5Veh>(c.text, c.message);
     }
 }
 

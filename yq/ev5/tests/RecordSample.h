@@ -1,6 +1,7 @@
-// Records for the EV5 tests: a distinct value in every column, texts of numbered fields, and texts written and read.
+// Records and texts for the EV5 tests: comparisons, texts of numbered fields, texts written and read, failed reads.
 #pragma once
 
+#include "yq/ev5/tests/FilledRecord.h"
 #include "yq/model/TestType.h"
 #include "yq/model/tests/ColumnChecks.h"
 
@@ -11,38 +12,9 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace yq::test {
-
-// Every column but TSTNO and SECURITY gets a value of its own, seeded by seed:
-// texts with blanks at both ends, doubles that need all their digits, dates
-// with day, month and year only.
-template <class R>
-std::shared_ptr<R> Filled(int seed)
-{
-    auto record = std::make_shared<R>();
-    int i = 0;
-    for (const auto& column : R::Columns()) {
-        ++i;
-        const std::string code(column.GetCode());
-        if (code == "TSTNO" || code == "SECURITY")
-            continue;
-        switch (column.GetType()) {
-        case EColumnType::Text: column.SetText(*record, " " + code + " " + std::to_string(seed) + " "); break;
-        case EColumnType::Int: column.SetInt(*record, code == "CURNO" ? seed % 999 + 1 : seed * 1000 + i); break;
-        case EColumnType::Double: column.SetDouble(*record, (seed * 100 + i) / 7.0 - 3.0); break;
-        case EColumnType::Date: {
-            std::tm date{};
-            date.tm_mday = (seed + i) % 28 + 1;
-            date.tm_mon = (seed + i) % 12;
-            date.tm_year = 60 + (seed + i) % 60;
-            column.SetDate(*record, date);
-            break;
-        }
-        }
-    }
-    return record;
-}
 
 // Every column of actual holds the value of expected, but TSTNO, which holds
 // testNumber, and the columns of notCarried, which hold those of a new record.
@@ -191,6 +163,51 @@ void ExpectFieldsInOrder(const R& record, const std::string& codes)
         EXPECT_TRUE(SameValue(column.Get(record), want))
             << code << ": " << Show(column.Get(record)) << " instead of " << Show(want);
     }
+}
+
+// The lines of a section in both forms: its marker and the column codes of
+// each form's line, as FieldsInOrder takes them.
+struct SSectionLines {
+    std::string_view marker;
+    std::string plain;
+    std::string extension;
+};
+
+// The section with one line of FieldsInOrder in the form asked for.
+template <class R>
+std::string SectionText(const SSectionLines& lines, bool extension)
+{
+    return std::string(lines.marker) + "\n" + FieldsInOrder<R>(extension ? lines.extension : lines.plain) + "\n";
+}
+
+// The section of that name ("RESTRAINT") with the line.
+inline std::string Lines(const std::string& name, const std::string& line)
+{
+    return "----- " + name + " -----\n" + line + "\n";
+}
+
+inline std::string Repeated(std::string_view text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// The read of text into a new aggregate, with the test number given when it
+// is not 0, fails with message and hands nothing over.
+template <class File>
+void ExpectReadFails(const std::string& text, const std::string& message, int testNumber = 0)
+{
+    File file;
+    const auto test = std::make_shared<TestOf<File>>();
+    file.SetTest(test);
+    if (testNumber != 0)
+        file.SetTestNumber(testNumber);
+    EXPECT_FALSE(file.Read(text));
+    EXPECT_EQ(file.GetErrorText(), message);
+    EXPECT_EQ(test->GetTest(), nullptr);
+    EXPECT_TRUE(test->GetInstrumentationList().empty());
 }
 
 } // namespace yq::test
