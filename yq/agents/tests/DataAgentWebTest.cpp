@@ -6,7 +6,10 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
 #include "platform/net/testserver/TestServer.h"
+#include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/EV5Com.h"
 #include "yq/ev5/EV5Veh.h"
+#include "yq/ev5/tests/BioComSample.h"
 #include "yq/ev5/tests/VehicleSample.h"
 #include "yq/model/tests/ListLine.h"
 #include "yq/signal/UDSFile.h"
@@ -31,6 +34,8 @@ const std::string kBioList = "/database/QWT/transfer.aspx?DATABASE=biodb&FORMAT=
 const std::string kComList = "/database/QWT/transfer.aspx?DATABASE=comdb&FORMAT=DFL";
 const std::string kTcaList = "/database/QWT/transfer.aspx?DATABASE=tcadb&FORMAT=DFL";
 const std::string kVehInfo = "/database/QWT/transfer.aspx?TSTNO=12345&CURNO=1&DATABASE=VEHDB&FORMAT=EXT";
+const std::string kBioInfo = "/database/QWT/transfer.aspx?TSTNO=12345&CURNO=1&DATABASE=BIODB&FORMAT=EXT";
+const std::string kComInfo = "/database/QWT/transfer.aspx?TSTNO=12345&CURNO=1&DATABASE=COMDB&FORMAT=EXT";
 const std::string kVehCurve = "/database/QWT/transfer.aspx?DATABASE=vehdb&TSTNO=12345&CURNO=7&FORMAT=UDS_SINGLE";
 const std::string kFilterClasses = "/database/QWT/values.asmx/getfilterclass";
 const std::string kUds = "APPLICATION/X-VND.ZORVA.UDS1992";
@@ -363,6 +368,23 @@ TEST_F(WebAgentTest, TestsFromTheirTestInformation)
     EXPECT_EQ(callers.GetTest(), held->GetTest());
     ASSERT_TRUE(m_agent->GetVehicleTest());
     EXPECT_TRUE(m_agent->GetVehicleTest()->GetInstrumentationList().empty());
+}
+
+TEST_F(WebAgentTest, BiomechanicsAndComponentTestsFromTheirTestInformation)
+{
+    ASSERT_TRUE(m_agent->SetTestNumber(12345));
+    const auto bio = yq::test::SampleBioTest();
+    m_server.SetAnswer(kBioInfo, CTestAnswer().Body(yq::test::Compress(yq::test::Written<yq::CEV5BioExt>(bio))));
+    ASSERT_TRUE(m_agent->LoadDatabaseTest(4)) << m_agent->GetErrorText();
+    ASSERT_TRUE(m_agent->GetBioTest());
+    yq::test::ExpectBioCarried(*m_agent->GetBioTest(), *bio, 12345, true);
+
+    // A rollover test keeps its rollover record.
+    const auto com = yq::test::SampleComTest("ROV");
+    m_server.SetAnswer(kComInfo, CTestAnswer().Body(yq::test::Compress(yq::test::Written<yq::CEV5ComExt>(com))));
+    ASSERT_TRUE(m_agent->LoadDatabaseTest(16)) << m_agent->GetErrorText();
+    ASSERT_TRUE(m_agent->GetComTest());
+    yq::test::ExpectComCarried(*m_agent->GetComTest(), *com, 12345, true);
 }
 
 TEST_F(WebAgentTest, TestInformationFailures)
