@@ -128,7 +128,7 @@ void CFile::ReadText()
 }
 
 template <class Match>
-std::string CFile::FindInFolder(Match match, const std::string& notFound)
+std::vector<std::string> CFile::ListMatching(Match match) const
 {
     if (m_path.empty() || !IsDirectory())
         Fail("Invalid path");
@@ -138,15 +138,24 @@ std::string CFile::FindInFolder(Match match, const std::string& notFound)
     } catch (const platform::CFileError& e) {
         Fail(e.what());
     }
+    std::vector<std::string> names;
     for (const platform::SFolderEntry& entry : entries) {
         if (entry.kind == platform::SFolderEntry::EKind::Folder || entry.kind == platform::SFolderEntry::EKind::Unknown)
             continue;
-        if (match(std::string_view(entry.name))) {
-            m_fileName = entry.name;
-            return m_fileName;
-        }
+        if (match(std::string_view(entry.name)))
+            names.push_back(entry.name);
     }
-    Fail(notFound);
+    return names;
+}
+
+template <class Match>
+std::string CFile::FindInFolder(Match match, const std::string& notFound)
+{
+    const std::vector<std::string> names = ListMatching(match);
+    if (names.empty())
+        Fail(notFound);
+    m_fileName = names.front();
+    return m_fileName;
 }
 
 std::string CFile::FindUdsFile(int curveNumber, int testNumber)
@@ -187,15 +196,56 @@ std::string CFile::FindByCurveNumberExtension(int curveNumber)
     return FindInFolder(match, "Curve Number Extension: " + std::to_string(curveNumber) + " was not found.");
 }
 
-std::string CFile::FindByExtension(const std::string& extension)
+std::vector<std::string> CFile::ListWithExtension(const std::string& extension) const
 {
     if (m_path.empty() || !IsDirectory())
         Fail("Invalid path");
     if (extension.empty())
         Fail("Extension is empty");
     const std::string dotted = "." + extension;
-    const auto match = [&](std::string_view name) { return platform::EqualsNoCaseAscii(ExtensionOf(name), dotted); };
-    return FindInFolder(match, "A file with the extension: " + extension + " was not found.");
+    std::vector<std::string> names =
+        ListMatching([&](std::string_view name) { return platform::EqualsNoCaseAscii(ExtensionOf(name), dotted); });
+    if (names.empty())
+        Fail("A file with the extension: " + extension + " was not found.");
+    return names;
+}
+
+std::string CFile::FindByExtension(const std::string& extension)
+{
+    m_fileName = ListWithExtension(extension).front();
+    return m_fileName;
+}
+
+std::string CFile::FindTestFile(const std::string& extension, int testNumber, char databaseLetter)
+{
+    const std::vector<std::string> names = ListWithExtension(extension);
+    // The test a name is made for: 0 when it is not made for one, -1 for one of another database.
+    const auto namedFor = [&](std::string_view name) {
+        std::string_view stem = name.substr(0, name.size() - extension.size() - 1);
+        const char first = stem.empty() ? '\0' : platform::ToUpperAscii(stem[0]);
+        const bool lettered = first >= 'A' && first <= 'Z';
+        const std::string_view digits = lettered ? stem.substr(1) : stem;
+        if (!IsDigits(digits) || digits.size() > 5)
+            return 0;
+        if (lettered && first != platform::ToUpperAscii(databaseLetter))
+            return -1;
+        return DigitsValue(digits);
+    };
+    const bool asked = testNumber >= 1 && testNumber <= 99999;
+    for (const std::string& name : names) {
+        if (asked && namedFor(name) == testNumber) {
+            m_fileName = name;
+            return m_fileName;
+        }
+    }
+    if (names.size() == 1 && (!asked || namedFor(names.front()) == 0)) {
+        m_fileName = names.front();
+        return m_fileName;
+    }
+    if (!asked)
+        Fail("The folder holds several files with the extension: " + extension + " and no test number chooses one.");
+    Fail("The folder holds no file with the extension: " + extension + " for test number: " +
+         std::to_string(testNumber) + ".");
 }
 
 } // namespace yq

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace yq {
 
@@ -72,11 +73,23 @@ public:
     std::string FindByCurveNumberExtension(int curveNumber);
     // A file whose name ends with "." and the extension (ev5, e5x, ip5), in either case.
     std::string FindByExtension(const std::string& extension);
+    // The file of one test among the files with the extension: the first named
+    // for it (the stem is the number in up to five digits, after the database
+    // letter in either case or none: v00123.ev5, 123.EV5); else the only file
+    // with the extension, unless it is named for another test while a number
+    // (1 to 99999) is asked. A folder of several tests thus never yields
+    // another test's file.
+    std::string FindTestFile(const std::string& extension, int testNumber, char databaseLetter);
 
 private:
     // A folder or file text as a path of this machine, real names found.
     std::filesystem::path LocalPath(const std::string& text) const;
-    // The entries of the folder that are no folders, in listing order.
+    // The names of the folder's entries that are no folders and match, in listing order.
+    template <class Match>
+    std::vector<std::string> ListMatching(Match match) const;
+    // The files with the extension, at least one, else the finders' messages.
+    std::vector<std::string> ListWithExtension(const std::string& extension) const;
+    // The first of them becomes the file name.
     template <class Match>
     std::string FindInFolder(Match match, const std::string& notFound);
 

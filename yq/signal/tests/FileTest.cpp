@@ -253,4 +253,43 @@ TEST_F(FileTest, AFolderOfFoldersHoldsNoFileToFind)
                 ThrowsMessage<std::logic_error>("A file with the extension: ev5 was not found."));
 }
 
+TEST_F(FileTest, TheTestFileIsTheOneOfTheAskedTest)
+{
+    struct SCase {
+        const char* name;
+        std::vector<std::string> files;
+        int testNumber;
+        const char* found; // empty: the message
+        const char* message;
+    };
+    const std::string none = "The folder holds no file with the extension: ev5 for test number: 123.";
+    const SCase cases[] = {
+        {"named in either case", {"a.ev5", "V00123.EV5", "v00124.ev5"}, 123, "V00123.EV5", ""},
+        {"short number, no letter", {"122.ev5", "123.ev5"}, 123, "123.ev5", ""},
+        {"another database's letter", {"b00123.ev5", "v00123.ev5"}, 123, "v00123.ev5", ""},
+        {"the only file, not named for a test", {"crash test.ev5", "x.e5x"}, 123, "crash test.ev5", ""},
+        {"the only file, no number asked", {"v00124.ev5"}, 0, "v00124.ev5", ""},
+        {"the only file, of another test", {"v00124.ev5"}, 123, "", none.c_str()},
+        {"the only file, of another database", {"b00123.ev5"}, 123, "", none.c_str()},
+        {"several, none of the test", {"a.ev5", "v00124.ev5"}, 123, "", none.c_str()},
+        {"six digits are no test number", {"a.ev5", "v000123.ev5"}, 123, "", none.c_str()},
+        {"several, no number asked", {"a.ev5", "b.ev5"}, 0, "",
+         "The folder holds several files with the extension: ev5 and no test number chooses one."},
+        {"none", {"v00123.e5x"}, 123, "", "A file with the extension: ev5 was not found."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFile file = InFolder(c.files);
+        file.SetFileName("before");
+        if (*c.found) {
+            EXPECT_EQ(file.FindTestFile("ev5", c.testNumber, 'v'), c.found);
+            EXPECT_EQ(file.GetFileName(), c.found);
+        } else {
+            EXPECT_THAT([&] { file.FindTestFile("ev5", c.testNumber, 'v'); },
+                        ThrowsMessage<std::logic_error>(c.message));
+            EXPECT_EQ(file.GetFileName(), "before");
+        }
+    }
+}
+
 } // namespace
