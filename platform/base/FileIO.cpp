@@ -151,4 +151,16 @@ void WriteFileAtomic(const std::filesystem::path& file, const void* data, std::s
     writer.Commit();
 }
 
+void WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text)
+{
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n')
+            lines += '\r';
+        lines += c;
+    }
+    WriteFileAtomic(file, lines);
+}
+
 } // namespace platform

@@ -63,4 +63,7 @@ inline void WriteFileAtomic(const std::filesystem::path& file, std::string_view 
     WriteFileAtomic(file, bytes.data(), bytes.size());
 }
 
+// A text whose lines end with LF written as a text file, lines ended by CR LF, as WriteFileAtomic writes.
+void WriteTextFileAtomic(const std::filesystem::path& file, std::string_view text);
+
 } // namespace platform

@@ -20,16 +20,7 @@ bool CEVBase::WriteFile(const std::filesystem::path& file)
     std::string text;
     if (!Write(text))
         return false;
-    return Guard([&] {
-        std::string lines;
-        lines.reserve(text.size() + text.size() / 16);
-        for (const char c : text) {
-            if (c == '\n')
-                lines += '\r';
-            lines += c;
-        }
-        platform::WriteFileAtomic(file, lines);
-    });
+    return Guard([&] { platform::WriteTextFileAtomic(file, text); });
 }
 
 void CEVBase::SetErrorText(const char* text) noexcept

@@ -26,6 +26,14 @@ TEST(FileIO, WritesAndReplacesWithoutLeftovers)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 }
 
+TEST(FileIO, TextFilesGetCrLfLineEnds)
+{
+    TempDir dir;
+    const fs::path file = dir.path / "a.txt";
+    platform::WriteTextFileAtomic(file, "one\ntwo\n\nend");
+    EXPECT_EQ(platform::ReadFileText(file), "one\r\ntwo\r\n\r\nend");
+}
+
 TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
 {
     TempDir dir;
