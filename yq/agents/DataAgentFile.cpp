@@ -1,0 +1,355 @@
+// The file data agent: folders, the test file of the asked test, channel names, intrusions, point and UDS channels.
+#include "yq/agents/DataAgentFile.h"
+
+#include "yq/agents/FileName.h"
+#include "yq/ev5/EV5Veh.h"
+#include "yq/ev5/IP5File.h"
+#include "yq/model/Directory.h"
+#include "yq/signal/File.h"
+#include "yq/signal/Points.h"
+#include "yq/signal/UDSFile.h"
+
+#include <stdexcept>
+#include <type_traits>
+
+namespace yq {
+
+namespace {
+
+const char kUnknownType[] = "Unknown File Type.";
+
+[[noreturn]] void Fail(const std::string& text)
+{
+    throw std::logic_error(text);
+}
+
+// The readers of one database's test files and the text of a missing test.
+template <class Test>
+struct STestFiles;
+
+template <>
+struct STestFiles<CVehicleTest> {
+    using Plain = CEV5Veh;
+    using Extension = CEV5VehExt;
+    static constexpr int kCode = CDatabase::kVehicle;
+    static constexpr const char* kInvalid = "Invalid Vehicle Test";
+};
+
+bool IsPointType(int fileType)
+{
+    return fileType >= 1 && fileType <= CFile::kEv5Type;
+}
+
+} // namespace
+
+CDataAgentFile::CDataAgentFile()
+    : m_testFile(std::make_shared<CFile>()),
+      m_curveFile(std::make_shared<CFile>())
+{
+    m_testFile->SetExtensionMode(kUdsType);
+    m_curveFile->SetExtensionMode(kUdsType);
+}
+
+CDataAgentFile::~CDataAgentFile() = default;
+
+// ---- folders
+
+bool CDataAgentFile::SetFolder(CFile& locator, const std::string& folder, int fileType, bool& given)
+{
+    if (fileType == kUnsetType)
+        return false;
+    try {
+        locator.SetPath(folder);
+        locator.SetExtensionMode(fileType);
+        given = true;
+        return true;
+    } catch (const std::exception& e) {
+        SetErrorText(e.what());
+        return false;
+    }
+}
+
+bool CDataAgentFile::SetInputFolder(const std::string& folder, int fileType)
+{
+    return SetFolder(*m_testFile, folder, fileType, m_testFolderGiven);
+}
+
+bool CDataAgentFile::SetOutputFolder(const std::string& folder, int fileType)
+{
+    return SetFolder(*m_curveFile, folder, fileType, m_curveFolderGiven);
+}
+
+bool CDataAgentFile::SetIntrusionFolder(const std::string& folder)
+{
+    try {
+        m_intrusionFile = std::make_shared<CFile>();
+        m_intrusionFile->SetDriveMap(m_drives);
+        m_intrusionFile->SetPath(folder);
+        m_intrusionFile->SetExtensionMode(CFile::kEv5Type);
+        m_curveFolderGiven = true;
+        return true;
+    } catch (const std::exception& e) {
+        m_intrusionFile.reset();
+        SetErrorText(e.what());
+        return false;
+    }
+}
+
+bool CDataAgentFile::SetInputFile(const std::string& pathAndFileName)
+{
+    try {
+        m_testFile->SetFullPath(pathAndFileName);
+        m_testFile->SetExtensionMode(kZipType);
+        m_testFolderGiven = true;
+        m_curveFolderGiven = true;
+        return true;
+    } catch (const std::exception& e) {
+        SetErrorText(e.what());
+        return false;
+    }
+}
+
+void CDataAgentFile::SetDriveMap(const platform::CDriveMap& drives)
+{
+    m_drives = drives;
+    m_testFile->SetDriveMap(drives);
+    m_curveFile->SetDriveMap(drives);
+    if (m_intrusionFile)
+        m_intrusionFile->SetDriveMap(drives);
+}
+
+void CDataAgentFile::DeriveTestFolder()
+{
+    switch (m_testFile->GetExtensionMode()) {
+    case CFile::kEv5Type: {
+        CDirectory archive;
+        archive.SetDatabase(GetDatabase().GetDatabase());
+        archive.SetTestNumber(GetTestNumber().GetTestNumber());
+        m_testFile->SetPath(archive.GetEvdataFolder());
+        break;
+    }
+    case kXmlType:
+    case kZipType:
+        break;
+    default:
+        Fail("Unknow File Type.");
+    }
+}
+
+void CDataAgentFile::DeriveCurveFolder()
+{
+    if (m_curveFolderGiven)
+        return;
+    const int type = m_curveFile->GetExtensionMode();
+    if (!IsPointType(type) && type != kUdsType)
+        Fail(kUnknownType);
+    CDirectory archive;
+    archive.SetDatabase(GetDatabase().GetDatabase());
+    archive.SetTestNumber(GetTestNumber().GetTestNumber());
+    m_curveFile->SetPath(type == kUdsType ? archive.GetUdsFolder() : archive.GetEvdataFolder());
+}
+
+// ---- tests
+
+template <class Step>
+bool CDataAgentFile::GuardTestLoad(Step load)
+{
+    try {
+        load();
+        return true;
+    } catch (const std::exception& e) {
+        std::string text;
+        if (GetTestNumber().GetTestNumber() != 0)
+            text = "Failure to load test number: " + GetTestNumber().GetTestNumberText() + "\n";
+        SetErrorText(text + e.what());
+        ReleaseTests();
+        m_warningText.clear();
+        return false;
+    }
+}
+
+bool CDataAgentFile::LoadDatabaseTest(int databaseCode)
+{
+    m_warningText.clear();
+    if (!CDataAgent::LoadDatabaseTest(databaseCode))
+        return false;
+    return GuardTestLoad([&] { LoadTestFile(); });
+}
+
+bool CDataAgentFile::LoadTest(CTestType& test)
+{
+    m_warningText.clear();
+    if (!CDataAgent::LoadTest(test))
+        return false;
+    return GuardTestLoad([&] {
+        LoadTestFile();
+        if (!CopyHeldTest(test))
+            Fail("Invalid Database: " + GetDatabase().GetTitle());
+    });
+}
+
+void CDataAgentFile::LoadTestFile()
+{
+    if (!m_testFolderGiven)
+        DeriveTestFolder();
+    switch (GetDatabase().GetDatabase()) {
+    case CDatabase::kVehicle:
+        LoadTestFileOf<CVehicleTest>();
+        break;
+    default:
+        Fail("Invalid Database: " + GetDatabase().GetTitle());
+    }
+}
+
+template <class Test, class Reader>
+std::shared_ptr<Test> CDataAgentFile::ReadTest(const std::string& extension)
+{
+    m_testFile->FindTestFile(extension, GetTestNumber().GetTestNumber(), GetDatabase().GetLetter()[0]);
+    m_testFile->ReadText();
+    Reader reader;
+    if (GetTestNumber().GetTestNumber() != 0)
+        reader.SetTestNumber(GetTestNumber().GetTestNumber());
+    // Always a new aggregate, so that a load never mixes with the test held before.
+    reader.SetTest(PrepareTest(STestFiles<Test>::kCode));
+    if (!reader.Read(m_testFile->GetText()))
+        Fail(reader.GetErrorText());
+    return reader.GetTest();
+}
+
+template <class Test>
+void CDataAgentFile::LoadTestFileOf()
+{
+    using Files = STestFiles<Test>;
+    switch (m_testFile->GetExtensionMode()) {
+    case CFile::kEv5Type: {
+        const std::shared_ptr<Test> test = ReadTest<Test, typename Files::Plain>("ev5");
+        // Plain EV5 files carry no signal names: the channels get the names of their stored UDS files.
+        CFileName name;
+        name.SetDatabase(GetDatabase().GetName());
+        name.SetTestNumber(GetTestNumber().GetTestNumber());
+        name.SetCutoff(0.0);
+        for (const auto& channel : test->GetInstrumentationList())
+            name.FillSignalName(*channel);
+        if constexpr (std::is_same_v<Test, CVehicleTest>) {
+            if (m_intrusionFile)
+                ReadIntrusions(*test);
+        }
+        break;
+    }
+    case kEv5ExtensionType:
+        ReadTest<Test, typename Files::Extension>("e5x");
+        break;
+    case kXmlType:
+        Fail("XML File Type: Not Developed.");
+    case kZipType:
+        Fail("Zip File Type: Not Developed.");
+    default:
+        Fail(kUnknownType);
+    }
+}
+
+void CDataAgentFile::ReadIntrusions(CVehicleTest& test)
+{
+    // A missing IP5 file fails the load; one that cannot be read only warns.
+    m_intrusionFile->FindTestFile("ip5", GetTestNumber().GetTestNumber(), GetDatabase().GetLetter()[0]);
+    try {
+        m_intrusionFile->ReadText();
+        CIP5File intrusions;
+        if (!intrusions.Read(m_intrusionFile->GetText()))
+            Fail(intrusions.GetErrorText());
+        test.SetIntrusions(intrusions.GetIntrusions());
+    } catch (const std::exception& e) {
+        test.SetIntrusions({});
+        m_warningText = e.what();
+    }
+}
+
+bool CDataAgentFile::LoadTestList(int /*databaseCode*/) { return false; }
+
+bool CDataAgentFile::SupportsTestList() { return false; }
+
+bool CDataAgentFile::LoadCodes(int codeTable, int databaseCode)
+{
+    CDataAgent::LoadCodes(codeTable, databaseCode);
+    return false;
+}
+
+bool CDataAgentFile::CreateValues(int valueKind)
+{
+    CDataAgent::CreateValues(valueKind);
+    return false;
+}
+
+// ---- curves
+
+void CDataAgentFile::LoadBioCurve(CUDSFile& file)
+{
+    CDataAgent::LoadBioCurve(file);
+}
+
+void CDataAgentFile::LoadComCurve(CUDSFile& file)
+{
+    CDataAgent::LoadComCurve(file);
+}
+
+void CDataAgentFile::LoadVehCurve(CUDSFile& file)
+{
+    LoadCurveOf(GetVehicleTest(), file);
+}
+
+template <class Test>
+void CDataAgentFile::LoadCurveOf(const std::shared_ptr<Test>& test, CUDSFile& file)
+{
+    DeriveCurveFolder();
+    const int type = m_curveFile->GetExtensionMode();
+    if (!IsPointType(type) && type != kUdsType)
+        Fail(kUnknownType);
+    if (!test)
+        Fail(STestFiles<Test>::kInvalid);
+    const int curveNumber = GetCurveNumber().GetCurveNumber();
+
+    if (type == kUdsType) {
+        const auto channel = test->GetInstrumentation(curveNumber);
+        const std::string& signalName = channel->GetSIGNALNAME();
+        if (signalName.empty() || channel->GetDASTAT() == "NO")
+            Fail("No UDS file - Curve Number: " + GetCurveNumber().GetCurveNumberPadded() +
+                 " Datstat: " + channel->GetDASTAT());
+        // The name comes from the data: it may only name a file in the curve folder.
+        m_curveFile->SetFileName(signalName);
+        m_curveFile->MakeFullPath();
+        file.Read(m_curveFile->GetLocalPath().string());
+        file.SetFileName(signalName);
+        file.SetPath(m_curveFile->GetPath());
+        file.SetSignalLabel(channel->GetSENATT());
+        SetPointCount(file.GetPointCount());
+        return;
+    }
+
+    m_curveFile->FindByCurveNumberExtension(curveNumber);
+    m_curveFile->SetExtensionMode(CFile::kEv5Type);
+    m_curveFile->MakeFullPath();
+    CPoints points;
+    points.Read(*m_curveFile);
+    SetPointCount(points.GetCount());
+    const auto channel = test->GetInstrumentation(curveNumber);
+    // Sample k (from 0) lies at (NFP + k) x DELT, as the header's NFP and DEL say.
+    const double step = channel->GetDELT();
+    if (step > 0.0) {
+        const double first = channel->GetNFP();
+        for (std::size_t k = 0; k < points.GetPoints().size(); ++k)
+            points.GetPoints()[k]->SetX((first + static_cast<double>(k)) * step * 0.000001);
+    }
+    file.SetPoints(points.GetPoints());
+    if constexpr (std::is_same_v<Test, CBioTest>)
+        CDataAgent::LoadBioCurve(file);
+    else if constexpr (std::is_same_v<Test, CComTest>)
+        CDataAgent::LoadComCurve(file);
+    else
+        CDataAgent::LoadVehCurve(file);
+    file.SetFileName(m_curveFile->GetFileName());
+    file.SetPath(m_curveFile->GetPath());
+    file.SetSignalLabel(channel->GetSENATT());
+    file.SetTestSource(GetTitle());
+}
+
+} // namespace yq
