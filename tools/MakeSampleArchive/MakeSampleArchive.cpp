@@ -1,0 +1,32 @@
+// MakeSampleArchive: writes the sample test archive into a folder and lists what it wrote.
+#include "tools/samplearchive/SampleArchive.h"
+
+#include "yq/model/Database.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "Usage: MakeSampleArchive <folder>\n"
+                             "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
+                             "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/.\n");
+        return 2;
+    }
+    try {
+        const std::filesystem::path root = argv[1];
+        for (const yq::tools::SSampleTest& test : yq::tools::WriteSampleArchive(root)) {
+            yq::CDatabase database;
+            database.SetByCode(test.database);
+            std::printf("%s %d: %s, %zu channels\n  %s\n  %s\n", database.GetTitle().c_str(), test.testNumber,
+                        test.description.c_str(), test.channels.size(), test.evdataFolder.string().c_str(),
+                        test.udsFolder.string().c_str());
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,58 @@
+// The sample test archive: synthetic vehicle, biomechanics and component tests written as the archive holds them.
+#pragma once
+
+#include "yq/model/TestType.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yq::tools {
+
+// One channel as written: its curve number, file names and samples. Sample k
+// lies at x[k] = (NFP + k) x DELT, which the point file writes to the
+// microsecond; every y is exact in the UDS file (single precision) and in the
+// point file (shortest decimal text).
+struct SSampleChannel {
+    int curveNumber{0};
+    std::string udsFile;   // in the test's UDS folder
+    std::string pointFile; // in the test's evdata folder
+    std::vector<double> x;
+    std::vector<double> y;
+};
+
+// One test as written. The records are the aggregate (CVehicleTest, CBioTest
+// or CComTest) with every column the Extension file carries, SIGNALNAME
+// included; the plain EV5 file carries fewer of them.
+struct SSampleTest {
+    int database{0}; // CDatabase::kVehicle ...
+    int testNumber{0};
+    std::string description;
+    std::filesystem::path evdataFolder; // EV5, EV5 Extension, IP5 and point files
+    std::filesystem::path udsFolder;    // UDS-1992 files
+    std::string ev5File;
+    std::string extensionFile;
+    std::string ip5File; // vehicle tests only
+    std::shared_ptr<CTestType> records;
+    std::vector<SSampleChannel> channels;
+};
+
+// Writes the archive below root in the layout of the archive drive (CDirectory:
+// root/evdata/vehdb/v00000/v00100/v00101/ and root/uds/...), folders made as
+// needed, files replaced; the same bytes on every run. Tests:
+//   101 vehicle, frontal into a rigid wall at 56 km/h: Hybrid III 50th male
+//       driver, Hybrid III 5th female front passenger;
+//   102 vehicle, left side struck by a moving barrier: ES-2 driver, SID-IIs
+//       5th female left rear passenger;
+//   103 vehicle, right side against a pole: WorldSID 50th male front
+//       passenger, SID-IIs right rear passenger;
+//   and one biomechanics and one component test.
+// Throws std::exception (platform::CFileError, std::logic_error) when a file cannot be written.
+std::vector<SSampleTest> WriteSampleArchive(const std::filesystem::path& root);
+
+// A frontal vehicle test like 101 with as many channels as asked (at least the
+// two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
+SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);
+
+} // namespace yq::tools

@@ -1,0 +1,190 @@
+// The vehicle tests of the sample archive: one frontal and two side impacts, their records and channels.
+#include "tools/samplearchive/SampleTests.h"
+
+#include "yq/model/CurveNumber.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace yq::tools {
+
+namespace {
+
+struct SVehiclePlan {
+    int number;
+    const char* description;
+    int side; // 0 frontal, 1 left struck, -1 right struck
+    int impactAngle;
+    double speed;
+    const char* title;
+    const char* configuration;
+    const char* configurationd;
+    const char* barrierShape;
+    const char* barrierShaped;
+    std::vector<SSeat> seats;
+    std::span<const SChannelPlan> vehicleChannels;
+};
+
+SVehiclePlan Plan(int number)
+{
+    switch (number) {
+    case 101:
+        return {101, "frontal into a rigid wall at 56 km/h", 0, 0, 56.0, "NEW CAR ASSESSMENT - FULL FRONTAL",
+                "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&HybridIII50thMale(), "01", "LEFT FRONT SEAT", 0.0},
+                 {&HybridIII5thFemale(), "03", "RIGHT FRONT SEAT", 0.004}},
+                FrontalVehicleChannels()};
+    case 102:
+        return {102, "left side struck by a moving barrier at 50 km/h", 1, 270, 50.0,
+                "NEW CAR ASSESSMENT - SIDE BARRIER", "ITV", "IMPACTOR INTO VEHICLE", "MDB", "MOVING DEFORMABLE BARRIER",
+                {{&Es2(), "01", "LEFT FRONT SEAT", 0.0}, {&SidIIs5thFemale(), "04", "LEFT REAR SEAT", 0.006}},
+                SideVehicleChannels()};
+    case 103:
+        return {103, "right side against a rigid pole at 32 km/h", -1, 90, 32.0, "NEW CAR ASSESSMENT - SIDE POLE",
+                "VTP", "VEHICLE INTO POLE", "POL", "POLE",
+                {{&WorldSid50thMale(), "03", "RIGHT FRONT SEAT", 0.0},
+                 {&SidIIs5thFemale(), "06", "RIGHT REAR SEAT", 0.008}},
+                SideVehicleChannels()};
+    default:
+        throw std::invalid_argument("The sample archive has no vehicle test " + std::to_string(number) + ".");
+    }
+}
+
+// Toe pan and instrument panel points measured before and after the test, mm.
+CTestType::List<veh::CIntrusion> Intrusions(int number, int side)
+{
+    struct SPoint {
+        const char* location;
+        const char* locationd;
+        double x, y, z, dx, dy;
+    };
+    static const SPoint kFrontal[] = {
+        {"LTP", "LEFT TOE PAN", 2140.0, -420.0, 310.0, -96.0, 12.0},
+        {"CTP", "CENTRE TOE PAN", 2150.0, -300.0, 305.0, -81.0, 8.0},
+        {"RTP", "RIGHT TOE PAN", 2145.0, -180.0, 300.0, -64.0, 5.0},
+        {"BPD", "BRAKE PEDAL", 2010.0, -350.0, 420.0, -58.0, 3.0},
+        {"IPL", "INSTRUMENT PANEL LEFT", 1760.0, -520.0, 760.0, -31.0, 2.0},
+    };
+    static const SPoint kSide[] = {
+        {"BPU", "B-PILLAR UPPER", 2650.0, -780.0, 1050.0, 4.0, 118.0},
+        {"BPM", "B-PILLAR MIDDLE", 2655.0, -800.0, 760.0, 6.0, 164.0},
+        {"BPL", "B-PILLAR LOWER", 2660.0, -815.0, 430.0, 5.0, 142.0},
+        {"FDR", "FRONT DOOR REAR EDGE", 2600.0, -810.0, 600.0, 3.0, 171.0},
+        {"SIL", "SILL", 2700.0, -840.0, 250.0, 2.0, 63.0},
+    };
+    CTestType::List<veh::CIntrusion> list;
+    const std::span<const SPoint> points = side == 0 ? std::span<const SPoint>(kFrontal) : kSide;
+    int n = 0;
+    for (const SPoint& p : points) {
+        const double y = side < 0 ? -p.y : p.y;
+        const double dy = side < 0 ? -p.dy : p.dy;
+        list.push_back(Record<veh::CIntrusion>(
+            number, {{"VEHNO", 1}, {"IPNO", ++n}, {"IPLOC", p.location}, {"IPLOCD", p.locationd},
+                     {"IPCOM", "STR"}, {"IPCOMD", "STRUCTURE"}, {"BIX", p.x}, {"BIY", y}, {"BIZ", p.z},
+                     {"AIX", p.x + p.dx}, {"AIY", y + dy}, {"AIZ", p.z},
+                     {"TSTREF", "ZR-23-" + std::to_string(number)}}));
+    }
+    return list;
+}
+
+SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
+{
+    SSampleTest sample;
+    sample.database = CDatabase::kVehicle;
+    sample.testNumber = plan.number;
+    sample.description = plan.description;
+    auto test = std::make_shared<CVehicleTest>();
+    const int n = plan.number;
+    const std::string reference = "ZR-23-" + std::to_string(n);
+    test->SetTest(Record<veh::CTest>(
+        n, {{"TITLE", plan.title}, {"TSTOBJ", "SAMPLE TEST OF THE ARCHIVE TOOLS"}, {"TSTDAT", Date(14, 3, 2023)},
+            {"TSTPRF", "ZRV"}, {"TSTPRFD", "ZORVA TEST CENTRE"}, {"CONNO", "ZR-2023-07"}, {"TSTREF", reference},
+            {"TSTTYP", "NCA"}, {"TSTTYPD", "NEW CAR ASSESSMENT"}, {"TSTCFN", plan.configuration},
+            {"TSTCFND", plan.configurationd}, {"TKSURF", "CON"}, {"TKSURFD", "CONCRETE"}, {"TKCOND", "DRY"},
+            {"TKCONDD", "DRY"}, {"TEMP", 21}, {"RECTYP", "ONB"}, {"RECTYPD", "ON-BOARD"}, {"LINK", "NON"},
+            {"LINKD", "NONE"}, {"CLSSPD", plan.speed}, {"IMPANG", plan.impactAngle}, {"MEASUR", "MET"},
+            {"MEASURD", "METRIC"}, {"TSTCOM", plan.description}}));
+    test->SetBarrier(Record<veh::CBarrier>(
+        n, {{"BARRIG", plan.side <= 0 ? "R" : "D"}, {"BARRIGD", plan.side <= 0 ? "RIGID" : "DEFORMABLE"},
+            {"BARSHP", plan.barrierShape},
+            {"BARSHPD", plan.barrierShaped}, {"BARCOM", plan.barrierShaped}}));
+    test->AddVehicle(Record<veh::CVehicle>(
+        n, {{"VEHNO", 1}, {"MAKE", "71"}, {"MAKED", "ALDERA"}, {"MODEL", "12"}, {"MODELD", "SERENO"}, {"YEAR", 2022},
+            {"BODY", "4S"}, {"BODYD", "FOUR DOOR SEDAN"}, {"VIN", "ZRA4S1220NS" + std::to_string(100000 + n)},
+            {"ENGINE", "4CTF"}, {"ENGINED", "4 CYLINDER TRANSVERSE FRONT"}, {"ENGDSP", 1.6}, {"TRANSM", "AF"},
+            {"TRANSMD", "AUTOMATIC - FRONT WHEEL DRIVE"}, {"VEHTWT", 1580}, {"CURBWT", 1390}, {"WHLBAS", 2700},
+            {"VEHLEN", 4630}, {"VEHWID", 1800}, {"VEHSPD", plan.side == 1 ? 0.0 : plan.speed}, {"MODIND", "P"},
+            {"MODINDD", "PRODUCTION"}, {"PDOF", plan.impactAngle}}));
+
+    for (const SSeat& seat : plan.seats) {
+        test->AddOccupant(Record<veh::COccupant>(
+            n, {{"VEHNO", 1}, {"OCCLOC", seat.location}, {"OCCLOCD", seat.locationd},
+                {"OCCTYP", seat.dummy->occtyp}, {"OCCTYPD", seat.dummy->occtypd}, {"OCCSEX", seat.dummy->sex},
+                {"OCCSEXD", seat.dummy->sexd}, {"OCCWT", seat.dummy->weight}, {"MTHCAL", seat.dummy->occtyp},
+                {"DUMSIZ", seat.dummy->dumsiz}, {"DUMSIZD", seat.dummy->dumsizd}, {"DUMMAN", "ZR DUMMIES"},
+                {"SEPOSN", "MD"}, {"SEPOSND", "MID POSITION"}}));
+        const bool front = seat.location[0] == '0' && (seat.location[1] == '1' || seat.location[1] == '3');
+        test->AddRestraint(Record<veh::CRestraint>(
+            n, {{"VEHNO", 1}, {"OCCLOC", seat.location}, {"OCCLOCD", seat.locationd}, {"RSTNO", 1}, {"RSTTYP", "3PT"},
+                {"RSTTYPD", "3 POINT BELT"}, {"RSTMNT", "BP"}, {"RSTMNTD", "B-PILLAR"}, {"DEPLOY", "NA"},
+                {"DEPLOYD", "NOT APPLICABLE"}}));
+        if (front)
+            test->AddRestraint(Record<veh::CRestraint>(
+                n, {{"VEHNO", 1}, {"OCCLOC", seat.location}, {"OCCLOCD", seat.locationd}, {"RSTNO", 2},
+                    {"RSTTYP", plan.side == 0 ? "FAB" : "SAB"},
+                    {"RSTTYPD", plan.side == 0 ? "FRONTAL AIR BAG" : "SIDE AIR BAG"},
+                    {"RSTMNT", plan.side == 0 ? "SW" : "ST"},
+                    {"RSTMNTD", plan.side == 0 ? "STEERING WHEEL" : "SEAT"}, {"DEPLOY", "DT"},
+                    {"DEPLOYD", "DEPLOYED - TIME"}}));
+        for (const SChannelPlan& channel : seat.dummy->channels) {
+            const double factor = seat.dummy->factors[static_cast<std::size_t>(channel.units)];
+            auto record = Channel<veh::CInstrumentation>(sample, channel, plan.side, seat.delay, factor);
+            record->SetVEHNO(1);
+            record->SetSENLOC(seat.location);
+            record->SetSENLOCD(seat.locationd);
+            record->SetINSCOM(std::string(seat.locationd) + " " + seat.dummy->occtypd + " " +
+                              record->GetSENATTD() + " " + record->GetAXISD());
+            test->AddInstrumentation(record);
+        }
+    }
+    const auto addVehicleChannel = [&](const SChannelPlan& channel) {
+        auto record = Channel<veh::CInstrumentation>(sample, channel, plan.side, 0.0, 1.0);
+        record->SetVEHNO(1);
+        record->SetSENLOC("NA");
+        record->SetSENLOCD("NOT APPLICABLE");
+        record->SetINSCOM("VEHICLE " + record->GetSENATTD() + " " + record->GetAXISD());
+        if (channel.axis[0] == 'X' && plan.side == 0)
+            record->SetINIVEL(plan.speed);
+        test->AddInstrumentation(record);
+    };
+    for (const SChannelPlan& channel : plan.vehicleChannels)
+        addVehicleChannel(channel);
+    for (int i = 1; i <= floorChannels; ++i)
+        addVehicleChannel(FloorChannel(i));
+    test->SetIntrusions(Intrusions(n, plan.side));
+    sample.records = test;
+    return sample;
+}
+
+} // namespace
+
+SSampleTest VehicleTest(int number)
+{
+    return Build(Plan(number), 0);
+}
+
+SSampleTest FrontalVehicleTest(int number, int channelCount)
+{
+    SVehiclePlan plan = Plan(101);
+    plan.number = number;
+    int planned = static_cast<int>(plan.vehicleChannels.size());
+    for (const SSeat& seat : plan.seats)
+        planned += static_cast<int>(seat.dummy->channels.size());
+    if (channelCount > CCurveNumber::kMaximum)
+        throw std::invalid_argument("A test has at most 999 channels.");
+    return Build(plan, channelCount > planned ? channelCount - planned : 0);
+}
+
+} // namespace yq::tools

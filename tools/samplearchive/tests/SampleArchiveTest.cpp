@@ -1,0 +1,233 @@
+// The sample archive: the same bytes on every run, and its tests and channels as the file data agent loads them.
+#include "tools/samplearchive/SampleArchive.h"
+
+#include "criteria/compute/HicCriteria.h"
+#include "criteria/compute/Nij.h"
+#include "platform/base/DriveMap.h"
+#include "platform/base/FileIO.h"
+#include "yq/agents/DataAgentFile.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+#include "yq/signal/NSignal.h"
+#include "yq/signal/tests/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using yq::tools::SSampleChannel;
+using yq::tools::SSampleTest;
+
+// Every file below root, by its path relative to root, with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> Contents(const fs::path& root)
+{
+    std::map<std::string, std::vector<std::uint8_t>> files;
+    for (const auto& entry : fs::recursive_directory_iterator(root))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), root).string()] = platform::ReadFileBytes(entry.path());
+    return files;
+}
+
+class SampleArchiveTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new yq::test::STempDir;
+        s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path / "archive"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_dir;
+    }
+
+    // An agent on the test's folders: the test file of the type, channels of the channel type.
+    static std::unique_ptr<yq::CDataAgentFile> Agent(const SSampleTest& test, int testType, int channelType)
+    {
+        auto agent = std::make_unique<yq::CDataAgentFile>();
+        EXPECT_TRUE(agent->SetInputFolder(test.evdataFolder.string(), testType));
+        EXPECT_TRUE(agent->SetOutputFolder((channelType == 21 ? test.udsFolder : test.evdataFolder).string(),
+                                           channelType));
+        EXPECT_TRUE(agent->SetTestNumber(test.testNumber));
+        return agent;
+    }
+
+    static const std::vector<SSampleTest>& Tests() { return *s_tests; }
+
+    static yq::test::STempDir* s_dir;
+    static std::vector<SSampleTest>* s_tests;
+};
+
+yq::test::STempDir* SampleArchiveTest::s_dir = nullptr;
+std::vector<SSampleTest>* SampleArchiveTest::s_tests = nullptr;
+
+TEST_F(SampleArchiveTest, EveryRunWritesTheSameBytes)
+{
+    const fs::path again = s_dir->path / "again";
+    yq::tools::WriteSampleArchive(again);
+    const auto first = Contents(s_dir->path / "archive");
+    const auto second = Contents(again);
+    EXPECT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second);
+    EXPECT_EQ(first.count("evdata/vehdb/v00000/v00100/v00101/v00101.ev5"), 1u);
+    EXPECT_EQ(first.count("uds/vehdb/v00000/v00100/v00101/v00101_001aa0.uds"), 1u);
+}
+
+TEST_F(SampleArchiveTest, TestsAndChannelsLoadAsWritten)
+{
+    for (const SSampleTest& written : Tests()) {
+        SCOPED_TRACE(written.testNumber);
+        ASSERT_EQ(written.database, yq::CDatabase::kVehicle);
+        auto agent = Agent(written, 5, 21);
+        ASSERT_TRUE(agent->SetIntrusionFolder(written.evdataFolder.string()));
+        ASSERT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
+        EXPECT_EQ(agent->GetWarningText(), "");
+        const auto loaded = agent->GetVehicleTest();
+        const auto records = std::static_pointer_cast<yq::CVehicleTest>(written.records);
+        EXPECT_EQ(loaded->GetTITLE(), records->GetTITLE());
+        EXPECT_EQ(loaded->GetIMPANG(), records->GetIMPANG());
+        EXPECT_EQ(loaded->GetCLSSPD(), records->GetCLSSPD());
+        ASSERT_EQ(loaded->GetOccupants().size(), records->GetOccupants().size());
+        for (std::size_t i = 0; i < records->GetOccupants().size(); ++i) {
+            EXPECT_EQ(loaded->GetOccupants()[i]->GetLocation(), records->GetOccupants()[i]->GetLocation());
+            EXPECT_EQ(loaded->GetOccupants()[i]->GetOCCTYP(), records->GetOccupants()[i]->GetOCCTYP());
+            EXPECT_EQ(loaded->GetOccupants()[i]->GetDUMSIZ(), records->GetOccupants()[i]->GetDUMSIZ());
+        }
+        EXPECT_EQ(loaded->GetIntrusions().size(), records->GetIntrusions().size());
+        ASSERT_EQ(loaded->GetInstrumentationList().size(), written.channels.size());
+
+        for (const SSampleChannel& channel : written.channels) {
+            SCOPED_TRACE(channel.curveNumber);
+            const auto& want = *records->GetInstrumentation(channel.curveNumber);
+            const auto& got = *loaded->GetInstrumentation(channel.curveNumber);
+            EXPECT_EQ(got.GetSENATT(), want.GetSENATT());
+            EXPECT_EQ(got.GetSENTYP(), want.GetSENTYP());
+            EXPECT_EQ(got.GetSENLOC(), want.GetSENLOC());
+            EXPECT_EQ(got.GetAXIS(), want.GetAXIS());
+            EXPECT_EQ(got.GetYUNITS(), want.GetYUNITS());
+            EXPECT_EQ(got.GetDASTAT(), want.GetDASTAT());
+            EXPECT_EQ(got.GetCHSTAT(), want.GetCHSTAT());
+            EXPECT_EQ(got.GetNFP(), want.GetNFP());
+            EXPECT_EQ(got.GetDELT(), want.GetDELT());
+            // The agent names the plain file's channels as the tool named their files.
+            EXPECT_EQ(got.GetSIGNALNAME(), channel.udsFile);
+
+            yq::CNSignal signal;
+            ASSERT_TRUE(agent->ReadSignal(channel.curveNumber, signal)) << agent->GetErrorText();
+            EXPECT_EQ(signal.GetYData(), channel.y);
+            ASSERT_EQ(signal.GetXData().size(), channel.x.size());
+            EXPECT_NEAR(signal.GetXData().front(), channel.x.front(), 1e-9);
+            EXPECT_NEAR(signal.GetXData().back(), channel.x.back(), 1e-7);
+            EXPECT_EQ(signal.GetYUnits(), want.GetYUNITSD());
+            EXPECT_EQ(signal.GetXUnits(), "SECONDS");
+            EXPECT_EQ(signal.GetXType(), "TIME");
+            EXPECT_EQ(signal.GetSensorAttachment(), want.GetSENATTD());
+            EXPECT_EQ(signal.GetAxis(), want.GetAXIS());
+            EXPECT_EQ(signal.GetFilterClass(), 1001);
+            const std::string occupant =
+                want.GetSENLOC() == "NA" ? "" : records->GetOccupant(1, want.GetSENLOC())->GetOCCTYP();
+            EXPECT_EQ(signal.GetOccupantType1(), occupant);
+        }
+    }
+}
+
+TEST_F(SampleArchiveTest, PointFilesExtensionFilesAndTheArchiveDrive)
+{
+    const SSampleTest& written = Tests().front();
+    auto points = Agent(written, 5, 5);
+    ASSERT_TRUE(points->LoadDatabaseTest(written.database)) << points->GetErrorText();
+    for (const int curve : {1, 16, static_cast<int>(written.channels.size())}) {
+        SCOPED_TRACE(curve);
+        const SSampleChannel& channel = written.channels[static_cast<std::size_t>(curve - 1)];
+        yq::CNSignal signal;
+        ASSERT_TRUE(points->ReadSignal(curve, signal)) << points->GetErrorText();
+        EXPECT_EQ(signal.GetFileName(), channel.pointFile);
+        EXPECT_EQ(signal.GetYData(), channel.y);
+        // The channel's times are those of its record, as its UDS file has them.
+        EXPECT_EQ(signal.GetXData(), channel.x);
+        EXPECT_EQ(signal.GetTestSource(), "ASCII DATA");
+    }
+
+    auto extension = Agent(written, 24, 21);
+    ASSERT_TRUE(extension->LoadDatabaseTest(written.database)) << extension->GetErrorText();
+    EXPECT_EQ(extension->GetVehicleTest()->GetInstrumentation(3)->GetSIGNALNAME(), written.channels[2].udsFile);
+    EXPECT_EQ(extension->GetVehicleTest()->GetInstrumentation(3)->GetSENATTD(), "HEAD CG");
+    yq::CNSignal signal;
+    ASSERT_TRUE(extension->ReadSignal(3, signal)) << extension->GetErrorText();
+    EXPECT_EQ(signal.GetYData(), written.channels[2].y);
+
+    // Without a channel folder the UDS files are found on the archive drive.
+    yq::CDataAgentFile archive;
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', s_dir->path / "archive");
+    archive.SetDriveMap(drives);
+    ASSERT_TRUE(archive.SetInputFolder(written.evdataFolder.string(), 5));
+    ASSERT_TRUE(archive.SetTestNumber(written.testNumber));
+    ASSERT_TRUE(archive.LoadDatabaseTest(written.database)) << archive.GetErrorText();
+    ASSERT_TRUE(archive.ReadSignal(5, signal)) << archive.GetErrorText();
+    EXPECT_EQ(signal.GetYData(), written.channels[4].y);
+    EXPECT_EQ(signal.GetPath(), "Q:\\uds\\vehdb\\v00000\\v00100\\v00101\\");
+}
+
+// Head and neck channels of the frontal test are taken by the criteria as they are.
+TEST_F(SampleArchiveTest, CriteriaTakeTheFrontalChannels)
+{
+    const SSampleTest& written = Tests().front();
+    auto agent = Agent(written, 5, 21);
+    ASSERT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
+    const auto test = agent->GetVehicleTest();
+    // The driver's channel of an attachment, sensor type, axis letter and units.
+    const auto find = [&](const char* senatt, const char* sentyp, char axis, const char* units) {
+        for (const auto& record : test->GetInstrumentationList())
+            if (record->GetSENLOC() == "01" && record->GetSENATT() == senatt && record->GetSENTYP() == sentyp &&
+                record->GetAXIS()[0] == axis && record->GetYUNITS() == units) {
+                yq::CNSignal signal;
+                EXPECT_TRUE(agent->ReadSignal(record->GetCURNO(), signal)) << agent->GetErrorText();
+                return signal;
+            }
+        ADD_FAILURE() << senatt << " " << axis << " " << units;
+        return yq::CNSignal();
+    };
+    yq::CNSignal x = find("HDCG", "AC", 'X', "G'S");
+    yq::CNSignal y = find("HDCG", "AC", 'Y', "G'S");
+    yq::CNSignal z = find("HDCG", "AC", 'Z', "G'S");
+    YqHicCriteria hic;
+    hic.Reset();
+    ASSERT_TRUE(hic.ComputeHic15(x, y, z)) << testing::PrintToString(hic.GetMessages());
+    EXPECT_THAT(hic.GetMessages(), testing::IsEmpty());
+    EXPECT_GT(hic.GetResult(), 150.0);
+    EXPECT_LT(hic.GetResult(), 700.0);
+    EXPECT_GT(hic.GetT1(), 50.0);
+    EXPECT_LT(hic.GetT2(), 110.0);
+
+    yq::CNSignal shear = find("NEKU", "LC", 'X', "NWT");
+    yq::CNSignal moment = find("NEKU", "LC", 'Y', "NWM");
+    yq::CNSignal axial = find("NEKU", "LC", 'Z', "NWT");
+    YqNij nij;
+    nij.Reset();
+    ASSERT_TRUE(nij.Compute(shear, moment, axial)) << testing::PrintToString(nij.GetMessages());
+    EXPECT_GT(nij.GetResult(), 0.2);
+    EXPECT_LT(nij.GetResult(), 1.0);
+}
+
+TEST(SampleArchiveWriterTest, AFrontalTestOfManyChannels)
+{
+    yq::test::STempDir dir;
+    const SSampleTest test = yq::tools::WriteFrontalTest(dir.path, 901, 200);
+    EXPECT_EQ(test.channels.size(), 200u);
+    EXPECT_EQ(test.ev5File, "v00901.ev5");
+    EXPECT_EQ(std::distance(fs::directory_iterator(test.udsFolder), fs::directory_iterator()), 200);
+    EXPECT_EQ(test.channels.back().udsFile, "v00901_200aa0.uds");
+    EXPECT_THROW(yq::tools::WriteFrontalTest(dir.path, 902, 1000), std::invalid_argument);
+}
+
+} // namespace
