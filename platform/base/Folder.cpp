@@ -6,7 +6,10 @@
 #include "platform/base/FileIO.h"
 
 #include <algorithm>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -14,16 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The entry's type as the listing gave it where it did (most file systems do),
+// so that a listing needs no status call per entry; a link's is its target's.
 SFolderEntry::EKind KindOf(const fs::directory_entry& entry)
 {
     std::error_code error;
-    const fs::file_status status = entry.status(error);
-    if (error || status.type() == fs::file_type::not_found || status.type() == fs::file_type::none)
-        return SFolderEntry::EKind::Unknown;
-    if (fs::is_directory(status))
+    if (entry.is_directory(error))
         return SFolderEntry::EKind::Folder;
-    if (fs::is_regular_file(status))
+    if (!error && entry.is_regular_file(error))
         return SFolderEntry::EKind::File;
+    if (error || !entry.exists(error) || error)
+        return SFolderEntry::EKind::Unknown;
     return SFolderEntry::EKind::Other;
 }
 
@@ -46,18 +50,24 @@ std::vector<SFolderEntry> ListFolder(const fs::path& folder)
     fs::directory_iterator it(folder, error);
     if (error)
         Fail(folder, error, CFileError::EStep::Open);
-    std::vector<SFolderEntry> entries;
+    // Each name as the file system spells it, beside its entry, so that sorting makes no paths.
+    std::vector<std::pair<std::string, SFolderEntry>> named;
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error)
             break;
         const fs::path& path = it->path();
-        entries.push_back({path, Utf8ToCp1252(path.filename().native()), KindOf(*it)});
+        std::string native = path.filename().native();
+        std::string name = Utf8ToCp1252(native);
+        named.emplace_back(std::move(native), SFolderEntry{path, std::move(name), KindOf(*it)});
     }
     if (error)
         Fail(folder, error, CFileError::EStep::Read);
-    std::sort(entries.begin(), entries.end(), [](const SFolderEntry& a, const SFolderEntry& b) {
-        return FolderOrderLess(a.path.filename().native(), b.path.filename().native());
-    });
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return FolderOrderLess(a.first, b.first); });
+    std::vector<SFolderEntry> entries;
+    entries.reserve(named.size());
+    for (auto& entry : named)
+        entries.push_back(std::move(entry.second));
     return entries;
 }
 
