@@ -2,6 +2,8 @@
 #include "yq/agents/DataAgentFile.h"
 
 #include "yq/agents/FileName.h"
+#include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/EV5Com.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/ev5/IP5File.h"
 #include "yq/model/Directory.h"
@@ -26,6 +28,22 @@ const char kUnknownType[] = "Unknown File Type.";
 // The readers of one database's test files and the text of a missing test.
 template <class Test>
 struct STestFiles;
+
+template <>
+struct STestFiles<CBioTest> {
+    using Plain = CEV5Bio;
+    using Extension = CEV5BioExt;
+    static constexpr int kCode = CDatabase::kBiomechanics;
+    static constexpr const char* kInvalid = "Invalid Biomechanics Test";
+};
+
+template <>
+struct STestFiles<CComTest> {
+    using Plain = CEV5Com;
+    using Extension = CEV5ComExt;
+    static constexpr int kCode = CDatabase::kComponent;
+    static constexpr const char* kInvalid = "Invalid Component Test";
+};
 
 template <>
 struct STestFiles<CVehicleTest> {
@@ -193,6 +211,12 @@ void CDataAgentFile::LoadTestFile()
     if (!m_testFolderGiven)
         DeriveTestFolder();
     switch (GetDatabase().GetDatabase()) {
+    case CDatabase::kBiomechanics:
+        LoadTestFileOf<CBioTest>();
+        break;
+    case CDatabase::kComponent:
+        LoadTestFileOf<CComTest>();
+        break;
     case CDatabase::kVehicle:
         LoadTestFileOf<CVehicleTest>();
         break;
@@ -284,12 +308,12 @@ bool CDataAgentFile::CreateValues(int valueKind)
 
 void CDataAgentFile::LoadBioCurve(CUDSFile& file)
 {
-    CDataAgent::LoadBioCurve(file);
+    LoadCurveOf(GetBioTest(), file);
 }
 
 void CDataAgentFile::LoadComCurve(CUDSFile& file)
 {
-    CDataAgent::LoadComCurve(file);
+    LoadCurveOf(GetComTest(), file);
 }
 
 void CDataAgentFile::LoadVehCurve(CUDSFile& file)
