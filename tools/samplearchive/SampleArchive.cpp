@@ -6,8 +6,12 @@
 #include "tools/samplearchive/SampleTests.h"
 #include "yq/agents/CurveHeader.h"
 #include "yq/agents/FileName.h"
+#include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/EV5Com.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/ev5/IP5File.h"
+#include "yq/model/BioTest.h"
+#include "yq/model/ComTest.h"
 #include "yq/model/Directory.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/UDSFile.h"
@@ -15,6 +19,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace yq::tools {
 
@@ -112,29 +117,37 @@ void WriteChannels(SSampleTest& sample, const Test& test, void (*fill)(const Tes
     }
 }
 
-SSampleTest WriteVehicleTest(const fs::path& root, SSampleTest sample)
+template <class Test, class Plain, class Extension>
+SSampleTest WriteTest(const fs::path& root, SSampleTest sample, void (*fill)(const Test&, int, CUDSFields&))
 {
     PlaceTest(root, sample);
-    auto test = std::static_pointer_cast<CVehicleTest>(sample.records);
+    auto test = std::static_pointer_cast<Test>(sample.records);
     CDatabase database;
     database.SetByCode(sample.database);
     NameChannels(*test, database, sample.testNumber);
     const std::string stem = database.GetLetter() + ZeroPadded(sample.testNumber, 5);
     sample.ev5File = stem + ".ev5";
     sample.extensionFile = stem + ".e5x";
-    sample.ip5File = stem + ".ip5";
 
-    CEV5Veh plain;
+    Plain plain;
     plain.SetTest(test);
     WriteTestText(sample.evdataFolder / sample.ev5File, plain, kPlainDate);
-    CEV5VehExt extension;
+    Extension extension;
     extension.SetTest(test);
     WriteTestText(sample.evdataFolder / sample.extensionFile, extension, kExtensionDate);
-    CIP5File intrusions;
-    intrusions.SetIntrusions(test->GetIntrusions());
-    WriteTestText(sample.evdataFolder / sample.ip5File, intrusions, kPlainDate);
-    WriteChannels<CVehicleTest>(sample, *test, &FillVehCurveHeader, stem);
+    if constexpr (std::is_same_v<Test, CVehicleTest>) {
+        sample.ip5File = stem + ".ip5";
+        CIP5File intrusions;
+        intrusions.SetIntrusions(test->GetIntrusions());
+        WriteTestText(sample.evdataFolder / sample.ip5File, intrusions, kPlainDate);
+    }
+    WriteChannels<Test>(sample, *test, fill, stem);
     return sample;
+}
+
+SSampleTest WriteVehicleTest(const fs::path& root, SSampleTest sample)
+{
+    return WriteTest<CVehicleTest, CEV5Veh, CEV5VehExt>(root, std::move(sample), &FillVehCurveHeader);
 }
 
 } // namespace
@@ -144,6 +157,8 @@ std::vector<SSampleTest> WriteSampleArchive(const fs::path& root)
     std::vector<SSampleTest> tests;
     for (const int number : {101, 102, 103})
         tests.push_back(WriteVehicleTest(root, VehicleTest(number)));
+    tests.push_back(WriteTest<CBioTest, CEV5Bio, CEV5BioExt>(root, BioTest(), &FillBioCurveHeader));
+    tests.push_back(WriteTest<CComTest, CEV5Com, CEV5ComExt>(root, ComTest(), &FillComCurveHeader));
     return tests;
 }
 

@@ -47,7 +47,9 @@ struct SSampleTest {
 //       5th female left rear passenger;
 //   103 vehicle, right side against a pole: WorldSID 50th male front
 //       passenger, SID-IIs right rear passenger;
-//   and one biomechanics and one component test.
+//   201 biomechanics, a frontal sled test at 48 km/h with a belted Hybrid III
+//       50th male;
+//   301 component, a free-motion headform into an instrument panel at 24 km/h.
 // Throws std::exception (platform::CFileError, std::logic_error) when a file cannot be written.
 std::vector<SSampleTest> WriteSampleArchive(const std::filesystem::path& root);
 

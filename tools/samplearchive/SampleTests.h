@@ -16,13 +16,14 @@ namespace yq::tools {
 
 using Fields = std::initializer_list<std::pair<std::string_view, ColumnValue>>;
 
-// A public record of the test with the columns given by code.
+// A record of the test (public, where records have a security) with the columns given by code.
 template <class R>
 std::shared_ptr<R> Record(int testNumber, Fields fields)
 {
     auto record = std::make_shared<R>();
     record->SetTestNumber(testNumber);
-    record->SetSECURITY("PUBLIC");
+    if constexpr (requires { record->SetSECURITY("PUBLIC"); })
+        record->SetSECURITY("PUBLIC");
     for (const auto& [code, value] : fields)
         GetColumn<R>(code).Set(*record, value);
     return record;

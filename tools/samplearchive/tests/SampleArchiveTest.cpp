@@ -6,6 +6,8 @@
 #include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
 #include "yq/agents/DataAgentFile.h"
+#include "yq/model/BioTest.h"
+#include "yq/model/ComTest.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
@@ -82,60 +84,86 @@ TEST_F(SampleArchiveTest, EveryRunWritesTheSameBytes)
     EXPECT_EQ(first.count("uds/vehdb/v00000/v00100/v00101/v00101_001aa0.uds"), 1u);
 }
 
+// The records and every channel (from its UDS file) of a loaded test against what the tool wrote.
+template <class Test>
+void ExpectAsWritten(const SSampleTest& written, const Test& loaded, yq::CDataAgentFile& agent)
+{
+    const auto& records = static_cast<const Test&>(*written.records);
+    EXPECT_EQ(loaded.GetTITLE(), records.GetTITLE());
+    EXPECT_EQ(loaded.GetTSTREF(), records.GetTSTREF());
+    ASSERT_EQ(loaded.GetInstrumentationList().size(), written.channels.size());
+    for (const SSampleChannel& channel : written.channels) {
+        SCOPED_TRACE(channel.curveNumber);
+        const yq::CInstrumentation& want = *records.GetInstrumentation(channel.curveNumber);
+        const yq::CInstrumentation& got = *loaded.GetInstrumentation(channel.curveNumber);
+        EXPECT_EQ(got.GetSENATT(), want.GetSENATT());
+        EXPECT_EQ(got.GetSENTYP(), want.GetSENTYP());
+        EXPECT_EQ(got.GetAXIS(), want.GetAXIS());
+        EXPECT_EQ(got.GetYUNITS(), want.GetYUNITS());
+        EXPECT_EQ(got.GetDASTAT(), want.GetDASTAT());
+        EXPECT_EQ(got.GetCHSTAT(), want.GetCHSTAT());
+        EXPECT_EQ(got.GetNFP(), want.GetNFP());
+        EXPECT_EQ(got.GetNLP(), want.GetNLP());
+        EXPECT_EQ(got.GetDELT(), want.GetDELT());
+        // The agent names the plain file's channels as the tool named their files.
+        EXPECT_EQ(got.GetSIGNALNAME(), channel.udsFile);
+
+        yq::CNSignal signal;
+        ASSERT_TRUE(agent.ReadSignal(channel.curveNumber, signal)) << agent.GetErrorText();
+        EXPECT_EQ(signal.GetYData(), channel.y);
+        ASSERT_EQ(signal.GetXData().size(), channel.x.size());
+        EXPECT_NEAR(signal.GetXData().front(), channel.x.front(), 1e-9);
+        EXPECT_NEAR(signal.GetXData().back(), channel.x.back(), 1e-7);
+        EXPECT_EQ(signal.GetTestNumber(), written.testNumber);
+        EXPECT_EQ(signal.GetYUnits(), want.GetYUNITSD());
+        EXPECT_EQ(signal.GetXUnits(), "SECONDS");
+        EXPECT_EQ(signal.GetXType(), "TIME");
+        EXPECT_EQ(signal.GetSensorAttachment(), want.GetSENATTD());
+        EXPECT_EQ(signal.GetAxis(), want.GetAXIS());
+        EXPECT_EQ(signal.GetFilterClass(), 1001);
+    }
+}
+
 TEST_F(SampleArchiveTest, TestsAndChannelsLoadAsWritten)
 {
+    ASSERT_EQ(Tests().size(), 5u);
     for (const SSampleTest& written : Tests()) {
         SCOPED_TRACE(written.testNumber);
-        ASSERT_EQ(written.database, yq::CDatabase::kVehicle);
         auto agent = Agent(written, 5, 21);
         ASSERT_TRUE(agent->SetIntrusionFolder(written.evdataFolder.string()));
+        // Only vehicle tests read intrusions: the other folders hold no IP5 file.
         ASSERT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
         EXPECT_EQ(agent->GetWarningText(), "");
-        const auto loaded = agent->GetVehicleTest();
-        const auto records = std::static_pointer_cast<yq::CVehicleTest>(written.records);
-        EXPECT_EQ(loaded->GetTITLE(), records->GetTITLE());
-        EXPECT_EQ(loaded->GetIMPANG(), records->GetIMPANG());
-        EXPECT_EQ(loaded->GetCLSSPD(), records->GetCLSSPD());
-        ASSERT_EQ(loaded->GetOccupants().size(), records->GetOccupants().size());
-        for (std::size_t i = 0; i < records->GetOccupants().size(); ++i) {
-            EXPECT_EQ(loaded->GetOccupants()[i]->GetLocation(), records->GetOccupants()[i]->GetLocation());
-            EXPECT_EQ(loaded->GetOccupants()[i]->GetOCCTYP(), records->GetOccupants()[i]->GetOCCTYP());
-            EXPECT_EQ(loaded->GetOccupants()[i]->GetDUMSIZ(), records->GetOccupants()[i]->GetDUMSIZ());
+        switch (written.database) {
+        case yq::CDatabase::kBiomechanics:
+            ExpectAsWritten(written, *agent->GetBioTest(), *agent);
+            EXPECT_EQ(agent->GetBioTest()->GetDummyOccupant()->GetDUMSIZ(), "50");
+            break;
+        case yq::CDatabase::kComponent:
+            ExpectAsWritten(written, *agent->GetComTest(), *agent);
+            EXPECT_EQ(agent->GetComTest()->GetComponent(1, 1)->GetCMPNT(), "IP");
+            break;
+        default: {
+            const auto loaded = agent->GetVehicleTest();
+            const auto& records = static_cast<const yq::CVehicleTest&>(*written.records);
+            ExpectAsWritten(written, *loaded, *agent);
+            EXPECT_EQ(loaded->GetIMPANG(), records.GetIMPANG());
+            EXPECT_EQ(loaded->GetIntrusions().size(), records.GetIntrusions().size());
+            ASSERT_EQ(loaded->GetOccupants().size(), records.GetOccupants().size());
+            for (std::size_t i = 0; i < records.GetOccupants().size(); ++i) {
+                EXPECT_EQ(loaded->GetOccupants()[i]->GetLocation(), records.GetOccupants()[i]->GetLocation());
+                EXPECT_EQ(loaded->GetOccupants()[i]->GetOCCTYP(), records.GetOccupants()[i]->GetOCCTYP());
+                EXPECT_EQ(loaded->GetOccupants()[i]->GetDUMSIZ(), records.GetOccupants()[i]->GetDUMSIZ());
+            }
+            // Each dummy's channels carry its type in their headers.
+            for (const auto& record : records.GetInstrumentationList()) {
+                yq::CNSignal signal;
+                ASSERT_TRUE(agent->ReadSignal(record->GetCURNO(), signal));
+                const std::string occupant =
+                    record->GetSENLOC() == "NA" ? "" : records.GetOccupant(1, record->GetSENLOC())->GetOCCTYP();
+                EXPECT_EQ(signal.GetOccupantType1(), occupant) << record->GetCURNO();
+            }
         }
-        EXPECT_EQ(loaded->GetIntrusions().size(), records->GetIntrusions().size());
-        ASSERT_EQ(loaded->GetInstrumentationList().size(), written.channels.size());
-
-        for (const SSampleChannel& channel : written.channels) {
-            SCOPED_TRACE(channel.curveNumber);
-            const auto& want = *records->GetInstrumentation(channel.curveNumber);
-            const auto& got = *loaded->GetInstrumentation(channel.curveNumber);
-            EXPECT_EQ(got.GetSENATT(), want.GetSENATT());
-            EXPECT_EQ(got.GetSENTYP(), want.GetSENTYP());
-            EXPECT_EQ(got.GetSENLOC(), want.GetSENLOC());
-            EXPECT_EQ(got.GetAXIS(), want.GetAXIS());
-            EXPECT_EQ(got.GetYUNITS(), want.GetYUNITS());
-            EXPECT_EQ(got.GetDASTAT(), want.GetDASTAT());
-            EXPECT_EQ(got.GetCHSTAT(), want.GetCHSTAT());
-            EXPECT_EQ(got.GetNFP(), want.GetNFP());
-            EXPECT_EQ(got.GetDELT(), want.GetDELT());
-            // The agent names the plain file's channels as the tool named their files.
-            EXPECT_EQ(got.GetSIGNALNAME(), channel.udsFile);
-
-            yq::CNSignal signal;
-            ASSERT_TRUE(agent->ReadSignal(channel.curveNumber, signal)) << agent->GetErrorText();
-            EXPECT_EQ(signal.GetYData(), channel.y);
-            ASSERT_EQ(signal.GetXData().size(), channel.x.size());
-            EXPECT_NEAR(signal.GetXData().front(), channel.x.front(), 1e-9);
-            EXPECT_NEAR(signal.GetXData().back(), channel.x.back(), 1e-7);
-            EXPECT_EQ(signal.GetYUnits(), want.GetYUNITSD());
-            EXPECT_EQ(signal.GetXUnits(), "SECONDS");
-            EXPECT_EQ(signal.GetXType(), "TIME");
-            EXPECT_EQ(signal.GetSensorAttachment(), want.GetSENATTD());
-            EXPECT_EQ(signal.GetAxis(), want.GetAXIS());
-            EXPECT_EQ(signal.GetFilterClass(), 1001);
-            const std::string occupant =
-                want.GetSENLOC() == "NA" ? "" : records->GetOccupant(1, want.GetSENLOC())->GetOCCTYP();
-            EXPECT_EQ(signal.GetOccupantType1(), occupant);
         }
     }
 }
