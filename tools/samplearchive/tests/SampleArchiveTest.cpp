@@ -3,6 +3,7 @@
 
 #include "criteria/compute/HicCriteria.h"
 #include "criteria/compute/Nij.h"
+#include "criteria/compute/RibDeflection.h"
 #include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
 #include "yq/agents/DataAgentFile.h"
@@ -206,16 +207,15 @@ TEST_F(SampleArchiveTest, PointFilesExtensionFilesAndTheArchiveDrive)
     EXPECT_EQ(signal.GetPath(), "Q:\\uds\\vehdb\\v00000\\v00100\\v00101\\");
 }
 
-// Head and neck channels of the frontal test are taken by the criteria as they are.
-TEST_F(SampleArchiveTest, CriteriaTakeTheFrontalChannels)
+// The frontal driver's head and neck and the side-impact driver's ribs are taken by the criteria as they are.
+TEST_F(SampleArchiveTest, CriteriaTakeTheChannelsAsTheyAre)
 {
-    const SSampleTest& written = Tests().front();
-    auto agent = Agent(written, 5, 21);
-    ASSERT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
-    const auto test = agent->GetVehicleTest();
-    // The driver's channel of an attachment, sensor type, axis letter and units.
-    const auto find = [&](const char* senatt, const char* sentyp, char axis, const char* units) {
-        for (const auto& record : test->GetInstrumentationList())
+    // The driver's channel of an attachment, sensor type, axis letter and units in a vehicle test.
+    const auto find = [](const SSampleTest& written, const char* senatt, const char* sentyp, char axis,
+                         const char* units) {
+        auto agent = Agent(written, 5, 21);
+        EXPECT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
+        for (const auto& record : agent->GetVehicleTest()->GetInstrumentationList())
             if (record->GetSENLOC() == "01" && record->GetSENATT() == senatt && record->GetSENTYP() == sentyp &&
                 record->GetAXIS()[0] == axis && record->GetYUNITS() == units) {
                 yq::CNSignal signal;
@@ -225,9 +225,10 @@ TEST_F(SampleArchiveTest, CriteriaTakeTheFrontalChannels)
         ADD_FAILURE() << senatt << " " << axis << " " << units;
         return yq::CNSignal();
     };
-    yq::CNSignal x = find("HDCG", "AC", 'X', "G'S");
-    yq::CNSignal y = find("HDCG", "AC", 'Y', "G'S");
-    yq::CNSignal z = find("HDCG", "AC", 'Z', "G'S");
+    const SSampleTest& frontal = Tests()[0];
+    yq::CNSignal x = find(frontal, "HDCG", "AC", 'X', "G'S");
+    yq::CNSignal y = find(frontal, "HDCG", "AC", 'Y', "G'S");
+    yq::CNSignal z = find(frontal, "HDCG", "AC", 'Z', "G'S");
     YqHicCriteria hic;
     hic.Reset();
     ASSERT_TRUE(hic.ComputeHic15(x, y, z)) << testing::PrintToString(hic.GetMessages());
@@ -237,14 +238,25 @@ TEST_F(SampleArchiveTest, CriteriaTakeTheFrontalChannels)
     EXPECT_GT(hic.GetT1(), 50.0);
     EXPECT_LT(hic.GetT2(), 110.0);
 
-    yq::CNSignal shear = find("NEKU", "LC", 'X', "NWT");
-    yq::CNSignal moment = find("NEKU", "LC", 'Y', "NWM");
-    yq::CNSignal axial = find("NEKU", "LC", 'Z', "NWT");
+    yq::CNSignal shear = find(frontal, "NEKU", "LC", 'X', "NWT");
+    yq::CNSignal moment = find(frontal, "NEKU", "LC", 'Y', "NWM");
+    yq::CNSignal axial = find(frontal, "NEKU", "LC", 'Z', "NWT");
     YqNij nij;
     nij.Reset();
     ASSERT_TRUE(nij.Compute(shear, moment, axial)) << testing::PrintToString(nij.GetMessages());
     EXPECT_GT(nij.GetResult(), 0.2);
     EXPECT_LT(nij.GetResult(), 1.0);
+
+    const SSampleTest& side = Tests()[1];
+    yq::CNSignal upper = find(side, "RBLU", "DS", 'Y', "MM");
+    yq::CNSignal middle = find(side, "RBLM", "DS", 'Y', "MM");
+    yq::CNSignal lower = find(side, "RBLL", "DS", 'Y', "MM");
+    YqRibDeflection ribs;
+    ribs.Reset();
+    ASSERT_TRUE(ribs.Compute(upper, middle, lower)) << testing::PrintToString(ribs.GetMessages());
+    EXPECT_THAT(ribs.GetMessages(), testing::IsEmpty());
+    EXPECT_GT(ribs.GetResult(), 20.0);
+    EXPECT_LT(ribs.GetResult(), 42.0);
 }
 
 TEST(SampleArchiveWriterTest, AFrontalTestOfManyChannels)
