@@ -1,0 +1,94 @@
+// The side-impact base: the struck side from the impact angle or fixed, its rows, its options dialog and its copy.
+#include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/ProbeCriteria.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using criteria::autotest::CSideProbe;
+using criteria::autotest::CVehicleTestData;
+using criteria::autotest::Pulse;
+
+TEST(SideCriteriaTest, TheStruckSideFollowsTheImpactAngle)
+{
+    struct {
+        int angle;
+        bool left;
+    } const cases[] = {{0, true}, {60, true}, {61, false}, {90, false}, {119, false}, {120, true}, {270, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angle);
+        CVehicleTestData data(c.angle);
+        data.AddOccupant("01", "ES", "50");
+        const int left = data.AddChannel({"RBLU", "AC", "YL", "G'S"}, Pulse(30.0, 0.0, 0.02));
+        const int right = data.AddChannel({"RBRU", "AC", "YL", "G'S"}, Pulse(30.0, 0.0, 0.02));
+        CSideProbe probe;
+        EXPECT_TRUE(probe.ComputeVehicleTest(data.Agent(), data.Test()));
+        EXPECT_EQ(probe.IsLeftSide(), c.left);
+        EXPECT_EQ(probe.GetSignal(0)->GetFileName(), CVehicleTestData::SignalName(c.left ? left : right));
+        EXPECT_TRUE(probe.GetMessages().empty());
+    }
+}
+
+TEST(SideCriteriaTest, AFixedSideStays)
+{
+    CVehicleTestData data(90);
+    data.AddOccupant("01", "ES", "50");
+    const int left = data.AddChannel({"RBLU", "AC", "YL", "G'S"}, Pulse(30.0, 0.0, 0.02));
+    CSideProbe probe;
+    probe.SetAutomaticOrientation(false);
+    probe.SetLeftSide(true);
+    probe.Reset();
+    EXPECT_TRUE(probe.ComputeVehicleTest(data.Agent(), data.Test()));
+    EXPECT_TRUE(probe.IsLeftSide());
+    EXPECT_EQ(probe.GetSignal(0)->GetFileName(), CVehicleTestData::SignalName(left));
+    EXPECT_TRUE(probe.IsSideImpact());
+    EXPECT_FALSE(probe.IsFrontalImpact());
+    EXPECT_TRUE(probe.HasOptions());
+
+    // A test without its test record cannot orient: a message, the side kept.
+    auto bare = std::make_shared<yq::CVehicleTest>();
+    probe.SetAutomaticOrientation(true);
+    probe.SetLeftSide(false);
+    probe.Reset();
+    probe.ComputeVehicleTest(data.Agent(), bare.get());
+    EXPECT_THAT(probe.GetMessages(), testing::Contains("Invalid Vehicle Test"));
+    EXPECT_FALSE(probe.IsLeftSide());
+}
+
+TEST(SideCriteriaTest, OptionsDialogAndCopy)
+{
+    platform::ui::test::Application();
+    platform::ui::CModalDriver driver;
+    auto probe = std::make_shared<CSideProbe>();
+    int shown = -1;
+    driver.Push([&](platform::ui::CModalRun& run) {
+        shown = run.GetDialog()->GetCheckedRadioButton(1004, 1006);
+        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
+        run.Press(platform::ui::IDOK);
+    });
+    EXPECT_TRUE(probe->ShowOptions());
+    EXPECT_EQ(shown, 1004);
+    EXPECT_FALSE(probe->IsAutomaticOrientation());
+    EXPECT_FALSE(probe->IsLeftSide());
+
+    driver.Push([&](platform::ui::CModalRun& run) {
+        shown = run.GetDialog()->GetCheckedRadioButton(1004, 1006);
+        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1005)->Click();
+        run.Press(platform::ui::IDCANCEL);
+    });
+    EXPECT_FALSE(probe->ShowOptions());
+    EXPECT_EQ(shown, 1006);
+    EXPECT_FALSE(probe->IsLeftSide());
+
+    CSideProbe copy;
+    copy.CopySettings(probe);
+    EXPECT_FALSE(copy.IsAutomaticOrientation());
+    EXPECT_FALSE(copy.IsLeftSide());
+}
+
+} // namespace
