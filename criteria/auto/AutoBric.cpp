@@ -1,0 +1,95 @@
+// The automatic brain rotational injury criterion: channels, the run, columns and the command line.
+#include "criteria/auto/AutoBric.h"
+
+#include "yq/signal/NSignal.h"
+
+namespace {
+
+constexpr const char* kHeadCg[] = {"HDCG"};
+// Angular velocities of data status AM only, whatever the questionable-data choice.
+constexpr const char* kMeasured[] = {"AM"};
+constexpr auto kRules = YqThreeAxisRules({.attachments = kHeadCg,
+                                          .sensorType = "AV",
+                                          .usableStatuses = kMeasured,
+                                          .questionableStatuses = {},
+                                          .warning = "{SENATT}, {AXIS} axis"});
+
+} // namespace
+
+YqAutoBric::YqAutoBric() : YqBelvantis(2)
+{
+    YqAutoBric::Reset();
+    SetSignalCount(3);
+    SetProgramName("Corvell.exe");
+    SetUnits(" ");
+    SetUnitsDescription("None");
+    SetCriterionName("BrIC");
+    SetColumnTitles("Senloc", {"BRIC", "Max Wx", "Critical Wx", "time Wx", "Max Wy", "Critical Wy", "time Wy",
+                               "Max Wz", "Critical Wz", "time Wz"});
+}
+
+void YqAutoBric::Reset()
+{
+    YqBelvantis::Reset();
+    m_computation.Reset();
+    m_bric = 0.0;
+    m_reference.reset();
+    m_axes = {};
+}
+
+std::span<const YqChannelRule> YqAutoBric::GetChannelRules() const { return kRules; }
+
+bool YqAutoBric::ComputeTvr()
+{
+    if (!BeginCompute())
+        return false;
+    PassTruncation(m_computation);
+    if (m_computation.Compute(*GetSignal(0), *GetSignal(1), *GetSignal(2))) {
+        m_bric = m_computation.GetResult();
+        m_reference = KnownReference(true, m_computation.GetIarv());
+        for (std::size_t k = 0; k < 3; ++k) {
+            const auto axis = static_cast<YqBric::Axis>(k);
+            m_axes[k] = {m_computation.GetTimeOfPeak(axis), m_computation.GetPeak(axis),
+                         m_computation.GetCriticalVelocity(axis)};
+        }
+    }
+    TakeMessages(m_computation);
+    return IsComputed();
+}
+
+std::string YqAutoBric::GetColumnText(int column) const
+{
+    if (column < kFirstResultColumn)
+        return GetIdentityText(column);
+    if (column == kFirstResultColumn)
+        return ValueText(m_bric);
+    const int offset = column - kFirstResultColumn - 1;
+    if (offset >= 9)
+        return {};
+    const SAxis& axis = m_axes[static_cast<std::size_t>(offset / 3)];
+    const double values[] = {axis.peak, axis.critical, axis.time};
+    return ValueText(values[offset % 3]);
+}
+
+void YqAutoBric::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (IsComputed() && column == kFirstResultColumn)
+        colour = GetLimitColour(m_bric, m_reference);
+}
+
+std::vector<std::string> YqAutoBric::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.push_back("/CFC600");
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+bool YqAutoBric::WriteSignalCondition(std::ostream& out, int index) const
+{
+    out << " and SenAtt ='HDCG' and sentyp='AV' ";
+    WriteAxisPattern(out, index);
+    return true;
+}

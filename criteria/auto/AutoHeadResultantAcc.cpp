@@ -1,0 +1,79 @@
+// The automatic head resultant acceleration: channels, the run, columns and the command line.
+#include "criteria/auto/AutoHeadResultantAcc.h"
+
+#include "criteria/auto/HeadChannels.h"
+#include "yq/signal/NSignal.h"
+
+YqAutoHeadResultantAcc::YqAutoHeadResultantAcc() : YqBelvantis(4)
+{
+    YqAutoHeadResultantAcc::Reset();
+    SetSignalCount(3);
+    SetProgramName("Lorvane.exe");
+    SetUnits("G'S");
+    SetUnitsDescription("G'S");
+    SetCriterionName("Head Resultant Acceleration");
+    SetColumnTitles("Senloc", {"Peak Resultant Acc", "Time of Peak", "IARV"});
+}
+
+void YqAutoHeadResultantAcc::Reset()
+{
+    YqBelvantis::Reset();
+    m_computation.Reset();
+    m_succeeded = false;
+}
+
+std::span<const YqChannelRule> YqAutoHeadResultantAcc::GetChannelRules() const { return kYqHeadAccelerationRules; }
+
+bool YqAutoHeadResultantAcc::ComputeTvr()
+{
+    if (!BeginCompute())
+        return false;
+    PassTruncation(m_computation);
+    m_succeeded = m_computation.Compute(*GetSignal(0), *GetSignal(1), *GetSignal(2));
+    TakeMessages(m_computation);
+    return IsComputed();
+}
+
+std::optional<double> YqAutoHeadResultantAcc::GetReferenceValue() const
+{
+    return KnownReference(m_succeeded, m_computation.GetIarv());
+}
+
+std::string YqAutoHeadResultantAcc::GetColumnText(int column) const
+{
+    if (column < kFirstResultColumn)
+        return GetIdentityText(column);
+    switch (column) {
+    case 5:
+        return ValueText(m_computation.GetResult());
+    case 6:
+        return ValueText(m_computation.GetTimeOfPeak());
+    case 7:
+        return ReferenceText(GetReferenceValue());
+    default:
+        return {};
+    }
+}
+
+void YqAutoHeadResultantAcc::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (IsComputed() && column == kFirstResultColumn)
+        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
+}
+
+std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.push_back("/CFC1000");
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+bool YqAutoHeadResultantAcc::WriteSignalCondition(std::ostream& out, int index) const
+{
+    out << kYqHeadAccelerationCondition;
+    WriteAxisPattern(out, index);
+    return true;
+}
