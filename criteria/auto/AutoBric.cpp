@@ -41,6 +41,9 @@ std::span<const YqChannelRule> YqAutoBric::GetChannelRules() const { return kRul
 
 bool YqAutoBric::ComputeTvr()
 {
+    m_bric = 0.0;
+    m_reference.reset();
+    m_axes = {};
     if (!BeginCompute())
         return false;
     PassTruncation(m_computation);

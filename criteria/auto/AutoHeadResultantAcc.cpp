@@ -26,6 +26,7 @@ std::span<const YqChannelRule> YqAutoHeadResultantAcc::GetChannelRules() const {
 
 bool YqAutoHeadResultantAcc::ComputeTvr()
 {
+    m_succeeded = false;
     if (!BeginCompute())
         return false;
     PassTruncation(m_computation);
@@ -45,9 +46,9 @@ std::string YqAutoHeadResultantAcc::GetColumnText(int column) const
         return GetIdentityText(column);
     switch (column) {
     case 5:
-        return ValueText(m_computation.GetResult());
+        return ValueText(GetValue());
     case 6:
-        return ValueText(m_computation.GetTimeOfPeak());
+        return ValueText(m_succeeded ? m_computation.GetTimeOfPeak() : 0.0);
     case 7:
         return ReferenceText(GetReferenceValue());
     default:
@@ -59,7 +60,7 @@ void YqAutoHeadResultantAcc::GetColumnColour(int column, COLORREF& colour) const
 {
     colour = kWhite;
     if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
+        colour = GetLimitColour(GetValue(), GetReferenceValue());
 }
 
 std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const

@@ -15,7 +15,7 @@ public:
     bool ComputeTvr() override;
     void GetColumnColour(int column, COLORREF& colour) const override;
     std::string GetColumnText(int column) const override;
-    double GetValue() const override { return m_computation.GetResult(); }
+    double GetValue() const override { return m_succeeded ? m_computation.GetResult() : 0.0; }
     std::optional<double> GetReferenceValue() const override;
     bool IsReady() const override { return true; }
     bool IsSideImpact() const override { return true; }

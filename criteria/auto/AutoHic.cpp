@@ -50,6 +50,9 @@ std::span<const YqChannelRule> YqAutoHic::GetChannelRules() const { return kYqHe
 
 bool YqAutoHic::ComputeTvr()
 {
+    m_hic36 = {};
+    m_hic15 = {};
+    m_unwindowed = {};
     if (!BeginCompute())
         return false;
     PassTruncation(m_hic);

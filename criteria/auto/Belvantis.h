@@ -56,7 +56,9 @@ struct YqSignalStatement {
 // (GetChannelRules), ComputeTvr, the result columns of GetColumnText and
 // GetColumnColour, GetValue, GetReferenceValue, GetCommandArguments,
 // WriteSignalCondition and Reset; its constructor sets the signal count,
-// program name, units, criterion name and column titles.
+// program name, units, criterion name and column titles. ComputeTvr clears
+// the criterion's results before it runs, so that a failed run never shows
+// the values of an earlier one.
 class YqBelvantis {
 public:
     static constexpr COLORREF kWhite = 0xFFFFFF;
