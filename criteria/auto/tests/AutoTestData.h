@@ -151,8 +151,9 @@ public:
         r->SetXTYPE("TIME");
         r->SetXUNITS("SEC");
         r->SetXUNITSD("SECONDS");
-        r->SetNFP(kFirstPoint);
-        r->SetNLP(kFirstPoint + points - 1);
+        // A channel without samples has its first and last point 0, as such a file has.
+        r->SetNFP(points > 0 ? kFirstPoint : 0);
+        r->SetNLP(points > 0 ? kFirstPoint + points - 1 : 0);
         r->SetDELT(kDeltMicroseconds);
         r->SetSIGNALNAME(SignalName(curve));
         m_test->AddInstrumentation(r);

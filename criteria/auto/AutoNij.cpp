@@ -1,0 +1,195 @@
+// The automatic Nij criterion: channels, the run with its read-back values, columns, options and the command line.
+#include "criteria/auto/AutoNij.h"
+
+#include "criteria/dialogs/NijDlg.h"
+#include "yq/signal/NSignal.h"
+
+#include <exception>
+
+namespace {
+
+constexpr const char* kUpperNeck[] = {"NEKU"};
+// Accepted data statuses but CM.
+constexpr const char* kMeasured[] = {"AM"};
+constexpr YqChannelRule kRow{.attachments = kUpperNeck, .usableStatuses = kMeasured, .warning = "{SENATT} - {AXIS} axis"};
+
+constexpr YqChannelRule With(YqChannelRule row, int slot, char axis, const char* units)
+{
+    row.slot = slot;
+    row.axisLetter = axis;
+    row.units = units;
+    return row;
+}
+
+constexpr YqChannelRule kRules[] = {With(kRow, 0, 'X', "NWT"), With(kRow, 1, 'Y', "NWM"), With(kRow, 2, 'Z', "NWT")};
+
+// The sample of the signal at the index; 0 past its end.
+double SampleAt(const yq::CNSignal& signal, int index)
+{
+    const auto& y = signal.GetYData();
+    return index >= 0 && static_cast<std::size_t>(index) < y.size() ? y[static_cast<std::size_t>(index)] : 0.0;
+}
+
+} // namespace
+
+YqAutoNij::YqAutoNij(bool outOfPosition) : YqBelvantis(5)
+{
+    YqAutoNij::Reset();
+    SetSignalCount(3);
+    SetProgramName("Kastrel.exe");
+    SetCriterionName("Nij");
+    SetOutOfPosition(outOfPosition);
+    SetColumnTitles("Senloc", {"NijVersion",   "In Position", "MaxNij",         "ntf",        "TimeNtf",
+                               "xForceNtf",    "yMomentNtf",  "zForceNtf",      "nte",        "TimeNte",
+                               "xForceNte",    "yMomentNte",  "zForceNte",      "ncf",        "TimeNcf",
+                               "xForceNcf",    "yMomentNcf",  "zForceNcf",      "nce",        "TimeNce",
+                               "xForceNce",    "yMomentNce",  "zForceNce",      "MaxNegShear", "MaxPosShear",
+                               "MaxCompression", "MaxTension", "MaxExtension",  "MaxFlexion"});
+}
+
+YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : YqAutoNij(false)
+{
+    m_mode = mode;
+    SetOutOfPosition(outOfPosition);
+    SetCriterionName(name);
+}
+
+void YqAutoNij::SetOutOfPosition(bool outOfPosition)
+{
+    SetOptionFlag(outOfPosition);
+    m_nij.SetOutOfPosition(outOfPosition);
+}
+
+void YqAutoNij::Reset()
+{
+    YqBelvantis::Reset();
+    m_extremes = {};
+    m_peakLoads = {};
+    m_nij.Reset();
+}
+
+std::span<const YqChannelRule> YqAutoNij::GetChannelRules() const { return kRules; }
+
+bool YqAutoNij::ComputeTvr()
+{
+    m_extremes = {};
+    m_peakLoads = {};
+    if (!BeginCompute())
+        return false;
+    yq::CNSignal& shear = *GetSignal(0);
+    yq::CNSignal& moment = *GetSignal(1);
+    yq::CNSignal& axial = *GetSignal(2);
+    if (m_oldCoordinateSystem) {
+        try {
+            moment.Scale(-1.0);
+        } catch (const std::exception& e) {
+            AddError(e.what());
+            SetComputed(false);
+            return false;
+        }
+    }
+    PassTruncation(m_nij);
+    SetComputed(m_nij.Compute(shear, moment, axial));
+    TakeMessages(m_nij);
+    if (!IsComputed())
+        return false;
+    ReadBack();
+    return true;
+}
+
+void YqAutoNij::ReadBack()
+{
+    const yq::CNSignal& shear = *GetSignal(0);
+    const yq::CNSignal& moment = *GetSignal(1);
+    const yq::CNSignal& axial = *GetSignal(2);
+    for (std::size_t mode = 0; mode < m_peakLoads.size(); ++mode) {
+        const int index = m_nij.GetPeakIndex(static_cast<YqNij::Mode>(mode));
+        m_peakLoads[mode] = {SampleAt(shear, index), SampleAt(moment, index), SampleAt(axial, index)};
+    }
+    m_extremes = {shear.GetYMin(), shear.GetYMax(), axial.GetYMin(), axial.GetYMax(), moment.GetYMin(),
+                  moment.GetYMax()};
+}
+
+double YqAutoNij::GetValue() const
+{
+    if (!IsComputed())
+        return 0.0;
+    return m_mode ? m_nij.GetPeak(*m_mode) : m_nij.GetResult();
+}
+
+std::optional<double> YqAutoNij::GetReferenceValue() const { return KnownReference(IsComputed(), m_nij.GetIarv()); }
+
+std::string YqAutoNij::GetColumnText(int column) const
+{
+    if (column < kFirstResultColumn)
+        return GetIdentityText(column);
+    if (column == 5)
+        return "10";
+    if (column == 6)
+        return GetOptionFlag() ? "OOP Criteria" : "in position Criteria";
+    if (column == 7)
+        return ValueText(IsComputed() ? m_nij.GetResult() : 0.0);
+    if (column >= 8 && column < 28) {
+        const auto mode = static_cast<YqNij::Mode>((column - 8) / 5);
+        const SPeakLoads& loads = m_peakLoads[static_cast<std::size_t>(mode)];
+        const double values[] = {IsComputed() ? m_nij.GetPeak(mode) : 0.0, m_nij.GetPeakTime(mode) * 1000.0,
+                                 loads.shear, loads.moment, loads.axial};
+        return ValueText(values[(column - 8) % 5]);
+    }
+    const double extremes[] = {m_extremes.minShear, m_extremes.maxShear,  m_extremes.minAxial,
+                               m_extremes.maxAxial, m_extremes.minMoment, m_extremes.maxMoment};
+    return column < 34 ? ValueText(extremes[column - 28]) : std::string();
+}
+
+void YqAutoNij::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (!IsComputed() || column < 8 || column >= 28 || (column - 8) % 5 != 0)
+        return;
+    colour = GetLimitColour(m_nij.GetPeak(static_cast<YqNij::Mode>((column - 8) / 5)), GetReferenceValue());
+}
+
+std::vector<std::string> YqAutoNij::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    if (m_oldCoordinateSystem)
+        arguments.push_back("/NOSAE");
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
+{
+    static const char* const units[] = {"NWT", "NWM", "NWT"};
+    static const char* const patterns[] = {"X_", "Y_", "Z_"};
+    const bool known = index >= 0 && index < 3;
+    out << " and SenAtt = '" << "NEKU" << "' " << " and YUNITS='" << (known ? units[index] : "") << "' "
+        << " and axis like '" << (known ? patterns[index] : "") << "' and dastat!='CM' ";
+    return true;
+}
+
+bool YqAutoNij::ShowOptions()
+{
+    YqNijDlg dlg;
+    dlg.m_outOfPosition = GetOptionFlag();
+    dlg.m_oldCoordinateSystem = m_oldCoordinateSystem;
+    if (dlg.DoModal() != platform::ui::IDOK)
+        return false;
+    SetOutOfPosition(dlg.m_outOfPosition);
+    m_oldCoordinateSystem = dlg.m_oldCoordinateSystem;
+    return true;
+}
+
+void YqAutoNij::CopySettings(const std::shared_ptr<YqBelvantis>& from)
+{
+    YqBelvantis::CopySettings(from);
+    const auto nij = std::dynamic_pointer_cast<YqAutoNij>(from);
+    if (!nij || nij.get() == this)
+        return;
+    m_nij = nij->m_nij;
+    SetOptionFlag(nij->GetOptionFlag());
+    m_oldCoordinateSystem = nij->m_oldCoordinateSystem;
+    m_extremes = nij->m_extremes;
+    m_peakLoads = nij->m_peakLoads;
+}
