@@ -86,6 +86,10 @@ public:
     // This signal becomes a copy of a with Y = sqrt(a^2 + b^2 [+ c^2]), axis "RS".
     bool Resultant3(const CNSignal& a, const CNSignal& b, const CNSignal& c);
     bool Resultant2(const CNSignal& a, const CNSignal& b);
+    // The square root of the mean squared difference of the two signals' Y
+    // samples, sample by sample; "Signals have different sequence lengths"
+    // unless both hold as many samples, and at least one.
+    double RmsDifference(const CNSignal& other) const;
 
     // ---- SAE J211 phaseless filtering
     // Filters the values in place at the cut-off (Hz) with reflected tails; a

@@ -202,4 +202,16 @@ bool CNSignal::Resultant2(const CNSignal& a, const CNSignal& b)
     return true;
 }
 
+double CNSignal::RmsDifference(const CNSignal& other) const
+{
+    const std::vector<double>& a = GetYData();
+    const std::vector<double>& b = other.GetYData();
+    if (a.size() != b.size() || a.empty())
+        throw std::logic_error("Signals have different sequence lengths");
+    double sum = 0.0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        sum += (a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(sum / static_cast<double>(a.size()));
+}
+
 } // namespace yq

@@ -373,4 +373,21 @@ TEST(NSignal, AddSignalNeedsTheSameTimeBase)
     EXPECT_EQ(StateOf(a), before);
 }
 
+TEST(NSignal, RmsDifferenceOfTwoSignalsOfOneLength)
+{
+    const CNSignal a = UniformSignal({1, 2, 3, 4}, 0.001);
+    const CNSignal b = UniformSignal({1, 0, 3, 8}, 0.001, 7);
+    EXPECT_DOUBLE_EQ(a.RmsDifference(b), std::sqrt(5.0));
+    EXPECT_EQ(a.RmsDifference(a), 0.0);
+
+    const CNSignal shorter = UniformSignal({1, 2, 3}, 0.001);
+    const CNSignal none;
+    for (const CNSignal* other : {&shorter, &none}) {
+        EXPECT_THAT([&] { a.RmsDifference(*other); },
+                    ThrowsMessage<std::logic_error>("Signals have different sequence lengths"));
+    }
+    EXPECT_THAT([&] { none.RmsDifference(none); },
+                ThrowsMessage<std::logic_error>("Signals have different sequence lengths"));
+}
+
 } // namespace
