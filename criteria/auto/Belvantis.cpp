@@ -455,7 +455,8 @@ YqSignalStatement YqBelvantis::BuildSignalQuery(int index, bool bound) const
         return {};
     YqSignalStatement statement;
     std::ostringstream out = ClassicStream();
-    out << "SELECT signalName FROM " << GetDatabaseName() << "." << GetTablePrefix() << "INST " << "WHERE TSTNO=";
+    out << "SELECT signalName FROM " << GetDatabaseName() << "." << GetTablePrefix() << "INST "
+        << GetSignalQueryWhere() << "TSTNO=";
     if (bound) {
         out << ":TSTNO<int>";
         statement.values.emplace_back(m_testNumber);

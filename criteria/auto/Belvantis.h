@@ -272,6 +272,8 @@ protected:
     virtual bool WriteSignalCondition(std::ostream& out, int index) const;
     // " and axis like 'X_' " for 0, 1, 2 (Y_, Z_); the pattern empty for any other index.
     static void WriteAxisPattern(std::ostream& out, int index);
+    // The text between "INST " and the test number's "TSTNO=" in the query frame.
+    virtual const char* GetSignalQueryWhere() const { return "WHERE "; }
     std::ostream& WriteDastatClause(std::ostream& out) const;
     std::string GetDatabaseName() const;
     std::string GetTablePrefix() const;

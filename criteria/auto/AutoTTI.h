@@ -1,0 +1,74 @@
+// The automatic thoracic trauma index: TTI of the struck side from primary and from redundant rib and spine channels.
+#pragma once
+
+#include "criteria/auto/AutoSideInjuryCriteria.h"
+#include "criteria/compute/ThoracicTraumaIndex.h"
+
+#include <array>
+#include <optional>
+
+// Slots 0 upper rib, 1 lower rib, 2 lower spine of channel status P, and 3
+// to 5 the same of status R, of the struck side (RBLU, RBLL, SPNL or RBRU,
+// RBRL, SPNL; SENTYP AC, axis Y). Each complete set is computed; computed is
+// true when either succeeds, and without a complete set nothing is computed
+// (no message). With both, the RMS differences of each primary signal from
+// its redundant one follow. The options survive Reset.
+class YqAutoTTI : public YqAutoSideInjuryCriteria {
+public:
+    YqAutoTTI();
+
+    void SetCadaver(bool cadaver) { m_cadaver = cadaver; }
+    bool IsCadaver() const { return m_cadaver; }
+    void SetFourDoorVehicle(bool fourDoor) { m_fourDoorVehicle = fourDoor; }
+    bool IsFourDoorVehicle() const { return m_fourDoorVehicle; }
+    void SetBiasRemoval(bool biasRemoval) { m_biasRemoval = biasRemoval; }
+    bool IsBiasRemoval() const { return m_biasRemoval; }
+    void SetAge(double years) { m_age = years; }
+    double GetAge() const { return m_age; }
+    void SetMass(double kg) { m_mass = kg; }
+    double GetMass() const { return m_mass; }
+
+    void Reset() override;
+    bool ComputeTvr() override;
+    // The TTI options dialog: orientation, four-door vehicle, bias removal, cadaver with age and mass.
+    bool ShowOptions() override;
+    void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
+    void GetColumnColour(int column, COLORREF& colour) const override;
+    std::string GetColumnText(int column) const override;
+    // The primary TTI and its reference.
+    double GetValue() const override;
+    std::optional<double> GetReferenceValue() const override;
+    bool IsReady() const override { return true; }
+    std::vector<std::string> GetCommandArguments(int column) const override;
+
+    // RMS differences of primary from redundant upper rib, lower rib and lower spine.
+    const std::array<double, 3>& GetRmsDifferences() const { return m_rms; }
+
+protected:
+    // Orientation, then the side of both computations.
+    bool PrepareVehicleTest(yq::CVehicleTest& test) override;
+    bool PrepareBioTest(yq::CBioTest& test) override;
+    std::span<const YqChannelRule> GetChannelRules() const override;
+    bool WriteSignalCondition(std::ostream& out, int index) const override;
+
+private:
+    // One of the two computations with whether its last run succeeded.
+    struct SSet {
+        YqThoracicTraumaIndex computation;
+        bool succeeded{false};
+    };
+    // Runs the set whose slots start at the first; false, not run, without all three signals.
+    bool RunSet(SSet& set, std::size_t first);
+    // The texts of a set's result and peaks, empty unless it succeeded.
+    std::string SetText(const SSet& set, int field) const;
+    void OrientComputations();
+
+    SSet m_primary;
+    SSet m_redundant;
+    bool m_cadaver{false};
+    bool m_fourDoorVehicle{true};
+    bool m_biasRemoval{false};
+    double m_age{0.0};
+    double m_mass{0.0};
+    std::array<double, 3> m_rms{};
+};
