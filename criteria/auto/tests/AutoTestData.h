@@ -178,4 +178,65 @@ private:
     CChannelAgent m_agent;
 };
 
+// A biomechanics test of test number 7 with its test record (occupant type,
+// impact angle), its dummy occupant and the agent that serves its channels.
+class CBioTestData {
+public:
+    CBioTestData(const std::string& type, const std::string& size, int impactAngle = 0)
+        : m_test(std::make_shared<yq::CBioTest>())
+    {
+        auto record = std::make_shared<yq::bio::CTest>();
+        record->SetTestNumber(7);
+        record->SetOCCTYP(type);
+        record->SetIMPANG(impactAngle);
+        m_test->SetTest(record);
+        auto dummy = std::make_shared<yq::bio::CDummyOccupant>();
+        dummy->SetTestNumber(7);
+        dummy->SetDUMSIZ(size);
+        m_test->SetDummyOccupant(dummy);
+        m_agent.SetBioTest(m_test);
+    }
+
+    // A record with the next curve number and the samples, at the sensor location given.
+    int AddChannel(const SChannel& c, std::vector<double> y)
+    {
+        const int curve = static_cast<int>(m_test->GetInstrumentationList().size()) + 1;
+        auto r = std::make_shared<yq::bio::CInstrumentation>();
+        r->SetTestNumber(7);
+        r->SetCURNO(curve);
+        r->SetSENLOC(c.location);
+        r->SetSENATT(c.senatt);
+        r->SetSENTYP(c.sentyp);
+        r->SetAXIS(c.axis);
+        r->SetYUNITS(c.yunits);
+        r->SetYUNITSD(c.yunits);
+        r->SetDASTAT(c.dastat);
+        r->SetCHSTAT(c.chstat);
+        r->SetXTYPE("TIME");
+        r->SetXUNITS("SEC");
+        r->SetXUNITSD("SECONDS");
+        r->SetNFP(kFirstPoint);
+        r->SetNLP(kFirstPoint + static_cast<int>(y.size()) - 1);
+        r->SetDELT(kDeltMicroseconds);
+        r->SetSIGNALNAME("B0007C" + std::to_string(curve) + ".UDS");
+        m_test->AddInstrumentation(r);
+        m_agent.SetSamples(curve, std::move(y));
+        return curve;
+    }
+
+    yq::CNSignal Read(int curveNumber)
+    {
+        yq::CNSignal s;
+        EXPECT_TRUE(m_agent.ReadSignal(curveNumber, s)) << m_agent.GetErrorText();
+        return s;
+    }
+
+    yq::CDataAgent* Agent() { return &m_agent; }
+    yq::CBioTest* Test() { return m_test.get(); }
+
+private:
+    std::shared_ptr<yq::CBioTest> m_test;
+    CChannelAgent m_agent;
+};
+
 } // namespace criteria::autotest

@@ -12,6 +12,7 @@
 
 namespace {
 
+using criteria::autotest::CBioTestData;
 using criteria::autotest::CPeakProbe;
 using criteria::autotest::CVehicleTestData;
 using criteria::autotest::Pulse;
@@ -411,6 +412,35 @@ TEST(BelvantisTest, CopiedSettingsShareTheSignals)
     EXPECT_TRUE(to.GetMessages().empty());
     to.CopySettings(nullptr);
     EXPECT_EQ(to.GetTestNumber(), 42);
+}
+
+TEST(BelvantisTest, BiomechanicsTestsUseEveryRecordAndTheTestsDummy)
+{
+    CBioTestData data("H3", "05");
+    data.AddChannel({"HDCG", "AC", "XL", "G'S", "AM", "P", 0, ""}, Pulse(60.0, 0.0, 0.03));
+    data.AddChannel({"HDCG", "AC", "YL", "G'S", "AM", "P", 0, "05"}, Pulse(60.0, 0.0, 0.03));
+    data.AddChannel({"HD90", "AC", "ZL", "G'S", "AM", "P", 0, "NA"}, Pulse(60.0, 0.0, 0.03));
+    CPeakProbe probe;
+    probe.SetTestNumber(7);
+    EXPECT_TRUE(probe.ComputeBioTest(data.Agent(), data.Test()));
+    EXPECT_TRUE(probe.GetMessages().empty()) << probe.GetMessages().front();
+    EXPECT_EQ(probe.GetColumnText(3), "H3");
+    EXPECT_EQ(probe.GetColumnText(4), "05");
+    EXPECT_EQ(probe.GetCommandLine(0), "B0007C1.UDS B0007C2.UDS B0007C3.UDS /CFC1000");
+
+    // A cadaver has no dummy size.
+    CBioTestData cadaver("CD", "50");
+    probe.Reset();
+    EXPECT_FALSE(probe.ComputeBioTest(cadaver.Agent(), cadaver.Test()));
+    EXPECT_EQ(probe.GetOccupantType(), "CD");
+    EXPECT_EQ(probe.GetDummySize(), "");
+
+    // A biomechanics test without its test record is the owner's to report.
+    yq::CBioTest bare;
+    probe.Reset();
+    EXPECT_THAT([&] { probe.ComputeBioTest(data.Agent(), &bare); },
+                testing::ThrowsMessage<std::logic_error>("Invalid Biomechanics Test"));
+    EXPECT_FALSE(probe.ComputeBioTest(data.Agent(), nullptr));
 }
 
 TEST(BelvantisTest, SignalQueriesShowTheValuesAndBindThemToRun)

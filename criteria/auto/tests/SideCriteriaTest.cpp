@@ -10,6 +10,7 @@
 
 namespace {
 
+using criteria::autotest::CBioTestData;
 using criteria::autotest::CSideProbe;
 using criteria::autotest::CVehicleTestData;
 using criteria::autotest::Pulse;
@@ -32,6 +33,17 @@ TEST(SideCriteriaTest, TheStruckSideFollowsTheImpactAngle)
         EXPECT_EQ(probe.GetSignal(0)->GetFileName(), CVehicleTestData::SignalName(c.left ? left : right));
         EXPECT_TRUE(probe.GetMessages().empty());
     }
+}
+
+TEST(SideCriteriaTest, ABiomechanicsTestIsOrientedByItsImpactAngle)
+{
+    CBioTestData data("ES", "50", 90);
+    data.AddChannel({"RBLU", "AC", "YL", "G'S"}, Pulse(30.0, 0.0, 0.02));
+    const int right = data.AddChannel({"RBRU", "AC", "YL", "G'S"}, Pulse(30.0, 0.0, 0.02));
+    CSideProbe probe;
+    EXPECT_TRUE(probe.ComputeBioTest(data.Agent(), data.Test()));
+    EXPECT_FALSE(probe.IsLeftSide());
+    EXPECT_EQ(probe.GetSignal(0)->GetFileName(), "B0007C" + std::to_string(right) + ".UDS");
 }
 
 TEST(SideCriteriaTest, AFixedSideStays)
