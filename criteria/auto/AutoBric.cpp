@@ -74,21 +74,7 @@ std::string YqAutoBric::GetColumnText(int column) const
     return ValueText(values[offset % 3]);
 }
 
-void YqAutoBric::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_bric, m_reference);
-}
-
-std::vector<std::string> YqAutoBric::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC600");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoBric::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }
 
 bool YqAutoBric::WriteSignalCondition(std::ostream& out, int index) const
 {

@@ -16,7 +16,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_bric; }
     std::optional<double> GetReferenceValue() const override { return m_reference; }

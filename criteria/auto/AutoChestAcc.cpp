@@ -76,22 +76,7 @@ std::string YqAutoChestAcc::GetColumnText(int column) const
     }
 }
 
-void YqAutoChestAcc::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    // The cell is coloured by the value it shows, the 3 ms clip.
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
-}
-
-std::vector<std::string> YqAutoChestAcc::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC180");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoChestAcc::GetCommandArguments(int) const { return StandardArguments({"/CFC180"}); }
 
 bool YqAutoChestAcc::WriteSignalCondition(std::ostream& out, int index) const
 {

@@ -17,7 +17,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     std::string GetColumnText(int column) const override;
     // The 3 ms clip (G).
     double GetValue() const override;

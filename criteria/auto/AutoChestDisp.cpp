@@ -61,21 +61,7 @@ std::string YqAutoChestDisp::GetColumnText(int column) const
     }
 }
 
-void YqAutoChestDisp::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
-}
-
-std::vector<std::string> YqAutoChestDisp::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArgument(arguments, 0);
-    arguments.push_back("/CFC600");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoChestDisp::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }
 
 bool YqAutoChestDisp::WriteSignalCondition(std::ostream& out, int) const
 {

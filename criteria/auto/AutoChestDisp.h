@@ -14,7 +14,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     // Column 7, the file name, also before the computation.
     std::string GetColumnText(int column) const override;
     double GetValue() const override { return IsComputed() ? m_computation.GetResult() : 0.0; }

@@ -56,21 +56,7 @@ std::string YqAutoHeadResultantAcc::GetColumnText(int column) const
     }
 }
 
-void YqAutoHeadResultantAcc::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
-}
-
-std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC1000");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const { return StandardArguments({"/CFC1000"}); }
 
 bool YqAutoHeadResultantAcc::WriteSignalCondition(std::ostream& out, int index) const
 {

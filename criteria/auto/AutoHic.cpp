@@ -128,14 +128,7 @@ double YqAutoHic::GetT1() const { return m_shown == EShown::kHic36 ? m_hic36.t1 
 
 double YqAutoHic::GetT2() const { return m_shown == EShown::kHic36 ? m_hic36.t2 : m_hic15.t2; }
 
-std::vector<std::string> YqAutoHic::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC1000");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoHic::GetCommandArguments(int) const { return StandardArguments({"/CFC1000"}); }
 
 bool YqAutoHic::WriteSignalCondition(std::ostream& out, int index) const
 {

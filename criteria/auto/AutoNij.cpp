@@ -151,12 +151,7 @@ void YqAutoNij::GetColumnColour(int column, COLORREF& colour) const
 
 std::vector<std::string> YqAutoNij::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    if (m_oldCoordinateSystem)
-        arguments.push_back("/NOSAE");
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments(m_oldCoordinateSystem ? std::vector<std::string>{"/NOSAE"} : std::vector<std::string>{});
 }
 
 bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const

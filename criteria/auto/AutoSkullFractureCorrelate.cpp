@@ -72,22 +72,7 @@ std::string YqAutoSkullFractureCorrelate::GetColumnText(int column) const
     }
 }
 
-void YqAutoSkullFractureCorrelate::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
-}
-
-std::vector<std::string> YqAutoSkullFractureCorrelate::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/SFC");
-    arguments.push_back("/CFC1000");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoSkullFractureCorrelate::GetCommandArguments(int) const { return StandardArguments({"/SFC", "/CFC1000"}); }
 
 bool YqAutoSkullFractureCorrelate::WriteSignalCondition(std::ostream& out, int index) const
 {

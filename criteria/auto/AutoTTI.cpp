@@ -174,12 +174,7 @@ void YqAutoTTI::GetColumnColour(int column, COLORREF& colour) const
 
 std::vector<std::string> YqAutoTTI::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    if (!IsLeftSide())
-        arguments.push_back("/RightSide");
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments(IsLeftSide() ? std::vector<std::string>{} : std::vector<std::string>{"/RightSide"});
 }
 
 bool YqAutoTTI::WriteSignalCondition(std::ostream& out, int index) const

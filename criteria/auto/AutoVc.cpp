@@ -188,20 +188,7 @@ std::string YqAutoVc::GetColumnText(int column) const
     }
 }
 
-void YqAutoVc::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
-}
-
-std::vector<std::string> YqAutoVc::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoVc::GetCommandArguments(int) const { return StandardArguments({}); }
 
 bool YqAutoVc::WriteSignalCondition(std::ostream& out, int index) const
 {

@@ -37,7 +37,6 @@ public:
     // The viscous criterion options dialog: configuration and method.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     // Column 8, configuration and method, also before the computation.
     std::string GetColumnText(int column) const override;
     double GetValue() const override;

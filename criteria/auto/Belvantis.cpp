@@ -8,6 +8,7 @@
 #include "yq/signal/NSignal.h"
 
 #include <exception>
+#include <iterator>
 #include <locale>
 #include <sstream>
 
@@ -321,7 +322,12 @@ COLORREF YqBelvantis::GetLimitColour(double value, const std::optional<double>& 
     return limit ? GetLimitColour(value, *limit) : kWhite;
 }
 
-void YqBelvantis::GetColumnColour(int, COLORREF& colour) const { colour = kWhite; }
+void YqBelvantis::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (m_computed && column == kFirstResultColumn)
+        colour = GetLimitColour(GetValue(), GetReferenceValue());
+}
 
 std::string YqBelvantis::GetColumnText(int) const { return {}; }
 
@@ -415,6 +421,15 @@ void YqBelvantis::AddCriticalValueArgument(std::vector<std::string>& arguments) 
 {
     if (const auto reference = GetReferenceValue())
         arguments.push_back("/CRITICAL_VALUE" + NumberText(*reference));
+}
+
+std::vector<std::string> YqBelvantis::StandardArguments(std::vector<std::string> options) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.insert(arguments.end(), std::make_move_iterator(options.begin()), std::make_move_iterator(options.end()));
+    AddCriticalValueArgument(arguments);
+    return arguments;
 }
 
 // ---- signal queries

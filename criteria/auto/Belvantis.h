@@ -100,7 +100,9 @@ public:
     int GetColumnCount() const { return static_cast<int>(m_columnTitles.size()); }
     // Empty for an index outside the titles.
     std::string GetColumnTitle(int column) const;
-    // White, unless the column compares a value with a limit and the criterion is computed.
+    // White, unless the column compares a value with a limit and the
+    // criterion is computed; the base colours column 5 by GetValue against
+    // GetReferenceValue, the headline of most criteria.
     virtual void GetColumnColour(int column, COLORREF& colour) const;
     virtual std::string GetColumnText(int column) const;
     virtual double GetValue() const { return 0.0; }
@@ -264,6 +266,8 @@ protected:
     void AddFileArguments(std::vector<std::string>& arguments) const;
     // "/CRITICAL_VALUE" with the known reference value; nothing when it is unknown.
     void AddCriticalValueArgument(std::vector<std::string>& arguments) const;
+    // The files of every filled slot, the options, then the critical value argument.
+    std::vector<std::string> StandardArguments(std::vector<std::string> options) const;
 
     // ---- signal queries
     // The criterion's condition of one slot after the frame (sensor attachment,

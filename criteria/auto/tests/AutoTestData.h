@@ -1,6 +1,7 @@
 // Tests of the automatic criteria: a vehicle or biomechanics test built record by record, and an agent that serves its channels.
 #pragma once
 
+#include "criteria/auto/Belvantis.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/VehicleTest.h"
@@ -10,14 +11,44 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
 #include <map>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace criteria::autotest {
+
+// A number as the columns write it: six significant digits in the "C" locale.
+inline std::string G6(double value)
+{
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << value;
+    return out.str();
+}
+
+// A result cell's text: nothing for exactly 0.
+inline std::string Cell(double value) { return value == 0.0 ? std::string() : G6(value); }
+
+inline COLORREF Colour(const YqBelvantis& criterion, int column)
+{
+    COLORREF colour = 0;
+    criterion.GetColumnColour(column, colour);
+    return colour;
+}
+
+// The signal query of a new criterion (test 0, vehicle 1, location 01) is the frame, the condition and the status clause.
+inline void ExpectSignalQuery(const YqBelvantis& criterion, int index, const std::string& condition)
+{
+    SCOPED_TRACE(criterion.GetCriterionName() + " " + std::to_string(index));
+    EXPECT_EQ(criterion.GetSignalQuery(index),
+              "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' " + condition +
+                  " and dastat in ('AM', 'CM') ");
+}
 
 // Every channel: 0.1 ms steps from -10 ms.
 inline constexpr double kDeltMicroseconds = 100.0;

@@ -12,33 +12,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <locale>
 #include <numbers>
-#include <sstream>
 
 namespace {
 
+using criteria::autotest::Cell;
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-std::string Cell(double value) { return value == 0.0 ? std::string() : G6(value); }
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // A 40 G plateau from 0 to 30 ms with three humps of 50 G, 2.5 ms wide: a
 // low 3 ms clip, as no hump lasts 3 ms, and a high cumulative clip.
@@ -355,6 +340,12 @@ TEST(ChestCriteriaTest, ViscousCriterionOptions)
     copy.CopySettings(vc);
     EXPECT_FALSE(copy.IsFrontal());
     EXPECT_EQ(copy.GetMethod(), YqAutoVc::kCombination);
+}
+
+TEST(ChestCriteriaTest, SignalQueries)
+{
+    ExpectSignalQuery(YqAutoChestAcc(), 1, " and SenAtt = 'CHST' and sentyp='AC'  and axis like 'Y_' ");
+    ExpectSignalQuery(YqAutoChestDisp(), 3, " and SenAtt = 'CHST' and sentyp='DS'  and axis like 'X_' ");
 }
 
 } // namespace

@@ -8,30 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
 
 namespace {
 
+using criteria::autotest::Cell;
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // A Hybrid III of the given size at 01 with head accelerations X, Y, Z of the given attachment.
 struct SHead {
@@ -329,26 +316,11 @@ TEST(HeadCriteriaTest, HeadResultantHasNoLimit)
 
 TEST(HeadCriteriaTest, SignalQueries)
 {
-    YqAutoHic hic;
-    YqAutoBric bric;
-    YqAutoSkullFractureCorrelate sfc;
-    YqAutoHeadResultantAcc resultant;
-    const char* frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    const char* dastat = " and dastat in ('AM', 'CM') ";
-    const struct {
-        const YqBelvantis& criterion;
-        int index;
-        std::string condition;
-    } cases[] = {
-        {hic, 0, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'X_' "},
-        {resultant, 2, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'Z_' "},
-        {bric, 1, " and SenAtt ='HDCG' and sentyp='AV'  and axis like 'Y_' "},
-        {sfc, 2, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC' AND chstat!='R'  and axis like 'Z_' "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.criterion.GetCriterionName());
-        EXPECT_EQ(c.criterion.GetSignalQuery(c.index), frame + c.condition + dastat);
-    }
+    ExpectSignalQuery(YqAutoHic(), 0, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'X_' ");
+    ExpectSignalQuery(YqAutoHeadResultantAcc(), 2, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'Z_' ");
+    ExpectSignalQuery(YqAutoBric(), 1, " and SenAtt ='HDCG' and sentyp='AV'  and axis like 'Y_' ");
+    ExpectSignalQuery(YqAutoSkullFractureCorrelate(), 2,
+                      " and SenAtt in ('HDCG', 'HD90') and sentyp='AC' AND chstat!='R'  and axis like 'Z_' ");
 }
 
 } // namespace

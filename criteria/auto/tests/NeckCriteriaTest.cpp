@@ -10,34 +10,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <locale>
 #include <numbers>
-#include <sstream>
 
 namespace {
 
+using criteria::autotest::Cell;
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-// A cell's text: nothing for exactly 0.
-std::string Cell(double value) { return value == 0.0 ? std::string() : G6(value); }
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // A full sine wave of the given amplitude over 0 to 60 ms: flexion, then extension.
 std::vector<double> Wave(double amplitude)
@@ -389,29 +373,12 @@ TEST(NeckCriteriaTest, OptionsDialogsAndCopies)
 
 TEST(NeckCriteriaTest, SignalQueries)
 {
-    YqAutoNij nij;
-    YqAutoNeck208 neck208;
-    YqAutoNeckFlexion flexion;
-    YqAutoNeckCompression compression;
-    YqAutoNeckFwdShear forward;
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    const std::string dastat = " and dastat in ('AM', 'CM') ";
-    const struct {
-        const YqBelvantis& criterion;
-        int index;
-        std::string condition;
-    } cases[] = {
-        {nij, 1, " and SenAtt = 'NEKU'  and YUNITS='NWM'  and axis like 'Y_' and dastat!='CM' "},
-        {nij, 5, " and SenAtt = 'NEKU'  and YUNITS=''  and axis like '' and dastat!='CM' "},
-        {neck208, 2, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'Z_' "},
-        {flexion, 0, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'X_' "},
-        {compression, 1, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'Z_' "},
-        {forward, 0, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'X_' "},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.criterion.GetCriterionName());
-        EXPECT_EQ(c.criterion.GetSignalQuery(c.index), frame + c.condition + dastat);
-    }
+    ExpectSignalQuery(YqAutoNij(), 1, " and SenAtt = 'NEKU'  and YUNITS='NWM'  and axis like 'Y_' and dastat!='CM' ");
+    ExpectSignalQuery(YqAutoNij(), 5, " and SenAtt = 'NEKU'  and YUNITS=''  and axis like '' and dastat!='CM' ");
+    ExpectSignalQuery(YqAutoNeck208(), 2, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'Z_' ");
+    ExpectSignalQuery(YqAutoNeckFlexion(), 0, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'X_' ");
+    ExpectSignalQuery(YqAutoNeckCompression(), 1, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'Z_' ");
+    ExpectSignalQuery(YqAutoNeckFwdShear(), 0, " and SenAtt = 'NEKU'  and YUNITS='NWT'  and axis like 'X_' ");
 }
 
 } // namespace
