@@ -181,10 +181,12 @@ bool YqAutoTTI::WriteSignalCondition(std::ostream& out, int index) const
 {
     static const char* const left[] = {"RBLU", "RBLL", "SPNL"};
     static const char* const right[] = {"RBRU", "RBRL", "SPNL"};
-    const bool known = index >= 0 && index < 6;
-    const char* code = known ? (IsLeftSide() ? left : right)[index % 3] : "";
-    out << " and SenAtt = '" << code << "' " << " and sentyp='AC' " << " and chstat='"
-        << (known && index >= 3 ? "R" : "P") << "'" << " and axis like 'Y_' ";
+    const char* code = "";
+    if (index >= 0 && index < 6)
+        code = IsLeftSide() ? left[index % 3] : right[index % 3];
+    const char* status = index >= 3 && index < 6 ? "R" : "P";
+    out << " and SenAtt = '" << code << "' " << " and sentyp='AC' " << " and chstat='" << status << "'"
+        << " and axis like 'Y_' ";
     return true;
 }
 
