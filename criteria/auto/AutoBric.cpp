@@ -24,8 +24,8 @@ YqAutoBric::YqAutoBric() : YqBelvantis(2)
     SetUnits(" ");
     SetUnitsDescription("None");
     SetCriterionName("BrIC");
-    SetColumnTitles("Senloc", {"BRIC", "Max Wx", "Critical Wx", "time Wx", "Max Wy", "Critical Wy", "time Wy",
-                               "Max Wz", "Critical Wz", "time Wz"});
+    SetColumnTitles("Senloc", {"BRIC", "Max Wx", "Critical Wx", "time Wx", "Max Wy", "Critical Wy", "time Wy", "Max Wz",
+                               "Critical Wz", "time Wz"});
 }
 
 void YqAutoBric::Reset()

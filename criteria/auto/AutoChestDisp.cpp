@@ -65,6 +65,7 @@ std::vector<std::string> YqAutoChestDisp::GetCommandArguments(int) const { retur
 
 bool YqAutoChestDisp::WriteSignalCondition(std::ostream& out, int) const
 {
-    out << " and SenAtt = 'CHST' and sentyp='DS' " << " and axis like 'X_' ";
+    out << " and SenAtt = 'CHST' and sentyp='DS' "
+        << " and axis like 'X_' ";
     return true;
 }

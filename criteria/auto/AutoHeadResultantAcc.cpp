@@ -56,7 +56,10 @@ std::string YqAutoHeadResultantAcc::GetColumnText(int column) const
     }
 }
 
-std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const { return StandardArguments({"/CFC1000"}); }
+std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const
+{
+    return StandardArguments({"/CFC1000"});
+}
 
 bool YqAutoHeadResultantAcc::WriteSignalCondition(std::ostream& out, int index) const
 {

@@ -66,8 +66,8 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition) : YqBelvantis(6)
     SetCriterionName("Neck 208");
     SetOutOfPosition(outOfPosition);
     SetColumnTitles("Senloc", {"Extension", "Critical Extension", "Flexion", "Critical Flexion", "Compression",
-                               "Critical Compression", "Tension", "Critical Tension", "Fwd Shear",
-                               "Critical Fwd Shear", "Rear Shear", "Critical Rear Shear", "IARV type"});
+                               "Critical Compression", "Tension", "Critical Tension", "Fwd Shear", "Critical Fwd Shear",
+                               "Rear Shear", "Critical Rear Shear", "IARV type"});
 }
 
 YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(false)
@@ -324,8 +324,11 @@ bool YqAutoNeck208::WriteSignalCondition(std::ostream& out, int index) const
         unit = "NWT";
         pattern = IsAxialLoad(*m_load) ? "Z_" : "X_";
     }
-    out << " and SenAtt = '" << "NEKU" << "' " << " and YUNITS='" << unit << "' " << " and axis like '" << pattern
-        << "' ";
+    out << " and SenAtt = '"
+        << "NEKU"
+        << "' "
+        << " and YUNITS='" << unit << "' "
+        << " and axis like '" << pattern << "' ";
     return true;
 }
 

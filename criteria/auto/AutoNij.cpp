@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kUpperNeck[] = {"NEKU"};
 // Accepted data statuses but CM.
 constexpr const char* kMeasured[] = {"AM"};
-constexpr YqChannelRule kRow{.attachments = kUpperNeck, .usableStatuses = kMeasured, .warning = "{SENATT} - {AXIS} axis"};
+constexpr YqChannelRule kRow{
+    .attachments = kUpperNeck, .usableStatuses = kMeasured, .warning = "{SENATT} - {AXIS} axis"};
 
 constexpr YqChannelRule With(YqChannelRule row, int slot, char axis, const char* units)
 {
@@ -39,12 +40,12 @@ YqAutoNij::YqAutoNij(bool outOfPosition) : YqBelvantis(5)
     SetProgramName("Kastrel.exe");
     SetCriterionName("Nij");
     SetOutOfPosition(outOfPosition);
-    SetColumnTitles("Senloc", {"NijVersion",   "In Position", "MaxNij",         "ntf",        "TimeNtf",
-                               "xForceNtf",    "yMomentNtf",  "zForceNtf",      "nte",        "TimeNte",
-                               "xForceNte",    "yMomentNte",  "zForceNte",      "ncf",        "TimeNcf",
-                               "xForceNcf",    "yMomentNcf",  "zForceNcf",      "nce",        "TimeNce",
-                               "xForceNce",    "yMomentNce",  "zForceNce",      "MaxNegShear", "MaxPosShear",
-                               "MaxCompression", "MaxTension", "MaxExtension",  "MaxFlexion"});
+    SetColumnTitles("Senloc", {"NijVersion",     "In Position", "MaxNij",       "ntf",         "TimeNtf",
+                               "xForceNtf",      "yMomentNtf",  "zForceNtf",    "nte",         "TimeNte",
+                               "xForceNte",      "yMomentNte",  "zForceNte",    "ncf",         "TimeNcf",
+                               "xForceNcf",      "yMomentNcf",  "zForceNcf",    "nce",         "TimeNce",
+                               "xForceNce",      "yMomentNce",  "zForceNce",    "MaxNegShear", "MaxPosShear",
+                               "MaxCompression", "MaxTension",  "MaxExtension", "MaxFlexion"});
 }
 
 YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : YqAutoNij(false)
@@ -106,8 +107,8 @@ void YqAutoNij::ReadBack()
         const int index = m_nij.GetPeakIndex(static_cast<YqNij::Mode>(mode));
         m_peakLoads[mode] = {SampleAt(shear, index), SampleAt(moment, index), SampleAt(axial, index)};
     }
-    m_extremes = {shear.GetYMin(), shear.GetYMax(), axial.GetYMin(), axial.GetYMax(), moment.GetYMin(),
-                  moment.GetYMax()};
+    m_extremes = {shear.GetYMin(), shear.GetYMax(),  axial.GetYMin(),
+                  axial.GetYMax(), moment.GetYMin(), moment.GetYMax()};
 }
 
 double YqAutoNij::GetValue() const
@@ -159,7 +160,10 @@ bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
     static const char* const units[] = {"NWT", "NWM", "NWT"};
     static const char* const patterns[] = {"X_", "Y_", "Z_"};
     const bool known = index >= 0 && index < 3;
-    out << " and SenAtt = '" << "NEKU" << "' " << " and YUNITS='" << (known ? units[index] : "") << "' "
+    out << " and SenAtt = '"
+        << "NEKU"
+        << "' "
+        << " and YUNITS='" << (known ? units[index] : "") << "' "
         << " and axis like '" << (known ? patterns[index] : "") << "' and dastat!='CM' ";
     return true;
 }

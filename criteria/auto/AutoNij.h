@@ -83,8 +83,7 @@ public:
 
 class YqAutoNijCE : public YqAutoNij {
 public:
-    explicit YqAutoNijCE(bool outOfPosition = false)
-        : YqAutoNij(outOfPosition, "Nij CE", YqNij::kCompressionExtension)
+    explicit YqAutoNijCE(bool outOfPosition = false) : YqAutoNij(outOfPosition, "Nij CE", YqNij::kCompressionExtension)
     {
     }
 };

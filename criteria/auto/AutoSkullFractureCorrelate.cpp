@@ -72,7 +72,10 @@ std::string YqAutoSkullFractureCorrelate::GetColumnText(int column) const
     }
 }
 
-std::vector<std::string> YqAutoSkullFractureCorrelate::GetCommandArguments(int) const { return StandardArguments({"/SFC", "/CFC1000"}); }
+std::vector<std::string> YqAutoSkullFractureCorrelate::GetCommandArguments(int) const
+{
+    return StandardArguments({"/SFC", "/CFC1000"});
+}
 
 bool YqAutoSkullFractureCorrelate::WriteSignalCondition(std::ostream& out, int index) const
 {

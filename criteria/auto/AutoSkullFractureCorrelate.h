@@ -1,4 +1,5 @@
-// The automatic skull fracture correlate: SFC and the probability of skull fracture from an occupant's head accelerations.
+// The automatic skull fracture correlate: SFC and the probability of skull fracture from an occupant's head
+// accelerations.
 #pragma once
 
 #include "criteria/auto/Belvantis.h"

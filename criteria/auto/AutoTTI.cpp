@@ -31,12 +31,10 @@ constexpr YqChannelRule Row(int slot, ESide side, YqCodes attachments)
 }
 
 constexpr YqChannelRule kRules[] = {
-    Row(0, ESide::kLeft, kLeftUpperRib),  Row(0, ESide::kRight, kRightUpperRib),
-    Row(1, ESide::kLeft, kLeftLowerRib),  Row(1, ESide::kRight, kRightLowerRib),
-    Row(2, ESide::kLeft, kLowerSpine),    Row(2, ESide::kRight, kLowerSpine),
-    Row(3, ESide::kLeft, kLeftUpperRib),  Row(3, ESide::kRight, kRightUpperRib),
-    Row(4, ESide::kLeft, kLeftLowerRib),  Row(4, ESide::kRight, kRightLowerRib),
-    Row(5, ESide::kLeft, kLowerSpine),    Row(5, ESide::kRight, kLowerSpine),
+    Row(0, ESide::kLeft, kLeftUpperRib),   Row(0, ESide::kRight, kRightUpperRib), Row(1, ESide::kLeft, kLeftLowerRib),
+    Row(1, ESide::kRight, kRightLowerRib), Row(2, ESide::kLeft, kLowerSpine),     Row(2, ESide::kRight, kLowerSpine),
+    Row(3, ESide::kLeft, kLeftUpperRib),   Row(3, ESide::kRight, kRightUpperRib), Row(4, ESide::kLeft, kLeftLowerRib),
+    Row(4, ESide::kRight, kRightLowerRib), Row(5, ESide::kLeft, kLowerSpine),     Row(5, ESide::kRight, kLowerSpine),
 };
 
 } // namespace
@@ -49,10 +47,10 @@ YqAutoTTI::YqAutoTTI() : YqAutoSideInjuryCriteria(15)
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("TTI");
-    SetColumnTitles("Occloc", {"TTI", "redundant TTI", "UpRibPeak", "UpRibTime", "LowRibPeak", "LowRibTime",
-                               "LowSpinePeak", "LowSpineTime", "red UpRibPeak", "red UpRibTime", "red LowRibPeak",
-                               "red LowRibTime", "red LowSpinePeak", "red LowSpineTime", "rms UpRib", "rms LowRib",
-                               "rms LowSpine"});
+    SetColumnTitles("Occloc",
+                    {"TTI", "redundant TTI", "UpRibPeak", "UpRibTime", "LowRibPeak", "LowRibTime", "LowSpinePeak",
+                     "LowSpineTime", "red UpRibPeak", "red UpRibTime", "red LowRibPeak", "red LowRibTime",
+                     "red LowSpinePeak", "red LowSpineTime", "rms UpRib", "rms LowRib", "rms LowSpine"});
 }
 
 void YqAutoTTI::Reset()
@@ -140,8 +138,8 @@ std::string YqAutoTTI::SetText(const SSet& set, int field) const
     if (!set.succeeded)
         return {};
     const YqThoracicTraumaIndex& c = set.computation;
-    const double values[] = {c.GetUpperRibPeak(),   c.GetUpperRibTime(),   c.GetLowerRibPeak(),
-                             c.GetLowerRibTime(),   c.GetLowerSpinePeak(), c.GetLowerSpineTime()};
+    const double values[] = {c.GetUpperRibPeak(), c.GetUpperRibTime(),   c.GetLowerRibPeak(),
+                             c.GetLowerRibTime(), c.GetLowerSpinePeak(), c.GetLowerSpineTime()};
     return field < 0 ? ValueText(c.GetResult()) : ValueText(values[field]);
 }
 
@@ -185,7 +183,9 @@ bool YqAutoTTI::WriteSignalCondition(std::ostream& out, int index) const
     if (index >= 0 && index < 6)
         code = IsLeftSide() ? left[index % 3] : right[index % 3];
     const char* status = index >= 3 && index < 6 ? "R" : "P";
-    out << " and SenAtt = '" << code << "' " << " and sentyp='AC' " << " and chstat='" << status << "'"
+    out << " and SenAtt = '" << code << "' "
+        << " and sentyp='AC' "
+        << " and chstat='" << status << "'"
         << " and axis like 'Y_' ";
     return true;
 }

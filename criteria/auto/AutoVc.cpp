@@ -18,8 +18,7 @@ constexpr const char* kThoracicSpine[] = {"THRX"};
 constexpr const char* kLeftRibs[3][1] = {{"RBLU"}, {"RBLM"}, {"RBLL"}};
 constexpr const char* kRightRibs[3][1] = {{"RBRU"}, {"RBRM"}, {"RBRL"}};
 
-constexpr YqChannelRule Row(int slot, YqCodes attachments, const char* sensorType, char axis,
-                            ESide side = ESide::kAny)
+constexpr YqChannelRule Row(int slot, YqCodes attachments, const char* sensorType, char axis, ESide side = ESide::kAny)
 {
     return {.slot = slot,
             .attachments = attachments,
@@ -35,9 +34,9 @@ constexpr YqChannelRule kFrontalDisplacementRules[] = {Row(0, kChest, "DS", 'X')
 constexpr YqChannelRule kFrontalAccelerometerRules[] = {Row(0, kChest, "DS", 'X'), Row(2, kSternum, "AC", 'X'),
                                                         Row(4, kThoracicSpine, "AC", 'X')};
 constexpr YqChannelRule kSideDisplacementRules[] = {
-    Row(0, kLeftRibs[0], "DS", 'Y', ESide::kLeft),  Row(0, kRightRibs[0], "DS", 'Y', ESide::kRight),
-    Row(1, kLeftRibs[1], "DS", 'Y', ESide::kLeft),  Row(1, kRightRibs[1], "DS", 'Y', ESide::kRight),
-    Row(2, kLeftRibs[2], "DS", 'Y', ESide::kLeft),  Row(2, kRightRibs[2], "DS", 'Y', ESide::kRight),
+    Row(0, kLeftRibs[0], "DS", 'Y', ESide::kLeft), Row(0, kRightRibs[0], "DS", 'Y', ESide::kRight),
+    Row(1, kLeftRibs[1], "DS", 'Y', ESide::kLeft), Row(1, kRightRibs[1], "DS", 'Y', ESide::kRight),
+    Row(2, kLeftRibs[2], "DS", 'Y', ESide::kLeft), Row(2, kRightRibs[2], "DS", 'Y', ESide::kRight),
 };
 
 const char* const kMethodNames[] = {"Displacement method", "SAE J1733 Method 2", "Combo Method"};
@@ -207,7 +206,9 @@ bool YqAutoVc::WriteSignalCondition(std::ostream& out, int index) const
         attachments = m_frontal ? "'THRX'" : "'SPNL'";
         sensorType = "AC";
     }
-    out << " and SenAtt in (" << attachments << ") " << " and sentyp='" << sensorType << "' " << " and chstat='P'"
+    out << " and SenAtt in (" << attachments << ") "
+        << " and sentyp='" << sensorType << "' "
+        << " and chstat='P'"
         << " and axis like '" << (m_frontal ? "X_" : "Y_") << "' ";
     return true;
 }

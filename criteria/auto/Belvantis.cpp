@@ -390,7 +390,10 @@ std::string YqBelvantis::GetFileNameText(std::size_t slot) const
 
 // ---- program and command line
 
-std::string YqBelvantis::GetProgramPath(const std::string& folder) const { return WithSeparator(folder) + m_programName; }
+std::string YqBelvantis::GetProgramPath(const std::string& folder) const
+{
+    return WithSeparator(folder) + m_programName;
+}
 
 std::vector<std::string> YqBelvantis::GetCommandArguments(int) const { return {}; }
 
@@ -470,8 +473,8 @@ YqSignalStatement YqBelvantis::BuildSignalQuery(int index, bool bound) const
         return {};
     YqSignalStatement statement;
     std::ostringstream out = ClassicStream();
-    out << "SELECT signalName FROM " << GetDatabaseName() << "." << GetTablePrefix() << "INST "
-        << GetSignalQueryWhere() << "TSTNO=";
+    out << "SELECT signalName FROM " << GetDatabaseName() << "." << GetTablePrefix() << "INST " << GetSignalQueryWhere()
+        << "TSTNO=";
     if (bound) {
         out << ":TSTNO<int>";
         statement.values.emplace_back(m_testNumber);

@@ -1,4 +1,5 @@
-// The base of the automatic criteria: settings, signal slots, the channel matcher, columns, colours, messages, queries and command lines.
+// The base of the automatic criteria: settings, signal slots, the channel matcher, columns, colours, messages, queries
+// and command lines.
 #pragma once
 
 #include "criteria/auto/ChannelRule.h"

@@ -1,4 +1,5 @@
-// The channel rules of the automatic criteria: one row per signal slot saying which instrumentation records may fill it.
+// The channel rules of the automatic criteria: one row per signal slot saying which instrumentation records may fill
+// it.
 #pragma once
 
 #include <array>

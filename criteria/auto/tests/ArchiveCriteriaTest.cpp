@@ -12,6 +12,8 @@
 #include "criteria/auto/tests/AutoTestData.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
+#include "yq/model/BioTest.h"
+#include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/tests/TempDir.h"
@@ -43,18 +45,20 @@ protected:
         delete s_dir;
     }
 
-    // Loads a vehicle test of the archive from its EV5 Extension file, its channels from their UDS files.
-    void Load(int testNumber)
+    // Loads a test of the archive (the vehicle test of that number, or else
+    // the first of the database) from its EV5 Extension file, its channels
+    // from their UDS files.
+    void Load(int testNumber, int database = yq::CDatabase::kVehicle)
     {
         for (const SSampleTest& t : *s_tests)
-            if (t.testNumber == testNumber)
+            if (t.database == database && (t.testNumber == testNumber || database != yq::CDatabase::kVehicle))
                 m_written = &t;
         ASSERT_NE(m_written, nullptr);
         m_agent = std::make_unique<yq::CDataAgentFile>();
         ASSERT_TRUE(m_agent->SetInputFolder(m_written->evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
         ASSERT_TRUE(m_agent->SetOutputFolder(m_written->udsFolder.string(), yq::CDataAgentFile::kUdsType));
-        ASSERT_TRUE(m_agent->SetTestNumber(testNumber));
-        ASSERT_TRUE(m_agent->LoadDatabaseTest(256)) << m_agent->GetErrorText();
+        ASSERT_TRUE(m_agent->SetTestNumber(m_written->testNumber));
+        ASSERT_TRUE(m_agent->LoadDatabaseTest(database)) << m_agent->GetErrorText();
         m_test = m_agent->GetVehicleTest();
     }
 
@@ -71,12 +75,18 @@ protected:
     // The channels of the criterion's slots read afresh through the agent, for computing directly.
     std::vector<yq::CNSignal> Channels(const YqBelvantis& criterion)
     {
+        return Channels(criterion, m_test->GetInstrumentationList());
+    }
+
+    template <class Records>
+    std::vector<yq::CNSignal> Channels(const YqBelvantis& criterion, const Records& records)
+    {
         std::vector<yq::CNSignal> channels;
         for (const auto& slot : criterion.GetSignals()) {
             channels.emplace_back();
             if (!slot)
                 continue;
-            for (const auto& record : m_test->GetInstrumentationList()) {
+            for (const auto& record : records) {
                 if (record->GetSIGNALNAME() == slot->GetFileName()) {
                     EXPECT_TRUE(m_agent->ReadSignal(record->GetCURNO(), channels.back())) << m_agent->GetErrorText();
                     break;
@@ -88,8 +98,8 @@ protected:
 
     // The record of the occupant's channel.
     std::shared_ptr<yq::veh::CInstrumentation> Record(const std::string& location, const std::string& senatt,
-                                                     const std::string& sentyp, const std::string& axis,
-                                                     const std::string& units = "")
+                                                      const std::string& sentyp, const std::string& axis,
+                                                      const std::string& units = "")
     {
         for (const auto& record : m_test->GetInstrumentationList())
             if (record->GetSENLOC() == location && record->GetSENATT() == senatt && record->GetSENTYP() == sentyp &&
@@ -270,6 +280,34 @@ TEST_F(ArchiveCriteriaTest, SideCriteriaOfTheSideTests)
     EXPECT_TRUE(tti.GetMessages().empty());
 }
 
+TEST_F(ArchiveCriteriaTest, HeadAndNeckOfTheSledTest)
+{
+    Load(0, yq::CDatabase::kBiomechanics);
+    const auto sled = m_agent->GetBioTest();
+    YqAutoHic hic;
+    hic.SetTestNumber(m_written->testNumber);
+    ASSERT_TRUE(hic.ComputeBioTest(m_agent.get(), sled.get()));
+    EXPECT_TRUE(hic.GetMessages().empty()) << hic.GetMessages().front();
+    EXPECT_EQ(hic.GetColumnText(3), "H3");
+    EXPECT_EQ(hic.GetColumnText(4), "50");
+    std::vector<yq::CNSignal> s = Channels(hic, sled->GetInstrumentationList());
+    YqHicCriteria direct;
+    direct.Reset();
+    ASSERT_TRUE(direct.ComputeHic36(s[0], s[1], s[2]));
+    EXPECT_DOUBLE_EQ(hic.GetHic36(), direct.GetResult());
+    // The biomechanics database has no vehicle and location in its query.
+    hic.SetDatabaseKind(1);
+    EXPECT_EQ(hic.GetSignalQuery(0).find("vehno"), std::string::npos);
+
+    YqAutoNij nij;
+    ASSERT_TRUE(nij.ComputeBioTest(m_agent.get(), sled.get()));
+    s = Channels(nij, sled->GetInstrumentationList());
+    YqNij directNij;
+    directNij.Reset();
+    ASSERT_TRUE(directNij.Compute(s[0], s[1], s[2]));
+    EXPECT_DOUBLE_EQ(nij.GetValue(), directNij.GetResult());
+}
+
 TEST_F(ArchiveCriteriaTest, MissingDuplicatedAndQuestionableChannels)
 {
     Load(101);
@@ -302,7 +340,8 @@ TEST_F(ArchiveCriteriaTest, MissingDuplicatedAndQuestionableChannels)
     m_test->AddInstrumentation(copy);
     Record("01", "HDCG", "AC", "ZL")->SetDASTAT("AM");
     ASSERT_TRUE(Compute(hic, "01"));
-    EXPECT_THAT(hic.GetMessages(), ElementsAre("Warning Head Injury Criteria - Multiple signals found for HDCG, X axis"));
+    EXPECT_THAT(hic.GetMessages(),
+                ElementsAre("Warning Head Injury Criteria - Multiple signals found for HDCG, X axis"));
     EXPECT_DOUBLE_EQ(hic.GetHic15(), hic15);
     YqAutoSkullFractureCorrelate sfc;
     ASSERT_TRUE(Compute(sfc, "01"));

@@ -1,4 +1,5 @@
-// Tests of the automatic criteria: a vehicle or biomechanics test built record by record, and an agent that serves its channels.
+// Tests of the automatic criteria: a vehicle or biomechanics test built record by record, and an agent that serves its
+// channels.
 #pragma once
 
 #include "criteria/auto/Belvantis.h"
@@ -41,7 +42,8 @@ inline COLORREF Colour(const YqBelvantis& criterion, int column)
     return colour;
 }
 
-// The signal query of a new criterion (test 0, vehicle 1, location 01) is the frame, the condition and the status clause.
+// The signal query of a new criterion (test 0, vehicle 1, location 01) is the frame, the condition and the status
+// clause.
 inline void ExpectSignalQuery(const YqBelvantis& criterion, int index, const std::string& condition)
 {
     SCOPED_TRACE(criterion.GetCriterionName() + " " + std::to_string(index));

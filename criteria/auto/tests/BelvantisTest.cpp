@@ -48,7 +48,10 @@ struct SFitCase {
 
 const SFitCase kFitCases[] = {
     {"the usual row", {.attachments = kHead, .sensorType = "AC", .axisLetter = 'X'}, {"HD90", "AC", "XG", "G'S"}, true},
-    {"attachment of another head sensor", {.attachments = kHead, .sensorType = "AC"}, {"HD9X", "AC", "X", "G'S"}, false},
+    {"attachment of another head sensor",
+     {.attachments = kHead, .sensorType = "AC"},
+     {"HD9X", "AC", "X", "G'S"},
+     false},
     {"attachment compared whole and by case", {.attachments = kHead}, {"hdcg", "AC", "X", "G'S"}, false},
     {"attachment not tested", {.sensorType = "AC"}, {"ANY", "AC", "X", "G'S"}, true},
     {"other sensor type", {.sensorType = "AC"}, {"HDCG", "AV", "X", "G'S"}, false},
@@ -66,18 +69,29 @@ const SFitCase kFitCases[] = {
     {"data status QD with questionable data allowed", {}, {"HDCG", "AC", "X", "", "QD"}, true, true},
     {"an unknown data status", {}, {"HDCG", "AC", "X", "", "XX"}, false, true},
     {"data status CM on a row of AM only", {.usableStatuses = kAmOnly}, {"HDCG", "AV", "X", "", "CM"}, false},
-    {"QD on a row without questionable statuses", {.usableStatuses = kAmOnly, .questionableStatuses = {}},
-     {"HDCG", "AV", "X", "", "QD"}, false, true},
+    {"QD on a row without questionable statuses",
+     {.usableStatuses = kAmOnly, .questionableStatuses = {}},
+     {"HDCG", "AV", "X", "", "QD"},
+     false,
+     true},
     {"a redundant channel", {}, {"HDCG", "AC", "X", "", "AM", "R"}, false},
     {"an empty channel status is not redundant", {}, {"HDCG", "AC", "X", "", "AM", ""}, true},
     {"a status beginning with R is not redundant", {}, {"HDCG", "AC", "X", "", "AM", "RR"}, true},
-    {"the channel status exactly", {.channelStatusRule = ERule::EChannelStatus::kExactly, .channelStatus = "R"},
-     {"RBLU", "AC", "Y", "", "AM", "R"}, true},
-    {"the channel status exactly, another", {.channelStatusRule = ERule::EChannelStatus::kExactly, .channelStatus = "P"},
-     {"RBLU", "AC", "Y", "", "AM", "PR"}, false},
-    {"the channel status by its start", {.channelStatusRule = ERule::EChannelStatus::kStartsWith, .channelStatus = "P"},
-     {"PVCN", "AC", "Y", "", "AM", "PRIMARY"}, true},
-    {"the channel status not tested", {.channelStatusRule = ERule::EChannelStatus::kAny}, {"RB", "RE", "Y", "", "AM", "R"},
+    {"the channel status exactly",
+     {.channelStatusRule = ERule::EChannelStatus::kExactly, .channelStatus = "R"},
+     {"RBLU", "AC", "Y", "", "AM", "R"},
+     true},
+    {"the channel status exactly, another",
+     {.channelStatusRule = ERule::EChannelStatus::kExactly, .channelStatus = "P"},
+     {"RBLU", "AC", "Y", "", "AM", "PR"},
+     false},
+    {"the channel status by its start",
+     {.channelStatusRule = ERule::EChannelStatus::kStartsWith, .channelStatus = "P"},
+     {"PVCN", "AC", "Y", "", "AM", "PRIMARY"},
+     true},
+    {"the channel status not tested",
+     {.channelStatusRule = ERule::EChannelStatus::kAny},
+     {"RB", "RE", "Y", "", "AM", "R"},
      true},
     {"a left-side row on a left impact", {.side = ERule::ESide::kLeft}, {"RBLU", "AC", "Y", ""}, true},
     {"a left-side row on a right impact", {.side = ERule::ESide::kLeft}, {"RBLU", "AC", "Y", ""}, false, false, false},
@@ -121,10 +135,12 @@ TEST(BelvantisTest, LimitColours)
         double value, limit;
         COLORREF colour;
     } const cases[] = {
-        {79.9, 100.0, YqBelvantis::kGreen}, {80.0, 100.0, YqBelvantis::kYellow}, {99.9, 100.0, YqBelvantis::kYellow},
-        {100.0, 100.0, YqBelvantis::kRed},  {0.5, 100.0, YqBelvantis::kWhite},   {-50.0, 100.0, YqBelvantis::kWhite},
-        {1.0, 100.0, YqBelvantis::kGreen},  {50.0, 0.0, YqBelvantis::kWhite},    {1e300, 1e-300, YqBelvantis::kRed},
-        {-1e300, 1e-300, YqBelvantis::kWhite}, {-80.0, -100.0, YqBelvantis::kYellow},
+        {79.9, 100.0, YqBelvantis::kGreen},    {80.0, 100.0, YqBelvantis::kYellow},
+        {99.9, 100.0, YqBelvantis::kYellow},   {100.0, 100.0, YqBelvantis::kRed},
+        {0.5, 100.0, YqBelvantis::kWhite},     {-50.0, 100.0, YqBelvantis::kWhite},
+        {1.0, 100.0, YqBelvantis::kGreen},     {50.0, 0.0, YqBelvantis::kWhite},
+        {1e300, 1e-300, YqBelvantis::kRed},    {-1e300, 1e-300, YqBelvantis::kWhite},
+        {-80.0, -100.0, YqBelvantis::kYellow},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " against " << c.limit);
@@ -208,8 +224,7 @@ TEST(BelvantisTest, NoOccupantIsGuessedAmongTwo)
     EXPECT_FALSE(probe.ComputeVehicleTest(data.Agent(), data.Test()));
     EXPECT_EQ(probe.GetOccupantType(), "");
     EXPECT_EQ(probe.GetVehicleNumber(), 0);
-    EXPECT_THAT(probe.GetMessages(),
-                ElementsAre("Peak Probe - Error test: 42,  found 0 signals / UDS files, need 3"));
+    EXPECT_THAT(probe.GetMessages(), ElementsAre("Peak Probe - Error test: 42,  found 0 signals / UDS files, need 3"));
     EXPECT_EQ(probe.GetColumnText(5), "");
 }
 
@@ -269,7 +284,7 @@ TEST(BelvantisTest, AChannelTheAgentCannotLoadLeavesItsSlotToALaterOne)
     probe.SetTestNumber(42);
     EXPECT_FALSE(probe.ComputeVehicleTest(lone.Agent(), lone.Test()));
     EXPECT_THAT(probe.GetMessages(), ElementsAre("Curve 1 has no samples",
-                                               "Peak Probe - Error test: 42,  found 0 signals / UDS files, need 3"));
+                                                 "Peak Probe - Error test: 42,  found 0 signals / UDS files, need 3"));
 }
 
 TEST(BelvantisTest, QuestionableChannelsOnlyWhenAllowed)
@@ -341,8 +356,11 @@ TEST(BelvantisTest, CommandLinesListTheFilesAndAKnownLimit)
     struct {
         std::optional<double> limit;
         const char* option;
-    } const cases[] = {{std::nullopt, ""}, {1.0, " /CRITICAL_VALUE1"}, {1000.0, " /CRITICAL_VALUE1000"},
-                       {0.85, " /CRITICAL_VALUE0.85"}, {1234567.0, " /CRITICAL_VALUE1.23457e+06"}};
+    } const cases[] = {{std::nullopt, ""},
+                       {1.0, " /CRITICAL_VALUE1"},
+                       {1000.0, " /CRITICAL_VALUE1000"},
+                       {0.85, " /CRITICAL_VALUE0.85"},
+                       {1234567.0, " /CRITICAL_VALUE1.23457e+06"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.option);
         probe.SetLimit(c.limit);
@@ -354,8 +372,8 @@ TEST(BelvantisTest, CommandLinesListTheFilesAndAKnownLimit)
     probe.SetUdsFolder("C:\\UDS Export");
     probe.SetLimit(700.0);
     EXPECT_THAT(probe.GetCommandArguments(0),
-                ElementsAre("C:\\UDS Export\\V0042C1.UDS", "C:\\UDS Export\\V0042C2.UDS",
-                            "C:\\UDS Export\\V0042C3.UDS", "/CFC1000", "/CRITICAL_VALUE700"));
+                ElementsAre("C:\\UDS Export\\V0042C1.UDS", "C:\\UDS Export\\V0042C2.UDS", "C:\\UDS Export\\V0042C3.UDS",
+                            "/CFC1000", "/CRITICAL_VALUE700"));
 
     // An empty slot is left out.
     CVehicleTestData partial;
@@ -450,8 +468,8 @@ TEST(BelvantisTest, SignalQueriesShowTheValuesAndBindThemToRun)
     probe.SetVehicleNumber(2);
     probe.SetOccupantLocation("01' OR '1'='1");
     EXPECT_EQ(probe.GetSignalQuery(1), "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=42 and vehno=2 and "
-                                     "SenLoc='01' OR '1'='1'  and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and "
-                                     "axis like 'Y_'  and dastat in ('AM', 'CM') ");
+                                       "SenLoc='01' OR '1'='1'  and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and "
+                                       "axis like 'Y_'  and dastat in ('AM', 'CM') ");
 
     const YqSignalStatement statement = probe.GetSignalStatement(1);
     EXPECT_EQ(statement.text.find("OR '1'"), std::string::npos);
@@ -471,7 +489,7 @@ TEST(BelvantisTest, SignalQueriesShowTheValuesAndBindThemToRun)
     probe.SetProductionFlag(1);
     probe.SetExcludeQuestionable(false);
     EXPECT_EQ(probe.GetSignalQuery(3), "SELECT signalName FROM BIODB.INST WHERE TSTNO=42 and SenAtt in ('HDCG', "
-                                     "'HD90') and sentyp='AC'  and axis like ''  and dastat in ('AM', 'CM', 'QD') ");
+                                       "'HD90') and sentyp='AC'  and axis like ''  and dastat in ('AM', 'CM', 'QD') ");
     EXPECT_THAT(probe.GetSignalStatement(0).values, testing::SizeIs(1));
     probe.SetDatabaseKind(7);
     EXPECT_EQ(probe.GetSignalQuery(0).substr(0, 29), "SELECT signalName FROM .INST ");

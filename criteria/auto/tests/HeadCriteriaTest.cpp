@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using criteria::autotest::Cell;
@@ -146,9 +145,10 @@ TEST(HeadCriteriaTest, TheFirstHeadChannelPerAxisOrForSfcTheLast)
 
     YqAutoHic hic;
     Compute(hic, head);
-    EXPECT_THAT(hic.GetMessages(), ElementsAre("Warning Head Injury Criteria - Multiple signals found for HD90, X axis",
-                                               "Warning Head Injury Criteria - Multiple signals found for HD90, Y axis",
-                                               "Warning Head Injury Criteria - Multiple signals found for HD90, Z axis"));
+    EXPECT_THAT(hic.GetMessages(),
+                ElementsAre("Warning Head Injury Criteria - Multiple signals found for HD90, X axis",
+                            "Warning Head Injury Criteria - Multiple signals found for HD90, Y axis",
+                            "Warning Head Injury Criteria - Multiple signals found for HD90, Z axis"));
     EXPECT_THAT(hic.GetCommandArguments(0), testing::IsSupersetOf(firstFiles));
 
     YqAutoHeadResultantAcc resultant;
@@ -317,7 +317,8 @@ TEST(HeadCriteriaTest, HeadResultantHasNoLimit)
 TEST(HeadCriteriaTest, SignalQueries)
 {
     ExpectSignalQuery(YqAutoHic(), 0, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'X_' ");
-    ExpectSignalQuery(YqAutoHeadResultantAcc(), 2, " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'Z_' ");
+    ExpectSignalQuery(YqAutoHeadResultantAcc(), 2,
+                      " and SenAtt in ('HDCG', 'HD90') and sentyp='AC'  and axis like 'Z_' ");
     ExpectSignalQuery(YqAutoBric(), 1, " and SenAtt ='HDCG' and sentyp='AV'  and axis like 'Y_' ");
     ExpectSignalQuery(YqAutoSkullFractureCorrelate(), 2,
                       " and SenAtt in ('HDCG', 'HD90') and sentyp='AC' AND chstat!='R'  and axis like 'Z_' ");

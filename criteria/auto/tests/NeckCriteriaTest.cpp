@@ -26,7 +26,8 @@ using testing::ElementsAre;
 // A full sine wave of the given amplitude over 0 to 60 ms: flexion, then extension.
 std::vector<double> Wave(double amplitude)
 {
-    return Samples(1200, [=](double t) { return t < 0.0 || t > 0.06 ? 0.0 : amplitude * std::sin(std::numbers::pi * t / 0.03); });
+    return Samples(
+        1200, [=](double t) { return t < 0.0 || t > 0.06 ? 0.0 : amplitude * std::sin(std::numbers::pi * t / 0.03); });
 }
 
 // A Hybrid III 50th at 01 with the upper neck load cell's shear force, moment and axial force.
@@ -128,7 +129,8 @@ TEST(NeckCriteriaTest, NijInTheOldCoordinateSystem)
     ASSERT_TRUE(direct.Compute(shear, moment, axial));
     EXPECT_DOUBLE_EQ(nij.GetValue(), direct.GetResult());
     EXPECT_EQ(nij.GetColumnText(6), "OOP Criteria");
-    EXPECT_EQ(nij.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS /NOSAE /CRITICAL_VALUE" + G6(direct.GetIarv()));
+    EXPECT_EQ(nij.GetCommandLine(0),
+              "V0042C1.UDS V0042C2.UDS V0042C3.UDS /NOSAE /CRITICAL_VALUE" + G6(direct.GetIarv()));
 
     // A moment that has lost its samples (the slots are shared, and ComputeTvr
     // may run again) cannot be inverted: a message, not an exception.
@@ -252,8 +254,20 @@ TEST(NeckCriteriaTest, SingleLoadsAgainstTheirComputations)
         std::vector<const char*> files;
         bool side;
     } cases[] = {
-        {extension, "Neck Extension", "Extension", 2, "V0042C2.UDS V0042C1.UDS /NOSAE", {"V0042C1.UDS", "V0042C2.UDS"}, false},
-        {flexion, "Neck Flexion", "Flexion", 2, "V0042C2.UDS V0042C1.UDS /NOSAE", {"V0042C1.UDS", "V0042C2.UDS"}, false},
+        {extension,
+         "Neck Extension",
+         "Extension",
+         2,
+         "V0042C2.UDS V0042C1.UDS /NOSAE",
+         {"V0042C1.UDS", "V0042C2.UDS"},
+         false},
+        {flexion,
+         "Neck Flexion",
+         "Flexion",
+         2,
+         "V0042C2.UDS V0042C1.UDS /NOSAE",
+         {"V0042C1.UDS", "V0042C2.UDS"},
+         false},
         {compression, "Neck Compression", "Compression", 1, "V0042C3.UDS /NOSAE", {"V0042C3.UDS"}, true},
         {tension, "Neck Tension", "Tension", 1, "V0042C3.UDS /NOSAE", {"V0042C3.UDS"}, true},
         {rear, "Neck Rear Shear", "Rear Shear", 1, "V0042C1.UDS /NOSAE", {"V0042C1.UDS"}, false},
