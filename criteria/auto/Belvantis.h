@@ -54,12 +54,13 @@ struct YqSignalStatement {
 // a known one is passed on whatever its value, 1.0 included.
 //
 // For a criterion of its own, a class gives: its channel rules
-// (GetChannelRules), ComputeTvr, the result columns of GetColumnText and
-// GetColumnColour, GetValue, GetReferenceValue, GetCommandArguments,
-// WriteSignalCondition and Reset; its constructor sets the signal count,
-// program name, units, criterion name and column titles. ComputeTvr clears
-// the criterion's results before it runs, so that a failed run never shows
-// the values of an earlier one.
+// (GetChannelRules), ComputeTvr, the result columns of GetColumnText,
+// GetValue, GetReferenceValue, GetCommandArguments (mostly
+// StandardArguments), WriteSignalCondition and Reset, and GetColumnColour
+// where other columns than 5 are coloured; its constructor sets the signal
+// count, program name, units, criterion name and column titles. ComputeTvr
+// clears the criterion's results before it runs, so that a failed run never
+// shows the values of an earlier one.
 class YqBelvantis {
 public:
     static constexpr COLORREF kWhite = 0xFFFFFF;
