@@ -23,7 +23,6 @@ function(yq_library target alias)
   add_library(${alias} ALIAS ${target})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC yq::options ${A_PUBLIC_LIBS} PRIVATE ${A_LIBS})
-  install(TARGETS ${target} ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
 endfunction()
 
 # yq_program(<target> SOURCES ... LIBS ...)
