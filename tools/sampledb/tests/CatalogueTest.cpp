@@ -1,5 +1,6 @@
 // Every statement of the catalogue on both back ends: tests stored through the writer, read back through the readers.
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 
 #include "yq/agents/RecordLoaders.h"
@@ -31,51 +32,12 @@ using namespace platform::db;
 using platform::db::test::CTestDatabase;
 using yq::ColumnValue;
 using yq::EColumnType;
-using Fixed = std::map<std::string, ColumnValue>;
 
 const std::string kNasty = "O'Brien'); DROP TABLE VEHDB.TEST; -- :TSTNO<int> \"q\" \x93\xE9t\xE9\x94";
-
-std::tm SampleDate(int n)
-{
-    std::tm d{};
-    d.tm_year = 90 + n % 30;
-    d.tm_mon = n % 12;
-    d.tm_mday = n % 28 + 1;
-    d.tm_hour = n % 24;
-    d.tm_min = n % 60;
-    d.tm_sec = (n * 7) % 60;
-    return d;
-}
-
-ColumnValue SampleValue(EColumnType type, const std::string& code, int n)
-{
-    switch (type) {
-    case EColumnType::Text: return code == "SECURITY" ? std::string("PUBLIC") : code + "-" + std::to_string(n);
-    case EColumnType::Int: return n;
-    case EColumnType::Double: return n + 0.25;
-    case EColumnType::Date: break;
-    }
-    return SampleDate(n);
-}
 
 const std::string& Pick(bool held, const std::string& production, const std::string& holding)
 {
     return held ? holding : production;
-}
-
-// A record with every column set to a value of its own; seed makes rows differ.
-template <class R>
-std::shared_ptr<R> Sample(int seed, const Fixed& fixed)
-{
-    auto record = std::make_shared<R>();
-    int i = 0;
-    for (const auto& column : R::Columns()) {
-        const std::string code(column.GetCode());
-        const auto it = fixed.find(code);
-        column.Set(*record, it != fixed.end() ? it->second : SampleValue(column.GetType(), code, seed * 100 + i));
-        ++i;
-    }
-    return record;
 }
 
 // The differing columns of a record read back; SECURITY is PRIVATE where the
@@ -166,80 +128,21 @@ protected:
     std::set<std::string> m_ran;
 };
 
-// Track and media of a test, the media items numbered 1 up.
-template <class T>
-void AddTrackAndMedia(T& test, int tstno, const char* status)
-{
-    test.SetTrack(Sample<yq::CTrack>(1, {{"TSTNO", tstno}, {"STATUS", std::string(status)}}));
-    test.SetPhotos({Sample<yq::CPhotos>(1, {{"PHOTOTSTNO", tstno}, {"PHOTONO", 1}}),
-                    Sample<yq::CPhotos>(2, {{"PHOTOTSTNO", tstno}, {"PHOTONO", 2}})});
-    test.SetReports({Sample<yq::CReports>(1, {{"REPTTSTNO", tstno}, {"REPNO", 1}})});
-    test.SetVideos({Sample<yq::CVideos>(1, {{"VIDEOTSTNO", tstno}, {"CAMNO", 1}}),
-                    Sample<yq::CVideos>(2, {{"VIDEOTSTNO", tstno}, {"CAMNO", 2}, {"VSCFACTOR", 3.0}})});
-}
-
+// The sample tests with texts that would break a statement built by joining them in.
 yq::CVehicleTest VehicleTest(int tstno, const char* status)
 {
-    using namespace yq::veh;
-    yq::CVehicleTest test;
-    AddTrackAndMedia(test, tstno, status);
-    test.SetTest(Sample<CTest>(1, {{"TSTNO", tstno}, {"TITLE", kNasty}}));
-    test.SetBarrier(Sample<CBarrier>(1, {{"TSTNO", tstno}}));
-    for (int i = 1; i <= 2; ++i) {
-        const std::string location = "0" + std::to_string(i);
-        test.AddVehicle(Sample<CVehicle>(i, {{"TSTNO", tstno}, {"VEHNO", i}, {"VIN", kNasty}}));
-        test.AddOccupant(Sample<COccupant>(i, {{"TSTNO", tstno}, {"VEHNO", 1}, {"OCCLOC", location}}));
-        test.AddRestraint(Sample<CRestraint>(i, {{"TSTNO", tstno}, {"VEHNO", 1}, {"OCCLOC", location}, {"RSTNO", i}}));
-        test.GetIntrusions().push_back(Sample<CIntrusion>(i, {{"TSTNO", tstno}, {"VEHNO", 1}, {"IPNO", i}}));
-    }
-    for (int curve = 1; curve <= 3; ++curve)
-        test.AddInstrumentation(Sample<CInstrumentation>(curve, {{"TSTNO", tstno}, {"CURNO", curve}, {"SCFCTR", 1.5}}));
-    return test;
-}
-
-yq::CBioTest BioTest(int tstno, const char* status)
-{
-    using namespace yq::bio;
-    yq::CBioTest test;
-    AddTrackAndMedia(test, tstno, status);
-    test.SetTest(Sample<CTest>(1, {{"TSTNO", tstno}}));
-    test.SetAnthropometric(Sample<CAnthropometric>(1, {{"TSTNO", tstno}}));
-    test.SetBiologicalOccupant(Sample<CBiologicalOccupant>(1, {{"TSTNO", tstno}}));
-    test.SetDummyOccupant(Sample<CDummyOccupant>(1, {{"TSTNO", tstno}}));
-    for (int i = 1; i <= 2; ++i) {
-        test.AddChestBandOccupant(Sample<CChestBandOccupant>(i, {{"TSTNO", tstno}, {"BANDNO", i}}));
-        test.AddChestBandGauge(Sample<CChestBandGauge>(i, {{"TSTNO", tstno}, {"BANDNO", 1}, {"GAGENO", i}, {"CURNO", i}}));
-        test.AddOccupantInjury(Sample<COccupantInjury>(i, {{"TSTNO", tstno}, {"INJNO", i}}));
-        test.AddRestraint(Sample<CRestraint>(i, {{"TSTNO", tstno}, {"RSTNO", i}}));
-        test.AddRibBending(Sample<CRibBending>(i, {{"TSTNO", tstno}, {"RIBNO", i}}));
-    }
-    for (int curve = 1; curve <= 3; ++curve)
-        test.AddInstrumentation(Sample<CInstrumentation>(curve, {{"TSTNO", tstno}, {"CURNO", curve}}));
-    return test;
-}
-
-yq::CComTest ComTest(int tstno, const char* status)
-{
-    using namespace yq::com;
-    yq::CComTest test;
-    AddTrackAndMedia(test, tstno, status);
-    test.SetTest(Sample<CTest>(1, {{"TSTNO", tstno}}));
-    for (int i = 1; i <= 2; ++i) {
-        test.AddVehicle(Sample<CVehicle>(i, {{"TSTNO", tstno}, {"VEHNO", i}}));
-        test.AddComponent(Sample<CComponent>(i, {{"TSTNO", tstno}, {"VEHNO", 1}, {"CMPNO", i}}));
-        test.AddConfiguration(Sample<CConfiguration>(i, {{"TSTNO", tstno}, {"VEHNO", 1}, {"CMPNO", 1}, {"CNFNO", i}}));
-    }
-    for (int curve = 1; curve <= 3; ++curve)
-        test.AddInstrumentation(Sample<CInstrumentation>(curve, {{"TSTNO", tstno}, {"VEHNO", 1}, {"CURNO", curve}}));
-    test.SetRollover(Sample<CRollover>(1, {{"TSTNO", tstno}, {"VEHNO", 1}}));
+    yq::CVehicleTest test = yq::tools::SampleVehicleTest(tstno, status);
+    test.GetTest()->SetTITLE(kNasty);
+    for (const auto& vehicle : test.GetVehicles())
+        vehicle->SetVIN(kNasty);
     return test;
 }
 
 TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
 {
     const yq::CVehicleTest vehicle = VehicleTest(101, "PRODUCTION"), heldVehicle = VehicleTest(102, "holding");
-    const yq::CBioTest bio = BioTest(201, "PRODUCTION"), heldBio = BioTest(202, "HOLDING");
-    const yq::CComTest com = ComTest(301, "PRODUCTION"), heldCom = ComTest(302, "HOLDING");
+    const yq::CBioTest bio = yq::tools::SampleBioTest(201, "PRODUCTION"), heldBio = yq::tools::SampleBioTest(202, "HOLDING");
+    const yq::CComTest com = yq::tools::SampleComTest(301, "PRODUCTION"), heldCom = yq::tools::SampleComTest(302, "HOLDING");
     for (const auto* t : {&vehicle, &heldVehicle})
         yq::tools::StoreVehicleTest(m_db->Admin(), *t);
     for (const auto* t : {&bio, &heldBio})
@@ -319,8 +222,8 @@ TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
         }
     }
     std::vector<std::shared_ptr<zorvadb::CFilterClass>> classes = {
-        Sample<zorvadb::CFilterClass>(2, {{"SENATT", std::string("SEBELT")}}),
-        Sample<zorvadb::CFilterClass>(1, {{"SENATT", std::string("HEAD")}})};
+        yq::tools::SampleRecord<zorvadb::CFilterClass>(2, {{"SENATT", std::string("SEBELT")}}),
+        yq::tools::SampleRecord<zorvadb::CFilterClass>(1, {{"SENATT", std::string("HEAD")}})};
     yq::tools::StoreFilterClasses(m_db->Admin(), classes);
     ExpectRows<zorvadb::CFilterClass>(SQL_ZORVADB_FILTERCLASS, {}, {classes[1], classes[0]}, true);
 
@@ -367,7 +270,7 @@ TEST_P(CatalogueTest, CrashAvoidanceStatementsReadTheirColumns)
                     switch (c.type) {
                     case ColumnType::Integer: value = ++n; break;
                     case ColumnType::Real: value = ++n + 0.5; break;
-                    case ColumnType::Date: value = SampleDate(++n); break;
+                    case ColumnType::Date: value = yq::tools::SampleDate(++n); break;
                     case ColumnType::Text: value = c.name + (c.name == "TITLE" ? kNasty : std::to_string(++n)); break;
                     }
                 }
@@ -412,7 +315,7 @@ TEST_P(CatalogueTest, CrashAvoidanceStatementsReadTheirColumns)
 TEST_P(CatalogueTest, AFailedStoreLeavesNothingOfTheTest)
 {
     yq::CVehicleTest test = VehicleTest(103, "PRODUCTION");
-    test.AddVehicle(Sample<yq::veh::CVehicle>(3, {{"TSTNO", 103}, {"VEHNO", 2}}));
+    test.AddVehicle(yq::tools::SampleRecord<yq::veh::CVehicle>(3, {{"TSTNO", 103}, {"VEHNO", 2}}));
     try {
         yq::tools::StoreVehicleTest(m_db->Admin(), test);
         ADD_FAILURE() << "two vehicles 2 stored";
