@@ -22,6 +22,7 @@ CDataAgentOtl::~CDataAgentOtl() = default;
 
 void CDataAgentOtl::SetDriveMap(const platform::CDriveMap& drives)
 {
+    m_drives = drives;
     m_curveFile->SetDriveMap(drives);
 }
 

@@ -21,10 +21,54 @@ class CInstrumentation;
 // User name, password and service stay separate values; the password is
 // handed to the database layer and not kept. Which table of a production and
 // holding pair a load reads is kept per agent and database (GetTableMode).
+// The bool operations keep the error text as the interface says; the texts of
+// a failed whole-test load begin with "Failure to load test number: " and the
+// test number, and a database error is told by OtlErrorText.
 class CDataAgentOtl : public CDataAgent {
 public:
     CDataAgentOtl();
     ~CDataAgentOtl() override;
+
+    // The current test number's test from the database of the aggregate's
+    // class (LoadTest) or of the code (LoadDatabaseTest: 4, 16 or 256; 65536
+    // reads the vehicle database), always into a new aggregate that the agent
+    // holds; LoadTest then copies it into the caller's. The TRACK status
+    // chooses the production tables or their holding twins (TRACK, the media
+    // and the vehicle intrusions have no twins), and every record table of the
+    // test is read. A test without its TEST row fails ("Invalid Biomechanics
+    // Test", "Invalid Component Test", "Invalid Vehicle Test"). After a
+    // failure of the read the error text is "Failure to load test number: n",
+    // a line feed and the cause, and the agent holds no test of any database.
+    bool LoadTest(CTestType& test) override;
+    bool LoadDatabaseTest(int databaseCode) override;
+
+    // The list of the database's tests (4, 16 or 256; "Invalid Database: "
+    // for any other), production and holding alike, through the list's filter
+    // and sorted by test number, rows of one test in the order read. Each load
+    // rebuilds the list, and the rows of a test found in both the production
+    // tables and their holding twins are taken from the production tables, so
+    // every row is listed once. A failure leaves the list as it was.
+    bool LoadTestList(int databaseCode) override;
+
+    // The code table 1 (AIRDEP) or 62 (OCCLOC), only the rows whose reference
+    // names the database's schema in any case (an unknown code names the
+    // vehicle database); any other table: "Invalid code or code is not
+    // supported.". A failure leaves the code list as it was.
+    bool LoadCodes(int codeTable, int databaseCode) override;
+    // Kind 3, the filter classes, replace the list of the value holder; any
+    // other kind: "Invalid value or values is not supported.". A failure
+    // leaves the list as it was.
+    bool CreateValues(int valueKind) override;
+    // After the interface's checks: for the media kinds 4, 16 and 256 of the
+    // databases 4, 16 and 256, the media location becomes the path on this
+    // machine of the first file of that sequence number in the test's photos,
+    // reports or videos folder of the archive (with its real name when only
+    // the case differs), or empty when the database has none. The FILENAME of
+    // the row must be a plain file name. Another database empties the media
+    // location, another media kind leaves it. Failures (a database error, a
+    // file name that is a path, a drive without a folder) empty the media
+    // location and throw std::logic_error. Nothing is opened.
+    void LoadMedia(int databaseCode, int mediaKind, int testNumber, int sequenceNumber) override;
 
     // The service name (the services file maps it to a back end and a place).
     void SetTnsName(const std::string& service) { m_tnsName = service; }
@@ -101,6 +145,17 @@ protected:
     platform::db::CConnection& GetConnection() { return m_connection; }
 
 private:
+    // The whole-test read of the current test number into the held aggregate
+    // of the current database; false when the agent holds none.
+    bool ReadTest();
+    void ReadBioTest(CBioTest& test);
+    void ReadComTest(CComTest& test);
+    void ReadVehicleTest(CVehicleTest& test);
+    // Runs the read; a failure becomes the load's error text (the tests are
+    // released when it was thrown).
+    template <class Read>
+    bool ReportLoad(Read&& read);
+
     CBioTest& HeldBioTest() const;
     CComTest& HeldComTest() const;
     CVehicleTest& HeldVehicleTest() const;
@@ -114,6 +169,7 @@ private:
     std::string m_tnsName;
     std::string m_archiveRoot;
     std::shared_ptr<CFile> m_curveFile;
+    platform::CDriveMap m_drives;
     platform::db::CServiceDirectory m_services{platform::db::CServiceDirectory::FromConfiguration()};
     platform::db::CLogonResult m_logonResult;
     ETableMode m_bioTableMode{ETableMode::Production};

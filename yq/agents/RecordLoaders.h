@@ -1,7 +1,13 @@
-// The loaders of a test's one-row tables: TRACK, TEST, anthropometry, the two biomechanics occupants and the barrier.
+// The loaders of a test's tables: every row of a many-row table, or the first row of TRACK, TEST, ANTH, BOCC, DOCC and BAR.
 #pragma once
 
+#include "yq/agents/RecordReader.h"
+
+#include "platform/db/Statement.h"
+
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace platform::db {
 class CConnection;
@@ -23,6 +29,26 @@ ETableMode TableModeOfStatus(const std::string& status);
 
 // The production statement or its holding twin.
 const std::string& ChooseStatement(ETableMode mode, const std::string& production, const std::string& holding);
+
+// Every row of the statement for the test number (its one bind variable), in
+// the statement's order, each in a new record. Failures pass through.
+template <class R>
+std::vector<std::shared_ptr<R>> LoadRows(platform::db::CConnection& connection, const std::string& sql, int testNumber)
+{
+    platform::db::CStatement statement(connection, sql);
+    statement.Bind(testNumber);
+    return ReadAll<R>(statement);
+}
+
+// The same for the media rows, which carry the code of their database.
+template <class R>
+std::vector<std::shared_ptr<R>> LoadRows(platform::db::CConnection& connection, const std::string& sql, int testNumber,
+                                         int databaseCode)
+{
+    platform::db::CStatement statement(connection, sql);
+    statement.Bind(testNumber);
+    return ReadAll<R>(statement, databaseCode);
+}
 
 // Each loader reads the first row of its table for the test number (a further
 // row is not read) and hands the new record to the test; without a row the

@@ -40,23 +40,6 @@ const std::string& Pick(bool held, const std::string& production, const std::str
     return held ? holding : production;
 }
 
-// The differing columns of a record read back; SECURITY is PRIVATE where the
-// statement does not select it.
-template <class R>
-std::string Differences(const R& stored, const R& read, bool securityRead)
-{
-    std::string out;
-    for (const auto& column : R::Columns()) {
-        ColumnValue want = column.Get(stored);
-        if (column.GetCode() == "SECURITY" && !securityRead)
-            want = std::string("PRIVATE");
-        const ColumnValue got = column.Get(read);
-        if (!yq::test::SameValue(got, want))
-            out += " " + std::string(column.GetCode()) + ": " + yq::test::Show(got) + " for " + yq::test::Show(want);
-    }
-    return out;
-}
-
 class CatalogueTest : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override
@@ -95,11 +78,11 @@ protected:
             std::size_t match = i;
             if (!ordered) {
                 for (std::size_t j = 0; j < read.size(); ++j)
-                    if (!used[j] && Differences(*stored[i], *read[j], securityRead).empty())
+                    if (!used[j] && yq::test::Differences(*stored[i], *read[j], securityRead).empty())
                         match = j;
             }
             used[match] = true;
-            EXPECT_EQ(Differences(*stored[i], *read[match], securityRead), "") << "row " << i;
+            EXPECT_EQ(yq::test::Differences(*stored[i], *read[match], securityRead), "") << "row " << i;
         }
     }
 

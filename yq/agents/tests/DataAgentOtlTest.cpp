@@ -1,6 +1,5 @@
 // The database agent on both back ends: log-on and its texts, the TRACK status check, table modes and one-row loaders.
 #include "yq/agents/DataAgentOtl.h"
-#include "yq/agents/TestDatabaseSchema.h"
 
 #include "yq/model/Directory.h"
 #include "yq/signal/Data.h"
@@ -8,6 +7,7 @@
 
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "yq/agents/tests/AgentDatabase.h"
 #include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -139,28 +139,9 @@ TEST(DataAgentOtlCurves, ReadTheChannelsUdsFileAndCheckItsPoints)
     EXPECT_THAT(agent.GetErrorText(), StartsWith("Invalid Directory: R:\\uds\\vehdb\\"));
 }
 
-class DataAgentOtlTest : public testing::TestWithParam<Backend> {
+class DataAgentOtlTest : public yq::test::CAgentDatabaseTest {
 protected:
-    void SetUp() override
-    {
-        if (const std::string why = CTestDatabase::Unavailable(GetParam()); !why.empty())
-            GTEST_SKIP() << why;
-        m_db = std::make_unique<CTestDatabase>(GetParam());
-        std::vector<std::string> schemas;
-        for (const CSchemaDef& schema : yq::TestDatabaseSchemas()) {
-            CreateSchema(m_db->Admin(), schema);
-            schemas.push_back(schema.name);
-        }
-        m_user = m_db->AddAccount("reader", "Reader-pw1", std::nullopt, schemas);
-        m_agent.SetServiceDirectory(m_db->Services());
-        m_agent.SetTnsName("TESTDB");
-    }
-
-    void Run(const std::string& sql) { CStatement(m_db->Admin(), sql).Execute(); }
-
-    std::unique_ptr<CTestDatabase> m_db;
-    std::string m_user;
-    CDataAgentOtl m_agent;
+    void Insert(const std::string& sql) { CStatement(m_db->Admin(), sql).Execute(); }
 };
 
 TEST_P(DataAgentOtlTest, LogonAnswersWhetherASessionExists)
@@ -196,17 +177,17 @@ TEST_P(DataAgentOtlTest, LogonAnswersWhetherASessionExists)
 
 TEST_P(DataAgentOtlTest, TrackStatusIsReadAndChoosesTheTables)
 {
-    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (10, 'holding')");
-    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (11, 'HOLDING ')");
-    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (12, NULL)");
-    Run("INSERT INTO VEHDB.TEST (TSTNO, TITLE) VALUES (10, 'released')");
-    Run("INSERT INTO VEHDB.H_TEST (TSTNO, TITLE) VALUES (10, 'held')");
-    Run("INSERT INTO VEHDB.H_BAR (TSTNO, BARANG) VALUES (10, 30)");
-    Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (10, 'PRODUCTION')");
+    Insert("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (10, 'holding')");
+    Insert("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (11, 'HOLDING ')");
+    Insert("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (12, NULL)");
+    Insert("INSERT INTO VEHDB.TEST (TSTNO, TITLE) VALUES (10, 'released')");
+    Insert("INSERT INTO VEHDB.H_TEST (TSTNO, TITLE) VALUES (10, 'held')");
+    Insert("INSERT INTO VEHDB.H_BAR (TSTNO, BARANG) VALUES (10, 30)");
+    Insert("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (10, 'PRODUCTION')");
     m_db->Admin().Commit();
     ASSERT_TRUE(m_agent.Logon(m_user, "Reader-pw1"));
 
-    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kVehicle));
+    m_agent.SetVehicleTest(std::make_shared<yq::CVehicleTest>());
     const struct {
         int tstno;
         int state;
@@ -239,7 +220,7 @@ TEST_P(DataAgentOtlTest, TrackStatusIsReadAndChoosesTheTables)
     ASSERT_TRUE(test->GetBarrier());
     EXPECT_EQ(test->GetBarrier()->GetBARANG(), 30);
 
-    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+    m_agent.SetBioTest(std::make_shared<yq::CBioTest>());
     m_agent.CheckTrackStatus();
     EXPECT_EQ(m_agent.GetTrackState(), 2);
     EXPECT_THAT([&] { m_agent.LoadComTrack(); }, ThrowsMessage<std::logic_error>("Invalid Component Test"));
@@ -254,19 +235,19 @@ TEST_P(DataAgentOtlTest, TrackStatusIsReadAndChoosesTheTables)
 // Two agents keep their own table modes, and the end of one leaves the other connected.
 TEST_P(DataAgentOtlTest, AgentsKeepTheirOwnState)
 {
-    Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (5, 'HOLDING')");
-    Run("INSERT INTO BIODB.TEST (TSTNO, TITLE) VALUES (5, 'released')");
-    Run("INSERT INTO BIODB.H_TEST (TSTNO, TITLE) VALUES (5, 'held')");
+    Insert("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (5, 'HOLDING')");
+    Insert("INSERT INTO BIODB.TEST (TSTNO, TITLE) VALUES (5, 'released')");
+    Insert("INSERT INTO BIODB.H_TEST (TSTNO, TITLE) VALUES (5, 'held')");
     m_db->Admin().Commit();
     ASSERT_TRUE(m_agent.Logon(m_user, "Reader-pw1"));
-    ASSERT_TRUE(m_agent.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+    m_agent.SetBioTest(std::make_shared<yq::CBioTest>());
     ASSERT_TRUE(m_agent.SetTestNumber(5));
     {
         CDataAgentOtl other;
         other.SetServiceDirectory(m_db->Services());
         other.SetTnsName("TESTDB");
         ASSERT_TRUE(other.Logon(m_user, "Reader-pw1"));
-        ASSERT_TRUE(other.LoadDatabaseTest(yq::CDatabase::kBiomechanics));
+        other.SetBioTest(std::make_shared<yq::CBioTest>());
         ASSERT_TRUE(other.SetTestNumber(5));
         other.CheckTrackStatus();
         other.UseTrackState();

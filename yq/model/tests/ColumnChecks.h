@@ -76,6 +76,24 @@ void ExpectColumns(const R& record, const std::map<std::string, ColumnValue>& ex
         EXPECT_TRUE(seen.count(code)) << "no column " << code;
 }
 
+// The columns in which a record read back differs from the one stored, each as
+// " CODE: read for stored"; empty when they agree. Where the statement does not
+// select SECURITY (securityRead false) the record read keeps "PRIVATE".
+template <class R>
+std::string Differences(const R& stored, const R& read, bool securityRead = true)
+{
+    std::string out;
+    for (const auto& column : R::Columns()) {
+        ColumnValue want = column.Get(stored);
+        if (column.GetCode() == "SECURITY" && !securityRead)
+            want = std::string("PRIVATE");
+        const ColumnValue got = column.Get(read);
+        if (!SameValue(got, want))
+            out += " " + std::string(column.GetCode()) + ": " + Show(got) + " for " + Show(want);
+    }
+    return out;
+}
+
 // The same for a new R: its defaults.
 template <class R>
 void ExpectDefaults(const std::map<std::string, ColumnValue>& expected)

@@ -1,0 +1,143 @@
+// The database agent's reference data: code tables of one database, the filter classes, and the files of photos, reports and videos.
+#include "yq/agents/DataAgentOtl.h"
+
+#include "yq/agents/RecordReader.h"
+#include "yq/agents/SqlBiodb.h"
+#include "yq/agents/SqlComdb.h"
+#include "yq/agents/SqlVehdb.h"
+#include "yq/agents/SqlZorvadb.h"
+#include "yq/model/Directory.h"
+#include "yq/model/zorvadb/FilterClass.h"
+#include "yq/signal/File.h"
+
+#include "platform/base/AsciiText.h"
+#include "platform/base/Cp1252.h"
+#include "platform/base/Folder.h"
+#include "platform/db/Statement.h"
+
+#include <stdexcept>
+
+namespace yq {
+
+namespace {
+
+// The statement of one item of a medium in a database; nullptr for another database.
+const std::string* MediaStatement(int databaseCode, int mediaKind)
+{
+    struct SRow {
+        int database;
+        const std::string* photo;
+        const std::string* report;
+        const std::string* video;
+    };
+    static const SRow kRows[] = {
+        {CDatabase::kBiomechanics, &SQL_BIODB_PHOTO, &SQL_BIODB_REPORT, &SQL_BIODB_VIDEO},
+        {CDatabase::kComponent, &SQL_COMDB_PHOTO, &SQL_COMDB_REPORT, &SQL_COMDB_VIDEO},
+        {CDatabase::kVehicle, &SQL_VEHDB_PHOTO, &SQL_VEHDB_REPORT, &SQL_VEHDB_VIDEO},
+    };
+    for (const SRow& row : kRows) {
+        if (row.database == databaseCode)
+            return mediaKind == CDataAgent::kPhoto ? row.photo : mediaKind == CDataAgent::kReport ? row.report : row.video;
+    }
+    return nullptr;
+}
+
+// The FILENAME of the first row of the item, empty when there is none.
+template <class R>
+std::string FirstFileName(platform::db::CConnection& connection, const std::string& sql, int databaseCode,
+                          int testNumber, int sequenceNumber)
+{
+    platform::db::CStatement statement(connection, sql);
+    statement.Bind(testNumber);
+    statement.Bind(sequenceNumber);
+    const std::shared_ptr<R> row = ReadFirst<R>(statement, databaseCode);
+    return row ? row->GetFILENAME() : std::string();
+}
+
+} // namespace
+
+bool CDataAgentOtl::LoadCodes(int codeTable, int databaseCode)
+{
+    const std::string* sql = codeTable == 1 ? &SQL_ZORVADB_AIRDEP : codeTable == 62 ? &SQL_ZORVADB_OCCLOC : nullptr;
+    if (!sql) {
+        SetErrorText("Invalid code or code is not supported.");
+        return false;
+    }
+    try {
+        CDatabase database;
+        database.SetByCode(databaseCode);
+        const std::string schema = platform::ToUpperAsciiCopy(database.GetName());
+        platform::db::CStatement statement(m_connection, *sql);
+        CodeList codes;
+        for (const std::shared_ptr<zorvadb::CCodes>& row : ReadCodes(statement)) {
+            if (platform::ToUpperAsciiCopy(row->GetReference()).find(schema) != std::string::npos)
+                codes.push_back(row);
+        }
+        SetCodes(std::move(codes));
+        return true;
+    } catch (const platform::db::CDbError& e) {
+        SetErrorText(OtlErrorText(e));
+    } catch (const std::exception& e) {
+        SetErrorText(e.what());
+    }
+    return false;
+}
+
+bool CDataAgentOtl::CreateValues(int valueKind)
+{
+    if (!CDataAgent::CreateValues(valueKind))
+        return false;
+    try {
+        if (valueKind != 3)
+            throw std::logic_error("Invalid value or values is not supported.");
+        platform::db::CStatement statement(m_connection, SQL_ZORVADB_FILTERCLASS);
+        GetValues()->SetValues(ReadAll<zorvadb::CFilterClass>(statement));
+        return true;
+    } catch (const platform::db::CDbError& e) {
+        SetErrorText(OtlErrorText(e));
+    } catch (const std::exception& e) {
+        SetErrorText(e.what());
+    }
+    return false;
+}
+
+void CDataAgentOtl::LoadMedia(int databaseCode, int mediaKind, int testNumber, int sequenceNumber)
+{
+    CDataAgent::LoadMedia(databaseCode, mediaKind, testNumber, sequenceNumber);
+    if (mediaKind != kPhoto && mediaKind != kReport && mediaKind != kVideo)
+        return;
+    const std::string* sql = MediaStatement(databaseCode, mediaKind);
+    SetMediaLocation(std::string());
+    if (!sql)
+        return;
+    std::string fileName;
+    try {
+        if (mediaKind == kPhoto)
+            fileName = FirstFileName<CPhotos>(m_connection, *sql, databaseCode, testNumber, sequenceNumber);
+        else if (mediaKind == kReport)
+            fileName = FirstFileName<CReports>(m_connection, *sql, databaseCode, testNumber, sequenceNumber);
+        else
+            fileName = FirstFileName<CVideos>(m_connection, *sql, databaseCode, testNumber, sequenceNumber);
+    } catch (const platform::db::CDbError& e) {
+        throw std::logic_error(OtlErrorText(e));
+    }
+    if (fileName.empty())
+        return;
+    // The name comes from the database: a file of the folder, never a path.
+    CFile().SetFileName(fileName);
+    CDirectory directory;
+    directory.SetDatabase(databaseCode);
+    directory.SetTestNumber(testNumber);
+    directory.SetMode(1);
+    directory.SetRoot(m_archiveRoot);
+    directory.SetDriveMap(m_drives);
+    const std::filesystem::path folder = mediaKind == kPhoto    ? directory.GetPhotosPath()
+                                         : mediaKind == kReport ? directory.GetReportsPath()
+                                                                : directory.GetVideosPath();
+    std::filesystem::path path = folder / platform::Cp1252ToUtf8(fileName);
+    if (std::optional<std::filesystem::path> real = platform::FindPathNoCase(path))
+        path = *real;
+    SetMediaLocation(platform::Utf8ToCp1252(path.string()));
+}
+
+} // namespace yq

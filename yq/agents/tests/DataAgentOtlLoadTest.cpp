@@ -1,0 +1,239 @@
+// The database agent's whole-test loads on both back ends: tests stored by the sample writer, read back record by record.
+#include "yq/agents/DataAgentOtl.h"
+
+#include "tools/sampledb/SampleRecords.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/tests/AgentDatabase.h"
+#include "yq/model/tests/ColumnChecks.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::Backend;
+using yq::CDatabase;
+using yq::ETableMode;
+using yq::test::Differences;
+
+// Every stored row has a row read back with the same columns (in any order:
+// not every statement orders its rows).
+template <class R>
+void ExpectSameRows(const std::vector<std::shared_ptr<R>>& stored, const std::vector<std::shared_ptr<R>>& read,
+                    bool securityRead, const char* what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_EQ(read.size(), stored.size());
+    for (const auto& row : stored) {
+        const bool found = std::any_of(read.begin(), read.end(), [&](const std::shared_ptr<R>& r) {
+            return Differences(*row, *r, securityRead).empty();
+        });
+        EXPECT_TRUE(found) << "no row read like the one stored: closest differs in" << Differences(*row, *read[0], securityRead);
+    }
+}
+
+template <class R>
+void ExpectSameRecord(const std::shared_ptr<R>& stored, const std::shared_ptr<R>& read, bool securityRead,
+                      const char* what)
+{
+    ASSERT_TRUE(read) << what;
+    EXPECT_EQ(Differences(*stored, *read, securityRead), "") << what;
+}
+
+// Track and media are read in both modes; their records carry the database's code.
+template <class T>
+void ExpectTrackAndMedia(const T& stored, const T& read, int databaseCode)
+{
+    ExpectSameRecord(stored.GetTrack(), read.GetTrack(), true, "TRACK");
+    ExpectSameRows(stored.GetPhotos(), read.GetPhotos(), true, "PHOTOS");
+    ExpectSameRows(stored.GetReports(), read.GetReports(), true, "REPORTS");
+    ExpectSameRows(stored.GetVideos(), read.GetVideos(), true, "VIDEOS");
+    EXPECT_EQ(read.GetTrack()->GetDatabase().GetDatabase(), databaseCode);
+    for (const auto& photo : read.GetPhotos())
+        EXPECT_EQ(photo->GetDatabase().GetDatabase(), databaseCode);
+    for (const auto& video : read.GetVideos())
+        EXPECT_EQ(video->GetDatabase().GetDatabase(), databaseCode);
+}
+
+void ExpectSameTest(const yq::CVehicleTest& stored, const yq::CVehicleTest& read, bool held)
+{
+    ExpectTrackAndMedia(stored, read, CDatabase::kVehicle);
+    ExpectSameRecord(stored.GetTest(), read.GetTest(), !held, "TEST");
+    ExpectSameRecord(stored.GetBarrier(), read.GetBarrier(), !held, "BAR");
+    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), !held, "INST");
+    ExpectSameRows(stored.GetIntrusions(), read.GetIntrusions(), true, "INTRUSION");
+    ExpectSameRows(stored.GetOccupants(), read.GetOccupants(), !held, "OCC");
+    ExpectSameRows(stored.GetRestraints(), read.GetRestraints(), !held, "REST");
+    ExpectSameRows(stored.GetVehicles(), read.GetVehicles(), !held, "VEH");
+}
+
+void ExpectSameTest(const yq::CBioTest& stored, const yq::CBioTest& read, bool held)
+{
+    ExpectTrackAndMedia(stored, read, CDatabase::kBiomechanics);
+    ExpectSameRecord(stored.GetTest(), read.GetTest(), !held, "TEST");
+    ExpectSameRecord(stored.GetAnthropometric(), read.GetAnthropometric(), !held, "ANTH");
+    ExpectSameRecord(stored.GetBiologicalOccupant(), read.GetBiologicalOccupant(), !held, "BOCC");
+    ExpectSameRecord(stored.GetDummyOccupant(), read.GetDummyOccupant(), !held, "DOCC");
+    ExpectSameRows(stored.GetChestBandGauges(), read.GetChestBandGauges(), !held, "GAGE");
+    ExpectSameRows(stored.GetChestBandOccupants(), read.GetChestBandOccupants(), !held, "CHBD");
+    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), !held, "INST");
+    ExpectSameRows(stored.GetOccupantInjuries(), read.GetOccupantInjuries(), !held, "OCCI");
+    ExpectSameRows(stored.GetRestraints(), read.GetRestraints(), !held, "REST");
+    ExpectSameRows(stored.GetRibBendings(), read.GetRibBendings(), !held, "RIB");
+}
+
+// No COMDB statement selects SECURITY; the rollover is not read.
+void ExpectSameTest(const yq::CComTest& stored, const yq::CComTest& read, bool /*held*/)
+{
+    ExpectTrackAndMedia(stored, read, CDatabase::kComponent);
+    ExpectSameRecord(stored.GetTest(), read.GetTest(), false, "TEST");
+    ExpectSameRows(stored.GetComponents(), read.GetComponents(), false, "COMP");
+    ExpectSameRows(stored.GetConfigurations(), read.GetConfigurations(), false, "CONF");
+    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), false, "INST");
+    ExpectSameRows(stored.GetVehicles(), read.GetVehicles(), false, "VEH");
+    EXPECT_FALSE(read.GetRollover());
+}
+
+class DataAgentOtlLoadTest : public yq::test::CAgentDatabaseTest {};
+
+TEST_P(DataAgentOtlLoadTest, WholeTestsComeFromTheProductionTablesOrTheirHoldingTwins)
+{
+    const yq::CVehicleTest vehicle = yq::tools::SampleVehicleTest(101, "PRODUCTION", 5);
+    const yq::CVehicleTest heldVehicle = yq::tools::SampleVehicleTest(102, "holding");
+    const yq::CBioTest bio = yq::tools::SampleBioTest(201, "PRODUCTION");
+    const yq::CBioTest heldBio = yq::tools::SampleBioTest(202, "HOLDING");
+    const yq::CComTest com = yq::tools::SampleComTest(301, "PRODUCTION");
+    const yq::CComTest heldCom = yq::tools::SampleComTest(302, "HOLDING");
+    for (const auto* t : {&vehicle, &heldVehicle})
+        yq::tools::StoreVehicleTest(m_db->Admin(), *t);
+    for (const auto* t : {&bio, &heldBio})
+        yq::tools::StoreBioTest(m_db->Admin(), *t);
+    for (const auto* t : {&com, &heldCom})
+        yq::tools::StoreComTest(m_db->Admin(), *t);
+    Logon();
+
+    for (const auto& [stored, held] : {std::pair{&vehicle, false}, std::pair{&heldVehicle, true}}) {
+        SCOPED_TRACE(stored->GetTestNumber());
+        ASSERT_TRUE(m_agent.SetTestNumber(stored->GetTestNumber()));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle)) << m_agent.GetErrorText();
+        const auto read = m_agent.GetVehicleTest();
+        ExpectSameTest(*stored, *read, held);
+        EXPECT_EQ(read->GetTOTCRV(), static_cast<int>(stored->GetInstrumentationList().size()));
+        EXPECT_EQ(read->GetVehicleCount(), 2);
+        EXPECT_EQ(read->GetOccupantCount(), 2);
+        EXPECT_EQ(m_agent.GetTableMode(CDatabase::kVehicle), held ? ETableMode::Holding : ETableMode::Production);
+        EXPECT_EQ(m_agent.GetTableMode(CDatabase::kBiomechanics), ETableMode::Production);
+
+        // The caller's aggregate receives the test, sharing its records with the agent's.
+        yq::CVehicleTest copy;
+        ASSERT_TRUE(m_agent.Load(stored->GetTestNumber(), copy)) << m_agent.GetErrorText();
+        ExpectSameTest(*stored, copy, held);
+        EXPECT_EQ(copy.GetTest(), m_agent.GetVehicleTest()->GetTest());
+    }
+    for (const auto& [stored, held] : {std::pair{&bio, false}, std::pair{&heldBio, true}}) {
+        SCOPED_TRACE(stored->GetTestNumber());
+        ASSERT_TRUE(m_agent.SetTestNumber(stored->GetTestNumber()));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kBiomechanics)) << m_agent.GetErrorText();
+        ExpectSameTest(*stored, *m_agent.GetBioTest(), held);
+        yq::CBioTest copy;
+        ASSERT_TRUE(m_agent.LoadTest(copy)) << m_agent.GetErrorText();
+        EXPECT_EQ(copy.GetTest(), m_agent.GetBioTest()->GetTest());
+        EXPECT_EQ(copy.GetInstrumentationList(), m_agent.GetBioTest()->GetInstrumentationList());
+    }
+    for (const auto& [stored, held] : {std::pair{&com, false}, std::pair{&heldCom, true}}) {
+        SCOPED_TRACE(stored->GetTestNumber());
+        ASSERT_TRUE(m_agent.SetTestNumber(stored->GetTestNumber()));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kComponent)) << m_agent.GetErrorText();
+        ExpectSameTest(*stored, *m_agent.GetComTest(), held);
+    }
+    // Each database's test stays held beside the others.
+    EXPECT_EQ(m_agent.GetVehicleTest()->GetTestNumber(), 102);
+    EXPECT_EQ(m_agent.GetBioTest()->GetTestNumber(), 202);
+}
+
+TEST_P(DataAgentOtlLoadTest, AFailedLoadSaysWhyAndHoldsNoTest)
+{
+    yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(101, "PRODUCTION"));
+    yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(105, "HOLDING"));
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (102, NULL)");
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (103, 'PRODUCTION')");
+    Run("INSERT INTO VEHDB.H_TEST (TSTNO, TITLE) VALUES (103, 'only held')");
+    Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (201, 'PRODUCTION')");
+    Run("INSERT INTO COMDB.TRACK (TSTNO, STATUS) VALUES (301, 'HOLDING')");
+    Run("INSERT INTO COMDB.TEST (TSTNO, TITLE) VALUES (301, 'released only')");
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (104, 'PRODUCTION')");
+    Run("INSERT INTO VEHDB.TEST (TSTNO) VALUES (104)");
+    Run("INSERT INTO VEHDB.INST (TSTNO, VEHNO, CURNO) VALUES (104, 1, 1000)");
+    Run("DROP TABLE VEHDB.H_VEH");
+    Logon();
+
+    const struct {
+        int database;
+        int tstno;
+        const char* text; // after "Failure to load test number: n\n"
+    } cases[] = {
+        {CDatabase::kVehicle, 77, "Test Number: 77 is invalid."},
+        {CDatabase::kVehicle, 102, "Database Status is unknown."},
+        {CDatabase::kVehicle, 103, "Invalid Vehicle Test"},
+        {CDatabase::kBiomechanics, 201, "Invalid Biomechanics Test"},
+        {CDatabase::kComponent, 301, "Invalid Component Test"},
+        {CDatabase::kVehicle, 104, "Curve Number: 1000 is out of range."},
+        {CDatabase::kVehicle, 105, "H_VEH"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tstno);
+        ASSERT_TRUE(m_agent.SetTestNumber(101));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle)) << m_agent.GetErrorText();
+        m_agent.SetBioTest(std::make_shared<yq::CBioTest>());
+        ASSERT_TRUE(m_agent.SetTestNumber(c.tstno));
+        EXPECT_FALSE(m_agent.LoadDatabaseTest(c.database));
+        const std::string head = "Failure to load test number: " + std::to_string(c.tstno) + "\n";
+        EXPECT_THAT(m_agent.GetErrorText(), testing::StartsWith(head));
+        EXPECT_THAT(m_agent.GetErrorText().substr(head.size()), testing::HasSubstr(c.text));
+        EXPECT_FALSE(m_agent.GetVehicleTest());
+        EXPECT_FALSE(m_agent.GetBioTest());
+        EXPECT_FALSE(m_agent.GetComTest());
+    }
+    // The exact texts of the record checks.
+    ASSERT_TRUE(m_agent.SetTestNumber(103));
+    EXPECT_FALSE(m_agent.LoadDatabaseTest(CDatabase::kVehicle));
+    EXPECT_EQ(m_agent.GetErrorText(), "Failure to load test number: 103\nInvalid Vehicle Test");
+
+    // An aggregate of another class is refused before anything is read, and the held tests stay.
+    struct COtherTest : yq::CVehicleTest {};
+    ASSERT_TRUE(m_agent.SetTestNumber(101));
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle));
+    COtherTest other;
+    EXPECT_FALSE(m_agent.LoadTest(other));
+    EXPECT_EQ(m_agent.GetErrorText(), "Failure to determine the correct database.");
+    EXPECT_TRUE(m_agent.GetVehicleTest());
+    EXPECT_FALSE(m_agent.LoadDatabaseTest(1));
+    EXPECT_EQ(m_agent.GetErrorText(), "");
+}
+
+// The crash-avoidance code reads the vehicle database into a new aggregate:
+// the test held before keeps its records.
+TEST_P(DataAgentOtlLoadTest, TheCrashAvoidanceCodeLoadsIntoANewVehicleTest)
+{
+    yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(101, "PRODUCTION", 4));
+    yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(102, "PRODUCTION", 2));
+    Logon();
+    ASSERT_TRUE(m_agent.SetTestNumber(101));
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle));
+    const std::shared_ptr<yq::CVehicleTest> before = m_agent.GetVehicleTest();
+    ASSERT_TRUE(m_agent.SetTestNumber(102));
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kCrashAvoidance)) << m_agent.GetErrorText();
+    EXPECT_NE(m_agent.GetVehicleTest(), before);
+    EXPECT_EQ(m_agent.GetVehicleTest()->GetTestNumber(), 102);
+    EXPECT_EQ(m_agent.GetVehicleTest()->GetInstrumentationList().size(), 2u);
+    EXPECT_EQ(m_agent.GetDatabase().GetDatabase(), CDatabase::kVehicle);
+    EXPECT_EQ(before->GetTestNumber(), 101);
+    EXPECT_EQ(before->GetInstrumentationList().size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlLoadTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return platform::db::BackendName(info.param);
+                         });
+
+} // namespace
