@@ -1,0 +1,96 @@
+// The database agent's test lists on both back ends: production and holding rows, each once, sorted, filtered.
+#include "yq/agents/DataAgentOtl.h"
+
+#include "tools/sampledb/SampleRecords.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/tests/AgentDatabase.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::Backend;
+using yq::CDatabase;
+
+// The test numbers of the rows, in list order.
+template <class Row>
+std::vector<int> Numbers(const std::vector<std::shared_ptr<Row>>& rows)
+{
+    std::vector<int> numbers;
+    for (const auto& row : rows)
+        numbers.push_back(row->GetTestNumber());
+    return numbers;
+}
+
+class DataAgentOtlListTest : public yq::test::CAgentDatabaseTest {};
+
+TEST_P(DataAgentOtlListTest, ListsHoldEveryRowOnceSortedByTestNumber)
+{
+    using testing::ElementsAre;
+    for (const auto& [tstno, status] : {std::pair{104, "PRODUCTION"}, std::pair{103, "PRODUCTION"},
+                                        std::pair{102, "holding"}, std::pair{101, "PRODUCTION"}})
+        yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(tstno, status));
+    // Test 104 also left behind in the holding twins, with other values.
+    Run("INSERT INTO VEHDB.H_TEST (TSTNO) VALUES (104)");
+    Run("INSERT INTO VEHDB.H_VEH (TSTNO, VEHNO, MAKED) VALUES (104, 3, 'HELD COPY')");
+    const yq::CBioTest bio = yq::tools::SampleBioTest(202, "PRODUCTION");
+    yq::tools::StoreBioTest(m_db->Admin(), bio);
+    yq::tools::StoreBioTest(m_db->Admin(), yq::tools::SampleBioTest(201, "HOLDING"));
+    yq::tools::StoreComTest(m_db->Admin(), yq::tools::SampleComTest(302, "PRODUCTION"));
+    yq::tools::StoreComTest(m_db->Admin(), yq::tools::SampleComTest(301, "HOLDING"));
+    Logon();
+
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kBiomechanics)) << m_agent.GetErrorText();
+    // One row per biological occupant and one per dummy; rows of one test in the order read.
+    const auto& people = m_agent.GetBioTestList();
+    EXPECT_THAT(Numbers(people), ElementsAre(201, 201, 202, 202));
+    EXPECT_TRUE(people[2]->GetListFlag());
+    EXPECT_EQ(people[2]->GetOCCAGE(), bio.GetBiologicalOccupant()->GetOCCAGE());
+    EXPECT_FALSE(people[3]->GetListFlag());
+    EXPECT_EQ(people[3]->GetDUMSIZ(), bio.GetDummyOccupant()->GetDUMSIZ());
+    EXPECT_EQ(people[3]->GetTSTPRF(), bio.GetTest()->GetTSTPRF());
+
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kComponent)) << m_agent.GetErrorText();
+    EXPECT_THAT(Numbers(m_agent.GetComTestList()), ElementsAre(301, 302));
+
+    // A repeated load lists each row once; a test in both the production
+    // tables and their twins is taken from the production tables.
+    for (int load = 0; load < 2; ++load) {
+        ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle)) << m_agent.GetErrorText();
+        const auto& vehicles = m_agent.GetVehTestList();
+        EXPECT_THAT(Numbers(vehicles), ElementsAre(101, 101, 102, 102, 103, 103, 104, 104));
+        EXPECT_EQ(vehicles[0]->GetVEHNO(), 1);
+        EXPECT_EQ(vehicles[1]->GetVEHNO(), 2);
+        EXPECT_NE(vehicles[7]->GetMAKED(), "HELD COPY");
+    }
+    EXPECT_EQ(m_agent.GetBioTestList().size(), 4u);
+
+    // The filter decides on every row read; a filter that admits none leaves an empty list.
+    m_agent.SetVehListFilter([](const auto& row) { return row->GetVEHNO() == 2 && row->GetTestNumber() != 102; });
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle));
+    EXPECT_THAT(Numbers(m_agent.GetVehTestList()), ElementsAre(101, 103, 104));
+    m_agent.SetVehListFilter([](const auto&) { return false; });
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle));
+    EXPECT_TRUE(m_agent.GetVehTestList().empty());
+    m_agent.SetVehListFilter({});
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle));
+
+    EXPECT_FALSE(m_agent.LoadTestList(CDatabase::kCrashAvoidance));
+    EXPECT_EQ(m_agent.GetErrorText(), "Invalid Database: ");
+
+    // A failing statement leaves the list as it was.
+    Run("DROP TABLE VEHDB.H_VEH");
+    EXPECT_FALSE(m_agent.LoadTestList(CDatabase::kVehicle));
+    EXPECT_THAT(m_agent.GetErrorText(), testing::HasSubstr("vehdb.h_veh"));
+    EXPECT_EQ(m_agent.GetVehTestList().size(), 8u);
+    EXPECT_EQ(m_agent.GetBioTestList().size(), 4u);
+    EXPECT_EQ(m_agent.GetComTestList().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlListTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return platform::db::BackendName(info.param);
+                         });
+
+} // namespace
