@@ -36,8 +36,9 @@ const std::string* MediaStatement(int databaseCode, int mediaKind)
         {CDatabase::kVehicle, &SQL_VEHDB_PHOTO, &SQL_VEHDB_REPORT, &SQL_VEHDB_VIDEO},
     };
     for (const SRow& row : kRows) {
-        if (row.database == databaseCode)
-            return mediaKind == CDataAgent::kPhoto ? row.photo : mediaKind == CDataAgent::kReport ? row.report : row.video;
+        if (row.database != databaseCode)
+            continue;
+        return mediaKind == CDataAgent::kPhoto ? row.photo : mediaKind == CDataAgent::kReport ? row.report : row.video;
     }
     return nullptr;
 }

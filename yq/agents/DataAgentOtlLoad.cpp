@@ -12,6 +12,12 @@ namespace yq {
 
 namespace {
 
+// The production statement or its holding twin, by the table mode.
+const std::string& Table(ETableMode mode, const std::string& production, const std::string& holding)
+{
+    return ChooseStatement(mode, production, holding);
+}
+
 // The first line of every text of a failed load.
 std::string FailureHead(int testNumber)
 {
@@ -102,13 +108,13 @@ void CDataAgentOtl::ReadBioTest(CBioTest& test)
     yq::LoadBioTestRecord(c, n, m, test);
     yq::LoadBioAnthropometric(c, n, m, test);
     yq::LoadBioBiologicalOccupant(c, n, m, test);
-    test.SetChestBandGauges(LoadRows<bio::CChestBandGauge>(c, ChooseStatement(m, SQL_BIODB_GAGE, SQL_BIODB_H_GAGE), n));
-    test.SetChestBandOccupants(LoadRows<bio::CChestBandOccupant>(c, ChooseStatement(m, SQL_BIODB_CHBD, SQL_BIODB_H_CHBD), n));
+    test.SetChestBandGauges(LoadRows<bio::CChestBandGauge>(c, Table(m, SQL_BIODB_GAGE, SQL_BIODB_H_GAGE), n));
+    test.SetChestBandOccupants(LoadRows<bio::CChestBandOccupant>(c, Table(m, SQL_BIODB_CHBD, SQL_BIODB_H_CHBD), n));
     yq::LoadBioDummyOccupant(c, n, m, test);
-    test.SetInstrumentation(LoadRows<bio::CInstrumentation>(c, ChooseStatement(m, SQL_BIODB_INST, SQL_BIODB_H_INST), n));
-    test.SetOccupantInjuries(LoadRows<bio::COccupantInjury>(c, ChooseStatement(m, SQL_BIODB_OCCI, SQL_BIODB_H_OCCI), n));
-    test.SetRestraints(LoadRows<bio::CRestraint>(c, ChooseStatement(m, SQL_BIODB_REST, SQL_BIODB_H_REST), n));
-    test.SetRibBendings(LoadRows<bio::CRibBending>(c, ChooseStatement(m, SQL_BIODB_RIB, SQL_BIODB_H_RIB), n));
+    test.SetInstrumentation(LoadRows<bio::CInstrumentation>(c, Table(m, SQL_BIODB_INST, SQL_BIODB_H_INST), n));
+    test.SetOccupantInjuries(LoadRows<bio::COccupantInjury>(c, Table(m, SQL_BIODB_OCCI, SQL_BIODB_H_OCCI), n));
+    test.SetRestraints(LoadRows<bio::CRestraint>(c, Table(m, SQL_BIODB_REST, SQL_BIODB_H_REST), n));
+    test.SetRibBendings(LoadRows<bio::CRibBending>(c, Table(m, SQL_BIODB_RIB, SQL_BIODB_H_RIB), n));
     test.SetPhotos(LoadRows<CPhotos>(c, SQL_BIODB_PHOTOS, n, CDatabase::kBiomechanics));
     test.SetReports(LoadRows<CReports>(c, SQL_BIODB_REPORTS, n, CDatabase::kBiomechanics));
     test.SetVideos(LoadRows<CVideos>(c, SQL_BIODB_VIDEOS, n, CDatabase::kBiomechanics));
@@ -123,10 +129,10 @@ void CDataAgentOtl::ReadComTest(CComTest& test)
     const ETableMode m = m_comTableMode;
     yq::LoadComTrack(c, n, test);
     yq::LoadComTestRecord(c, n, m, test);
-    test.SetComponents(LoadRows<com::CComponent>(c, ChooseStatement(m, SQL_COMDB_COMP, SQL_COMDB_H_COMP), n));
-    test.SetConfigurations(LoadRows<com::CConfiguration>(c, ChooseStatement(m, SQL_COMDB_CONF, SQL_COMDB_H_CONF), n));
-    test.SetInstrumentation(LoadRows<com::CInstrumentation>(c, ChooseStatement(m, SQL_COMDB_INST, SQL_COMDB_H_INST), n));
-    test.SetVehicles(LoadRows<com::CVehicle>(c, ChooseStatement(m, SQL_COMDB_VEH, SQL_COMDB_H_VEH), n));
+    test.SetComponents(LoadRows<com::CComponent>(c, Table(m, SQL_COMDB_COMP, SQL_COMDB_H_COMP), n));
+    test.SetConfigurations(LoadRows<com::CConfiguration>(c, Table(m, SQL_COMDB_CONF, SQL_COMDB_H_CONF), n));
+    test.SetInstrumentation(LoadRows<com::CInstrumentation>(c, Table(m, SQL_COMDB_INST, SQL_COMDB_H_INST), n));
+    test.SetVehicles(LoadRows<com::CVehicle>(c, Table(m, SQL_COMDB_VEH, SQL_COMDB_H_VEH), n));
     test.SetPhotos(LoadRows<CPhotos>(c, SQL_COMDB_PHOTOS, n, CDatabase::kComponent));
     test.SetReports(LoadRows<CReports>(c, SQL_COMDB_REPORTS, n, CDatabase::kComponent));
     test.SetVideos(LoadRows<CVideos>(c, SQL_COMDB_VIDEOS, n, CDatabase::kComponent));
@@ -143,11 +149,11 @@ void CDataAgentOtl::ReadVehicleTest(CVehicleTest& test)
     // The TEST row comes before the lists whose lengths it keeps (TOTCRV and the counts).
     yq::LoadVehTestRecord(c, n, m, test);
     yq::LoadVehBarrier(c, n, m, test);
-    test.SetInstrumentation(LoadRows<veh::CInstrumentation>(c, ChooseStatement(m, SQL_VEHDB_INST, SQL_VEHDB_H_INST), n));
+    test.SetInstrumentation(LoadRows<veh::CInstrumentation>(c, Table(m, SQL_VEHDB_INST, SQL_VEHDB_H_INST), n));
     test.SetIntrusions(LoadRows<veh::CIntrusion>(c, SQL_VEHDB_INTRUSION, n));
-    test.SetOccupants(LoadRows<veh::COccupant>(c, ChooseStatement(m, SQL_VEHDB_OCC, SQL_VEHDB_H_OCC), n));
-    test.SetRestraints(LoadRows<veh::CRestraint>(c, ChooseStatement(m, SQL_VEHDB_REST, SQL_VEHDB_H_REST), n));
-    test.SetVehicles(LoadRows<veh::CVehicle>(c, ChooseStatement(m, SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), n));
+    test.SetOccupants(LoadRows<veh::COccupant>(c, Table(m, SQL_VEHDB_OCC, SQL_VEHDB_H_OCC), n));
+    test.SetRestraints(LoadRows<veh::CRestraint>(c, Table(m, SQL_VEHDB_REST, SQL_VEHDB_H_REST), n));
+    test.SetVehicles(LoadRows<veh::CVehicle>(c, Table(m, SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), n));
     test.SetPhotos(LoadRows<CPhotos>(c, SQL_VEHDB_PHOTOS, n, CDatabase::kVehicle));
     test.SetReports(LoadRows<CReports>(c, SQL_VEHDB_REPORTS, n, CDatabase::kVehicle));
     test.SetVideos(LoadRows<CVideos>(c, SQL_VEHDB_VIDEOS, n, CDatabase::kVehicle));

@@ -124,8 +124,10 @@ yq::CVehicleTest VehicleTest(int tstno, const char* status)
 TEST_P(CatalogueTest, EveryStatementReadsBackWhatWasStored)
 {
     const yq::CVehicleTest vehicle = VehicleTest(101, "PRODUCTION"), heldVehicle = VehicleTest(102, "holding");
-    const yq::CBioTest bio = yq::tools::SampleBioTest(201, "PRODUCTION"), heldBio = yq::tools::SampleBioTest(202, "HOLDING");
-    const yq::CComTest com = yq::tools::SampleComTest(301, "PRODUCTION"), heldCom = yq::tools::SampleComTest(302, "HOLDING");
+    using yq::tools::SampleBioTest;
+    using yq::tools::SampleComTest;
+    const yq::CBioTest bio = SampleBioTest(201, "PRODUCTION"), heldBio = SampleBioTest(202, "HOLDING");
+    const yq::CComTest com = SampleComTest(301, "PRODUCTION"), heldCom = SampleComTest(302, "HOLDING");
     for (const auto* t : {&vehicle, &heldVehicle})
         yq::tools::StoreVehicleTest(m_db->Admin(), *t);
     for (const auto* t : {&bio, &heldBio})

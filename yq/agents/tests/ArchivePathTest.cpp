@@ -46,8 +46,9 @@ TEST(ArchivePath, BuildsTheFolderAndEv5NameOfATest)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text + std::to_string(c.number));
         CArchivePath path;
-        EXPECT_EQ(c.text.empty() ? path.Assign(c.number, c.letter, c.subfolder) : path.Assign(c.text, c.letter, c.subfolder),
-                  c.built);
+        const bool built = c.text.empty() ? path.Assign(c.number, c.letter, c.subfolder)
+                                          : path.Assign(c.text, c.letter, c.subfolder);
+        EXPECT_EQ(built, c.built);
         EXPECT_EQ(path.GetTestNumber(), c.field);
         EXPECT_EQ(path.GetFolder(), c.folder);
         EXPECT_EQ(path.GetFullPath(), c.fullPath);

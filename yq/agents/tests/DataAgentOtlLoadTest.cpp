@@ -28,7 +28,8 @@ void ExpectSameRows(const std::vector<std::shared_ptr<R>>& stored, const std::ve
         const bool found = std::any_of(read.begin(), read.end(), [&](const std::shared_ptr<R>& r) {
             return Differences(*row, *r, securityRead).empty();
         });
-        EXPECT_TRUE(found) << "no row read like the one stored: closest differs in" << Differences(*row, *read[0], securityRead);
+        EXPECT_TRUE(found) << "no row read like the one stored; the first differs in"
+                           << Differences(*row, *read[0], securityRead);
     }
 }
 
