@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -155,6 +156,10 @@ private:
     // released when it was thrown).
     template <class Read>
     bool ReportLoad(Read&& read);
+    // Runs the operation and answers its result; a failure becomes the error
+    // text (a database error's by OtlErrorText) and the answer false.
+    template <class Operation>
+    bool Answer(Operation&& operation);
 
     CBioTest& HeldBioTest() const;
     CComTest& HeldComTest() const;
@@ -176,5 +181,18 @@ private:
     ETableMode m_comTableMode{ETableMode::Production};
     ETableMode m_vehTableMode{ETableMode::Production};
 };
+
+template <class Operation>
+bool CDataAgentOtl::Answer(Operation&& operation)
+{
+    try {
+        return operation();
+    } catch (const platform::db::CDbError& e) {
+        SetErrorText(OtlErrorText(e));
+    } catch (const std::exception& e) {
+        SetErrorText(e.what());
+    }
+    return false;
+}
 
 } // namespace yq

@@ -64,7 +64,7 @@ bool CDataAgentOtl::LoadCodes(int codeTable, int databaseCode)
         SetErrorText("Invalid code or code is not supported.");
         return false;
     }
-    try {
+    return Answer([&] {
         CDatabase database;
         database.SetByCode(databaseCode);
         const std::string schema = platform::ToUpperAsciiCopy(database.GetName());
@@ -76,30 +76,20 @@ bool CDataAgentOtl::LoadCodes(int codeTable, int databaseCode)
         }
         SetCodes(std::move(codes));
         return true;
-    } catch (const platform::db::CDbError& e) {
-        SetErrorText(OtlErrorText(e));
-    } catch (const std::exception& e) {
-        SetErrorText(e.what());
-    }
-    return false;
+    });
 }
 
 bool CDataAgentOtl::CreateValues(int valueKind)
 {
     if (!CDataAgent::CreateValues(valueKind))
         return false;
-    try {
+    return Answer([&] {
         if (valueKind != 3)
             throw std::logic_error("Invalid value or values is not supported.");
         platform::db::CStatement statement(m_connection, SQL_ZORVADB_FILTERCLASS);
         GetValues()->SetValues(ReadAll<zorvadb::CFilterClass>(statement));
         return true;
-    } catch (const platform::db::CDbError& e) {
-        SetErrorText(OtlErrorText(e));
-    } catch (const std::exception& e) {
-        SetErrorText(e.what());
-    }
-    return false;
+    });
 }
 
 void CDataAgentOtl::LoadMedia(int databaseCode, int mediaKind, int testNumber, int sequenceNumber)

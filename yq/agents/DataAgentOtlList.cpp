@@ -77,7 +77,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
             throw;
         }
     };
-    try {
+    return Answer([&] {
         switch (databaseCode) {
         case CDatabase::kBiomechanics: {
             Rows<bio::CSelection> rows;
@@ -119,12 +119,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
         default:
             throw std::logic_error("Invalid Database: ");
         }
-    } catch (const platform::db::CDbError& e) {
-        SetErrorText(OtlErrorText(e));
-    } catch (const std::exception& e) {
-        SetErrorText(e.what());
-    }
-    return false;
+    });
 }
 
 } // namespace yq

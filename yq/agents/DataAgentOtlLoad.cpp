@@ -18,6 +18,15 @@ const std::string& Table(ETableMode mode, const std::string& production, const s
     return ChooseStatement(mode, production, holding);
 }
 
+// The photos, reports and videos of the test, which carry their database's code.
+void LoadMediaLists(platform::db::CConnection& c, int testNumber, int databaseCode, const std::string& photos,
+                    const std::string& reports, const std::string& videos, CTrackAndMedia& test)
+{
+    test.SetPhotos(LoadRows<CPhotos>(c, photos, testNumber, databaseCode));
+    test.SetReports(LoadRows<CReports>(c, reports, testNumber, databaseCode));
+    test.SetVideos(LoadRows<CVideos>(c, videos, testNumber, databaseCode));
+}
+
 // The first line of every text of a failed load.
 std::string FailureHead(int testNumber)
 {
@@ -115,9 +124,7 @@ void CDataAgentOtl::ReadBioTest(CBioTest& test)
     test.SetOccupantInjuries(LoadRows<bio::COccupantInjury>(c, Table(m, SQL_BIODB_OCCI, SQL_BIODB_H_OCCI), n));
     test.SetRestraints(LoadRows<bio::CRestraint>(c, Table(m, SQL_BIODB_REST, SQL_BIODB_H_REST), n));
     test.SetRibBendings(LoadRows<bio::CRibBending>(c, Table(m, SQL_BIODB_RIB, SQL_BIODB_H_RIB), n));
-    test.SetPhotos(LoadRows<CPhotos>(c, SQL_BIODB_PHOTOS, n, CDatabase::kBiomechanics));
-    test.SetReports(LoadRows<CReports>(c, SQL_BIODB_REPORTS, n, CDatabase::kBiomechanics));
-    test.SetVideos(LoadRows<CVideos>(c, SQL_BIODB_VIDEOS, n, CDatabase::kBiomechanics));
+    LoadMediaLists(c, n, CDatabase::kBiomechanics, SQL_BIODB_PHOTOS, SQL_BIODB_REPORTS, SQL_BIODB_VIDEOS, test);
     // Throws "Invalid Biomechanics Test" when the test has no TEST row.
     test.SetTestNumber(n);
 }
@@ -133,9 +140,7 @@ void CDataAgentOtl::ReadComTest(CComTest& test)
     test.SetConfigurations(LoadRows<com::CConfiguration>(c, Table(m, SQL_COMDB_CONF, SQL_COMDB_H_CONF), n));
     test.SetInstrumentation(LoadRows<com::CInstrumentation>(c, Table(m, SQL_COMDB_INST, SQL_COMDB_H_INST), n));
     test.SetVehicles(LoadRows<com::CVehicle>(c, Table(m, SQL_COMDB_VEH, SQL_COMDB_H_VEH), n));
-    test.SetPhotos(LoadRows<CPhotos>(c, SQL_COMDB_PHOTOS, n, CDatabase::kComponent));
-    test.SetReports(LoadRows<CReports>(c, SQL_COMDB_REPORTS, n, CDatabase::kComponent));
-    test.SetVideos(LoadRows<CVideos>(c, SQL_COMDB_VIDEOS, n, CDatabase::kComponent));
+    LoadMediaLists(c, n, CDatabase::kComponent, SQL_COMDB_PHOTOS, SQL_COMDB_REPORTS, SQL_COMDB_VIDEOS, test);
     // Throws "Invalid Component Test" when the test has no TEST row.
     test.SetTestNumber(n);
 }
@@ -154,9 +159,7 @@ void CDataAgentOtl::ReadVehicleTest(CVehicleTest& test)
     test.SetOccupants(LoadRows<veh::COccupant>(c, Table(m, SQL_VEHDB_OCC, SQL_VEHDB_H_OCC), n));
     test.SetRestraints(LoadRows<veh::CRestraint>(c, Table(m, SQL_VEHDB_REST, SQL_VEHDB_H_REST), n));
     test.SetVehicles(LoadRows<veh::CVehicle>(c, Table(m, SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), n));
-    test.SetPhotos(LoadRows<CPhotos>(c, SQL_VEHDB_PHOTOS, n, CDatabase::kVehicle));
-    test.SetReports(LoadRows<CReports>(c, SQL_VEHDB_REPORTS, n, CDatabase::kVehicle));
-    test.SetVideos(LoadRows<CVideos>(c, SQL_VEHDB_VIDEOS, n, CDatabase::kVehicle));
+    LoadMediaLists(c, n, CDatabase::kVehicle, SQL_VEHDB_PHOTOS, SQL_VEHDB_REPORTS, SQL_VEHDB_VIDEOS, test);
     // A vehicle test without its TEST row is no test, as for the other databases.
     if (!test.GetTest())
         throw std::logic_error("Invalid Vehicle Test");
