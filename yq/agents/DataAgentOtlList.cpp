@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
-#include <utility>
 
 namespace yq {
 
@@ -62,20 +61,12 @@ void AddPair(Rows<Row>& rows, const std::string& production, const std::string& 
 
 bool CDataAgentOtl::LoadTestList(int databaseCode)
 {
-    // Rebuilds the list from what was read; the list is as it was when this fails.
-    const auto replace = [this](auto& list, const auto& read) {
-        auto before = std::move(list);
-        list.clear();
-        try {
-            for (const auto& row : read)
-                AddListRow(row);
-            std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-                return a->GetTestNumber() < b->GetTestNumber();
-            });
-        } catch (...) {
-            list = std::move(before);
-            throw;
-        }
+    // The list becomes what was read, each entry once, and is then sorted; it
+    // is as it was when this fails.
+    const auto replace = [this](const auto& rows, auto& list) {
+        ReplaceTestList(rows);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a->GetTestNumber() < b->GetTestNumber(); });
     };
     return Answer([&] {
         switch (databaseCode) {
@@ -93,7 +84,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                     AddPair<bio::CSelection>(rows, kDummySelect + kDummyFrom + kDummyWhere + kOrder,
                                              kDummySelect + kDummyFromHolding + kDummyWhere + kOrder, read);
             }
-            replace(EditBioTestList(), rows);
+            replace(rows, EditBioTestList());
             return true;
         }
         case CDatabase::kComponent: {
@@ -103,7 +94,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                                          platform::db::CStatement s(m_connection, sql);
                                          return ReadAll<com::CSelection>(s);
                                      });
-            replace(EditComTestList(), rows);
+            replace(rows, EditComTestList());
             return true;
         }
         case CDatabase::kVehicle: {
@@ -113,7 +104,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                                          platform::db::CStatement s(m_connection, sql);
                                          return ReadAll<veh::CSelection>(s);
                                      });
-            replace(EditVehTestList(), rows);
+            replace(rows, EditVehTestList());
             return true;
         }
         default:
