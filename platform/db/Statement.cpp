@@ -233,7 +233,8 @@ std::optional<int> CStatement::GetInt(int column) const
 {
     CheckRow(column);
     const CCell c = m_cursor->GetCell(column);
-    const std::string variable = "Column: " + ColumnLabel(column) + " read as int, holds " + KindName(c.kind);
+    // The variable text is built only for a failure: reading rows is the hot path.
+    const auto variable = [&] { return "Column: " + ColumnLabel(column) + " read as int, holds " + KindName(c.kind); };
     double value = 0;
     switch (c.kind) {
     case CCell::Kind::Null:
@@ -242,21 +243,21 @@ std::optional<int> CStatement::GetInt(int column) const
         value = double(c.integer);
         if (c.integer < std::numeric_limits<int>::min() || c.integer > std::numeric_limits<int>::max())
             Fail(kIntegerOverflow, "Value " + std::to_string(c.integer) + " of " + ColumnLabel(column) +
-                                       " does not fit an integer", variable);
+                                       " does not fit an integer", variable());
         return int(c.integer);
     case CCell::Kind::Real:
         value = c.real;
         if (!std::isfinite(value) || value != std::trunc(value))
             Fail(kInconsistentTypes, "Value " + FormatReal(value) + " of " + ColumnLabel(column) + " is not an integer",
-                 variable);
+                 variable());
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
             Fail(kIntegerOverflow, "Value " + FormatReal(value) + " of " + ColumnLabel(column) +
-                                       " does not fit an integer", variable);
+                                       " does not fit an integer", variable());
         return int(value);
     case CCell::Kind::Text:
         break;
     }
-    Fail(kInconsistentTypes, "Column " + ColumnLabel(column) + " holds text, not an integer", variable);
+    Fail(kInconsistentTypes, "Column " + ColumnLabel(column) + " holds text, not an integer", variable());
 }
 
 std::optional<double> CStatement::GetDouble(int column) const
@@ -300,13 +301,13 @@ std::optional<std::tm> CStatement::GetDate(int column) const
     const CCell c = m_cursor->GetCell(column);
     if (c.kind == CCell::Kind::Null)
         return std::nullopt;
-    const std::string variable = "Column: " + ColumnLabel(column) + " read as date, holds " + KindName(c.kind);
+    const auto variable = [&] { return "Column: " + ColumnLabel(column) + " read as date, holds " + KindName(c.kind); };
     if (c.kind != CCell::Kind::Text)
-        Fail(kInconsistentTypes, "Column " + ColumnLabel(column) + " holds a number, not a date", variable);
+        Fail(kInconsistentTypes, "Column " + ColumnLabel(column) + " holds a number, not a date", variable());
     std::optional<std::tm> date = ParseDateTime(c.text);
     if (!date)
         Fail(kBadDateText, "Value \"" + std::string(c.text.substr(0, 40)) + "\" of " + ColumnLabel(column) +
-                               " is not a date", variable);
+                               " is not a date", variable());
     return date;
 }
 
