@@ -1,5 +1,7 @@
 // MakeSampleDatabase: creates a test database, embedded in a folder or on a PostgreSQL service, with its schemas and an account.
+#include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -15,15 +17,17 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: MakeSampleDatabase --folder FOLDER --user NAME\n"
-    "       MakeSampleDatabase --service NAME [--services FILE] --admin NAME --user NAME\n"
+    "Usage: MakeSampleDatabase --folder FOLDER --user NAME [--archive FOLDER]\n"
+    "       MakeSampleDatabase --service NAME [--services FILE] --admin NAME --user NAME [--archive FOLDER]\n"
     "Creates the test databases VEHDB, BIODB, COMDB, TCADB and ZORVADB with all their tables:\n"
     "embedded in a new folder, whose first account NAME is, or on the PostgreSQL database of a\n"
     "service of the services file, where the administrator creates the account NAME that may\n"
-    "read them. Passwords are read from standard input, one a line: the administrator's first.\n";
+    "read them. Passwords are read from standard input, one a line: the administrator's first.\n"
+    "With --archive, the sample test archive is written into that folder (as MakeSampleArchive\n"
+    "does) and its tests are stored in the databases.\n";
 
 struct SOptions {
-    std::string folder, service, services, admin, user;
+    std::string folder, service, services, admin, user, archive;
 };
 
 std::optional<SOptions> ParseArguments(const std::vector<std::string>& args)
@@ -43,6 +47,8 @@ std::optional<SOptions> ParseArguments(const std::vector<std::string>& args)
             o.admin = value;
         else if (args[i] == "--user")
             o.user = value;
+        else if (args[i] == "--archive")
+            o.archive = value;
         else
             return std::nullopt;
     }
@@ -64,11 +70,27 @@ std::string ReadPassword(const char* whose)
     return line;
 }
 
+// The sample archive written into its folder and its tests stored through the connection.
+void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
+{
+    if (o.archive.empty())
+        return;
+    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(o.archive);
+    yq::tools::StoreSampleArchive(connection, tests);
+    std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() << " tests.\n";
+}
+
 void Run(const SOptions& o)
 {
     if (!o.folder.empty()) {
-        yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, ReadPassword("account"));
+        const std::string password = ReadPassword("account");
+        yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, password);
         std::cout << "Created the test databases in " << o.folder << " with the account " << o.user << ".\n";
+        if (!o.archive.empty()) {
+            platform::db::CConnection connection;
+            yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
+            StoreArchive(o, connection);
+        }
         return;
     }
     platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
@@ -86,6 +108,7 @@ void Run(const SOptions& o)
         throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
     yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
     std::cout << "Created the test databases on " << o.service << " with the account " << o.user << ".\n";
+    StoreArchive(o, admin);
 }
 
 } // namespace

@@ -23,16 +23,22 @@ void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
         platform::db::GrantRead(admin, schema.name, user);
 }
 
+void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,
+                   const std::string& user, const std::string& password)
+{
+    platform::db::CServiceDirectory services;
+    services.AddText("[NEW]\nbackend = sqlite\nlocation = " + folder.string() + "\n", folder, "new database");
+    const platform::db::CLogonResult r = connection.Logon(user, password, "NEW", services);
+    if (!r.HasSession())
+        throw platform::db::CDbError(r.GetCode(), r.GetMessage());
+}
+
 void CreateEmbeddedTestDatabase(const std::filesystem::path& folder, const std::string& user,
                                 const std::string& password)
 {
     platform::db::CreateEmbeddedDatabase(folder, user, password);
-    platform::db::CServiceDirectory services;
-    services.AddText("[NEW]\nbackend = sqlite\nlocation = " + folder.string() + "\n", folder, "new database");
     platform::db::CConnection admin;
-    const platform::db::CLogonResult r = admin.Logon(user, password, "NEW", services);
-    if (!r.HasSession())
-        throw platform::db::CDbError(r.GetCode(), r.GetMessage());
+    LogonEmbedded(admin, folder, user, password);
     CreateTestSchemas(admin);
 }
 

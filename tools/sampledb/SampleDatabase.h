@@ -25,6 +25,10 @@ void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
 void CreateEmbeddedTestDatabase(const std::filesystem::path& folder, const std::string& user,
                                 const std::string& password);
 
+// Logs the connection on to the embedded database of the folder.
+void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,
+                   const std::string& user, const std::string& password);
+
 // On the database of a PostgreSQL service, as its administrator: the account
 // support, the test schemas, and an account (password without expiry) that
 // may read them.

@@ -1,6 +1,7 @@
 // Tests and code tables written row by row with bind variables, a whole test in one transaction.
 #include "tools/sampledb/TestDatabaseWriter.h"
 
+#include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/RecordLoaders.h"
 #include "yq/agents/RecordReader.h"
 #include "yq/agents/SqlZorvadb.h"
@@ -209,6 +210,32 @@ void StoreComTest(CConnection& connection, const CComTest& test)
         tables.WriteIf("ROV", test.GetRollover());
         tables.WriteMedia(test);
     });
+}
+
+void StoreSampleArchive(CConnection& connection, const std::vector<SSampleTest>& tests)
+{
+    for (const SSampleTest& sample : tests) {
+        const auto released = [&](auto test) {
+            if (!test.GetTrack()) {
+                auto track = std::make_shared<CTrack>();
+                track->SetTestNumber(sample.testNumber);
+                track->SetSTATUS("PRODUCTION");
+                test.SetTrack(track);
+            }
+            return test;
+        };
+        switch (sample.database) {
+        case CDatabase::kBiomechanics:
+            StoreBioTest(connection, released(dynamic_cast<const CBioTest&>(*sample.records)));
+            break;
+        case CDatabase::kComponent:
+            StoreComTest(connection, released(dynamic_cast<const CComTest&>(*sample.records)));
+            break;
+        default:
+            StoreVehicleTest(connection, released(dynamic_cast<const CVehicleTest&>(*sample.records)));
+            break;
+        }
+    }
 }
 
 void StoreCodes(CConnection& connection, std::string_view table,

@@ -26,6 +26,8 @@ class CFilterClass;
 
 namespace yq::tools {
 
+struct SSampleTest;
+
 // Inserts rows into one table of the test databases (TestDatabaseSchemas), every
 // value through a bind variable. An empty text and the unset (or any invalid)
 // date are written as NULL, as the agency's databases keep them. Throws
@@ -69,6 +71,11 @@ private:
 void StoreVehicleTest(platform::db::CConnection& connection, const CVehicleTest& test);
 void StoreBioTest(platform::db::CConnection& connection, const CBioTest& test);
 void StoreComTest(platform::db::CConnection& connection, const CComTest& test);
+
+// The records of the sample archive's tests (WriteSampleArchive), each test
+// with a TRACK row of the status "PRODUCTION" where its records have none, so
+// that the database agent finds it.
+void StoreSampleArchive(platform::db::CConnection& connection, const std::vector<SSampleTest>& tests);
 
 // The rows of the code table of that name (one of ZORVADB_CODE_TABLES), their
 // fields in the table's column order; the filter classes. Committed likewise.
