@@ -4,7 +4,7 @@
 #include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
-#include "yq/model/tests/ColumnChecks.h"
+#include "yq/agents/tests/RecordComparison.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,85 +14,27 @@ namespace {
 using platform::db::Backend;
 using yq::CDatabase;
 using yq::ETableMode;
-using yq::test::Differences;
-
-// Every stored row has a row read back with the same columns (in any order:
-// not every statement orders its rows).
-template <class R>
-void ExpectSameRows(const std::vector<std::shared_ptr<R>>& stored, const std::vector<std::shared_ptr<R>>& read,
-                    bool securityRead, const char* what)
-{
-    SCOPED_TRACE(what);
-    ASSERT_EQ(read.size(), stored.size());
-    for (const auto& row : stored) {
-        const bool found = std::any_of(read.begin(), read.end(), [&](const std::shared_ptr<R>& r) {
-            return Differences(*row, *r, securityRead).empty();
-        });
-        EXPECT_TRUE(found) << "no row read like the one stored; the first differs in"
-                           << Differences(*row, *read[0], securityRead);
-    }
-}
-
-template <class R>
-void ExpectSameRecord(const std::shared_ptr<R>& stored, const std::shared_ptr<R>& read, bool securityRead,
-                      const char* what)
-{
-    ASSERT_TRUE(read) << what;
-    EXPECT_EQ(Differences(*stored, *read, securityRead), "") << what;
-}
+using yq::test::ESecurity;
+using yq::test::ExpectSameRecord;
+using yq::test::ExpectSameRecords;
+using yq::test::ExpectSameRows;
 
 // Track and media are read in both modes; their records carry the database's code.
 template <class T>
-void ExpectTrackAndMedia(const T& stored, const T& read, int databaseCode)
+void ExpectSameTest(const T& stored, const T& read, bool held)
 {
-    ExpectSameRecord(stored.GetTrack(), read.GetTrack(), true, "TRACK");
-    ExpectSameRows(stored.GetPhotos(), read.GetPhotos(), true, "PHOTOS");
-    ExpectSameRows(stored.GetReports(), read.GetReports(), true, "REPORTS");
-    ExpectSameRows(stored.GetVideos(), read.GetVideos(), true, "VIDEOS");
-    EXPECT_EQ(read.GetTrack()->GetDatabase().GetDatabase(), databaseCode);
+    ExpectSameRecord(stored.GetTrack(), read.GetTrack(), ESecurity::Compared, "TRACK");
+    ExpectSameRows(stored.GetPhotos(), read.GetPhotos(), ESecurity::Compared, "PHOTOS");
+    ExpectSameRows(stored.GetReports(), read.GetReports(), ESecurity::Compared, "REPORTS");
+    ExpectSameRows(stored.GetVideos(), read.GetVideos(), ESecurity::Compared, "VIDEOS");
+    const int code = read.GetDatabase()->GetDatabase();
+    EXPECT_EQ(read.GetTrack()->GetDatabase().GetDatabase(), code);
     for (const auto& photo : read.GetPhotos())
-        EXPECT_EQ(photo->GetDatabase().GetDatabase(), databaseCode);
+        EXPECT_EQ(photo->GetDatabase().GetDatabase(), code);
     for (const auto& video : read.GetVideos())
-        EXPECT_EQ(video->GetDatabase().GetDatabase(), databaseCode);
-}
-
-void ExpectSameTest(const yq::CVehicleTest& stored, const yq::CVehicleTest& read, bool held)
-{
-    ExpectTrackAndMedia(stored, read, CDatabase::kVehicle);
-    ExpectSameRecord(stored.GetTest(), read.GetTest(), !held, "TEST");
-    ExpectSameRecord(stored.GetBarrier(), read.GetBarrier(), !held, "BAR");
-    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), !held, "INST");
-    ExpectSameRows(stored.GetIntrusions(), read.GetIntrusions(), true, "INTRUSION");
-    ExpectSameRows(stored.GetOccupants(), read.GetOccupants(), !held, "OCC");
-    ExpectSameRows(stored.GetRestraints(), read.GetRestraints(), !held, "REST");
-    ExpectSameRows(stored.GetVehicles(), read.GetVehicles(), !held, "VEH");
-}
-
-void ExpectSameTest(const yq::CBioTest& stored, const yq::CBioTest& read, bool held)
-{
-    ExpectTrackAndMedia(stored, read, CDatabase::kBiomechanics);
-    ExpectSameRecord(stored.GetTest(), read.GetTest(), !held, "TEST");
-    ExpectSameRecord(stored.GetAnthropometric(), read.GetAnthropometric(), !held, "ANTH");
-    ExpectSameRecord(stored.GetBiologicalOccupant(), read.GetBiologicalOccupant(), !held, "BOCC");
-    ExpectSameRecord(stored.GetDummyOccupant(), read.GetDummyOccupant(), !held, "DOCC");
-    ExpectSameRows(stored.GetChestBandGauges(), read.GetChestBandGauges(), !held, "GAGE");
-    ExpectSameRows(stored.GetChestBandOccupants(), read.GetChestBandOccupants(), !held, "CHBD");
-    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), !held, "INST");
-    ExpectSameRows(stored.GetOccupantInjuries(), read.GetOccupantInjuries(), !held, "OCCI");
-    ExpectSameRows(stored.GetRestraints(), read.GetRestraints(), !held, "REST");
-    ExpectSameRows(stored.GetRibBendings(), read.GetRibBendings(), !held, "RIB");
-}
-
-// No COMDB statement selects SECURITY; the rollover is not read.
-void ExpectSameTest(const yq::CComTest& stored, const yq::CComTest& read, bool /*held*/)
-{
-    ExpectTrackAndMedia(stored, read, CDatabase::kComponent);
-    ExpectSameRecord(stored.GetTest(), read.GetTest(), false, "TEST");
-    ExpectSameRows(stored.GetComponents(), read.GetComponents(), false, "COMP");
-    ExpectSameRows(stored.GetConfigurations(), read.GetConfigurations(), false, "CONF");
-    ExpectSameRows(stored.GetInstrumentationList(), read.GetInstrumentationList(), false, "INST");
-    ExpectSameRows(stored.GetVehicles(), read.GetVehicles(), false, "VEH");
-    EXPECT_FALSE(read.GetRollover());
+        EXPECT_EQ(video->GetDatabase().GetDatabase(), code);
+    // The holding twins have no SECURITY.
+    ExpectSameRecords(stored, read, held ? ESecurity::Private : ESecurity::Compared);
 }
 
 class DataAgentOtlLoadTest : public yq::test::CAgentDatabaseTest {};

@@ -76,22 +76,36 @@ void ExpectColumns(const R& record, const std::map<std::string, ColumnValue>& ex
         EXPECT_TRUE(seen.count(code)) << "no column " << code;
 }
 
+// How SECURITY is compared: as any column, as "PRIVATE" in the record read
+// (its statement does not select it), or not at all (the reference's source
+// does not carry it).
+enum class ESecurity { Compared, Private, Ignored };
+
 // The columns in which a record read back differs from the one stored, each as
-// " CODE: read for stored"; empty when they agree. Where the statement does not
-// select SECURITY (securityRead false) the record read keeps "PRIVATE".
+// " CODE: read for stored"; empty when they agree.
 template <class R>
-std::string Differences(const R& stored, const R& read, bool securityRead = true)
+std::string Differences(const R& stored, const R& read, ESecurity security)
 {
     std::string out;
     for (const auto& column : R::Columns()) {
+        const bool isSecurity = column.GetCode() == "SECURITY";
+        if (isSecurity && security == ESecurity::Ignored)
+            continue;
         ColumnValue want = column.Get(stored);
-        if (column.GetCode() == "SECURITY" && !securityRead)
+        if (isSecurity && security == ESecurity::Private)
             want = std::string("PRIVATE");
         const ColumnValue got = column.Get(read);
         if (!SameValue(got, want))
             out += " " + std::string(column.GetCode()) + ": " + Show(got) + " for " + Show(want);
     }
     return out;
+}
+
+// The same with SECURITY selected (compared) or not (PRIVATE in the record read).
+template <class R>
+std::string Differences(const R& stored, const R& read, bool securityRead = true)
+{
+    return Differences(stored, read, securityRead ? ESecurity::Compared : ESecurity::Private);
 }
 
 // The same for a new R: its defaults.

@@ -1,0 +1,120 @@
+// The sample archive's tests from the database on both back ends against the same tests from their files.
+#include "yq/agents/DataAgentFile.h"
+#include "yq/agents/DataAgentOtl.h"
+
+#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/tests/AgentDatabase.h"
+#include "yq/agents/tests/RecordComparison.h"
+#include "yq/signal/UDSFile.h"
+#include "yq/signal/tests/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::Backend;
+using yq::CDatabase;
+using yq::tools::SSampleTest;
+
+class DataAgentOtlArchiveTest : public yq::test::CAgentDatabaseTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new yq::test::STempDir;
+        s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_dir;
+    }
+
+    void SetUp() override
+    {
+        CAgentDatabaseTest::SetUp();
+        if (IsSkipped())
+            return;
+        yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
+        m_drives.SetFolder('Q', s_dir->path);
+        m_agent.SetArchiveRoot("Q:\\");
+        m_agent.SetDriveMap(m_drives);
+        Logon();
+    }
+
+    // The file agent on the test's file of that type and its UDS channels, the test loaded.
+    static std::unique_ptr<yq::CDataAgentFile> FileAgent(const SSampleTest& test, int testFileType)
+    {
+        auto agent = std::make_unique<yq::CDataAgentFile>();
+        EXPECT_TRUE(agent->SetInputFolder(test.evdataFolder.string(), testFileType));
+        EXPECT_TRUE(agent->SetOutputFolder(test.udsFolder.string(), yq::CDataAgentFile::kUdsType));
+        EXPECT_TRUE(agent->SetTestNumber(test.testNumber));
+        EXPECT_TRUE(agent->LoadDatabaseTest(test.database)) << agent->GetErrorText();
+        return agent;
+    }
+
+    static yq::test::STempDir* s_dir;
+    static std::vector<SSampleTest>* s_tests;
+    platform::CDriveMap m_drives;
+};
+
+yq::test::STempDir* DataAgentOtlArchiveTest::s_dir = nullptr;
+std::vector<SSampleTest>* DataAgentOtlArchiveTest::s_tests = nullptr;
+
+// Each curve as both agents load it: the same header, samples and names.
+void ExpectSameCurves(const SSampleTest& test, yq::CDataAgent& files, yq::CDataAgent& database)
+{
+    for (const yq::tools::SSampleChannel& channel : test.channels) {
+        SCOPED_TRACE(channel.curveNumber);
+        yq::CUDSFile fromFile, fromDatabase;
+        ASSERT_TRUE(files.SetCurveNumber(channel.curveNumber) && files.LoadCurve(fromFile)) << files.GetErrorText();
+        ASSERT_TRUE(database.SetCurveNumber(channel.curveNumber) && database.LoadCurve(fromDatabase))
+            << database.GetErrorText();
+        fromFile.Encode();
+        fromDatabase.Encode();
+        EXPECT_TRUE(fromFile.GetImage() == fromDatabase.GetImage());
+        EXPECT_EQ(fromDatabase.GetFileName(), channel.udsFile);
+        EXPECT_EQ(fromDatabase.GetFileName(), fromFile.GetFileName());
+        EXPECT_EQ(fromDatabase.GetSignalLabel(), fromFile.GetSignalLabel());
+        EXPECT_EQ(database.GetPointCount(), channel.y.size());
+    }
+}
+
+TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
+{
+    ASSERT_FALSE(s_tests->empty());
+    for (const SSampleTest& test : *s_tests) {
+        SCOPED_TRACE(test.testNumber);
+        // The Extension file carries every column but the intrusions, which only
+        // the IP5 file holds, with their points but not their texts: those the
+        // database gives are the records the archive was written from.
+        const auto files = FileAgent(test, yq::CDataAgentFile::kEv5ExtensionType);
+        if (test.database == CDatabase::kVehicle) {
+            ASSERT_TRUE(files->GetVehicleTest());
+            files->GetVehicleTest()->SetIntrusions(static_cast<const yq::CVehicleTest&>(*test.records).GetIntrusions());
+        }
+        ASSERT_TRUE(m_agent.SetTestNumber(test.testNumber));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(test.database)) << m_agent.GetErrorText();
+        // The test files carry no SECURITY.
+        const auto security = yq::test::ESecurity::Ignored;
+        switch (test.database) {
+        case CDatabase::kBiomechanics:
+            yq::test::ExpectSameRecords(*files->GetBioTest(), *m_agent.GetBioTest(), security);
+            break;
+        case CDatabase::kComponent:
+            yq::test::ExpectSameRecords(*files->GetComTest(), *m_agent.GetComTest(), security);
+            break;
+        default:
+            yq::test::ExpectSameRecords(*files->GetVehicleTest(), *m_agent.GetVehicleTest(), security);
+            break;
+        }
+        ExpectSameCurves(test, *files, m_agent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlArchiveTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return platform::db::BackendName(info.param);
+                         });
+
+} // namespace
