@@ -1,9 +1,12 @@
 // The database agent loading one test with 200 channels and the list of 10,000 tests, against fetching the same rows bare.
+#include "platform/base/FileIO.h"
+#include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/agents/SqlVehdb.h"
+#include "yq/signal/NSignal.h"
 
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
@@ -33,11 +36,13 @@ double Seconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double>(to - from).count();
 }
 
-// A database with test 1 (every table, 200 channels) and tests 2 to 10,000
+// A database with test 1 (a frontal test of the sample archive with 200
+// channels, whose files lie in the database's folder) and tests 2 to 10,000
 // (a TEST and a VEH row each), and a reader's account.
 struct SBenchDatabase {
     std::unique_ptr<platform::db::test::CTestDatabase> db;
     std::string user;
+    yq::tools::SSampleTest test;
 };
 
 SBenchDatabase& Database(Backend backend)
@@ -51,7 +56,8 @@ SBenchDatabase& Database(Backend backend)
     yq::tools::CreateTestSchemas(admin);
     d.user = d.db->AddAccount("bench", kPassword);
     yq::tools::GrantTestSchemas(admin, d.user);
-    yq::tools::StoreVehicleTest(admin, yq::tools::SampleVehicleTest(kBigTest, "PRODUCTION", kChannels));
+    d.test = yq::tools::WriteFrontalTest(d.db->Folder() / "archive", kBigTest, kChannels);
+    yq::tools::StoreSampleArchive(admin, {d.test});
     yq::tools::CTableWriter tests(admin, "VEHDB", "TEST");
     yq::tools::CTableWriter vehicles(admin, "VEHDB", "VEH");
     for (int n = kBigTest + 1; n <= kTests; ++n) {
@@ -68,13 +74,18 @@ std::unique_ptr<yq::CDataAgentOtl> Agent(Backend backend)
     auto agent = std::make_unique<yq::CDataAgentOtl>();
     agent->SetServiceDirectory(d.db->Services());
     agent->SetTnsName("TESTDB");
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', d.db->Folder() / "archive");
+    agent->SetDriveMap(drives);
     if (!agent->Logon(d.user, kPassword))
         throw std::runtime_error(agent->GetErrorText());
     return agent;
 }
 
-// Runs each statement (binding the test number to its one variable, where it has one) and fetches its rows.
-std::size_t FetchBare(platform::db::CConnection& connection, const std::vector<std::string>& statements, int testNumber)
+// Runs each statement (binding the test number to its one variable, where it has one) and fetches its rows;
+// reads the bytes of the channel files where there are any.
+std::size_t FetchBare(platform::db::CConnection& connection, const std::vector<std::string>& statements, int testNumber,
+                      const std::vector<std::filesystem::path>& files)
 {
     std::size_t rows = 0;
     for (const std::string& sql : statements) {
@@ -84,6 +95,8 @@ std::size_t FetchBare(platform::db::CConnection& connection, const std::vector<s
         while (statement.Fetch())
             ++rows;
     }
+    for (const std::filesystem::path& file : files)
+        rows += platform::ReadFileBytes(file).size();
     return rows;
 }
 
@@ -111,17 +124,22 @@ const std::vector<std::string>& ListStatements()
 
 // The agent's work against fetching the same rows without making records of them.
 template <class Work>
-void Run(benchmark::State& state, Backend backend, const std::vector<std::string>& statements, Work work)
+void Run(benchmark::State& state, Backend backend, const std::vector<std::string>& statements, bool channels,
+         Work work)
 {
     try {
         auto agent = Agent(backend);
         platform::db::CConnection bare;
         SBenchDatabase& d = Database(backend);
         d.db->Logon(bare, d.user, kPassword);
+        std::vector<std::filesystem::path> files;
+        if (channels)
+            for (const yq::tools::SSampleChannel& channel : d.test.channels)
+                files.push_back(d.test.udsFolder / channel.udsFile);
         double fetch = 0, loaded = 0;
         for (auto _ : state) {
             const auto t0 = Clock::now();
-            benchmark::DoNotOptimize(FetchBare(bare, statements, kBigTest));
+            benchmark::DoNotOptimize(FetchBare(bare, statements, kBigTest, files));
             const auto t1 = Clock::now();
             if (!work(*agent))
                 state.SkipWithError(agent->GetErrorText().c_str());
@@ -137,19 +155,28 @@ void Run(benchmark::State& state, Backend backend, const std::vector<std::string
     }
 }
 
-void LoadTest(benchmark::State& state, Backend backend)
+// The test's records, and then every channel from its UDS file.
+void LoadTest(benchmark::State& state, Backend backend, bool channels)
 {
-    Run(state, backend, TestStatements(), [](yq::CDataAgentOtl& agent) {
-        return agent.SetTestNumber(kBigTest) && agent.LoadDatabaseTest(yq::CDatabase::kVehicle) &&
-               agent.GetVehicleTest()->GetInstrumentationList().size() == kChannels;
+    Run(state, backend, TestStatements(), channels, [channels](yq::CDataAgentOtl& agent) {
+        if (!agent.SetTestNumber(kBigTest) || !agent.LoadDatabaseTest(yq::CDatabase::kVehicle) ||
+            agent.GetVehicleTest()->GetInstrumentationList().size() != kChannels)
+            return false;
+        for (const auto& channel : channels ? agent.GetVehicleTest()->GetInstrumentationList()
+                                            : yq::CTestType::List<yq::veh::CInstrumentation>{}) {
+            yq::CNSignal signal;
+            if (!agent.ReadSignal(channel->GetCURNO(), signal))
+                return false;
+            benchmark::DoNotOptimize(signal.GetYData().data());
+        }
+        return true;
     });
 }
 
 void LoadTestList(benchmark::State& state, Backend backend)
 {
-    Run(state, backend, ListStatements(), [](yq::CDataAgentOtl& agent) {
-        // Test 1 has two vehicles, the others one.
-        return agent.LoadTestList(yq::CDatabase::kVehicle) && agent.GetVehTestList().size() == kTests + 1;
+    Run(state, backend, ListStatements(), false, [](yq::CDataAgentOtl& agent) {
+        return agent.LoadTestList(yq::CDatabase::kVehicle) && agent.GetVehTestList().size() == kTests;
     });
 }
 
@@ -161,7 +188,11 @@ void LoadTestList(benchmark::State& state, Backend backend)
             continue;
         }
         benchmark::RegisterBenchmark(("LoadTest200Channels/" + name).c_str(),
-                                     [backend](benchmark::State& s) { LoadTest(s, backend); })
+                                     [backend](benchmark::State& s) { LoadTest(s, backend, false); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("LoadTestAnd200ChannelsFromUds/" + name).c_str(),
+                                     [backend](benchmark::State& s) { LoadTest(s, backend, true); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("LoadTestList10000/" + name).c_str(),

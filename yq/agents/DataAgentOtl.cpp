@@ -194,7 +194,8 @@ void CDataAgentOtl::ReadCurveData(CUDSFile& file, const CInstrumentation& record
     }
     file.Read(m_curveFile->GetLocalPath().string());
     const std::int64_t expected = std::int64_t{record.GetNLP()} - record.GetNFP() + 1;
-    const std::uint64_t points = file.GetPointsRef().size();
+    // The count of the samples as read: GetPointsRef would make a point object of each.
+    const std::uint64_t points = file.GetPointCount();
     if (expected < 0 || points != static_cast<std::uint64_t>(expected))
         throw std::logic_error("Number of points " + std::to_string(points) + " in signal file '" +
                                m_curveFile->GetFileName() + "' does not match ( NLP - NFP + 1 ) = " +
