@@ -1,0 +1,151 @@
+// The automatic ankle rotation: its rows, the six runs, columns, colours, program path, command line and queries.
+#include "criteria/auto/AutoJervaine.h"
+
+#include "yq/signal/NSignal.h"
+
+#include <cmath>
+#include <exception>
+
+namespace {
+
+constexpr const char* kLeftAnkle[] = {"ANKL"};
+constexpr const char* kRightAnkle[] = {"ANKR"};
+
+// Channel status and units are not looked at.
+constexpr YqChannelRule Row(int slot, YqCodes ankle, char axis)
+{
+    return {.slot = slot,
+            .attachments = ankle,
+            .sensorType = "AD",
+            .axisLetter = axis,
+            .channelStatusRule = YqChannelRule::EChannelStatus::kAny,
+            .warning = "{SENATT}, {AXIS} axis "};
+}
+
+constexpr YqChannelRule kRules[] = {
+    Row(0, kLeftAnkle, 'X'),  Row(1, kLeftAnkle, 'Y'),  Row(2, kLeftAnkle, 'Z'),
+    Row(3, kRightAnkle, 'X'), Row(4, kRightAnkle, 'Y'), Row(5, kRightAnkle, 'Z'),
+};
+
+bool IsInverted(std::size_t slot) { return slot == YqAutoJervaine::kRightX || slot == YqAutoJervaine::kRightZ; }
+bool TakesPeak(std::size_t slot) { return slot == YqAutoJervaine::kLeftZ || slot == YqAutoJervaine::kRightY; }
+
+} // namespace
+
+YqAutoJervaine::YqAutoJervaine() : YqBelvantis(42)
+{
+    for (auto& rotation : m_rotations)
+        rotation = std::make_shared<YqJervaine>();
+    YqAutoJervaine::Reset();
+    SetSignalCount(kSlots);
+    SetProgramName("Jervaine.exe");
+    SetUnits("DEG");
+    SetUnitsDescription("DEGREES");
+    SetCriterionName("Jervaine");
+    SetColumnTitles("Occloc", {"Left X", "Left Y", "Left Z", "Right X", "Right Y", "Right Z"});
+}
+
+void YqAutoJervaine::Reset()
+{
+    YqBelvantis::Reset();
+    for (auto& rotation : m_rotations)
+        rotation->Reset();
+    m_succeeded.fill(false);
+}
+
+std::span<const YqChannelRule> YqAutoJervaine::GetChannelRules() const { return kRules; }
+
+bool YqAutoJervaine::ComputeTvr()
+{
+    SetComputed(true);
+    if (CountSignals() == 0) {
+        AddSignalCountError();
+        SetComputed(false);
+        return false;
+    }
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        if (!HasSignal(slot))
+            continue;
+        yq::CNSignal& angle = *GetSignal(slot);
+        YqJervaine& rotation = *m_rotations[slot];
+        if (IsInverted(slot)) {
+            try {
+                angle.Scale(-1.0);
+            } catch (const std::exception&) {
+                // A channel without samples is computed as it is; the computation reports it.
+            }
+        }
+        PassTruncation(rotation);
+        m_succeeded[slot] = rotation.Compute(angle);
+        if (TakesPeak(slot))
+            rotation.TakePeakAsResult();
+        TakeMessages(rotation);
+    }
+    return IsComputed();
+}
+
+double YqAutoJervaine::GetValue() const
+{
+    double value = 0.0;
+    for (const auto& rotation : m_rotations)
+        if (std::fabs(rotation->GetResult()) > value)
+            value = std::fabs(rotation->GetResult());
+    return value;
+}
+
+std::optional<double> YqAutoJervaine::GetSlotReference(std::size_t slot) const
+{
+    return KnownReference(m_succeeded[slot], m_rotations[slot]->GetIarv());
+}
+
+std::optional<double> YqAutoJervaine::GetReferenceValue() const
+{
+    std::optional<double> largest;
+    for (std::size_t slot = 0; slot < kSlots; ++slot)
+        if (const auto reference = GetSlotReference(slot); reference && (!largest || *reference > *largest))
+            largest = reference;
+    return largest;
+}
+
+bool YqAutoJervaine::IsReady() const { return GetSignals().size() >= kSlots && CountSignals() > 0; }
+
+std::string YqAutoJervaine::GetColumnText(int column) const
+{
+    if (column < kFirstResultColumn)
+        return GetIdentityText(column);
+    const auto slot = static_cast<std::size_t>(column - kFirstResultColumn);
+    return slot < kSlots ? ValueText(m_rotations[slot]->GetResult()) : std::string();
+}
+
+void YqAutoJervaine::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    const auto slot = static_cast<std::size_t>(column - kFirstResultColumn);
+    if (IsComputed() && column >= kFirstResultColumn && slot < kSlots)
+        colour = GetLimitColour(m_rotations[slot]->GetResult(), GetSlotReference(slot));
+}
+
+std::string YqAutoJervaine::GetProgramPath(const std::string& folder) const
+{
+    // The base joins a folder and the program name; joined once more it
+    // puts "oracle" between them with the folder's own separator.
+    const std::string inFolder = YqBelvantis::GetProgramPath(folder);
+    return YqBelvantis::GetProgramPath(inFolder.substr(0, inFolder.size() - GetProgramName().size()) + "oracle");
+}
+
+std::vector<std::string> YqAutoJervaine::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.push_back("/CFC180");
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+bool YqAutoJervaine::WriteSignalCondition(std::ostream& out, int index) const
+{
+    const char* ankle = index >= 0 && index < 3 ? "ANKL" : index >= 3 && index < kSlots ? "ANKR" : "";
+    out << " and SenAtt = '" << ankle << "'" << " and sentyp='AD'";
+    WriteAxisPattern(out, index >= 3 ? index - 3 : index);
+    return true;
+}
