@@ -57,6 +57,9 @@ std::span<const YqChannelRule> YqAutoJervaine::GetChannelRules() const { return 
 
 bool YqAutoJervaine::ComputeTvr()
 {
+    for (auto& rotation : m_rotations)
+        rotation->Reset();
+    m_succeeded.fill(false);
     SetComputed(true);
     if (CountSignals() == 0) {
         AddSignalCountError();

@@ -16,8 +16,8 @@
 // larger magnitude.
 //
 // The six computations live as long as the last of their holders: the
-// criterion resets them at each Reset, and a holder keeps their last values
-// after the criterion is gone.
+// criterion resets them at each Reset and before each run, and a holder
+// keeps their last values after the criterion is gone.
 class YqAutoJervaine : public YqBelvantis {
 public:
     enum { kLeftX, kLeftY, kLeftZ, kRightX, kRightY, kRightZ, kSlots };

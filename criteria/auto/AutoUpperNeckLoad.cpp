@@ -25,6 +25,8 @@ void YqAutoUpperNeckLoad<Computation>::Reset()
 template <class Computation>
 bool YqAutoUpperNeckLoad<Computation>::ComputeTvr()
 {
+    m_computation.Reset();
+    m_succeeded = false;
     if (!BeginCompute())
         return false;
     PassTruncation(m_computation);

@@ -172,6 +172,11 @@ TEST(AnkleRotationTest, NoChannelOrAnUnknownDummy)
     EXPECT_EQ(Colour(ankle, 10), YqBelvantis::kWhite);
     EXPECT_FALSE(ankle.HasCriticalValue());
     EXPECT_EQ(ankle.GetCommandLine(0), "V0042C1.UDS /CFC180");
+
+    // A later test without the channel shows nothing of this one.
+    EXPECT_FALSE(ankle.ComputeVehicleTest(none.Agent(), none.Test()));
+    EXPECT_EQ(ankle.GetRightZRotation()->GetResult(), 0.0);
+    EXPECT_EQ(ankle.GetValue(), 0.0);
 }
 
 TEST(AnkleRotationTest, TheComputationsAreSharedWithTheirHolders)

@@ -90,6 +90,13 @@ TEST(SideNeckCriteriaTest, MomentsAgainstTheirComputations)
     EXPECT_EQ(Colour(ax, 7), YqBelvantis::kYellow);
     EXPECT_EQ(ax.GetCommandLine(0), "V0042C2.UDS /CFC600 /CRITICAL_VALUE67");
     EXPECT_EQ(ax.GetCriterionId(), 8);
+
+    // A later test without the channel shows nothing of this one.
+    CVehicleTestData empty;
+    empty.AddOccupant("01", "S2", "05");
+    EXPECT_FALSE(ax.ComputeVehicleTest(empty.Agent(), empty.Test()));
+    EXPECT_EQ(ax.GetValue(), 0.0);
+    EXPECT_FALSE(ax.HasCriticalValue());
 }
 
 TEST(SideNeckCriteriaTest, OnlyTheWholeAxisCodeAndTheUnitsOfTheCriterion)
