@@ -1,0 +1,207 @@
+// The automatic WorldSID rib-eye criteria: rows by struck side, one computation per loaded channel, peaks and texts.
+#include "criteria/auto/AutoWsRibeye.h"
+
+#include "yq/signal/NSignal.h"
+
+namespace {
+
+constexpr const char* kThoraxLeft[9][1] = {{"RBLURE"}, {"RBLUMI"}, {"RBLUFR"}, {"RBLMRE"}, {"RBLMMI"},
+                                           {"RBLMFR"}, {"RBLLRE"}, {"RBLLMI"}, {"RBLLFR"}};
+constexpr const char* kThoraxRight[9][1] = {{"RBRURE"}, {"RBRUMI"}, {"RBRUFR"}, {"RBRMRE"}, {"RBRMMI"},
+                                            {"RBRMFR"}, {"RBRLRE"}, {"RBRLMI"}, {"RBRLFR"}};
+constexpr const char* kAbdomen[6][1] = {{"RBUARE"}, {"RBUAMI"}, {"RBUAFR"}, {"RBLARE"}, {"RBLAMI"}, {"RBLAFR"}};
+
+using ESide = YqChannelRule::ESide;
+
+// Rib-eye deflections in millimetres; channel status and axis are not looked at.
+template <std::size_t N>
+constexpr void AddRows(YqChannelRule* rows, const char* const (&codes)[N][1], ESide side)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        rows[i] = {.slot = static_cast<int>(i),
+                   .attachments = codes[i],
+                   .sensorType = "RE",
+                   .units = "MM",
+                   .axisRequired = false,
+                   .channelStatusRule = YqChannelRule::EChannelStatus::kAny,
+                   .side = side,
+                   .warning = "{SENATT}"};
+}
+
+constexpr std::array<YqChannelRule, 18> ThoraxRows()
+{
+    std::array<YqChannelRule, 18> rows{};
+    AddRows(rows.data(), kThoraxLeft, ESide::kLeft);
+    AddRows(rows.data() + 9, kThoraxRight, ESide::kRight);
+    return rows;
+}
+
+constexpr std::array<YqChannelRule, 6> AbdomenRows()
+{
+    std::array<YqChannelRule, 6> rows{};
+    AddRows(rows.data(), kAbdomen, ESide::kAny);
+    return rows;
+}
+
+constexpr auto kThoraxRules = ThoraxRows();
+constexpr auto kAbdomenRules = AbdomenRows();
+
+} // namespace
+
+template <class Rib, std::size_t Ribs>
+YqAutoWsRibeyes<Rib, Ribs>::YqAutoWsRibeyes(int criterionId, std::span<const YqChannelRule> rules)
+    : YqAutoSideInjuryCriteria(criterionId), m_rules(rules)
+{
+    YqAutoWsRibeyes::Reset();
+    SetSignalCount(static_cast<int>(3 * Ribs));
+    SetProgramName("Corvell.exe");
+    SetUnits("mm");
+    SetUnitsDescription("Millimeters");
+}
+
+template <class Rib, std::size_t Ribs>
+void YqAutoWsRibeyes<Rib, Ribs>::Reset()
+{
+    YqAutoSideInjuryCriteria::Reset();
+    m_ribs.clear();
+    m_peakDeflection = 0.0;
+    m_peakReference.reset();
+    m_ribPeaks.fill(0.0);
+    m_peakIndex = -1;
+}
+
+template <class Rib, std::size_t Ribs>
+bool YqAutoWsRibeyes<Rib, Ribs>::PrepareVehicleTest(yq::CVehicleTest& test)
+{
+    m_ribs.clear();
+    return YqAutoSideInjuryCriteria::PrepareVehicleTest(test);
+}
+
+template <class Rib, std::size_t Ribs>
+bool YqAutoWsRibeyes<Rib, Ribs>::PrepareBioTest(yq::CBioTest& test)
+{
+    m_ribs.clear();
+    return YqAutoSideInjuryCriteria::PrepareBioTest(test);
+}
+
+template <class Rib, std::size_t Ribs>
+bool YqAutoWsRibeyes<Rib, Ribs>::AddVehicleChannel(const yq::CInstrumentation& record, yq::CDataAgent* agent)
+{
+    std::array<bool, 3 * Ribs> filled{};
+    for (std::size_t slot = 0; slot < filled.size(); ++slot)
+        filled[slot] = HasSignal(slot);
+    const bool loaded = YqAutoSideInjuryCriteria::AddVehicleChannel(record, agent);
+    for (std::size_t slot = 0; slot < filled.size(); ++slot)
+        if (!filled[slot] && HasSignal(slot))
+            m_ribs.emplace_back(static_cast<int>(slot));
+    return loaded;
+}
+
+template <class Rib, std::size_t Ribs>
+bool YqAutoWsRibeyes<Rib, Ribs>::ComputeTvr()
+{
+    m_peakDeflection = 0.0;
+    m_peakReference.reset();
+    m_ribPeaks.fill(0.0);
+    m_peakIndex = -1;
+    SetComputed(false);
+    if (!HasAllSignals())
+        AddSignalCountError();
+    bool computed = false;
+    for (std::size_t i = 0; i < m_ribs.size(); ++i) {
+        Rib& rib = m_ribs[i];
+        const auto slot = static_cast<std::size_t>(rib.GetRibIndex());
+        if (!HasSignal(slot))
+            continue;
+        PassTruncation(rib);
+        rib.SetLeftSide(IsLeftSide());
+        const bool ok = rib.Compute(*GetSignal(slot));
+        computed = ok || computed;
+        TakeMessages(rib);
+        if (!ok)
+            continue;
+        // A right side impact compresses the ribs the other way.
+        const double deflection = IsLeftSide() ? rib.GetResult() : -rib.GetResult();
+        if (deflection > m_peakDeflection) {
+            m_peakDeflection = deflection;
+            m_peakIndex = static_cast<int>(i);
+            m_peakReference = KnownReference(true, rib.GetIarv());
+        }
+        double& ribPeak = m_ribPeaks[slot / 3];
+        if (deflection > ribPeak)
+            ribPeak = deflection;
+    }
+    SetComputed(computed);
+    return computed;
+}
+
+template <class Rib, std::size_t Ribs>
+std::string YqAutoWsRibeyes<Rib, Ribs>::GetColumnText(int column) const
+{
+    const bool peak = m_peakIndex >= 0;
+    switch (column) {
+    case 5:
+        return ValueText(m_peakDeflection);
+    case 6:
+        return peak ? ReferenceText(m_peakReference) : std::string();
+    case 7:
+        return peak ? ValueText(m_ribs[static_cast<std::size_t>(m_peakIndex)].GetTimeOfResult()) : std::string();
+    default:
+        if (column >= 8 && static_cast<std::size_t>(column - 8) < Ribs)
+            return ValueText(m_ribPeaks[static_cast<std::size_t>(column - 8)]);
+        return GetIdentityText(column);
+    }
+}
+
+template <class Rib, std::size_t Ribs>
+void YqAutoWsRibeyes<Rib, Ribs>::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (m_peakIndex >= 0 && column == kFirstResultColumn)
+        colour = GetLimitColour(m_peakDeflection, m_peakReference);
+}
+
+template <class Rib, std::size_t Ribs>
+std::vector<std::string> YqAutoWsRibeyes<Rib, Ribs>::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+template <class Rib, std::size_t Ribs>
+bool YqAutoWsRibeyes<Rib, Ribs>::WriteSignalCondition(std::ostream& out, int index) const
+{
+    out << " and SenAtt = '" << GetSlotCode(index) << "' " << " and sentyp ='RE' and YUNITS = 'MM' ";
+    return true;
+}
+
+template class YqAutoWsRibeyes<YqWsThoraxRibeye, 3>;
+template class YqAutoWsRibeyes<YqWsAbdomenRibeye, 2>;
+
+// ---- thorax
+
+YqAutoWSThoraxRibeye::YqAutoWSThoraxRibeye() : YqAutoWsRibeyes(21, kThoraxRules)
+{
+    SetCriterionName("Thorax Ribeye");
+    SetColumnTitles("Occloc", {"PeakDeflection", "IARV", "Time of Peak", "Peak Upper Rib", "Peak Middle Rib",
+                               "Peak Lower Rib"});
+}
+
+std::string YqAutoWSThoraxRibeye::GetSlotCode(int slot) const
+{
+    if (slot < 0 || slot >= 9)
+        return {};
+    return (IsLeftSide() ? kThoraxLeft : kThoraxRight)[slot][0];
+}
+
+// ---- abdomen
+
+YqAutoWsAbdomenRibeye::YqAutoWsAbdomenRibeye() : YqAutoWsRibeyes(22, kAbdomenRules)
+{
+    SetCriterionName("Abdomen Ribeye");
+    SetColumnTitles("Occloc", {"PeakDeflection", "IARV", "Time of Peak", "Peak Upper Rib", "Peak Lower Rib"});
+}
+
+std::string YqAutoWsAbdomenRibeye::GetSlotCode(int slot) const { return slot >= 0 && slot < 6 ? kAbdomen[slot][0] : ""; }
