@@ -23,10 +23,16 @@ constexpr std::array kMomentColumns{EValue::kLargest, EValue::kSmallest, EValue:
                                     EValue::kTimeOfSmallest};
 
 constexpr YqUpperNeckLoad kLateral{
-    &kLateralRule, " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', 'XG') ", kMomentColumns,
-    -1};
+    {.rule = &kLateralRule,
+     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', 'XG') ",
+     .colouredColumn = -1},
+    kMomentColumns};
+// The axial moment colours its reference cell.
 constexpr YqUpperNeckLoad kAxial{
-    &kAxialRule, " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', 'ZG') ", kMomentColumns, 7};
+    {.rule = &kAxialRule,
+     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', 'ZG') ",
+     .colouredColumn = 7},
+    kMomentColumns};
 
 } // namespace
 

@@ -14,10 +14,10 @@ constexpr YqChannelRule kRule{.attachments = kUpperNeck,
 
 using EValue = YqUpperNeckLoad::EValue;
 constexpr YqUpperNeckLoad kForce{
-    &kRule,
-    " and SenAtt ='NEKU' and sentyp='LC' and yunits='NWT' and axis in ('YL', 'YG') ",
-    {EValue::kLargest, EValue::kTimeOfLargest, EValue::kSmallest, EValue::kTimeOfSmallest, EValue::kReference},
-    -1};
+    {.rule = &kRule,
+     .condition = " and SenAtt ='NEKU' and sentyp='LC' and yunits='NWT' and axis in ('YL', 'YG') ",
+     .colouredColumn = -1},
+    {EValue::kLargest, EValue::kTimeOfLargest, EValue::kSmallest, EValue::kTimeOfSmallest, EValue::kReference}};
 
 } // namespace
 

@@ -107,6 +107,20 @@ bool YqAutoSideRibs<Computation>::WriteSignalCondition(std::ostream& out, int in
     return true;
 }
 
+template <class Computation>
+template <class Value, class Time>
+std::string YqAutoSideRibs<Computation>::GetRibText(int column, int first, Value value, Time time) const
+{
+    if (column == 5)
+        return ValueText(m_computation.GetResult());
+    if (column == 6)
+        return ReferenceText(GetReferenceValue());
+    if (column < first || column >= first + 6)
+        return GetIdentityText(column);
+    const int rib = (column - first) / 2;
+    return ValueText((column - first) % 2 == 0 ? (m_computation.*value)(rib) : (m_computation.*time)(rib));
+}
+
 template class YqAutoSideRibs<YqRibDeflection>;
 template class YqAutoSideRibs<YqRibDeflectionRate>;
 
@@ -141,17 +155,7 @@ int YqAutoRibDeflection::GetFilterClass() const
 
 std::string YqAutoRibDeflection::GetColumnText(int column) const
 {
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return ValueText(m_computation.GetResult());
-    if (column == 6)
-        return ReferenceText(GetReferenceValue());
-    if (column >= 7 && column <= 12) {
-        const int rib = (column - 7) / 2;
-        return ValueText(column % 2 ? m_computation.GetPeak(rib) : m_computation.GetTime(rib));
-    }
-    return {};
+    return GetRibText(column, 7, &YqRibDeflection::GetPeak, &YqRibDeflection::GetTime);
 }
 
 // ---- deflection rate
@@ -171,19 +175,7 @@ bool YqAutoRibDeflectionRate::ComputeTvr() { return RunComputation(); }
 
 std::string YqAutoRibDeflectionRate::GetColumnText(int column) const
 {
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return ValueText(m_computation.GetResult());
-    if (column == 6)
-        return ReferenceText(GetReferenceValue());
-    if (column >= 7 && column <= 12) {
-        const int rib = (column - 7) / 2;
-        return ValueText(column % 2 ? m_computation.GetRate(rib) : m_computation.GetRateTime(rib));
-    }
-    if (column >= 13 && column <= 18) {
-        const int rib = (column - 13) / 2;
-        return ValueText(column % 2 ? m_computation.GetExtension(rib) : m_computation.GetExtensionTime(rib));
-    }
-    return {};
+    if (column >= 13)
+        return GetRibText(column, 13, &YqRibDeflectionRate::GetExtension, &YqRibDeflectionRate::GetExtensionTime);
+    return GetRibText(column, 7, &YqRibDeflectionRate::GetRate, &YqRibDeflectionRate::GetRateTime);
 }

@@ -35,6 +35,10 @@ protected:
     virtual int GetFilterClass() const { return 180; }
     // The criterion's own settings to the computation, before it runs.
     virtual void PassSettings() {}
+    // Columns 5 and 6, the result and the reference; from column first on a
+    // value of each rib followed by its time.
+    template <class Value, class Time>
+    std::string GetRibText(int column, int first, Value value, Time time) const;
 
     Computation m_computation;
     bool m_succeeded{false};

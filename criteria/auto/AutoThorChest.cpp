@@ -144,9 +144,51 @@ bool YqAutoThorChest::WriteSignalCondition(std::ostream& out, int index) const
     return true;
 }
 
+// ---- the two sides
+
+void YqAutoThorSides::ClearSides()
+{
+    m_value = m_leftPeak = m_rightPeak = m_timeOfLeftPeak = m_timeOfRightPeak = 0.0;
+    m_reference.reset();
+}
+
+std::string YqAutoThorSides::GetColumnText(int column) const
+{
+    switch (column) {
+    case 5:
+        return ValueText(m_value);
+    case 6:
+        return ValueText(m_leftPeak);
+    case 7:
+        return ValueText(m_rightPeak);
+    case 8:
+        return ValueText(m_timeOfLeftPeak);
+    case 9:
+        return ValueText(m_timeOfRightPeak);
+    default:
+        return GetIdentityText(column);
+    }
+}
+
+void YqAutoThorSides::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (IsComputed() && column == kFirstResultColumn)
+        colour = GetLimitColour(m_value, m_reference);
+}
+
+std::vector<std::string> YqAutoThorSides::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.push_back("/CFC600");
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
 // ---- abdomen
 
-YqAutoThorAbdomenCompression::YqAutoThorAbdomenCompression() : YqBelvantis(27)
+YqAutoThorAbdomenCompression::YqAutoThorAbdomenCompression() : YqAutoThorSides(27)
 {
     YqAutoThorAbdomenCompression::Reset();
     SetSignalCount(2);
@@ -157,24 +199,19 @@ YqAutoThorAbdomenCompression::YqAutoThorAbdomenCompression() : YqBelvantis(27)
     SetColumnTitles("Senloc", {"Peak Deflection", "Left max", "Right max", "time Left", "time Right"});
 }
 
-void YqAutoThorAbdomenCompression::Clear()
-{
-    m_computation.Reset();
-    m_result = m_rightPeak = m_leftPeak = m_timeOfRightPeak = m_timeOfLeftPeak = 0.0;
-    m_reference.reset();
-}
-
 void YqAutoThorAbdomenCompression::Reset()
 {
     YqBelvantis::Reset();
-    Clear();
+    m_computation.Reset();
+    ClearSides();
 }
 
 std::span<const YqChannelRule> YqAutoThorAbdomenCompression::GetChannelRules() const { return kAbdomenRules; }
 
 bool YqAutoThorAbdomenCompression::ComputeTvr()
 {
-    Clear();
+    m_computation.Reset();
+    ClearSides();
     SetComputed(true);
     PassTruncation(m_computation);
     bool chosen = false;
@@ -189,7 +226,7 @@ bool YqAutoThorAbdomenCompression::ComputeTvr()
         m_computation.TakeLargerSide();
     }
     if (IsComputed()) {
-        m_result = m_computation.GetResult();
+        m_value = m_computation.GetResult();
         m_reference = KnownReference(chosen, m_computation.GetIarv());
         m_rightPeak = m_computation.GetSidePeak(0);
         m_timeOfRightPeak = m_computation.GetSideTime(0);
@@ -198,40 +235,6 @@ bool YqAutoThorAbdomenCompression::ComputeTvr()
     }
     TakeMessages(m_computation);
     return IsComputed();
-}
-
-std::string YqAutoThorAbdomenCompression::GetColumnText(int column) const
-{
-    switch (column) {
-    case 5:
-        return ValueText(m_result);
-    case 6:
-        return ValueText(m_leftPeak);
-    case 7:
-        return ValueText(m_rightPeak);
-    case 8:
-        return ValueText(m_timeOfLeftPeak);
-    case 9:
-        return ValueText(m_timeOfRightPeak);
-    default:
-        return GetIdentityText(column);
-    }
-}
-
-void YqAutoThorAbdomenCompression::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_result, m_reference);
-}
-
-std::vector<std::string> YqAutoThorAbdomenCompression::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC600");
-    AddCriticalValueArgument(arguments);
-    return arguments;
 }
 
 bool YqAutoThorAbdomenCompression::WriteSignalCondition(std::ostream& out, int index) const
@@ -243,7 +246,7 @@ bool YqAutoThorAbdomenCompression::WriteSignalCondition(std::ostream& out, int i
 
 // ---- acetabulum
 
-YqAutoThorAcetabulum::YqAutoThorAcetabulum() : YqBelvantis(36)
+YqAutoThorAcetabulum::YqAutoThorAcetabulum() : YqAutoThorSides(36)
 {
     YqAutoThorAcetabulum::Reset();
     SetSignalCount(6);
@@ -254,24 +257,19 @@ YqAutoThorAcetabulum::YqAutoThorAcetabulum() : YqBelvantis(36)
     SetColumnTitles("Senloc", {"Peak Force", "Left Peak", "Right Peak", "time Left", "time Right"});
 }
 
-void YqAutoThorAcetabulum::Clear()
-{
-    m_computation.Reset();
-    m_leftPeak = m_rightPeak = m_peakForce = m_timeOfLeftPeak = m_timeOfRightPeak = 0.0;
-    m_reference.reset();
-}
-
 void YqAutoThorAcetabulum::Reset()
 {
     YqBelvantis::Reset();
-    Clear();
+    m_computation.Reset();
+    ClearSides();
 }
 
 std::span<const YqChannelRule> YqAutoThorAcetabulum::GetChannelRules() const { return kAcetabulumRules; }
 
 bool YqAutoThorAcetabulum::ComputeTvr()
 {
-    Clear();
+    m_computation.Reset();
+    ClearSides();
     if (!BeginCompute())
         return false;
     PassTruncation(m_computation);
@@ -285,44 +283,10 @@ bool YqAutoThorAcetabulum::ComputeTvr()
         m_rightPeak = m_computation.GetPeak();
         m_timeOfRightPeak = m_computation.GetTimeOfPeak();
     }
-    m_peakForce = std::max(m_leftPeak, m_rightPeak);
+    m_value = std::max(m_leftPeak, m_rightPeak);
     m_reference = KnownReference(left || right, m_computation.GetIarv());
     TakeMessages(m_computation);
     return IsComputed();
-}
-
-std::string YqAutoThorAcetabulum::GetColumnText(int column) const
-{
-    switch (column) {
-    case 5:
-        return ValueText(m_peakForce);
-    case 6:
-        return ValueText(m_leftPeak);
-    case 7:
-        return ValueText(m_rightPeak);
-    case 8:
-        return ValueText(m_timeOfLeftPeak);
-    case 9:
-        return ValueText(m_timeOfRightPeak);
-    default:
-        return GetIdentityText(column);
-    }
-}
-
-void YqAutoThorAcetabulum::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_peakForce, m_reference);
-}
-
-std::vector<std::string> YqAutoThorAcetabulum::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC600");
-    AddCriticalValueArgument(arguments);
-    return arguments;
 }
 
 bool YqAutoThorAcetabulum::WriteSignalCondition(std::ostream& out, int index) const

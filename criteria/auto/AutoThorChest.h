@@ -48,77 +48,71 @@ private:
     std::array<double, 4> m_cornerTimes{};
 };
 
+// What the abdomen and acetabulum criteria show: a value of each side with
+// its time and the larger of the two, against the computation's reference;
+// the channels go to the external program with "/CFC600", the class both
+// computations filter at.
+class YqAutoThorSides : public YqBelvantis {
+public:
+    void GetColumnColour(int column, COLORREF& colour) const override;
+    // 5 the value, 6 left peak, 7 right peak, 8 and 9 their times.
+    std::string GetColumnText(int column) const override;
+    double GetValue() const override { return m_value; }
+    std::optional<double> GetReferenceValue() const override { return m_reference; }
+    bool IsReady() const override { return true; }
+    std::vector<std::string> GetCommandArguments(int column) const override;
+
+    double GetLeftPeak() const { return m_leftPeak; }
+    double GetRightPeak() const { return m_rightPeak; }
+    double GetTimeOfLeftPeak() const { return m_timeOfLeftPeak; }
+    double GetTimeOfRightPeak() const { return m_timeOfRightPeak; }
+
+protected:
+    using YqBelvantis::YqBelvantis;
+
+    void ClearSides();
+
+    double m_value{0.0};
+    double m_leftPeak{0.0};
+    double m_rightPeak{0.0};
+    double m_timeOfLeftPeak{0.0};
+    double m_timeOfRightPeak{0.0};
+    std::optional<double> m_reference;
+};
+
 // Slot 0 the right (ABDR), slot 1 the left (ABDL) abdomen deflection, axis X.
 // The peak compression of each side is its smallest value (signed); the
-// result is the larger magnitude. One side is computed alone, with the
+// value is the larger magnitude. One side is computed alone, with the
 // signal-count error.
-class YqAutoThorAbdomenCompression : public YqBelvantis {
+class YqAutoThorAbdomenCompression : public YqAutoThorSides {
 public:
     YqAutoThorAbdomenCompression();
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
-    double GetValue() const override { return m_result; }
-    std::optional<double> GetReferenceValue() const override { return m_reference; }
-    bool IsReady() const override { return true; }
-    std::vector<std::string> GetCommandArguments(int column) const override;
-
-    double GetRightPeak() const { return m_rightPeak; }
-    double GetLeftPeak() const { return m_leftPeak; }
-    double GetTimeOfRightPeak() const { return m_timeOfRightPeak; }
-    double GetTimeOfLeftPeak() const { return m_timeOfLeftPeak; }
 
 protected:
     std::span<const YqChannelRule> GetChannelRules() const override;
     bool WriteSignalCondition(std::ostream& out, int index) const override;
 
 private:
-    void Clear();
-
     YqThorAbdomenCompression m_computation;
-    double m_result{0.0};
-    double m_rightPeak{0.0};
-    double m_leftPeak{0.0};
-    double m_timeOfRightPeak{0.0};
-    double m_timeOfLeftPeak{0.0};
-    std::optional<double> m_reference;
 };
 
 // Slots 0 to 2 the left (PVAL), 3 to 5 the right (PVAR) acetabulum load cell
 // X, Y, Z. Each side's resultant peak; the peak force is the larger. All six
 // channels are needed; a side whose computation fails reads 0.
-class YqAutoThorAcetabulum : public YqBelvantis {
+class YqAutoThorAcetabulum : public YqAutoThorSides {
 public:
     YqAutoThorAcetabulum();
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
-    double GetValue() const override { return m_peakForce; }
-    std::optional<double> GetReferenceValue() const override { return m_reference; }
-    bool IsReady() const override { return true; }
-    std::vector<std::string> GetCommandArguments(int column) const override;
-
-    double GetLeftPeak() const { return m_leftPeak; }
-    double GetRightPeak() const { return m_rightPeak; }
-    double GetTimeOfLeftPeak() const { return m_timeOfLeftPeak; }
-    double GetTimeOfRightPeak() const { return m_timeOfRightPeak; }
 
 protected:
     std::span<const YqChannelRule> GetChannelRules() const override;
     bool WriteSignalCondition(std::ostream& out, int index) const override;
 
 private:
-    void Clear();
-
     YqThorAcetabulum m_computation;
-    double m_leftPeak{0.0};
-    double m_rightPeak{0.0};
-    double m_peakForce{0.0};
-    double m_timeOfLeftPeak{0.0};
-    double m_timeOfRightPeak{0.0};
-    std::optional<double> m_reference;
 };

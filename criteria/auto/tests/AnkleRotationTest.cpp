@@ -1,43 +1,25 @@
 // The automatic ankle rotation: six slots by ankle and axis, the right X and Z negated, the program's path and command line.
 #include "criteria/auto/AutoJervaine.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/AutoTestHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
-
 namespace {
 
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
+using criteria::autotest::Sum;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // An angle that rises to high and later falls to low (degrees).
 std::vector<double> Angle(double high, double low)
 {
-    const auto up = Pulse(high, 0.005, 0.03), down = Pulse(low, 0.04, 0.08);
-    std::vector<double> y(up.size());
-    for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = up[i] + down[i];
-    return y;
+    return Sum(Pulse(high, 0.005, 0.03), Pulse(low, 0.04, 0.08));
 }
 
 TEST(AnkleRotationTest, BothAnklesOfATHOR)

@@ -2,44 +2,26 @@
 #include "criteria/auto/AutoNeckMoment.h"
 #include "criteria/auto/AutoQNeckLateralForce.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/AutoTestHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
-
 namespace {
 
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::Samples;
 using criteria::autotest::SChannel;
+using criteria::autotest::Sum;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // A bending pulse of +40 N m followed by -70 N m.
 std::vector<double> Moment()
 {
-    const auto up = Pulse(40.0, 0.005, 0.02), down = Pulse(-70.0, 0.03, 0.05);
-    std::vector<double> y(up.size());
-    for (std::size_t i = 0; i < y.size(); ++i)
-        y[i] = up[i] + down[i];
-    return y;
+    return Sum(Pulse(40.0, 0.005, 0.02), Pulse(-70.0, 0.03, 0.05));
 }
 
 TEST(SideNeckCriteriaTest, MomentsAgainstTheirComputations)

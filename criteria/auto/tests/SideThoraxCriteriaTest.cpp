@@ -3,6 +3,7 @@
 #include "criteria/auto/AutoRibDeflection.h"
 #include "criteria/auto/AutoShoulderDeflection.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/AutoTestHelpers.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
@@ -10,30 +11,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
-
 namespace {
 
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 // Both sides' ribs of an occupant; the left ones deflect by 30, 36 and 25 mm,
 // the right ones by 40, 20 and 28 mm (negative on the right).

@@ -1,34 +1,19 @@
 // The automatic THOR criteria against their computations: chest corners and PCA score, abdomen, acetabulum.
 #include "criteria/auto/AutoThorChest.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/AutoTestHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
-
 namespace {
 
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 constexpr const char* kCorners[] = {"CHLU", "CHRU", "CHLL", "CHRL"};
 

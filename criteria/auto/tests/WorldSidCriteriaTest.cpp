@@ -2,34 +2,20 @@
 #include "criteria/auto/AutoWsRibeye.h"
 #include "criteria/auto/AutoWsShoulderForce.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/AutoTestHelpers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <locale>
-#include <sstream>
-
 namespace {
 
+using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
+using criteria::autotest::Sum;
 using testing::ElementsAre;
-
-std::string G6(double value)
-{
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out << value;
-    return out.str();
-}
-
-COLORREF Colour(const YqBelvantis& criterion, int column)
-{
-    COLORREF colour = 0;
-    criterion.GetColumnColour(column, colour);
-    return colour;
-}
 
 constexpr const char* kRibs[] = {"U", "M", "L"};
 constexpr const char* kPoints[] = {"RE", "MI", "FR"};
@@ -188,10 +174,7 @@ TEST(WorldSidCriteriaTest, ShoulderForce)
     CVehicleTestData data(90);
     data.AddOccupant("01", "WS", "50");
     data.AddChannel({"SHLL", "LC", "XL", "NWT"}, Pulse(-4000.0, 0.005, 0.035));
-    const auto y = Pulse(-2500.0, 0.005, 0.02), back = Pulse(2800.0, 0.03, 0.05);
-    std::vector<double> force(y.size());
-    for (std::size_t i = 0; i < force.size(); ++i)
-        force[i] = y[i] + back[i];
+    const auto force = Sum(Pulse(-2500.0, 0.005, 0.02), Pulse(2800.0, 0.03, 0.05));
     const int curve = data.AddChannel({"SHLL", "LC", "YL", "NWT"}, force);
     data.AddChannel({"SHLR", "LC", "YG", "NWT"}, force);
     YqAutoWsShoulderForce shoulder;

@@ -1,0 +1,102 @@
+// The side-impact criteria of one channel: the run, reference, columns, colour, command line and query.
+#include "criteria/auto/AutoSideChannel.h"
+
+#include "criteria/compute/NeckMoment.h"
+#include "criteria/compute/QChestDeflection.h"
+#include "criteria/compute/QNeckLateralForce.h"
+#include "criteria/compute/ShoulderDeflection.h"
+#include "criteria/compute/WsRibeye.h"
+#include "yq/signal/NSignal.h"
+
+template <class Computation>
+YqAutoSideChannel<Computation>::YqAutoSideChannel(int criterionId, const YqSideChannel& channel)
+    : YqAutoSideInjuryCriteria(criterionId), m_channel(&channel)
+{
+    YqAutoSideChannel::Reset();
+    SetSignalCount(1);
+    SetProgramName("Corvell.exe");
+}
+
+template <class Computation>
+void YqAutoSideChannel<Computation>::Reset()
+{
+    YqAutoSideInjuryCriteria::Reset();
+    m_computation.Reset();
+    m_succeeded = false;
+}
+
+template <class Computation>
+bool YqAutoSideChannel<Computation>::ComputeTvr()
+{
+    m_computation.Reset();
+    m_succeeded = false;
+    if (!BeginCompute())
+        return false;
+    PassTruncation(m_computation);
+    if constexpr (requires { m_computation.SetLeftSide(true); })
+        m_computation.SetLeftSide(IsLeftSide());
+    m_succeeded = m_computation.Compute(*GetSignal(0));
+    if (!m_channel->computedWhenFilled)
+        SetComputed(m_succeeded);
+    TakeMessages(m_computation);
+    return IsComputed();
+}
+
+template <class Computation>
+std::optional<double> YqAutoSideChannel<Computation>::GetReferenceValue() const
+{
+    return KnownReference(m_succeeded, m_computation.GetIarv());
+}
+
+template <class Computation>
+std::string YqAutoSideChannel<Computation>::GetColumnText(int column) const
+{
+    switch (column) {
+    case 5:
+        return ValueText(m_computation.GetResult());
+    case 6:
+        if constexpr (requires { m_computation.GetTimeOfResult(); })
+            return ValueText(m_computation.GetTimeOfResult());
+        else if constexpr (requires { m_computation.GetTimeOfPeak(); })
+            return ValueText(m_computation.GetTimeOfPeak());
+        else
+            return {};
+    case 7:
+        return ReferenceText(GetReferenceValue());
+    default:
+        return GetIdentityText(column);
+    }
+}
+
+template <class Computation>
+void YqAutoSideChannel<Computation>::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (IsComputed() && column == m_channel->colouredColumn)
+        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
+}
+
+template <class Computation>
+std::vector<std::string> YqAutoSideChannel<Computation>::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArgument(arguments, 0);
+    arguments.push_back(m_channel->filterOption);
+    AddCriticalValueArgument(arguments);
+    return arguments;
+}
+
+template <class Computation>
+bool YqAutoSideChannel<Computation>::WriteSignalCondition(std::ostream& out, int) const
+{
+    out << (!IsLeftSide() && m_channel->rightCondition ? m_channel->rightCondition : m_channel->condition);
+    return true;
+}
+
+template class YqAutoSideChannel<YqNeckLateralMoment>;
+template class YqAutoSideChannel<YqNeckAxialMoment>;
+template class YqAutoSideChannel<YqQNeckLateralForce>;
+template class YqAutoSideChannel<YqQChestDeflection>;
+template class YqAutoSideChannel<YqQUpperSpineLateralAcc>;
+template class YqAutoSideChannel<YqShoulderDeflection>;
+template class YqAutoSideChannel<YqWsShoulderForce>;
