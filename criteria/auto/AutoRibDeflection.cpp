@@ -59,7 +59,7 @@ std::span<const YqChannelRule> YqAutoSideRibs<Computation>::GetChannelRules() co
 }
 
 template <class Computation>
-bool YqAutoSideRibs<Computation>::RunComputation()
+bool YqAutoSideRibs<Computation>::ComputeTvr()
 {
     m_computation.Reset();
     m_succeeded = false;
@@ -143,8 +143,6 @@ void YqAutoRibDeflection::SetTomorrowVersion(bool tomorrow)
     SetCriterionName(tomorrow ? "Rib Deflection (Tomorrow)" : "Rib Deflection (2011)");
 }
 
-bool YqAutoRibDeflection::ComputeTvr() { return RunComputation(); }
-
 int YqAutoRibDeflection::GetFilterClass() const
 {
     // The SID-IIs ribs are filtered at CFC 600, as the upper rib's header names the occupant.
@@ -170,8 +168,6 @@ YqAutoRibDeflectionRate::YqAutoRibDeflectionRate(bool outOfPosition) : YqAutoSid
                                "Mid Rib Extension", "Time Mid Rib Extension", "Low Rib Extension",
                                "Time low Rib Extension"});
 }
-
-bool YqAutoRibDeflectionRate::ComputeTvr() { return RunComputation(); }
 
 std::string YqAutoRibDeflectionRate::GetColumnText(int column) const
 {

@@ -14,6 +14,8 @@ template <class Computation>
 class YqAutoSideRibs : public YqAutoSideInjuryCriteria {
 public:
     void Reset() override;
+    // The computation on the three ribs with the struck side given.
+    bool ComputeTvr() override;
     void GetColumnColour(int column, COLORREF& colour) const override;
     double GetValue() const override { return m_computation.GetResult(); }
     std::optional<double> GetReferenceValue() const override;
@@ -29,8 +31,6 @@ protected:
 
     std::span<const YqChannelRule> GetChannelRules() const override;
     bool WriteSignalCondition(std::ostream& out, int index) const override;
-    // Runs the computation on the three ribs with the struck side given.
-    bool RunComputation();
     // The filter class the computation applies to these ribs.
     virtual int GetFilterClass() const { return 180; }
     // The criterion's own settings to the computation, before it runs.
@@ -51,7 +51,6 @@ class YqAutoRibDeflection : public YqAutoSideRibs<YqRibDeflection> {
 public:
     explicit YqAutoRibDeflection(bool outOfPosition = false);
 
-    bool ComputeTvr() override;
     std::string GetColumnText(int column) const override;
 
     // true: the "Tomorrow" references; also names the criterion by its version.
@@ -72,6 +71,5 @@ class YqAutoRibDeflectionRate : public YqAutoSideRibs<YqRibDeflectionRate> {
 public:
     explicit YqAutoRibDeflectionRate(bool outOfPosition = false);
 
-    bool ComputeTvr() override;
     std::string GetColumnText(int column) const override;
 };
