@@ -1,0 +1,176 @@
+// The automatic side-impact and ankle criteria on the sample archive's tests, loaded through the file agent.
+#include "criteria/auto/AutoJervaine.h"
+#include "criteria/auto/AutoNeckMoment.h"
+#include "criteria/auto/AutoRibDeflection.h"
+#include "criteria/auto/AutoShoulderDeflection.h"
+#include "criteria/auto/AutoThorChest.h"
+#include "criteria/auto/AutoWsRibeye.h"
+#include "criteria/auto/AutoWsShoulderForce.h"
+#include "criteria/auto/tests/AutoTestData.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "yq/agents/DataAgentFile.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+#include "yq/signal/NSignal.h"
+#include "yq/signal/tests/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using criteria::autotest::Colour;
+using yq::tools::SSampleTest;
+
+class SampleArchiveSideCriteriaTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_dir = new yq::test::STempDir;
+        s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path / "archive"));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_dir;
+    }
+
+    // The criterion of the occupant at the location of the vehicle test, computed
+    // from the test's EV5 file and UDS files; answers the computed flag.
+    static bool Compute(YqBelvantis& criterion, int testNumber, const char* location)
+    {
+        const SSampleTest* sample = nullptr;
+        for (const SSampleTest& t : *s_tests)
+            if (t.testNumber == testNumber)
+                sample = &t;
+        EXPECT_NE(sample, nullptr) << testNumber;
+        if (!sample)
+            return false;
+        yq::CDataAgentFile agent;
+        EXPECT_TRUE(agent.SetInputFolder(sample->evdataFolder.string(), 5)) << agent.GetErrorText();
+        EXPECT_TRUE(agent.SetOutputFolder(sample->udsFolder.string(), 21)) << agent.GetErrorText();
+        EXPECT_TRUE(agent.SetTestNumber(testNumber)) << agent.GetErrorText();
+        EXPECT_TRUE(agent.LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent.GetErrorText();
+        criterion.Reset();
+        criterion.SetTestNumber(testNumber);
+        criterion.SetVehicleNumber(1);
+        criterion.SetOccupantLocation(location);
+        criterion.SetUdsFolder(sample->udsFolder.string());
+        return criterion.ComputeVehicleTest(&agent, agent.GetVehicleTest().get());
+    }
+
+    static yq::test::STempDir* s_dir;
+    static std::vector<SSampleTest>* s_tests;
+};
+
+yq::test::STempDir* SampleArchiveSideCriteriaTest::s_dir = nullptr;
+std::vector<SSampleTest>* SampleArchiveSideCriteriaTest::s_tests = nullptr;
+
+// Test 102 is struck on the left: the ES-2 driver and the SID-IIs behind it.
+TEST_F(SampleArchiveSideCriteriaTest, LeftSideImpact)
+{
+    YqAutoRibDeflection ribs;
+    ASSERT_TRUE(Compute(ribs, 102, "01")) << testing::PrintToString(ribs.GetMessages());
+    EXPECT_TRUE(ribs.IsLeftSide());
+    EXPECT_THAT(ribs.GetMessages(), testing::IsEmpty());
+    EXPECT_EQ(ribs.GetOccupantType(), "E2");
+    EXPECT_NEAR(ribs.GetValue(), 31.0, 1.5);
+    EXPECT_EQ(ribs.GetCriticalValue(), 44.0);
+    EXPECT_EQ(Colour(ribs, 5), YqBelvantis::kGreen);
+    const auto arguments = ribs.GetCommandArguments(0);
+    ASSERT_EQ(arguments.size(), 5u);
+    EXPECT_THAT(arguments[0], testing::HasSubstr("v00102"));
+    EXPECT_EQ(arguments[3], "/CFC180");
+
+    YqAutoRibDeflectionRate rate;
+    ASSERT_TRUE(Compute(rate, 102, "01")) << testing::PrintToString(rate.GetMessages());
+    EXPECT_GT(rate.GetValue(), 0.5);
+    EXPECT_FALSE(rate.HasCriticalValue());
+
+    // The SID-IIs: its ribs at CFC 600 against the 2011 and the Tomorrow limits.
+    YqAutoRibDeflection rear2011, rearTomorrow;
+    rear2011.SetTomorrowVersion(false);
+    rearTomorrow.SetTomorrowVersion(true);
+    ASSERT_TRUE(Compute(rear2011, 102, "04"));
+    ASSERT_TRUE(Compute(rearTomorrow, 102, "04"));
+    EXPECT_NEAR(rear2011.GetValue(), 28.0, 1.5);
+    EXPECT_EQ(rear2011.GetCriticalValue(), 38.0);
+    EXPECT_EQ(rearTomorrow.GetCriticalValue(), 31.0);
+    EXPECT_EQ(Colour(rearTomorrow, 5), YqBelvantis::kYellow);
+    EXPECT_EQ(rear2011.GetCommandArguments(0)[3], "/CFC600");
+
+    YqAutoShoulderDeflection shoulder;
+    ASSERT_TRUE(Compute(shoulder, 102, "04")) << testing::PrintToString(shoulder.GetMessages());
+    EXPECT_THAT(shoulder.GetMessages(), testing::IsEmpty());
+    EXPECT_NEAR(shoulder.GetValue(), 22.0, 1.5);
+    EXPECT_EQ(shoulder.GetCriticalValue(), 60.0);
+
+    YqAutoNeckLateralMoment lateral;
+    YqAutoNeckAxialMoment axial;
+    ASSERT_TRUE(Compute(lateral, 102, "04"));
+    ASSERT_TRUE(Compute(axial, 102, "04"));
+    EXPECT_NEAR(lateral.GetValue(), 27.0, 2.0);
+    EXPECT_EQ(lateral.GetCriticalValue(), 67.0);
+    EXPECT_EQ(Colour(axial, 7), YqBelvantis::kGreen);
+    // The ES-2's neck moments have no limit.
+    ASSERT_TRUE(Compute(lateral, 102, "01"));
+    EXPECT_NEAR(lateral.GetValue(), 38.0, 2.0);
+    EXPECT_FALSE(lateral.HasCriticalValue());
+}
+
+// Test 103 is struck on the right: the WorldSID in front, the SID-IIs behind it.
+TEST_F(SampleArchiveSideCriteriaTest, RightSideImpact)
+{
+    YqAutoRibDeflection ribs;
+    ASSERT_TRUE(Compute(ribs, 103, "03")) << testing::PrintToString(ribs.GetMessages());
+    EXPECT_FALSE(ribs.IsLeftSide());
+    EXPECT_EQ(ribs.GetSignal(0)->GetSensorAttachment(), "RIB - RIGHT UPPER");
+    EXPECT_NEAR(ribs.GetValue(), 33.0, 1.5);
+    EXPECT_EQ(ribs.GetCriticalValue(), 56.0);
+
+    YqAutoRibDeflection rear;
+    ASSERT_TRUE(Compute(rear, 103, "06"));
+    EXPECT_FALSE(rear.IsLeftSide());
+    EXPECT_NEAR(rear.GetValue(), 28.0, 1.5);
+
+    YqAutoShoulderDeflection shoulder;
+    ASSERT_TRUE(Compute(shoulder, 103, "06"));
+    EXPECT_LT(shoulder.GetComputation().GetPeak(), -20.0);
+    EXPECT_NEAR(shoulder.GetValue(), 22.0, 1.5);
+
+    YqAutoWsShoulderForce force;
+    ASSERT_TRUE(Compute(force, 103, "03"));
+    EXPECT_THAT(force.GetMessages(), testing::IsEmpty());
+    EXPECT_NEAR(force.GetValue(), 1450.0, 60.0);
+    EXPECT_EQ(force.GetCriticalValue(), 3000.0);
+    EXPECT_EQ(Colour(force, 5), YqBelvantis::kGreen);
+
+    // The rib-eye channels of the right side, computed data ("CM") as the other criteria take it. The
+    // archive writes them as positive distances, not as the right side's negative deflections the
+    // computation reads, so their peaks are not checked here.
+    YqAutoWSThoraxRibeye thorax;
+    YqAutoWsAbdomenRibeye abdomen;
+    ASSERT_TRUE(Compute(thorax, 103, "03")) << testing::PrintToString(thorax.GetMessages());
+    ASSERT_TRUE(Compute(abdomen, 103, "03")) << testing::PrintToString(abdomen.GetMessages());
+    EXPECT_EQ(thorax.GetRibs().size(), 9u);
+    EXPECT_EQ(thorax.GetSignal(8)->GetSensorAttachment(), "RIB - RIGHT LOWER FRONT");
+    EXPECT_EQ(abdomen.GetRibs().size(), 6u);
+    EXPECT_THAT(thorax.GetMessages(), testing::IsEmpty());
+}
+
+// The archive has no THOR, Q dummy or ankle rotation channels: those criteria find nothing.
+TEST_F(SampleArchiveSideCriteriaTest, FrontalTestWithoutTheirChannels)
+{
+    YqAutoJervaine ankle;
+    EXPECT_FALSE(Compute(ankle, 101, "01"));
+    EXPECT_THAT(ankle.GetMessages(),
+                testing::ElementsAre("Jervaine - Error test: 101,  found 0 signals / UDS files, need 6"));
+    YqAutoThorAcetabulum acetabulum;
+    EXPECT_FALSE(Compute(acetabulum, 101, "01"));
+}
+
+} // namespace
