@@ -1,4 +1,4 @@
-// The automatic THOR criteria: their rows, the runs on full and partial channel sets, columns, command lines and queries.
+// The automatic THOR criteria: rows, runs on full and partial channel sets, columns, command lines and queries.
 #include "criteria/auto/AutoThorChest.h"
 
 #include "yq/signal/NSignal.h"

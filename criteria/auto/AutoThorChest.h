@@ -1,4 +1,4 @@
-// The automatic THOR criteria: chest deflection at four corners with the PCA score, abdomen compression and acetabulum force.
+// The automatic THOR criteria: chest deflection at four corners, PCA score, abdomen compression, acetabulum force.
 #pragma once
 
 #include "criteria/auto/Belvantis.h"

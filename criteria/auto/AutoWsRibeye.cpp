@@ -204,4 +204,7 @@ YqAutoWsAbdomenRibeye::YqAutoWsAbdomenRibeye() : YqAutoWsRibeyes(22, kAbdomenRul
     SetColumnTitles("Occloc", {"PeakDeflection", "IARV", "Time of Peak", "Peak Upper Rib", "Peak Lower Rib"});
 }
 
-std::string YqAutoWsAbdomenRibeye::GetSlotCode(int slot) const { return slot >= 0 && slot < 6 ? kAbdomen[slot][0] : ""; }
+std::string YqAutoWsAbdomenRibeye::GetSlotCode(int slot) const
+{
+    return slot >= 0 && slot < 6 ? kAbdomen[slot][0] : "";
+}

@@ -1,4 +1,4 @@
-// The automatic ankle rotation: six slots by ankle and axis, the right X and Z negated, the program's path and command line.
+// The automatic ankle rotation: six slots by ankle and axis, the right X and Z negated, program path and command line.
 #include "criteria/auto/AutoJervaine.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
@@ -37,9 +37,10 @@ TEST(AnkleRotationTest, BothAnklesOfATHOR)
     };
     const int slotOfRecord[] = {5, 0, 1, 2, 3, 4};
     int curves[6] = {};
-    for (std::size_t i = 0; i < 6; ++i)
-        curves[slotOfRecord[i]] =
-            data.AddChannel({channels[i].senatt, "AD", channels[i].axis, "DEG"}, Angle(channels[i].high, channels[i].low));
+    for (std::size_t i = 0; i < 6; ++i) {
+        const auto& c = channels[i];
+        curves[slotOfRecord[i]] = data.AddChannel({c.senatt, "AD", c.axis, "DEG"}, Angle(c.high, c.low));
+    }
 
     YqAutoJervaine ankle;
     ankle.SetTestNumber(42);

@@ -1,4 +1,4 @@
-// The automatic side-impact thorax criteria: ribs and their rates by struck side, shoulder, and the Q-dummy chest and spine.
+// The automatic side-impact thorax criteria: ribs and rates by struck side, shoulder, and the Q-dummy chest and spine.
 #include "criteria/auto/AutoQChestDeflection.h"
 #include "criteria/auto/AutoRibDeflection.h"
 #include "criteria/auto/AutoShoulderDeflection.h"
@@ -118,7 +118,8 @@ TEST(SideThoraxCriteriaTest, RibRatesOfARightSideImpact)
     two.AddChannel({"RBRM", "DS", "XL", "MM"}, Pulse(-40.0, 0.005, 0.035));
     rate.Reset();
     EXPECT_FALSE(rate.ComputeVehicleTest(two.Agent(), two.Test()));
-    EXPECT_THAT(rate.GetMessages(), ElementsAre("Rib Deflection Rate - Error test: 0,  found 2 signals / UDS files, need 3"));
+    EXPECT_THAT(rate.GetMessages(),
+                ElementsAre("Rib Deflection Rate - Error test: 0,  found 2 signals / UDS files, need 3"));
     EXPECT_EQ(rate.GetColumnText(5), "");
 }
 

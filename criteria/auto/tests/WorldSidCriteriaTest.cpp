@@ -1,4 +1,4 @@
-// The automatic WorldSID criteria: thorax and abdomen rib-eye deflections of either struck side, and the shoulder force.
+// The automatic WorldSID criteria: thorax and abdomen rib-eye deflections of either struck side, the shoulder force.
 #include "criteria/auto/AutoWsRibeye.h"
 #include "criteria/auto/AutoWsShoulderForce.h"
 #include "criteria/auto/tests/AutoTestData.h"
