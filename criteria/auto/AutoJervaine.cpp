@@ -138,11 +138,7 @@ std::string YqAutoJervaine::GetProgramPath(const std::string& folder) const
 
 std::vector<std::string> YqAutoJervaine::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC180");
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments({"/CFC180"});
 }
 
 bool YqAutoJervaine::WriteSignalCondition(std::ostream& out, int index) const

@@ -81,21 +81,9 @@ std::optional<double> YqAutoSideRibs<Computation>::GetReferenceValue() const
 }
 
 template <class Computation>
-void YqAutoSideRibs<Computation>::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
-}
-
-template <class Computation>
 std::vector<std::string> YqAutoSideRibs<Computation>::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC" + std::to_string(GetFilterClass()));
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments({"/CFC" + std::to_string(GetFilterClass())});
 }
 
 template <class Computation>

@@ -16,7 +16,6 @@ public:
     void Reset() override;
     // The computation on the three ribs with the struck side given.
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     double GetValue() const override { return m_computation.GetResult(); }
     std::optional<double> GetReferenceValue() const override;
     bool IsReady() const override { return true; }

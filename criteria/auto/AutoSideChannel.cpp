@@ -79,11 +79,7 @@ void YqAutoSideChannel<Computation>::GetColumnColour(int column, COLORREF& colou
 template <class Computation>
 std::vector<std::string> YqAutoSideChannel<Computation>::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArgument(arguments, 0);
-    arguments.push_back(m_channel->filterOption);
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments({m_channel->filterOption});
 }
 
 template <class Computation>

@@ -120,21 +120,7 @@ std::string YqAutoThorChest::GetColumnText(int column) const
     return {};
 }
 
-void YqAutoThorChest::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_peakDeflection, m_reference);
-}
-
-std::vector<std::string> YqAutoThorChest::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC180");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoThorChest::GetCommandArguments(int) const { return StandardArguments({"/CFC180"}); }
 
 bool YqAutoThorChest::WriteSignalCondition(std::ostream& out, int index) const
 {
@@ -170,21 +156,7 @@ std::string YqAutoThorSides::GetColumnText(int column) const
     }
 }
 
-void YqAutoThorSides::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && column == kFirstResultColumn)
-        colour = GetLimitColour(m_value, m_reference);
-}
-
-std::vector<std::string> YqAutoThorSides::GetCommandArguments(int) const
-{
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    arguments.push_back("/CFC600");
-    AddCriticalValueArgument(arguments);
-    return arguments;
-}
+std::vector<std::string> YqAutoThorSides::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }
 
 // ---- abdomen
 

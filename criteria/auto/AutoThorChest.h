@@ -21,7 +21,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_peakDeflection; }
     std::optional<double> GetReferenceValue() const override { return m_reference; }
@@ -54,7 +53,6 @@ private:
 // computations filter at.
 class YqAutoThorSides : public YqBelvantis {
 public:
-    void GetColumnColour(int column, COLORREF& colour) const override;
     // 5 the value, 6 left peak, 7 right peak, 8 and 9 their times.
     std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_value; }

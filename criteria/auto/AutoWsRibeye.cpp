@@ -164,10 +164,7 @@ void YqAutoWsRibeyes<Rib, Ribs>::GetColumnColour(int column, COLORREF& colour) c
 template <class Rib, std::size_t Ribs>
 std::vector<std::string> YqAutoWsRibeyes<Rib, Ribs>::GetCommandArguments(int) const
 {
-    std::vector<std::string> arguments;
-    AddFileArguments(arguments);
-    AddCriticalValueArgument(arguments);
-    return arguments;
+    return StandardArguments({});
 }
 
 template <class Rib, std::size_t Ribs>

@@ -10,6 +10,7 @@ namespace {
 
 using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
@@ -190,12 +191,10 @@ TEST(AnkleRotationTest, ProgramPathAndQueries)
     EXPECT_EQ(ankle.GetProgramPath("/opt/yq/bin/"), "/opt/yq/bin/oracle/Jervaine.exe");
 
     // The query asks for the codes the finder takes.
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    const std::string dastat = " and dastat in ('AM', 'CM') ";
-    EXPECT_EQ(ankle.GetSignalQuery(0), frame + " and SenAtt = 'ANKL' and sentyp='AD' and axis like 'X_' " + dastat);
-    EXPECT_EQ(ankle.GetSignalQuery(2), frame + " and SenAtt = 'ANKL' and sentyp='AD' and axis like 'Z_' " + dastat);
-    EXPECT_EQ(ankle.GetSignalQuery(4), frame + " and SenAtt = 'ANKR' and sentyp='AD' and axis like 'Y_' " + dastat);
-    EXPECT_EQ(ankle.GetSignalQuery(6), frame + " and SenAtt = '' and sentyp='AD' and axis like '' " + dastat);
+    ExpectSignalQuery(ankle, 0, " and SenAtt = 'ANKL' and sentyp='AD' and axis like 'X_' ");
+    ExpectSignalQuery(ankle, 2, " and SenAtt = 'ANKL' and sentyp='AD' and axis like 'Z_' ");
+    ExpectSignalQuery(ankle, 4, " and SenAtt = 'ANKR' and sentyp='AD' and axis like 'Y_' ");
+    ExpectSignalQuery(ankle, 6, " and SenAtt = '' and sentyp='AD' and axis like '' ");
 }
 
 } // namespace

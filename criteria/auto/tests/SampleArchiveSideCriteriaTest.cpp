@@ -40,7 +40,7 @@ protected:
     }
 
     // The criterion of the occupant at the location of the vehicle test, computed
-    // from the test's EV5 file and UDS files; answers the computed flag.
+    // from the test's EV5 Extension file and UDS files; answers the computed flag.
     static bool Compute(YqBelvantis& criterion, int testNumber, const char* location)
     {
         const SSampleTest* sample = nullptr;
@@ -51,8 +51,9 @@ protected:
         if (!sample)
             return false;
         yq::CDataAgentFile agent;
-        EXPECT_TRUE(agent.SetInputFolder(sample->evdataFolder.string(), 5)) << agent.GetErrorText();
-        EXPECT_TRUE(agent.SetOutputFolder(sample->udsFolder.string(), 21)) << agent.GetErrorText();
+        using yq::CDataAgentFile;
+        EXPECT_TRUE(agent.SetInputFolder(sample->evdataFolder.string(), CDataAgentFile::kEv5ExtensionType));
+        EXPECT_TRUE(agent.SetOutputFolder(sample->udsFolder.string(), CDataAgentFile::kUdsType));
         EXPECT_TRUE(agent.SetTestNumber(testNumber)) << agent.GetErrorText();
         EXPECT_TRUE(agent.LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent.GetErrorText();
         criterion.Reset();

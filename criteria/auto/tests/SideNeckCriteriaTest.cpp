@@ -11,6 +11,7 @@ namespace {
 
 using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::Samples;
@@ -170,12 +171,8 @@ TEST(SideNeckCriteriaTest, SideFlagsSurviveResetAndTheQueries)
     YqAutoQNeckLateralForce force;
     force.SetExcludeQuestionable(false);
     const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    EXPECT_EQ(lat.GetSignalQuery(0), frame +
-                                         " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', "
-                                         "'XG')  and dastat in ('AM', 'CM') ");
-    EXPECT_EQ(ax.GetSignalQuery(3), frame +
-                                        " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', "
-                                        "'ZG')  and dastat in ('AM', 'CM') ");
+    ExpectSignalQuery(lat, 0, " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', 'XG') ");
+    ExpectSignalQuery(ax, 3, " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', 'ZG') ");
     EXPECT_EQ(force.GetSignalQuery(0), frame +
                                            " and SenAtt ='NEKU' and sentyp='LC' and yunits='NWT' and axis in ('YL', "
                                            "'YG')  and dastat in ('AM', 'CM', 'QD') ");

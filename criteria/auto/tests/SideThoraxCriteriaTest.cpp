@@ -15,6 +15,7 @@ namespace {
 
 using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
@@ -241,13 +242,8 @@ TEST(SideThoraxCriteriaTest, QDummyChestAndUpperSpine)
     EXPECT_TRUE(q.GetMessages().empty());
     EXPECT_EQ(q.GetColumnText(5), "");
 
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    EXPECT_EQ(acc.GetSignalQuery(0), frame +
-                                         " and SenAtt ='SPNU' and sentyp='AC' and yunits='G''S' and axis in ('YL', "
-                                         "'YG')  and dastat in ('AM', 'CM') ");
-    EXPECT_EQ(q.GetSignalQuery(0), frame +
-                                       " and SenAtt ='CHST' and sentyp='DS' and yunits='MM' and axis in ('YL', "
-                                       "'YG')  and dastat in ('AM', 'CM') ");
+    ExpectSignalQuery(acc, 0, " and SenAtt ='SPNU' and sentyp='AC' and yunits='G''S' and axis in ('YL', 'YG') ");
+    ExpectSignalQuery(q, 0, " and SenAtt ='CHST' and sentyp='DS' and yunits='MM' and axis in ('YL', 'YG') ");
 }
 
 TEST(SideThoraxCriteriaTest, ShoulderOfEitherSide)

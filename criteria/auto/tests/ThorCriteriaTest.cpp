@@ -10,6 +10,7 @@ namespace {
 
 using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
@@ -211,16 +212,13 @@ TEST(ThorCriteriaTest, QuestionableDataAndQueries)
     YqAutoThorChest chest;
     YqAutoThorAcetabulum acetabulum;
     const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    const std::string dastat = " and dastat in ('AM', 'CM') ";
     // Index 7 is the Y slot of the left lower corner, as the slots are laid out.
-    EXPECT_EQ(chest.GetSignalQuery(7), frame + " and SenAtt = 'CHLL' and sentyp='DS'  and axis like 'Y_' " + dastat);
-    EXPECT_EQ(chest.GetSignalQuery(12), frame + " and SenAtt = '' and sentyp='DS'  and axis like 'X_' " + dastat);
+    ExpectSignalQuery(chest, 7, " and SenAtt = 'CHLL' and sentyp='DS'  and axis like 'Y_' ");
+    ExpectSignalQuery(chest, 12, " and SenAtt = '' and sentyp='DS'  and axis like 'X_' ");
     EXPECT_EQ(abdomen.GetSignalQuery(1), frame + " and SenAtt = 'ABDL' and sentyp='DS'  and axis like 'X_' " +
                                              " and dastat in ('AM', 'CM', 'QD') ");
-    EXPECT_EQ(acetabulum.GetSignalQuery(4),
-              frame + " and SenAtt = 'PVAR'  and sentyp='LC'  and axis like 'Y_' " + dastat);
-    EXPECT_EQ(acetabulum.GetSignalQuery(8),
-              frame + " and SenAtt = 'PVAR'  and sentyp='LC'  and axis like 'Z_' " + dastat);
+    ExpectSignalQuery(acetabulum, 4, " and SenAtt = 'PVAR'  and sentyp='LC'  and axis like 'Y_' ");
+    ExpectSignalQuery(acetabulum, 8, " and SenAtt = 'PVAR'  and sentyp='LC'  and axis like 'Z_' ");
 }
 
 } // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using criteria::autotest::Colour;
 using criteria::autotest::CVehicleTestData;
+using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
 using criteria::autotest::SChannel;
@@ -91,9 +92,7 @@ TEST(WorldSidCriteriaTest, ThoraxOfARightSideImpact)
     EXPECT_NEAR(thorax.GetRibPeak(0), 24.0, 0.1);
     EXPECT_EQ(Colour(thorax, 5), YqBelvantis::kGreen);
     EXPECT_EQ(thorax.GetCriticalValue(), 50.0);
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    EXPECT_EQ(thorax.GetSignalQuery(4),
-              frame + " and SenAtt = 'RBRMMI'  and sentyp ='RE' and YUNITS = 'MM'  and dastat in ('AM', 'CM') ");
+    ExpectSignalQuery(thorax, 4, " and SenAtt = 'RBRMMI'  and sentyp ='RE' and YUNITS = 'MM' ");
 
     // The struck side the user chose stays across Reset.
     thorax.SetAutomaticOrientation(false);
@@ -160,11 +159,8 @@ TEST(WorldSidCriteriaTest, NoRibDeflectsOrTheFirstOfTwoEqualPeaks)
     EXPECT_EQ(abdomen.GetCriticalValue(), 47.0);
     EXPECT_EQ(abdomen.GetColumnText(8), abdomen.GetColumnText(9));
 
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    EXPECT_EQ(abdomen.GetSignalQuery(4),
-              frame + " and SenAtt = 'RBLAMI'  and sentyp ='RE' and YUNITS = 'MM'  and dastat in ('AM', 'CM') ");
-    EXPECT_EQ(abdomen.GetSignalQuery(6),
-              frame + " and SenAtt = ''  and sentyp ='RE' and YUNITS = 'MM'  and dastat in ('AM', 'CM') ");
+    ExpectSignalQuery(abdomen, 4, " and SenAtt = 'RBLAMI'  and sentyp ='RE' and YUNITS = 'MM' ");
+    ExpectSignalQuery(abdomen, 6, " and SenAtt = ''  and sentyp ='RE' and YUNITS = 'MM' ");
     YqAutoWSThoraxRibeye thorax;
     EXPECT_NE(thorax.GetSignalQuery(4).find("'RBLMMI'"), std::string::npos);
 }
@@ -193,9 +189,7 @@ TEST(WorldSidCriteriaTest, ShoulderForce)
     EXPECT_EQ(shoulder.GetColumnText(7), "3000");
     EXPECT_EQ(Colour(shoulder, 5), YqBelvantis::kYellow);
     EXPECT_EQ(shoulder.GetCommandLine(0), CVehicleTestData::SignalName(curve) + " /CFC600 /CRITICAL_VALUE3000");
-    const std::string frame = "SELECT signalName FROM VEHDB.H_INST WHERE TSTNO=0 and vehno=1 and SenLoc='01' ";
-    EXPECT_EQ(shoulder.GetSignalQuery(0),
-              frame + " and SenAtt = 'SHLR'  and axis like 'Y_'  and dastat in ('AM', 'CM') ");
+    ExpectSignalQuery(shoulder, 0, " and SenAtt = 'SHLR'  and axis like 'Y_' ");
 
     // Another dummy: computed without a limit.
     CVehicleTestData es2(90);
