@@ -50,8 +50,9 @@ std::shared_ptr<R> Channel(SSampleTest& test, const SChannelPlan& plan, int side
     const SUnits& units = UnitsOf(plan.units);
     const int curveNumber = static_cast<int>(test.channels.size()) + 1;
     const std::string axis = plan.axis;
-    // Deflections measured by rib-eye sensors are distances, whichever side is struck.
-    const bool mirrored = side < 0 && axis[0] == 'Y' && std::string_view(plan.sentyp) != "RE";
+    // Lateral channels of the right side read with the opposite sign: a struck
+    // right side compresses towards negative Y, rib-eye deflections included.
+    const bool mirrored = side < 0 && axis[0] == 'Y';
     SPulse pulse;
     pulse.lobes = {plan.lobes[0], plan.lobes[1], SLobe{}};
     pulse.ringingShare = units.ringingShare;

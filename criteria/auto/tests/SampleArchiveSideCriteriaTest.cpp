@@ -150,9 +150,8 @@ TEST_F(SampleArchiveSideCriteriaTest, RightSideImpact)
     EXPECT_EQ(force.GetCriticalValue(), 3000.0);
     EXPECT_EQ(Colour(force, 5), YqBelvantis::kGreen);
 
-    // The rib-eye channels of the right side, computed data ("CM") as the other criteria take it. The
-    // archive writes them as positive distances, not as the right side's negative deflections the
-    // computation reads, so their peaks are not checked here.
+    // The rib-eye channels of the right side, computed data ("CM") as the other criteria take it; the
+    // right side's deflections read negative, and their peak is the largest compression.
     YqAutoWSThoraxRibeye thorax;
     YqAutoWsAbdomenRibeye abdomen;
     ASSERT_TRUE(Compute(thorax, 103, "03")) << testing::PrintToString(thorax.GetMessages());
@@ -161,6 +160,8 @@ TEST_F(SampleArchiveSideCriteriaTest, RightSideImpact)
     EXPECT_EQ(thorax.GetSignal(8)->GetSensorAttachment(), "RIB - RIGHT LOWER FRONT");
     EXPECT_EQ(abdomen.GetRibs().size(), 6u);
     EXPECT_THAT(thorax.GetMessages(), testing::IsEmpty());
+    EXPECT_NEAR(thorax.GetValue(), 33.0, 5.0);
+    EXPECT_NEAR(abdomen.GetValue(), 31.0, 5.0);
 }
 
 // The archive has no THOR, Q dummy or ankle rotation channels: those criteria find nothing.
