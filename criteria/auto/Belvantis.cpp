@@ -75,6 +75,11 @@ void YqBelvantis::SetUdsFolder(const std::string& folder) { m_udsFolder = WithSe
 
 void YqBelvantis::SetColumnTitles(const char* locationTitle, std::initializer_list<const char*> resultTitles)
 {
+    SetColumnTitles(locationTitle, std::span<const char* const>(resultTitles.begin(), resultTitles.size()));
+}
+
+void YqBelvantis::SetColumnTitles(const char* locationTitle, std::span<const char* const> resultTitles)
+{
     m_columnTitles = {"Test #", "Vehicle #", locationTitle, "Occtyp", "Dumsiz"};
     m_columnTitles.insert(m_columnTitles.end(), resultTitles.begin(), resultTitles.end());
 }

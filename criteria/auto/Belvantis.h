@@ -196,6 +196,7 @@ protected:
     void SetOptionFlag(bool flag) { m_optionFlag = flag; }
     // The five identification titles followed by the result titles.
     void SetColumnTitles(const char* locationTitle, std::initializer_list<const char*> resultTitles);
+    void SetColumnTitles(const char* locationTitle, std::span<const char* const> resultTitles);
 
     // ---- finding the signals
     // Slots emptied and sized to the signal count; occupant type and dummy
