@@ -123,6 +123,11 @@ bool YqAbdomenDeflection::SelectReferenceValues()
                         "Abdomen Deflection - Unknown or Not Applicable Dummy Type");
 }
 
+int YqAbdomenDeflection::GetFilterClass(const std::string& occupantType)
+{
+    return IsSidIIs(occupantType) ? 600 : 180;
+}
+
 bool YqAbdomenDeflection::CheckSignal(const yq::CNSignal& signal)
 {
     const std::string& at = signal.GetSensorAttachment();
@@ -146,8 +151,7 @@ bool YqAbdomenDeflection::Compute(yq::CNSignal& upper, yq::CNSignal& lower)
         ok = ComputeForDummyOf(upper) && ok;
         if (!ok)
             return false;
-        const int cfc = IsSidIIs(upper.GetOccupantType1()) ? 600 : 180;
-        ok = FilterEach(cfc, {&upper, &lower});
+        ok = FilterEach(GetFilterClass(upper.GetOccupantType1()), {&upper, &lower});
         StartAtZero(upper);
         StartAtZero(lower);
         ApplyTruncation(upper);

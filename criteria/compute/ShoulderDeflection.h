@@ -40,6 +40,9 @@ public:
     bool Compute(yq::CNSignal& upper, yq::CNSignal& lower);
     // False for a channel that is not along Y; the rest are warnings.
     bool CheckSignal(const yq::CNSignal& signal);
+    // The class Compute filters to for the upper rib's occupant type (exact
+    // code): 600 for "S2" and "SF", 180 for the others.
+    static int GetFilterClass(const std::string& occupantType);
 
     // The struck side, kept for the caller.
     void SetLeftSide(bool leftSide) { m_leftSide = leftSide; }
