@@ -9,14 +9,8 @@
 #include "criteria/auto/AutoSkullFractureCorrelate.h"
 #include "criteria/auto/AutoTTI.h"
 #include "criteria/auto/AutoVc.h"
+#include "criteria/auto/tests/ArchiveTestData.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "tools/samplearchive/SampleArchive.h"
-#include "yq/agents/DataAgentFile.h"
-#include "yq/model/BioTest.h"
-#include "yq/model/Database.h"
-#include "yq/model/VehicleTest.h"
-#include "yq/signal/NSignal.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,96 +24,8 @@ namespace {
 using criteria::autotest::Colour;
 using criteria::autotest::G6;
 using testing::ElementsAre;
-using yq::tools::SSampleTest;
 
-class ArchiveCriteriaTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new yq::test::STempDir;
-        s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path / "archive"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tests;
-        delete s_dir;
-    }
-
-    // Loads a test of the archive (the vehicle test of that number, or else
-    // the first of the database) from its EV5 Extension file, its channels
-    // from their UDS files.
-    void Load(int testNumber, int database = yq::CDatabase::kVehicle)
-    {
-        for (const SSampleTest& t : *s_tests)
-            if (t.database == database && (t.testNumber == testNumber || database != yq::CDatabase::kVehicle))
-                m_written = &t;
-        ASSERT_NE(m_written, nullptr);
-        m_agent = std::make_unique<yq::CDataAgentFile>();
-        ASSERT_TRUE(m_agent->SetInputFolder(m_written->evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
-        ASSERT_TRUE(m_agent->SetOutputFolder(m_written->udsFolder.string(), yq::CDataAgentFile::kUdsType));
-        ASSERT_TRUE(m_agent->SetTestNumber(m_written->testNumber));
-        ASSERT_TRUE(m_agent->LoadDatabaseTest(database)) << m_agent->GetErrorText();
-        m_test = m_agent->GetVehicleTest();
-    }
-
-    // Test number, occupant location and UDS folder set, then the computation; answers the computed flag.
-    bool Compute(YqBelvantis& criterion, const std::string& location)
-    {
-        criterion.Reset();
-        criterion.SetTestNumber(m_written->testNumber);
-        criterion.SetOccupantLocation(location);
-        criterion.SetUdsFolder(m_written->udsFolder.string());
-        return criterion.ComputeVehicleTest(m_agent.get(), m_test.get());
-    }
-
-    // The channels of the criterion's slots read afresh through the agent, for computing directly.
-    std::vector<yq::CNSignal> Channels(const YqBelvantis& criterion)
-    {
-        return Channels(criterion, m_test->GetInstrumentationList());
-    }
-
-    template <class Records>
-    std::vector<yq::CNSignal> Channels(const YqBelvantis& criterion, const Records& records)
-    {
-        std::vector<yq::CNSignal> channels;
-        for (const auto& slot : criterion.GetSignals()) {
-            channels.emplace_back();
-            if (!slot)
-                continue;
-            for (const auto& record : records) {
-                if (record->GetSIGNALNAME() == slot->GetFileName()) {
-                    EXPECT_TRUE(m_agent->ReadSignal(record->GetCURNO(), channels.back())) << m_agent->GetErrorText();
-                    break;
-                }
-            }
-        }
-        return channels;
-    }
-
-    // The record of the occupant's channel.
-    std::shared_ptr<yq::veh::CInstrumentation> Record(const std::string& location, const std::string& senatt,
-                                                      const std::string& sentyp, const std::string& axis,
-                                                      const std::string& units = "")
-    {
-        for (const auto& record : m_test->GetInstrumentationList())
-            if (record->GetSENLOC() == location && record->GetSENATT() == senatt && record->GetSENTYP() == sentyp &&
-                record->GetAXIS() == axis && (units.empty() || record->GetYUNITS() == units))
-                return record;
-        ADD_FAILURE() << "no " << senatt << " " << sentyp << " " << axis << " at " << location;
-        return std::make_shared<yq::veh::CInstrumentation>();
-    }
-
-    std::string UdsPath(const std::string& file) const { return (m_written->udsFolder / file).string(); }
-
-    static yq::test::STempDir* s_dir;
-    static std::vector<SSampleTest>* s_tests;
-    const SSampleTest* m_written{nullptr};
-    std::unique_ptr<yq::CDataAgentFile> m_agent;
-    std::shared_ptr<yq::CVehicleTest> m_test;
-};
-
-yq::test::STempDir* ArchiveCriteriaTest::s_dir = nullptr;
-std::vector<SSampleTest>* ArchiveCriteriaTest::s_tests = nullptr;
+class ArchiveCriteriaTest : public criteria::autotest::CArchiveTest {};
 
 TEST_F(ArchiveCriteriaTest, HeadCriteriaOfTheFrontalTest)
 {

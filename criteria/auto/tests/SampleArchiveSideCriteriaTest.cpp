@@ -6,13 +6,8 @@
 #include "criteria/auto/AutoThorChest.h"
 #include "criteria/auto/AutoWsRibeye.h"
 #include "criteria/auto/AutoWsShoulderForce.h"
+#include "criteria/auto/tests/ArchiveTestData.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "tools/samplearchive/SampleArchive.h"
-#include "yq/agents/DataAgentFile.h"
-#include "yq/model/Database.h"
-#include "yq/model/VehicleTest.h"
-#include "yq/signal/NSignal.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -24,52 +19,17 @@
 namespace {
 
 using criteria::autotest::Colour;
-using yq::tools::SSampleTest;
 
-class SampleArchiveSideCriteriaTest : public testing::Test {
+class SampleArchiveSideCriteriaTest : public criteria::autotest::CArchiveTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_dir = new yq::test::STempDir;
-        s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path / "archive"));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tests;
-        delete s_dir;
-    }
-
     // The criterion of the occupant at the location of the vehicle test, computed
     // from the test's EV5 Extension file and UDS files; answers the computed flag.
-    static bool Compute(YqBelvantis& criterion, int testNumber, const char* location)
+    bool Compute(YqBelvantis& criterion, int testNumber, const char* location)
     {
-        const SSampleTest* sample = nullptr;
-        for (const SSampleTest& t : *s_tests)
-            if (t.testNumber == testNumber)
-                sample = &t;
-        EXPECT_NE(sample, nullptr) << testNumber;
-        if (!sample)
-            return false;
-        yq::CDataAgentFile agent;
-        using yq::CDataAgentFile;
-        EXPECT_TRUE(agent.SetInputFolder(sample->evdataFolder.string(), CDataAgentFile::kEv5ExtensionType));
-        EXPECT_TRUE(agent.SetOutputFolder(sample->udsFolder.string(), CDataAgentFile::kUdsType));
-        EXPECT_TRUE(agent.SetTestNumber(testNumber)) << agent.GetErrorText();
-        EXPECT_TRUE(agent.LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent.GetErrorText();
-        criterion.Reset();
-        criterion.SetTestNumber(testNumber);
-        criterion.SetVehicleNumber(1);
-        criterion.SetOccupantLocation(location);
-        criterion.SetUdsFolder(sample->udsFolder.string());
-        return criterion.ComputeVehicleTest(&agent, agent.GetVehicleTest().get());
+        Load(testNumber);
+        return m_written && CArchiveTest::Compute(criterion, location);
     }
-
-    static yq::test::STempDir* s_dir;
-    static std::vector<SSampleTest>* s_tests;
 };
-
-yq::test::STempDir* SampleArchiveSideCriteriaTest::s_dir = nullptr;
-std::vector<SSampleTest>* SampleArchiveSideCriteriaTest::s_tests = nullptr;
 
 // Test 102 is struck on the left: the ES-2 driver and the SID-IIs behind it.
 TEST_F(SampleArchiveSideCriteriaTest, LeftSideImpact)
