@@ -197,8 +197,8 @@ TEST_F(ArchiveBodyCriteriaTest, SpineAbdomenAndPelvisOfTheSideImpactDummies)
         YqAutoAcetabulumIlliacForce acetabulum;
         EXPECT_EQ(Compute(acetabulum, seat.location), seat.acetabulum != nullptr);
         if (seat.acetabulum) {
-            // The channels' headers name the attachments by descriptions the computation does not know, which it
-            // only warns about; the struck side is the criterion's.
+            // The channels' headers name the attachments as the computation knows them: no warning.
+            EXPECT_THAT(acetabulum.GetMessages(), IsEmpty());
             auto forces = Channels(acetabulum);
             YqAcetabulumIlliacForce d;
             d.Reset();
