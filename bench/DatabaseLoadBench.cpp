@@ -45,10 +45,15 @@ struct SBenchDatabase {
     yq::tools::SSampleTest test;
 };
 
-SBenchDatabase& Database(Backend backend)
+std::map<Backend, SBenchDatabase>& Databases()
 {
     static std::map<Backend, SBenchDatabase> databases;
-    SBenchDatabase& d = databases[backend];
+    return databases;
+}
+
+SBenchDatabase& Database(Backend backend)
+{
+    SBenchDatabase& d = Databases()[backend];
     if (d.db)
         return d;
     d.db = std::make_unique<platform::db::test::CTestDatabase>(backend);
@@ -204,3 +209,16 @@ void LoadTestList(benchmark::State& state, Backend backend)
 }();
 
 } // namespace
+
+// The databases are dropped before the exit handlers run: by then the TLS
+// library under the PostgreSQL client has been shut down.
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Databases().clear();
+    return 0;
+}
