@@ -1,12 +1,10 @@
 // The sample archive's tests from the database on both back ends against the same tests from their files.
-#include "yq/agents/DataAgentFile.h"
 #include "yq/agents/DataAgentOtl.h"
 
-#include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
+#include "yq/agents/tests/ArchiveAgents.h"
 #include "yq/agents/tests/RecordComparison.h"
-#include "yq/signal/UDSFile.h"
 #include "yq/signal/tests/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -42,17 +40,6 @@ protected:
         Logon();
     }
 
-    // The file agent on the test's file of that type and its UDS channels, the test loaded.
-    static std::unique_ptr<yq::CDataAgentFile> FileAgent(const SSampleTest& test, int testFileType)
-    {
-        auto agent = std::make_unique<yq::CDataAgentFile>();
-        EXPECT_TRUE(agent->SetInputFolder(test.evdataFolder.string(), testFileType));
-        EXPECT_TRUE(agent->SetOutputFolder(test.udsFolder.string(), yq::CDataAgentFile::kUdsType));
-        EXPECT_TRUE(agent->SetTestNumber(test.testNumber));
-        EXPECT_TRUE(agent->LoadDatabaseTest(test.database)) << agent->GetErrorText();
-        return agent;
-    }
-
     static yq::test::STempDir* s_dir;
     static std::vector<SSampleTest>* s_tests;
     platform::CDriveMap m_drives;
@@ -60,25 +47,6 @@ protected:
 
 yq::test::STempDir* DataAgentOtlArchiveTest::s_dir = nullptr;
 std::vector<SSampleTest>* DataAgentOtlArchiveTest::s_tests = nullptr;
-
-// Each curve as both agents load it: the same header, samples and names.
-void ExpectSameCurves(const SSampleTest& test, yq::CDataAgent& files, yq::CDataAgent& database)
-{
-    for (const yq::tools::SSampleChannel& channel : test.channels) {
-        SCOPED_TRACE(channel.curveNumber);
-        yq::CUDSFile fromFile, fromDatabase;
-        ASSERT_TRUE(files.SetCurveNumber(channel.curveNumber) && files.LoadCurve(fromFile)) << files.GetErrorText();
-        ASSERT_TRUE(database.SetCurveNumber(channel.curveNumber) && database.LoadCurve(fromDatabase))
-            << database.GetErrorText();
-        fromFile.Encode();
-        fromDatabase.Encode();
-        EXPECT_TRUE(fromFile.GetImage() == fromDatabase.GetImage());
-        EXPECT_EQ(fromDatabase.GetFileName(), channel.udsFile);
-        EXPECT_EQ(fromDatabase.GetFileName(), fromFile.GetFileName());
-        EXPECT_EQ(fromDatabase.GetSignalLabel(), fromFile.GetSignalLabel());
-        EXPECT_EQ(database.GetPointCount(), channel.y.size());
-    }
-}
 
 TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
 {
@@ -88,7 +56,7 @@ TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
         // The Extension file carries every column but the intrusions, which only
         // the IP5 file holds, with their points but not their texts: those the
         // database gives are the records the archive was written from.
-        const auto files = FileAgent(test, yq::CDataAgentFile::kEv5ExtensionType);
+        const auto files = yq::test::ArchiveFileAgent(test, yq::CDataAgentFile::kEv5ExtensionType);
         if (test.database == CDatabase::kVehicle) {
             ASSERT_TRUE(files->GetVehicleTest());
             files->GetVehicleTest()->SetIntrusions(static_cast<const yq::CVehicleTest&>(*test.records).GetIntrusions());
@@ -108,7 +76,7 @@ TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
             yq::test::ExpectSameRecords(*files->GetVehicleTest(), *m_agent.GetVehicleTest(), security);
             break;
         }
-        ExpectSameCurves(test, *files, m_agent);
+        yq::test::ExpectSameCurves(test, *files, m_agent);
     }
 }
 
