@@ -18,11 +18,12 @@ const std::string kTransfer = "/database/QWT/transfer.aspx?";
 const char kUnknownDatabase[] = "Unknown Database";
 
 template <class Reader>
-typename Reader::Rows ReadList(const std::string& text)
+typename Reader::Rows ReadList(const std::string& text, std::size_t& skipped)
 {
     Reader reader;
     reader.SetText(text);
     reader.Parse();
+    skipped = reader.GetSkippedRows();
     return reader.GetRows();
 }
 
@@ -117,19 +118,21 @@ bool CDataAgentWeb::LoadTestList(int databaseCode)
         Exchange(kTransfer + "DATABASE=" + database.GetName() + "&FORMAT=DFL", kTextType);
         // A list that cannot be inflated is a failure, not an empty list.
         const std::string text = Inflated();
+        std::size_t skipped = 0;
         switch (database.GetDatabase()) {
         case CDatabase::kBiomechanics:
-            ReplaceTestList(ReadList<bio::CLoadSelection>(text));
+            ReplaceTestList(ReadList<bio::CLoadSelection>(text, skipped));
             break;
         case CDatabase::kComponent:
-            ReplaceTestList(ReadList<com::CLoadSelection>(text));
+            ReplaceTestList(ReadList<com::CLoadSelection>(text, skipped));
             break;
         case CDatabase::kVehicle:
-            ReplaceTestList(ReadList<veh::CLoadSelection>(text));
+            ReplaceTestList(ReadList<veh::CLoadSelection>(text, skipped));
             break;
         default:
             throw std::logic_error(kUnknownDatabase);
         }
+        m_skippedListRows = skipped;
         return true;
     } catch (const std::exception& e) {
         SetErrorText(e.what());

@@ -67,8 +67,11 @@ public:
     bool LoadDatabaseTest(int databaseCode) override;
     // The list of the database becomes the downloaded rows that its filter
     // admits, each test (for the vehicle list each vehicle of a test) once. A
-    // failure leaves every list as it was.
+    // failure leaves every list as it was. Rows that cannot be read are left
+    // out and counted (GetSkippedListRows).
     bool LoadTestList(int databaseCode) override;
+    // How many rows of the last list loaded could not be read and were left out.
+    std::size_t GetSkippedListRows() const { return m_skippedListRows; }
     // The service has no code tables: false, the error text untouched.
     bool LoadCodes(int codeTable, int databaseCode) override;
     // Kind 3 downloads the filter classes into the response text; the value
@@ -125,6 +128,7 @@ private:
     std::optional<SRequest> m_request;
     std::string m_responseText;
     std::string m_workFilePath;
+    std::size_t m_skippedListRows{0};
     std::function<void(const std::string&)> m_statusListener;
 };
 

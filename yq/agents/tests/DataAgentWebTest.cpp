@@ -156,6 +156,7 @@ TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
     // Each list by its own filter only.
     m_agent->SetVehListFilter([](const auto& row) { return row->GetMAKED() != "FORD"; });
     ASSERT_TRUE(m_agent->LoadTestList(16));
+    EXPECT_EQ(m_agent->GetSkippedListRows(), 0u);
     ASSERT_EQ(m_agent->GetComTestList().size(), 1u);
     EXPECT_EQ(m_agent->GetComTestList()[0]->GetTestNumber(), 300);
     ASSERT_TRUE(m_agent->LoadTestList(4));
@@ -166,7 +167,14 @@ TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
     ASSERT_TRUE(m_agent->LoadTestList(1));
     EXPECT_EQ(Entries(m_agent->GetVehTestList()), (std::vector<std::pair<int, int>>{{12345, 1}, {12346, 1}}));
 
-    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehList, kVehList, kComList, kBioList, kVehList));
+
+    // A row that cannot be read is left out and counted; the others stay.
+    AnswerList(kComList, Lines({yq::test::ListLine(component), "abc|A|B|C|D|E"}));
+    ASSERT_TRUE(m_agent->LoadTestList(16)) << m_agent->GetErrorText();
+    EXPECT_EQ(m_agent->GetComTestList().size(), 1u);
+    EXPECT_EQ(m_agent->GetSkippedListRows(), 1u);
+
+    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehList, kVehList, kComList, kBioList, kVehList, kComList));
 }
 
 TEST_F(WebAgentTest, CrashAvoidanceListIsAskedForAndRefused)
