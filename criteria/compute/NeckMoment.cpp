@@ -79,8 +79,7 @@ bool YqNeckLateralMoment::SelectReferenceValues()
         SetIarv(0.0);
         return true;
     }
-    AddMessage("Neck Lateral Moment - Unknown or Not Applicable Dummy Type");
-    return false;
+    return SetReference(false, 0.0, "Neck Lateral Moment - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqNeckLateralMoment::CheckSignal(const yq::CNSignal& signal)

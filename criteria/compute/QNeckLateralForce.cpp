@@ -14,10 +14,7 @@ void YqQNeckLateralForce::Reset()
 
 bool YqQNeckLateralForce::SelectReferenceValues()
 {
-    if (!IsOneOf(TypeCode(), {"QC", "QS"}))
-        return false;
-    SetIarv(0.0);
-    return true;
+    return SetReference(IsOneOf(TypeCode(), {"QC", "QS"}), 0.0, nullptr);
 }
 
 bool YqQNeckLateralForce::CheckSignal(const yq::CNSignal& signal)

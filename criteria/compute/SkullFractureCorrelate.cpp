@@ -25,14 +25,15 @@ bool YqSkullFractureCorrelate::SetWindow(double windowMs)
 bool YqSkullFractureCorrelate::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    if (!IsOneOf(type, {"H3", "HT", "S3", "TH"})) {
-        AddMessage("NonApplicable Dummy Type -" + type);
-        return false;
-    }
-    if (SizeCode() != "50") {
-        AddMessage("SFC - Unknown/NonApplicable Dummy Type");
-        return false;
-    }
+    // No limit of an earlier dummy stands for an unknown one.
+    const auto unknown = [this](const std::string& text) {
+        m_criticalSfc = 0.0;
+        return SetReference(false, 0.0, text.c_str());
+    };
+    if (!IsOneOf(type, {"H3", "HT", "S3", "TH"}))
+        return unknown("NonApplicable Dummy Type -" + type);
+    if (SizeCode() != "50")
+        return unknown("SFC - Unknown/NonApplicable Dummy Type");
     m_hic.SetDummySize(GetDummySize());
     m_hic.SetOccupantType(GetOccupantType());
     m_hic.SelectReferenceValues();

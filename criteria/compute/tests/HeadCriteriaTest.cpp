@@ -87,6 +87,15 @@ TEST(SkullFractureCorrelate, WindowAndDummies)
             EXPECT_EQ(criterion.GetHic().GetResult(), 0.0) << "nothing computed";
         }
     }
+
+    // A dummy it does not know after one it knows keeps no limit of the first.
+    yq::CNSignal known = Plateau();
+    ASSERT_TRUE(sfc.ComputeResultant(known));
+    EXPECT_EQ(sfc.GetIarv(), 120.0);
+    yq::CNSignal unknown = Plateau({.type = "ES", .size = "50"});
+    EXPECT_FALSE(sfc.ComputeResultant(unknown));
+    EXPECT_EQ(sfc.GetIarv(), 0.0);
+    EXPECT_EQ(sfc.GetCriticalSfc(), 0.0);
 }
 
 TEST(SkullFractureCorrelate, FailuresLeaveNoValue)

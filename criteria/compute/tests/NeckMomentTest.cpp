@@ -108,9 +108,14 @@ TEST(NeckMoment, DummiesAndChecks)
     // The lateral moment fails for a dummy it does not know; the axial moment warns and goes on without a limit.
     YqNeckLateralMoment lateral;
     lateral.Reset();
+    yq::CNSignal sid = Channel({0, 40, -20}, 0.001, 0, Neck("XL", "NWM", "S2"));
+    ASSERT_TRUE(lateral.Compute(sid));
+    EXPECT_EQ(lateral.GetIarv(), 67.0);
+    lateral.Reset();
     yq::CNSignal m = Channel({0, 40, -20}, 0.001, 0, Neck("XL", "NWM", "CR"));
     EXPECT_FALSE(lateral.Compute(m));
     EXPECT_EQ(lateral.GetResult(), 40.0);
+    EXPECT_EQ(lateral.GetIarv(), 0.0) << "no limit of an earlier dummy";
     EXPECT_THAT(lateral.GetMessages(), ElementsAre("Neck Lateral Moment - Unknown or Not Applicable Dummy Type"));
 
     YqNeckAxialMoment axial;
@@ -167,7 +172,7 @@ TEST(NeckMoment, DummiesAndChecks)
     YqQNeckLateralForce other;
     EXPECT_FALSE(other.Compute(x));
     EXPECT_THAT(other.GetMessages(), ElementsAre("Warning - Lateral Neck Force, UDS axis not Y axis"));
-    EXPECT_EQ(other.GetIarv(), 1.0);
+    EXPECT_EQ(other.GetIarv(), 0.0) << "no limit";
 }
 
 } // namespace
