@@ -160,19 +160,38 @@ bool Connected(const CConnHandle& conn)
     return conn && PQstatus(conn.get()) == CONNECTION_OK;
 }
 
+// A nonce of the account functions for the role and the proof of the password over
+// it and the text signed with it; empty for a role they do not know.
+struct CProof {
+    std::string nonce;
+    std::string proof;
+};
+
+std::optional<CProof> Prove(PGconn* gate, const std::string& role, const std::string& password,
+                            const std::string& signedText = {})
+{
+    const std::optional<std::string> challenge = Single(gate, "SELECT yq_account.challenge($1)", {role});
+    const std::size_t colon = challenge ? challenge->rfind(':') : std::string::npos;
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const std::string nonce = challenge->substr(colon + 1);
+    std::optional<std::string> proof = ScramClientProof(password, std::string_view(*challenge).substr(0, colon),
+                                                        nonce + signedText);
+    if (!proof)
+        return std::nullopt;
+    return CProof{nonce, std::move(*proof)};
+}
+
 // What the account functions say of the role and password: kBadCredentials,
 // kPasswordExpired or 0 (both right, not expired); empty when they cannot be asked.
 std::optional<int> AccountState(PGconn* gate, const std::string& role, const std::string& password)
 {
     try {
-        const std::optional<std::string> salt = Single(gate, "SELECT yq_account.scram_salt($1)", {role});
-        if (!salt)
-            return kBadCredentials;
-        const std::optional<std::string> key = ScramClientKey(password, *salt);
-        if (!key)
+        const std::optional<CProof> proof = Prove(gate, role, password);
+        if (!proof)
             return kBadCredentials;
         const std::optional<std::string> state =
-            Single(gate, "SELECT yq_account.logon_state($1, $2)", {role, *key});
+            Single(gate, "SELECT yq_account.logon_state($1, $2, $3)", {role, proof->nonce, proof->proof});
         return state ? std::atoi(state->c_str()) : kBadCredentials;
     } catch (const CDbError&) {
         return std::nullopt;
@@ -379,7 +398,11 @@ private:
 
 // Installed by InstallAccountSupport. The functions run with their owner's rights
 // (an administrator's, who may read pg_authid and alter roles); the gate role may
-// call the three that need the password's proof, nobody else any of them.
+// call the three it needs, nobody else any of them. The password is shown by a
+// SCRAM proof over a nonce that challenge issued: valid once, for a minute, so a
+// proof that a log of statements records cannot be used again. A refused proof
+// is logged like a refused log-on. The earlier functions, which took the
+// ClientKey itself, are dropped.
 constexpr const char* kAccountSupport = R"sql(
 CREATE SCHEMA IF NOT EXISTS yq_account;
 REVOKE ALL ON SCHEMA yq_account FROM PUBLIC;
@@ -387,36 +410,90 @@ GRANT USAGE ON SCHEMA yq_account TO PUBLIC;
 CREATE TABLE IF NOT EXISTS yq_account.policy (life_days integer, warning_days integer NOT NULL);
 INSERT INTO yq_account.policy SELECT NULL, 7 WHERE NOT EXISTS (SELECT 1 FROM yq_account.policy);
 GRANT SELECT ON yq_account.policy TO PUBLIC;
+CREATE TABLE IF NOT EXISTS yq_account.nonce (nonce text PRIMARY KEY, role_name text NOT NULL,
+  issued timestamptz NOT NULL);
+REVOKE ALL ON yq_account.nonce FROM PUBLIC;
+DROP FUNCTION IF EXISTS yq_account.scram_salt(text), yq_account.proof_ok(text, text),
+  yq_account.logon_state(text, text), yq_account.change_password(text, text, text);
 CREATE OR REPLACE FUNCTION yq_account.secret(p_role text) RETURNS text
   LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
   SELECT rolpassword FROM pg_authid
    WHERE rolname = p_role AND rolcanlogin AND rolpassword LIKE 'SCRAM-SHA-256$%' $fn$;
-CREATE OR REPLACE FUNCTION yq_account.scram_salt(p_role text) RETURNS text
-  LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-  SELECT split_part(yq_account.secret(p_role), '$', 2) $fn$;
-CREATE OR REPLACE FUNCTION yq_account.proof_ok(p_role text, p_client_key text) RETURNS boolean
-  LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE s text := yq_account.secret(p_role);
+CREATE OR REPLACE FUNCTION yq_account.xor_bytes(a bytea, b bytea) RETURNS bytea
+  LANGUAGE plpgsql IMMUTABLE STRICT SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE r bytea := a;
 BEGIN
-  IF s IS NULL OR p_client_key IS NULL THEN RETURN false; END IF;
-  RETURN sha256(decode(p_client_key, 'base64')) = decode(split_part(split_part(s, '$', 3), ':', 1), 'base64');
-EXCEPTION WHEN others THEN RETURN false;
+  IF length(a) <> length(b) THEN RAISE EXCEPTION 'Byte strings of different lengths'; END IF;
+  FOR i IN 0 .. length(a) - 1 LOOP
+    r := set_byte(r, i, get_byte(a, i) # get_byte(b, i));
+  END LOOP;
+  RETURN r;
 END $fn$;
-CREATE OR REPLACE FUNCTION yq_account.logon_state(p_role text, p_client_key text) RETURNS integer
-  LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+-- HMAC-SHA-256 on the core sha256(), as pgcrypto may not be installed.
+CREATE OR REPLACE FUNCTION yq_account.hmac_sha256(p_key bytea, p_data bytea) RETURNS bytea
+  LANGUAGE plpgsql IMMUTABLE STRICT SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE k bytea := CASE WHEN length(p_key) > 64 THEN sha256(p_key) ELSE p_key END;
 BEGIN
-  IF NOT yq_account.proof_ok(p_role, p_client_key) THEN RETURN 1017; END IF;
+  k := k || decode(repeat('00', 64 - length(k)), 'hex');
+  RETURN sha256(yq_account.xor_bytes(k, decode(repeat('5c', 64), 'hex')) ||
+                sha256(yq_account.xor_bytes(k, decode(repeat('36', 64), 'hex')) || p_data));
+END $fn$;
+-- "iterations:salt:nonce" for a role that may log on with a SCRAM password, else NULL.
+CREATE OR REPLACE FUNCTION yq_account.challenge(p_role text) RETURNS text
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE
+  salt text := split_part(yq_account.secret(p_role), '$', 2);
+  n text := replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '');
+BEGIN
+  DELETE FROM yq_account.nonce WHERE issued < now() - interval '60 seconds';
+  IF salt IS NULL THEN RETURN NULL; END IF;
+  INSERT INTO yq_account.nonce (nonce, role_name, issued) VALUES (n, p_role, now());
+  RETURN salt || ':' || n;
+END $fn$;
+-- Whether the proof is the role's ClientKey XOR HMAC(StoredKey, nonce || signed) for a
+-- fresh nonce issued to the role. The nonce is used up whatever the outcome.
+CREATE OR REPLACE FUNCTION yq_account.proof_ok(p_role text, p_nonce text, p_proof text, p_signed text DEFAULT '')
+  RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+DECLARE
+  s text := yq_account.secret(p_role);
+  fresh boolean;
+  ok boolean := false;
+  stored bytea;
+  proof bytea;
+BEGIN
+  DELETE FROM yq_account.nonce WHERE issued < now() - interval '60 seconds';
+  DELETE FROM yq_account.nonce WHERE nonce = p_nonce RETURNING role_name = p_role INTO fresh;
+  IF fresh AND s IS NOT NULL AND p_proof IS NOT NULL AND p_signed IS NOT NULL THEN
+    BEGIN
+      stored := decode(split_part(split_part(s, '$', 3), ':', 1), 'base64');
+      proof := decode(p_proof, 'base64');
+      ok := length(stored) = 32 AND length(proof) = 32 AND
+            sha256(yq_account.xor_bytes(proof, yq_account.hmac_sha256(stored, convert_to(p_nonce || p_signed, 'UTF8'))))
+              = stored;
+    EXCEPTION WHEN others THEN ok := false;
+    END;
+  END IF;
+  IF NOT ok THEN
+    RAISE LOG 'password check through yq_account failed for user "%"', p_role;
+  END IF;
+  RETURN ok;
+END $fn$;
+CREATE OR REPLACE FUNCTION yq_account.logon_state(p_role text, p_nonce text, p_proof text) RETURNS integer
+  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+BEGIN
+  IF NOT yq_account.proof_ok(p_role, p_nonce, p_proof) THEN RETURN 1017; END IF;
   IF EXISTS (SELECT 1 FROM pg_authid WHERE rolname = p_role AND rolvaliduntil <= now()) THEN RETURN 28001; END IF;
   RETURN 0;
 END $fn$;
-CREATE OR REPLACE FUNCTION yq_account.change_password(p_role text, p_client_key text, p_verifier text) RETURNS integer
-  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+-- The proof covers the new verifier too: a recorded call, repeated, can set no other password.
+CREATE OR REPLACE FUNCTION yq_account.change_password(p_role text, p_nonce text, p_proof text, p_verifier text)
+  RETURNS integer LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
 DECLARE
   life integer;
   until text := 'infinity';
 BEGIN
-  IF NOT yq_account.proof_ok(p_role, p_client_key) THEN RETURN 1017; END IF;
-  IF p_verifier IS NULL OR p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
+  IF NOT yq_account.proof_ok(p_role, p_nonce, p_proof, p_verifier) THEN RETURN 1017; END IF;
+  IF p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
     RAISE EXCEPTION 'The new password is not a SCRAM verifier';
   END IF;
   SELECT life_days INTO life FROM yq_account.policy LIMIT 1;
@@ -426,8 +503,9 @@ BEGIN
   EXECUTE format('ALTER ROLE %I PASSWORD %L VALID UNTIL %L', p_role, p_verifier, until);
   RETURN 0;
 END $fn$;
-REVOKE ALL ON FUNCTION yq_account.secret(text), yq_account.scram_salt(text), yq_account.proof_ok(text, text),
-  yq_account.logon_state(text, text), yq_account.change_password(text, text, text) FROM PUBLIC;
+REVOKE ALL ON FUNCTION yq_account.secret(text), yq_account.xor_bytes(bytea, bytea),
+  yq_account.hmac_sha256(bytea, bytea), yq_account.challenge(text), yq_account.proof_ok(text, text, text, text),
+  yq_account.logon_state(text, text, text), yq_account.change_password(text, text, text, text) FROM PUBLIC;
 )sql";
 
 class CPostgresSession : public CSession {
@@ -465,8 +543,9 @@ public:
             Exec(m_conn.get(), "DO $do$ BEGIN CREATE ROLE " + gate +
                                    " LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $do$");
             Exec(m_conn.get(), kAccountSupport);
-            Exec(m_conn.get(), "GRANT EXECUTE ON FUNCTION yq_account.scram_salt(text), yq_account.logon_state(text, text), "
-                               "yq_account.change_password(text, text, text) TO " + gate);
+            Exec(m_conn.get(), "GRANT EXECUTE ON FUNCTION yq_account.challenge(text), "
+                               "yq_account.logon_state(text, text, text), "
+                               "yq_account.change_password(text, text, text, text) TO " + gate);
         });
     }
 
@@ -601,13 +680,12 @@ CLogonResult ChangePasswordPostgres(const CService& service, const std::string& 
         return {kServiceUnreachable, UnreachableText(service.name, Detail(gate.get())), false};
     }
     try {
-        const std::optional<std::string> salt = Single(gate.get(), "SELECT yq_account.scram_salt($1)", {role});
-        const std::optional<std::string> key = salt ? ScramClientKey(oldPassword, *salt) : std::nullopt;
-        if (!key)
+        const std::string verifier = Verifier(gate.get(), role, newPassword);
+        const std::optional<CProof> proof = Prove(gate.get(), role, oldPassword, verifier);
+        if (!proof)
             return {kBadCredentials, BadCredentialsText(), false};
-        const std::optional<std::string> state =
-            Single(gate.get(), "SELECT yq_account.change_password($1, $2, $3)",
-                   {role, *key, Verifier(gate.get(), role, newPassword)});
+        const std::optional<std::string> state = Single(gate.get(), "SELECT yq_account.change_password($1, $2, $3, $4)",
+                                                        {role, proof->nonce, proof->proof, verifier});
         if (!state || std::atoi(state->c_str()) != 0)
             return {kBadCredentials, BadCredentialsText(), false};
         return {};

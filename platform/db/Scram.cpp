@@ -1,4 +1,4 @@
-// PBKDF2-HMAC-SHA-256 and the SCRAM ClientKey, on libsodium's HMAC.
+// PBKDF2-HMAC-SHA-256, the SCRAM ClientKey and the ClientProof, on libsodium's HMAC and SHA-256.
 #include "platform/db/Scram.h"
 
 #include <sodium.h>
@@ -24,9 +24,8 @@ CDigest Hmac(const unsigned char* key, std::size_t keyLength, const unsigned cha
     return out;
 }
 
-} // namespace
-
-std::optional<std::string> ScramClientKey(std::string_view password, std::string_view iterationsAndSalt)
+// The ClientKey of the password; empty when the text is not "iterations:salt".
+std::optional<CDigest> ClientKey(std::string_view password, std::string_view iterationsAndSalt)
 {
     const std::size_t colon = iterationsAndSalt.find(':');
     if (colon == std::string_view::npos)
@@ -55,12 +54,31 @@ std::optional<std::string> ScramClientKey(std::string_view password, std::string
             salted[j] ^= u[j];
     }
     static constexpr unsigned char kClientKey[] = {'C', 'l', 'i', 'e', 'n', 't', ' ', 'K', 'e', 'y'};
-    CDigest clientKey = Hmac(salted.data(), salted.size(), kClientKey, sizeof kClientKey);
-    char text[sodium_base64_ENCODED_LEN(crypto_auth_hmacsha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
-    sodium_bin2base64(text, sizeof text, clientKey.data(), clientKey.size(), sodium_base64_VARIANT_ORIGINAL);
+    const CDigest clientKey = Hmac(salted.data(), salted.size(), kClientKey, sizeof kClientKey);
     sodium_memzero(salted.data(), salted.size());
-    sodium_memzero(clientKey.data(), clientKey.size());
     sodium_memzero(u.data(), u.size());
+    return clientKey;
+}
+
+} // namespace
+
+std::optional<std::string> ScramClientProof(std::string_view password, std::string_view iterationsAndSalt,
+                                            std::string_view message)
+{
+    std::optional<CDigest> clientKey = ClientKey(password, iterationsAndSalt);
+    if (!clientKey)
+        return std::nullopt;
+    static_assert(crypto_hash_sha256_BYTES == crypto_auth_hmacsha256_BYTES);
+    CDigest storedKey;
+    crypto_hash_sha256(storedKey.data(), clientKey->data(), clientKey->size());
+    CDigest proof = Hmac(storedKey.data(), storedKey.size(), reinterpret_cast<const unsigned char*>(message.data()),
+                         message.size());
+    for (std::size_t j = 0; j < proof.size(); ++j)
+        proof[j] ^= (*clientKey)[j];
+    char text[sodium_base64_ENCODED_LEN(crypto_auth_hmacsha256_BYTES, sodium_base64_VARIANT_ORIGINAL)];
+    sodium_bin2base64(text, sizeof text, proof.data(), proof.size(), sodium_base64_VARIANT_ORIGINAL);
+    sodium_memzero(clientKey->data(), clientKey->size());
+    sodium_memzero(storedKey.data(), storedKey.size());
     return std::string(text);
 }
 
