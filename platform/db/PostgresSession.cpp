@@ -404,6 +404,7 @@ private:
 // is logged like a refused log-on. The earlier functions, which took the
 // ClientKey itself, are dropped.
 constexpr const char* kAccountSupport = R"sql(
+SET LOCAL client_min_messages = warning;
 CREATE SCHEMA IF NOT EXISTS yq_account;
 REVOKE ALL ON SCHEMA yq_account FROM PUBLIC;
 GRANT USAGE ON SCHEMA yq_account TO PUBLIC;
