@@ -2,6 +2,7 @@
 // errors, transactions, password changes, procedures and the schemas' names.
 #include "TestDatabase.h"
 
+#include "platform/db/Scram.h"
 #include "platform/db/Statement.h"
 
 #include <gmock/gmock.h>
@@ -301,6 +302,106 @@ TEST_P(DatabaseTest, PasswordChangeWorksAlsoOnExpiredPasswords)
     SetPasswordPolicy(Admin(), std::nullopt, 7);
     EXPECT_EQ(ChangePassword(old, "New pw with ' and \" ;", "Newer-pw1", "TESTDB", services).GetCode(), 0);
     EXPECT_EQ(c.Logon(old, "Newer-pw1", "TESTDB", services).GetCode(), 0);
+}
+
+// The gate learns an account's state only from a proof of its password over a nonce
+// issued to that account: once, within a minute; a refused proof uses the nonce up.
+TEST_P(DatabaseTest, AccountProofsHoldOnceForTheirOwnFreshNonce)
+{
+    if (GetParam() != Backend::Postgres)
+        GTEST_SKIP() << "the embedded database checks passwords itself";
+    const std::string user = ToLowerAscii(m_db->AddAccount("proof", "Proof-pw1", system_clock::now() - hours(1)));
+    const std::string other = ToLowerAscii(m_db->AddAccount("other", "Other-pw1"));
+    CConnection gate;
+    ASSERT_TRUE(gate.Logon("yq_gate", "unused", "TESTDB", m_db->Services()).HasSession());
+    gate.SetAutoCommit(true);
+    struct CIssued {
+        std::string salt, nonce;
+    };
+    const auto challenge = [&](const std::string& role) {
+        CStatement st(gate, "SELECT yq_account.challenge(:ROLE<char[64]>)");
+        st.Bind(role);
+        EXPECT_TRUE(st.Fetch());
+        const std::string text = st.GetText(0).value_or("");
+        const std::size_t colon = text.rfind(':');
+        return colon == std::string::npos ? CIssued{} : CIssued{text.substr(0, colon), text.substr(colon + 1)};
+    };
+    const auto proof = [](const CIssued& issued, const std::string& message) {
+        return ScramClientProof("Proof-pw1", issued.salt, message).value_or("");
+    };
+    const CIssued first = challenge(user), spoiled = challenge(user), stale = challenge(user);
+    const CIssued others = challenge(other), cut = challenge(user), fresh = challenge(user);
+    ASSERT_EQ(first.nonce.size(), 64u);
+    EXPECT_NE(first.nonce, spoiled.nonce);
+    EXPECT_EQ(first.salt, spoiled.salt);
+    CStatement age(Admin(), "UPDATE yq_account.nonce SET issued = issued - interval '61 seconds' "
+                            "WHERE nonce = :NONCE<char[80]>");
+    age.Bind(stale.nonce).Execute();
+    Admin().Commit();
+
+    const std::string never(64, '0');
+    const struct {
+        const char* name;
+        std::string nonce;
+        std::string proof;
+        int state;
+    } cases[] = {
+        {"proof over its nonce", first.nonce, proof(first, first.nonce), kPasswordExpired},
+        {"the same proof again", first.nonce, proof(first, first.nonce), kBadCredentials},
+        {"proof over another nonce", spoiled.nonce, proof(first, first.nonce), kBadCredentials},
+        {"nonce a refused proof used up", spoiled.nonce, proof(spoiled, spoiled.nonce), kBadCredentials},
+        {"stale nonce", stale.nonce, proof(stale, stale.nonce), kBadCredentials},
+        {"nonce issued for another role", others.nonce, proof(first, others.nonce), kBadCredentials},
+        {"nonce never issued", never, proof(first, never), kBadCredentials},
+        {"proof cut short", cut.nonce, proof(cut, cut.nonce).substr(0, 40), kBadCredentials},
+        {"fresh nonce after the refusals", fresh.nonce, proof(fresh, fresh.nonce), kPasswordExpired},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CStatement st(gate, "SELECT yq_account.logon_state(:ROLE<char[64]>, :NONCE<char[80]>, :PROOF<char[64]>)");
+        st.Bind(user).Bind(c.nonce).Bind(c.proof);
+        ASSERT_TRUE(st.Fetch());
+        EXPECT_EQ(st.GetInt(0), c.state);
+    }
+
+    // A password change's proof covers the new verifier: with another one it is refused.
+    const CIssued change = challenge(user);
+    const std::string verifier = "SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy";
+    CStatement st(gate, "SELECT yq_account.change_password(:ROLE<char[64]>, :NONCE<char[80]>, :PROOF<char[64]>, "
+                        ":VERIFIER<char[200]>)");
+    st.Bind(user).Bind(change.nonce).Bind(proof(change, change.nonce + verifier)).Bind(verifier + "x");
+    ASSERT_TRUE(st.Fetch());
+    EXPECT_EQ(st.GetInt(0), kBadCredentials);
+
+    // Unknown roles get no nonce, as before; the nonces are nobody's to read.
+    EXPECT_EQ(challenge("nobody_at_all").nonce, "");
+    EXPECT_EQ(ErrorOf([&] { CStatement(gate, "SELECT nonce FROM yq_account.nonce").Fetch(); }).GetCode(),
+              kInsufficientPrivileges);
+}
+
+// The account functions' HMAC-SHA-256, written on the server's sha256(), against RFC 4231's
+// values for a short key and for one longer than a block.
+TEST_P(DatabaseTest, AccountFunctionsHmacMatchesKnownValues)
+{
+    if (GetParam() != Backend::Postgres)
+        GTEST_SKIP() << "the account functions are PostgreSQL's";
+    const struct {
+        std::string keyHex;
+        const char* data;
+        const char* mac;
+    } cases[] = {
+        {"4a656665", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
+        {std::string(262, 'a'), "Test Using Larger Than Block-Size Key - Hash Key First",
+         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.data);
+        CStatement st(Admin(), "SELECT encode(yq_account.hmac_sha256(decode(:K<char[300]>, 'hex'), "
+                               "convert_to(:D<char[100]>, 'UTF8')), 'hex')");
+        st.Bind(c.keyHex).Bind(c.data);
+        ASSERT_TRUE(st.Fetch());
+        EXPECT_EQ(st.GetText(0), c.mac);
+    }
 }
 
 TEST_P(DatabaseTest, ProceduresRunWithTheirCreatorsRights)
