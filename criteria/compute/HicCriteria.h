@@ -15,7 +15,7 @@ class YqHicCriteria : public YqInjuryCriteria {
 public:
     // The 15 ms and 36 ms references of the stored dummy; with the
     // out-of-position flag and a 15 ms window, the out-of-position 15 ms
-    // values. A dummy outside the tables leaves both references unknown (1.0).
+    // values. A dummy outside the tables leaves both references 0 (no limit).
     bool SelectReferenceValues() override;
 
     // The base's reset, t1 and t2 0, window 15 ms; the references stay.

@@ -11,7 +11,7 @@
 // The reference is a standard and an advanced value, one of which becomes
 // the IARV by the advanced flag, or for four loads an out-of-position value.
 // A dummy outside a load's table answers false and leaves every reference
-// 1.0, so that no value of an earlier dummy passes for this one's.
+// 0 (no limit), so that no value of an earlier dummy passes for this one's.
 class YqNeck208 : public YqInjuryCriteria {
 public:
     // The base's reset, both references 1.0, not corrected, advanced values used.

@@ -82,6 +82,12 @@ int CEV5::ToIntColumn(const std::string& text, const std::string& column)
     FailConversion(trimmed, column);
 }
 
+std::optional<int> CEV5::TryToInt(const std::string& text)
+{
+    const std::string_view trimmed = platform::TrimSpace(text);
+    return trimmed.empty() ? std::optional<int>(0) : WholeNumber(trimmed);
+}
+
 double CEV5::ToDouble(const std::string& text)
 {
     std::string trimmed(platform::TrimSpace(text));

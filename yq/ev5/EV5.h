@@ -7,6 +7,7 @@
 #include <ctime>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,8 @@ public:
     static int ToInt(const std::string& text);
     // As ToInt; a failure names the column when one is given.
     static int ToIntColumn(const std::string& text, const std::string& column);
+    // As ToInt, but a text that is no such number gives nothing.
+    static std::optional<int> TryToInt(const std::string& text);
     // A field as a double: white space around it removed; the empty text is
     // 0.0; a decimal number ("12." and "." included) or nan, inf, infinity.
     static double ToDouble(const std::string& text);

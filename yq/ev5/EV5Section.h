@@ -201,14 +201,15 @@ private:
     }
 
     // The test number on a line counts when the caller gave the read none; the
-    // records read after it then get it too. 0 or an empty field gives none.
+    // records read after it then get it too. 0, an empty field or a text that is
+    // no number (the field may hold anything) gives none.
     static void ReadTestNumber(const CColumn<R>& column, const std::string& text, SReadState& state, R& record)
     {
         if (state.testNumber != 0)
             return;
-        if (const int n = CEV5::ToInt(text)) {
-            column.SetInt(record, n);
-            state.testNumber = n;
+        if (const std::optional<int> n = CEV5::TryToInt(text); n && *n != 0) {
+            column.SetInt(record, *n);
+            state.testNumber = *n;
         }
     }
 

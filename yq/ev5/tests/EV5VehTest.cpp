@@ -317,8 +317,12 @@ TEST(EV5VehTest, TestNumberOfTheExtensionTestLine)
     EXPECT_EQ(
         ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, "abc"}, {4, ""}}), 7)->GetTestNumber(),
         7);
-    EXPECT_EQ(ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, ""}, {4, ""}}))->GetTestNumber(),
-              0);
+    // Without one, a field that is empty or no number gives none, and the read goes on.
+    for (const char* field : {"", "abc", "12x"})
+        EXPECT_EQ(
+            ReadBack<yq::CEV5VehExt>("----- TEST -----\n" + NumberedLine(32, {{0, field}, {4, ""}}))->GetTestNumber(),
+            0)
+            << field;
 }
 
 TEST(EV5VehTest, LinesThatAreNoRecords)
