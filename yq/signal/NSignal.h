@@ -121,8 +121,9 @@ public:
     // A 300 Hz Butterworth prefilter, resampling to 1600 samples per second,
     // optional bias removal and the 50-tap FIR filter that passes 0 to 100 Hz
     // and stops 189 Hz; the channel gets filter class 1, FCUT 100, FSTP 189
-    // and the status "FIR100 FILTERED". False, the channel unchanged, when the
-    // new grid cannot be built from the old one.
+    // and the status "FIR100 FILTERED"; true. A refusal throws
+    // std::logic_error and leaves the channel unchanged; "Error Interpolating
+    // Data" when the new grid cannot be built from the old one.
     bool Fir100(bool removeBias);
     // The values prefiltered in place, resampled into out, bias removed and
     // filtered; first, last and step become those of out.

@@ -256,7 +256,7 @@ bool CNSignal::Fir100(bool removeBias)
     int first = GetNFP(), last = GetNLP();
     double step = GetDEL();
     if (!Fir100Core(y, out, first, last, step, removeBias))
-        return false;
+        throw std::logic_error("Error Interpolating Data");
     if (GetPrefilter() > 0.0 && GetFSTP() > 0.5 * GetPrefilter())
         throw std::logic_error("Filter causes overlap distortion with previous filtering");
 

@@ -277,6 +277,8 @@ TEST(NSignalFir100, RefusedFilteringLeavesTheChannelAsItWas)
     CNSignal xy = UniformSignal(Wiggle(2000), 0.0001);
     xy.SetDEL(0.0);
     CNSignal coarse = UniformSignal(Wiggle(200), 0.002);
+    CNSignal inconsistent = UniformSignal(Wiggle(2000), 0.0001);
+    inconsistent.SetNLP(2500);
     ExpectRefused({
         {"overlap with the recording's prefilter", overlap, [](CNSignal& s) { s.Fir100(true); },
          "Filter causes overlap distortion with previous filtering"},
@@ -287,14 +289,9 @@ TEST(NSignalFir100, RefusedFilteringLeavesTheChannelAsItWas)
          "Too few data points to filter a signal"},
         {"prefilter above the Nyquist frequency", coarse, [](CNSignal& s) { s.Fir100(false); },
          "Filter cutoff freq must be < (sample rate) / 2"},
+        {"a header that promises more samples than there are: no grid", inconsistent,
+         [](CNSignal& s) { s.Fir100(true); }, "Error Interpolating Data"},
     });
-
-    // A header that promises more samples than there are: no grid, false, nothing changed.
-    CNSignal inconsistent = UniformSignal(Wiggle(2000), 0.0001);
-    inconsistent.SetNLP(2500);
-    CNSignal copy = inconsistent;
-    EXPECT_FALSE(copy.Fir100(true));
-    EXPECT_TRUE(StateOf(copy) == StateOf(inconsistent));
 }
 
 } // namespace
