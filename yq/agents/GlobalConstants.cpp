@@ -1,6 +1,7 @@
 // The texts of the shared constants.
 #include "yq/agents/GlobalConstants.h"
 
+#include "platform/base/Process.h"
 #include "yq/model/Database.h"
 
 namespace yq {
@@ -31,6 +32,13 @@ const std::string SECURITY_PUBLIC = "PUBLIC";
 const std::string SECURITY_PRIVATE = "PRIVATE";
 
 const std::string DEFAULT_SPAWN_PATH = "J:\\WIN32APP\\DAVAVUR\\";
+
+std::filesystem::path GetSpawnFolder(const platform::CProfile& profile, const platform::CDriveMap& drives)
+{
+    if (const auto folder = drives.ToLocalPath(profile.GetProfileString("Setting", "SpawnPath")))
+        return *folder;
+    return platform::ExecutableFolder();
+}
 
 const std::string UDS_MARKER_ROOT;
 

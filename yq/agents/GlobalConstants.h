@@ -1,7 +1,11 @@
 // Text constants that several subsystems share: crash-avoidance block tags, test-type names, security texts, folders.
 #pragma once
 
+#include "platform/base/DriveMap.h"
+#include "platform/base/Profile.h"
+
 #include <array>
+#include <filesystem>
 #include <string>
 
 // Built once, during static initialisation, and never changed.
@@ -36,9 +40,15 @@ extern const std::array<STestTypeName, 4> TEST_TYPES;
 extern const std::string SECURITY_PUBLIC;
 extern const std::string SECURITY_PRIVATE;
 
-// The folder of the external programs that is proposed while none is set, as
-// the system writes it; the spawn folder setting maps it to a local folder.
+// The folder of the external programs as the older installations wrote it.
+// It is no default here: see GetSpawnFolder.
 extern const std::string DEFAULT_SPAWN_PATH;
+
+// The folder of the external programs: the value "SpawnPath" of the profile's
+// section "Setting" as a path of this machine (a drive letter through the
+// drive map), or the folder of the running program when the profile holds
+// none or its drive has no folder.
+std::filesystem::path GetSpawnFolder(const platform::CProfile& profile, const platform::CDriveMap& drives);
 
 // Put before the path of the drive marker file; empty, so the marker path stays relative.
 extern const std::string UDS_MARKER_ROOT;

@@ -1,5 +1,8 @@
 // The shared text constants: tags with their blanks, test-type names and codes, security texts, folders.
 #include "yq/agents/GlobalConstants.h"
+
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/model/Database.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +61,23 @@ TEST(GlobalConstantsTest, TextsAreTheSystemsOwn)
     EXPECT_EQ(yq::DATABASE_SCHEMAS, (std::array<std::string, 5>{" ", "BIODB", "COMDB", "TCADB", "VEHDB"}));
     EXPECT_EQ(yq::DATABASE_TITLES, (std::array<std::string, 5>{" ", "BIOMECHANICS DB", "VEHICLE DB",
                                                                "CRASH WARNING DB", "VEHICLE DB"}));
+}
+
+TEST(GlobalConstantsTest, SpawnFolderIsASettingThatDefaultsToTheProgramsFolder)
+{
+    platform::test::STempDir home("spawn");
+    ::setenv("XDG_CONFIG_HOME", (home.path / "home").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (home.path / "etc").c_str(), 1);
+    platform::CProfile profile("Tavrimo");
+    platform::CDriveMap drives;
+    EXPECT_EQ(yq::GetSpawnFolder(profile, drives), platform::ExecutableFolder());
+
+    profile.WriteProfileString("Setting", "SpawnPath", yq::DEFAULT_SPAWN_PATH);
+    EXPECT_EQ(yq::GetSpawnFolder(profile, drives), platform::ExecutableFolder()) << "a drive without a folder";
+    drives.SetFolder('J', home.path / "apps");
+    EXPECT_EQ(yq::GetSpawnFolder(profile, drives), home.path / "apps" / "WIN32APP" / "DAVAVUR");
+    profile.WriteProfileString("Setting", "SpawnPath", "/opt/crash/bin");
+    EXPECT_EQ(yq::GetSpawnFolder(profile, drives), std::filesystem::path("/opt/crash/bin"));
 }
 
 } // namespace
