@@ -6,6 +6,7 @@
 #include "yq/model/bio/LoadSelection.h"
 #include "yq/model/com/LoadSelection.h"
 #include "yq/model/veh/LoadSelection.h"
+#include "yq/signal/File.h"
 #include "yq/signal/UDSFile.h"
 
 #include <stdexcept>
@@ -198,7 +199,8 @@ void CDataAgentWeb::DownloadCurve(const std::shared_ptr<Test>& held, CUDSFile& f
             // A channel the test does not list is named after its header.
         }
     }
-    if (record) {
+    // The record's name is the service's data: it is taken only as the name of a file in a folder.
+    if (record && CFile::IsPlainFileName(record->GetSIGNALNAME())) {
         file.SetFileName(record->GetSIGNALNAME());
         file.SetSignalLabel(record->GetSENATT());
     } else {

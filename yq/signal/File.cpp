@@ -56,13 +56,18 @@ bool CFile::SetPath(const std::string& folder)
     return true;
 }
 
+bool CFile::IsPlainFileName(const std::string& fileName)
+{
+    return !fileName.empty() && fileName.find_first_of(std::string_view("\\/\0", 3)) == std::string::npos &&
+           fileName != "." && fileName != "..";
+}
+
 void CFile::SetFileName(const std::string& fileName)
 {
     if (fileName.empty())
         Fail("File Name is empty.");
     // Names come from stored data as well: they name a file in the folder, never another folder.
-    if (fileName.find_first_of(std::string_view("\\/\0", 3)) != std::string::npos || fileName == "." ||
-        fileName == "..")
+    if (!IsPlainFileName(fileName))
         Fail("File Name is not the name of a file in the folder: " + fileName);
     m_fileName = fileName;
 }

@@ -36,6 +36,8 @@ public:
     const std::string& GetPath() const { return m_path; }
     // A plain name: one with "\", "/" or NUL, or "." or "..", is refused.
     void SetFileName(const std::string& fileName);
+    // Whether the text names a file in a folder, as SetFileName takes it (not empty).
+    static bool IsPlainFileName(const std::string& fileName);
     const std::string& GetFileName() const { return m_fileName; }
     // Full path = folder followed by file name.
     void MakeFullPath();

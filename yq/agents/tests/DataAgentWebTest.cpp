@@ -311,11 +311,16 @@ TEST_F(WebAgentTest, CurvesAreDecodedAndNamed)
     EXPECT_EQ(named.GetFileName(), "v12345_007aag_head.uds");
     EXPECT_EQ(named.GetSignalLabel(), "HEAD CG");
 
+    // A record whose name reaches into another folder does not name the channel.
+    channel->SetSIGNALNAME("../../etc/v12345_007aag_head.uds");
+    ASSERT_TRUE(m_agent->LoadCurve(named));
+    EXPECT_EQ(named.GetFileName(), "v12345_007aag.uds");
+
     // A held test without the channel: named after the header again.
     m_agent->SetVehicleTest(std::make_shared<yq::CVehicleTest>());
     ASSERT_TRUE(m_agent->LoadCurve(named));
     EXPECT_EQ(named.GetFileName(), "v12345_007aag.uds");
-    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehCurve, kVehCurve, kVehCurve));
+    EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehCurve, kVehCurve, kVehCurve, kVehCurve));
 }
 
 TEST_F(WebAgentTest, FaultyCurvesLeaveTheChannelAsItWas)
