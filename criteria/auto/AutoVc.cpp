@@ -101,6 +101,13 @@ std::span<const YqChannelRule> YqAutoVc::GetChannelRules() const
                                      : kFrontalAccelerometerRules;
 }
 
+bool YqAutoVc::HasAllSignals() const
+{
+    if (m_frontal)
+        return m_method == kDisplacement ? HasSignal(0) : HasSignal(0) && HasSignal(2) && HasSignal(4);
+    return m_method == kDisplacement && HasSignal(0) && HasSignal(1) && HasSignal(2);
+}
+
 bool YqAutoVc::ComputeTvr()
 {
     SetComputed(m_frontal ? ComputeFrontal() : ComputeSide());

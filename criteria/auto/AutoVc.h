@@ -42,6 +42,10 @@ public:
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override { return std::nullopt; }
     bool IsReady() const override { return true; }
+    // The slots of its configuration and method: 0 (displacement), 0, 2 and 4
+    // (the frontal accelerometer methods) or 0 to 2 (side impact ribs, all of
+    // them); false for the methods that a side impact has none for.
+    bool HasAllSignals() const override;
     std::vector<std::string> GetCommandArguments(int column) const override;
 
 protected:

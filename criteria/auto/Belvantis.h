@@ -172,8 +172,10 @@ public:
     std::shared_ptr<yq::CNSignal> GetSignal(std::size_t slot) const;
     const std::vector<std::shared_ptr<yq::CNSignal>>& GetSignals() const { return m_signals; }
     bool HasSignal(std::size_t slot) const;
-    // True also when there are no slots.
-    bool HasAllSignals() const;
+    // Whether every slot the computation needs holds a signal (the owner
+    // exports a criterion's channels only then): here every slot, true also
+    // when there are none.
+    virtual bool HasAllSignals() const;
     int CountSignals() const;
 
     // The colour of a value against a limit: white for the limit 0; else

@@ -265,6 +265,7 @@ TEST(ChestCriteriaTest, ViscousCriterionFindsTheChannelsOfItsMethod)
     EXPECT_FALSE(vc.HasCriticalValue());
     EXPECT_EQ(Colour(vc, 5), YqBelvantis::kWhite);
     EXPECT_EQ(vc.GetSignals().size(), 7u);
+    EXPECT_TRUE(vc.HasAllSignals()) << "the slot of its method";
     EXPECT_EQ(vc.GetCommandLine(0), "V0042C1.UDS");
 
     // The method survives Reset; the two-accelerometer method takes slots 0, 2 and 4.
@@ -278,6 +279,7 @@ TEST(ChestCriteriaTest, ViscousCriterionFindsTheChannelsOfItsMethod)
     ASSERT_TRUE(twoAccelerometers.Compute(d, a1, a2));
     EXPECT_DOUBLE_EQ(vc.GetValue(), twoAccelerometers.GetResult());
     EXPECT_EQ(vc.GetColumnText(8), "Frontal SAE J1733 Method 2");
+    EXPECT_TRUE(vc.HasAllSignals());
     EXPECT_EQ(vc.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS");
     EXPECT_EQ(vc.GetSignalQuery(1), "SELECT signalName FROM VEHDB.H_INST  WHERE TSTNO=42 and vehno=1 and SenLoc='01' "
                                     " and SenAtt in ('STNM')  and sentyp='AC'  and chstat='P' and axis like 'X_'  and "
@@ -309,6 +311,7 @@ TEST(ChestCriteriaTest, ViscousCriterionOfASideImpact)
     }
     EXPECT_DOUBLE_EQ(vc.GetValue(), largest);
     EXPECT_EQ(vc.GetColumnText(8), "Side Impact Displacement method");
+    EXPECT_TRUE(vc.HasAllSignals());
     EXPECT_EQ(vc.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS");
 
     // The other methods do not apply to side impacts.
@@ -318,6 +321,7 @@ TEST(ChestCriteriaTest, ViscousCriterionOfASideImpact)
     EXPECT_EQ(vc.GetColumnText(5), "");
     EXPECT_EQ(vc.GetColumnText(8), "Side Impact Combo Method");
     EXPECT_EQ(vc.CountSignals(), 0);
+    EXPECT_FALSE(vc.HasAllSignals());
 }
 
 TEST(ChestCriteriaTest, ViscousCriterionOptions)
