@@ -3,6 +3,8 @@
 
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
+#include "yq/agents/tests/RecordComparison.h"
+#include "yq/model/Database.h"
 #include "yq/signal/UDSFile.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,23 @@ inline std::unique_ptr<CDataAgentFile> ArchiveFileAgent(const tools::SSampleTest
     EXPECT_TRUE(agent->SetTestNumber(test.testNumber));
     EXPECT_TRUE(agent->LoadDatabaseTest(test.database)) << agent->GetErrorText();
     return agent;
+}
+
+// The test both agents hold, record by record; the test files carry no SECURITY.
+inline void ExpectSameTest(const tools::SSampleTest& test, const CDataAgent& files, const CDataAgent& other)
+{
+    const ESecurity security = ESecurity::Ignored;
+    switch (test.database) {
+    case CDatabase::kBiomechanics:
+        ExpectSameRecords(*files.GetBioTest(), *other.GetBioTest(), security);
+        break;
+    case CDatabase::kComponent:
+        ExpectSameRecords(*files.GetComTest(), *other.GetComTest(), security);
+        break;
+    default:
+        ExpectSameRecords(*files.GetVehicleTest(), *other.GetVehicleTest(), security);
+        break;
+    }
 }
 
 // Each curve of the test as both agents load it: the same header, samples and names.

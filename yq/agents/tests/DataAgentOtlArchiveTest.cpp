@@ -4,7 +4,6 @@
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
 #include "yq/agents/tests/ArchiveAgents.h"
-#include "yq/agents/tests/RecordComparison.h"
 #include "yq/signal/tests/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -63,19 +62,7 @@ TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
         }
         ASSERT_TRUE(m_agent.SetTestNumber(test.testNumber));
         ASSERT_TRUE(m_agent.LoadDatabaseTest(test.database)) << m_agent.GetErrorText();
-        // The test files carry no SECURITY.
-        const auto security = yq::test::ESecurity::Ignored;
-        switch (test.database) {
-        case CDatabase::kBiomechanics:
-            yq::test::ExpectSameRecords(*files->GetBioTest(), *m_agent.GetBioTest(), security);
-            break;
-        case CDatabase::kComponent:
-            yq::test::ExpectSameRecords(*files->GetComTest(), *m_agent.GetComTest(), security);
-            break;
-        default:
-            yq::test::ExpectSameRecords(*files->GetVehicleTest(), *m_agent.GetVehicleTest(), security);
-            break;
-        }
+        yq::test::ExpectSameTest(test, *files, m_agent);
         yq::test::ExpectSameCurves(test, *files, m_agent);
     }
 }

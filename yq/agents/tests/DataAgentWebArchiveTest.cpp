@@ -6,7 +6,6 @@
 #include "platform/base/FileIO.h"
 #include "platform/net/testserver/TestServer.h"
 #include "yq/agents/tests/ArchiveAgents.h"
-#include "yq/agents/tests/RecordComparison.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/tests/ListLine.h"
@@ -110,18 +109,7 @@ TEST_F(DataAgentWebArchiveTest, ListTestsAndCurvesAreTheArchives)
         const auto files = yq::test::ArchiveFileAgent(test, yq::CDataAgentFile::kEv5ExtensionType);
         ASSERT_TRUE(m_agent->SetTestNumber(test.testNumber));
         ASSERT_TRUE(m_agent->LoadDatabaseTest(test.database)) << m_agent->GetErrorText();
-        const auto security = yq::test::ESecurity::Ignored;
-        switch (test.database) {
-        case CDatabase::kBiomechanics:
-            yq::test::ExpectSameRecords(*files->GetBioTest(), *m_agent->GetBioTest(), security);
-            break;
-        case CDatabase::kComponent:
-            yq::test::ExpectSameRecords(*files->GetComTest(), *m_agent->GetComTest(), security);
-            break;
-        default:
-            yq::test::ExpectSameRecords(*files->GetVehicleTest(), *m_agent->GetVehicleTest(), security);
-            break;
-        }
+        yq::test::ExpectSameTest(test, *files, *m_agent);
         yq::test::ExpectSameCurves(test, *files, *m_agent);
     }
     EXPECT_TRUE(std::filesystem::is_empty(m_work.path));

@@ -167,7 +167,6 @@ TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
     ASSERT_TRUE(m_agent->LoadTestList(1));
     EXPECT_EQ(Entries(m_agent->GetVehTestList()), (std::vector<std::pair<int, int>>{{12345, 1}, {12346, 1}}));
 
-
     // A row that cannot be read is left out and counted; the others stay.
     AnswerList(kComList, Lines({yq::test::ListLine(component), "abc|A|B|C|D|E"}));
     ASSERT_TRUE(m_agent->LoadTestList(16)) << m_agent->GetErrorText();
