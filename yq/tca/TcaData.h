@@ -1,0 +1,98 @@
+// One crash-avoidance test in memory: its TCADB records, its channels with their samples, and the working state of its file operations.
+#pragma once
+
+#include "yq/tca/TcaRecords.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace yq {
+
+// A null test or lower-beam record means the test has none. Index lists hold
+// positions in the instrumentation list and are valid until that list changes.
+// The container is never copied.
+class CTcaData {
+public:
+    CTcaData() = default;
+    CTcaData(const CTcaData&) = delete;
+    CTcaData& operator=(const CTcaData&) = delete;
+
+    // Empties the records, the channels and the combination lists, and sets the test number to 0;
+    // the UDS file name, messages, pipe lines, TTC series and channel index lists stay.
+    void Clear();
+
+    // The full path of the test's TCA UDS 2018 file in the folder: the first name of the folder
+    // listing that starts with 't', has 24 characters, extension "uds" in any case, and the test
+    // number in its characters 2 to 6. Empty when there is none.
+    static std::string FindTcaUdsFile(const std::string& folder, int testNumber);
+
+    // Forms the test's multi-channel file name (t00123FCW20150AB0C4D.uds) and stores it; the test
+    // and vehicle records are not changed. Without a test record the code part is "___".
+    const std::string& BuildUdsFileName();
+    // BuildSignalName with the container's test number for every channel, or for the one at the index.
+    void BuildSignalNames();
+    std::string SignalNameOf(int index);
+
+    // Three inner lists for each combination list; empties them all.
+    void ResizeCombinationLists();
+    void ClearCombinationLists();
+
+    // The position of the channel of the curve number: the record at n - 1 first, then the list
+    // upward or downward from there, as the list is mostly in curve order; -1 when none has it.
+    int FindCurveIndex(int curveNumber) const;
+
+    CTcaTestInfo* GetTestInfo() { return m_testInfo.get(); }
+    const CTcaTestInfo* GetTestInfo() const { return m_testInfo.get(); }
+    // The test record, made with its defaults when there is none.
+    CTcaTestInfo& EnsureTestInfo();
+    void SetTestInfo(std::unique_ptr<CTcaTestInfo> info) { m_testInfo = std::move(info); }
+    CTcaLBeamInfo* GetLowerBeam() { return m_lowerBeam.get(); }
+    const CTcaLBeamInfo* GetLowerBeam() const { return m_lowerBeam.get(); }
+    CTcaLBeamInfo& EnsureLowerBeam();
+    void SetLowerBeam(std::unique_ptr<CTcaLBeamInfo> info) { m_lowerBeam = std::move(info); }
+
+    std::vector<CTcaVehInfo>& GetVehicles() { return m_vehicles; }
+    const std::vector<CTcaVehInfo>& GetVehicles() const { return m_vehicles; }
+    std::vector<CTcaTextInfo>& GetTexts() { return m_texts; }
+    std::vector<CTcaAmberInfo>& GetAmbers() { return m_ambers; }
+    const std::vector<CTcaAmberInfo>& GetAmbers() const { return m_ambers; }
+    std::vector<CTcaRolloInfo>& GetRollovers() { return m_rollovers; }
+    const std::vector<CTcaRolloInfo>& GetRollovers() const { return m_rollovers; }
+    std::vector<CTcaInstInfo>& GetInsts() { return m_insts; }
+    const std::vector<CTcaInstInfo>& GetInsts() const { return m_insts; }
+
+    using IndexLists = std::vector<std::vector<int>>;
+    IndexLists& GetPairCombinations() { return m_pairCombinations; }
+    IndexLists& GetFiveChannelCombinations() { return m_fiveChannelCombinations; }
+    IndexLists& GetThreeChannelCombinations() { return m_threeChannelCombinations; }
+
+    int GetTestNumber() const { return m_testNumber; }
+    void SetTestNumber(int testNumber) { m_testNumber = testNumber; }
+    const std::string& GetUdsFileName() const { return m_udsFileName; }
+    std::vector<std::string>& GetMessages() { return m_messages; }
+    const std::vector<std::string>& GetMessages() const { return m_messages; }
+
+private:
+    std::unique_ptr<CTcaTestInfo> m_testInfo;
+    std::vector<CTcaVehInfo> m_vehicles;
+    std::unique_ptr<CTcaLBeamInfo> m_lowerBeam;
+    std::vector<CTcaTextInfo> m_texts;
+    std::vector<CTcaAmberInfo> m_ambers;
+    std::vector<CTcaRolloInfo> m_rollovers;
+    std::vector<CTcaInstInfo> m_insts;
+    IndexLists m_pairCombinations;
+    IndexLists m_fiveChannelCombinations;
+    IndexLists m_threeChannelCombinations;
+    int m_testNumber{0};
+    std::string m_udsFileName;
+    std::vector<std::string> m_messages;
+
+    // Working state of the pipe text file and the time-to-collision series.
+    std::vector<std::string> m_lines;
+    std::vector<int> m_sectionStarts;
+    std::vector<double> m_ttcSeries;
+    std::vector<int> m_hdw, m_svs, m_pvs, m_sva, m_pva;
+};
+
+} // namespace yq

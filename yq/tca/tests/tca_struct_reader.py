@@ -1,0 +1,114 @@
+"""Reads a TCA UDS 2018 file with struct alone (big-endian ints, little-endian float32) and prints its fields, one per line."""
+import struct
+import sys
+
+
+def read(path):
+    data = open(path, "rb").read()
+    pos = 0
+    out = []
+
+    def text(n):
+        nonlocal pos
+        value = data[pos:pos + n].split(b"\0")[0].decode("latin-1")
+        pos += n
+        return value
+
+    def i32():
+        nonlocal pos
+        value = struct.unpack(">i", data[pos:pos + 4])[0]
+        pos += 4
+        return value
+
+    def f32():
+        nonlocal pos
+        value = struct.unpack("<f", data[pos:pos + 4])[0]
+        pos += 4
+        return value
+
+    def put(name, value):
+        if isinstance(value, float):
+            value = repr(value)
+        out.append("%s=%s" % (name, value))
+
+    multi = data[:12] == b"TCAUDS2018v2"
+    put("id", text(12 if multi or data[10:12] == b"  " else 10).rstrip())
+    put("format", text(4))
+    put("units", text(3))
+    put("TSTNO", i32())
+    put("offsets", ",".join(str(i32()) for _ in range(9)))
+    if multi:
+        read_multi(text, i32, f32, put)
+    else:
+        read_single(text, i32, f32, put)
+    return out
+
+
+def read_single(text, i32, f32, put):
+    points = {"NFP": 0, "NLP": -1}
+    while True:
+        tag = text(10)
+        if tag.startswith("#END"):
+            put("end", "#END")
+            return
+        if tag == "#TESTINFO ":
+            for name, width in (("VERNO", 2), ("TITLE", 70), ("TSTOBJ", 70), ("TSTDAT", 10), ("TSTPRF", 3),
+                                ("CONNO", 17), ("TSTREF", 16), ("TSTTYP", 3), ("TSTCFN", 3), ("RDSURF", 3),
+                                ("RDCON", 3)):
+                put(name, text(width).rstrip())
+            put("TEMP", f32())
+            put("TOTCRV", i32())
+            put("TSTCOM", text(70).rstrip())
+        elif tag == "#VEHINFO  ":
+            put("VEHNO", i32())
+            put("VEHTYP", text(3).rstrip())
+            put("MAKE", text(3).rstrip())
+            put("MODEL", text(2).rstrip())
+            put("BODY", text(2).rstrip())
+            put("YEAR", i32())
+            put("VEHAUX", text(9).rstrip())
+            put("VIN", text(11).rstrip())
+            put("ENGINE", f32())
+            for name, width in (("TRANSM", 2), ("ABS", 1), ("ADAP_CRUS_CNTL", 1), ("BRK", 1), ("TRIM", 20)):
+                put(name, text(width).rstrip())
+            put("CURBWT", f32())
+            put("VEHTWT", f32())
+            put("TSIZE", text(16).rstrip())
+            put("VEHWID", i32())
+            put("VEHCOM", text(70).rstrip())
+        elif tag == "#INSTINFO ":
+            put("INST.VEHNO", i32())
+            put("CURNO", i32())
+            put("SUBTYP", text(2).rstrip())
+            put("TRINUM", i32())
+            put("DEPVAR", text(2).rstrip())
+            put("INSMAN", text(70).rstrip())
+            put("INIVEL", i32())
+            for name, width in (("CATDISBL", 1), ("CATDISBLD", 70), ("CATRD", 4), ("CATRDD", 70), ("ALERTLCT", 16)):
+                put(name, text(width).rstrip())
+            put("DELT", i32())
+            for name in ("CHANTYP", "XUNITS", "YUNITS"):
+                put(name, text(3).rstrip())
+            put("DCFREQ", i32())
+            points["NFP"] = i32()
+            points["NLP"] = i32()
+            put("NFP", points["NFP"])
+            put("NLP", points["NLP"])
+            for name, width in (("DASTAT", 2), ("CALDAT", 10), ("DHLAMP", 1), ("DUBEAM", 1), ("INSCOM", 500)):
+                put(name, text(width).rstrip())
+        elif tag in ("#LBEAMINFO", "#AMBERINFO", "#ROLLOINFO"):
+            put("block", tag)
+            text({"#LBEAMINFO": 420, "#AMBERINFO": 401, "#ROLLOINFO": 177}[tag])
+        elif tag.startswith("#CURVE "):
+            put("curve", tag)
+            put("samples", ",".join(repr(f32()) for _ in range(points["NLP"] - points["NFP"] + 1)))
+        else:
+            raise SystemExit("unexpected block " + repr(tag))
+
+
+def read_multi(text, i32, f32, put):
+    raise SystemExit("multi-channel layout not read here")
+
+
+if __name__ == "__main__":
+    print("\n".join(read(sys.argv[1])))
