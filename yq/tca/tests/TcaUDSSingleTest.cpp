@@ -247,7 +247,10 @@ std::map<std::string, std::string> ReadWithPython(const std::string& file)
     const std::filesystem::path python = FindPython();
     if (python.empty())
         return {};
-    const std::filesystem::path script = std::filesystem::path(__FILE__).parent_path() / "tca_struct_reader.py";
+    const char* source = std::getenv("YQ_SOURCE_DIR");
+    if (!source)
+        return {};
+    const std::filesystem::path script = std::filesystem::path(source) / "yq/tca/tests/tca_struct_reader.py";
     const platform::CProgramResult result =
         platform::RunProgram(python, {script.string(), file}, std::chrono::milliseconds(20000));
     EXPECT_TRUE(result.Succeeded()) << result.m_output;
@@ -271,7 +274,7 @@ TEST(TcaUDSSingle, AnIndependentReaderAgreesFieldByField)
     ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("one.uds")), "");
     const auto fields = ReadWithPython(dir.File("one.uds"));
     if (fields.empty())
-        GTEST_SKIP() << "no python3";
+        GTEST_SKIP() << "no python3, or no source folder";
     const CTcaInstInfo& c = d.GetInsts()[0];
     const std::pair<const char*, std::string> expected[] = {
         {"id", "TCAUDS2018"}, {"format", "IEEE"}, {"units", "MET"}, {"TSTNO", "123"},
