@@ -28,6 +28,14 @@ class CIntrusion : public CTestNumber, public CRecordDatabase, public CRecordSec
 public:
     CIntrusion();
 
+    // How far the point moved along one axis: after minus before. A coordinate
+    // stored as exactly 0 counts as not measured, and the axis then gives 0.
+    double GetDeltaX() const;
+    double GetDeltaY() const;
+    double GetDeltaZ() const;
+    // The length of the movement, never negative.
+    double GetResultant() const;
+
     YQ_COLUMNS(CIntrusion, YQ_VEH_INTRUSION_COLUMNS)
 };
 

@@ -1,0 +1,76 @@
+// How far a point moved, and the values of the seven rated points of a vehicle.
+#include "DB APP/Prastovel/model/IihsPoints.h"
+#include "DB APP/Prastovel/model/Plot.h"
+#include "DB APP/Prastovel/model/tests/Fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using prastovel::test::Row;
+
+TEST(IntrusionTest, ResultantsOfMeasuredAxesOnly)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        prastovel::test::Coordinates before, after;
+        double dx, dy, dz, resultant;
+    };
+    const Case cases[] = {
+        {"3, 4, 12 give 13", {100, 200, 300}, {103, 204, 312}, 3, 4, 12, 13},
+        {"away from the occupant is as far", {103, 204, 312}, {100, 200, 300}, -3, -4, -12, 13},
+        {"after all 0 is not measured", {500, 600, 700}, {0, 0, 0}, 0, 0, 0, 0},
+        {"X alone", {410, 0, 0}, {395.5, 12, -8}, -14.5, 0, 0, 14.5},
+        {"one 0 before the test", {0, 50, 60}, {20, 53, 64}, 0, 3, 4, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = Row(1, 5, "D", c.before, c.after);
+        EXPECT_DOUBLE_EQ(row->GetDeltaX(), c.dx);
+        EXPECT_DOUBLE_EQ(row->GetDeltaY(), c.dy);
+        EXPECT_DOUBLE_EQ(row->GetDeltaZ(), c.dz);
+        EXPECT_DOUBLE_EQ(row->GetResultant(), c.resultant);
+    }
+    // A coordinate that is not a number is not a 0: it is no value either.
+    const auto row = Row(1, 5, "D", {nan, 1, 1}, {2, 2, 2});
+    EXPECT_TRUE(std::isnan(row->GetDeltaX()));
+    EXPECT_TRUE(std::isnan(row->GetResultant()));
+}
+
+TEST(IntrusionTest, IihsValuesOfTheVehiclesFirstRows)
+{
+    using prastovel::ComputeIihsValues;
+    const std::vector<std::string> names{" ",           "Left FootRest", "Left Toepan", "Center Toepan", "Right Toepan",
+                                         "Brake Pedal", "Left IP",       "Right IP",    " "};
+    EXPECT_EQ(prastovel::IihsPointNames(), names);
+
+    const prastovel::IntrusionList rows{
+        Row(2, 5, "D", {1, 1, 1}, {51, 1, 1}),    // another vehicle
+        Row(1, 6, "P", {10, 10, 10}, {13, 14, 10}), // first row of point 6: its side is not looked at
+        Row(1, 6, "D", {10, 10, 10}, {40, 10, 10}),
+        Row(1, 8, "D", {10, 10, 10}, {10, 10, 22}),
+        Row(1, 21, "D", {10, 10, 10}, {10, 16, 18}),
+        Row(1, 23, "D", {10, 10, 10}, {0, 0, 0}),   // not measured after the test
+        Row(1, 3, "D", {10, 10, 10}, {90, 10, 10}), // not a rated point
+    };
+    std::vector<double> values{7, 7};
+    EXPECT_TRUE(ComputeIihsValues(rows, 1, values));
+    EXPECT_EQ(values, (std::vector<double>{0, 0, 5, 0, 12, 10, 0, 0, 0}));
+
+    EXPECT_TRUE(ComputeIihsValues(rows, 2, values));
+    EXPECT_EQ(values, (std::vector<double>{0, 50, 0, 0, 0, 0, 0, 0, 0}));
+
+    EXPECT_FALSE(ComputeIihsValues(rows, 0, values));
+    EXPECT_EQ(values, std::vector<double>(9, 0.0));
+
+    const prastovel::IntrusionList unmoved{Row(1, 5, "D", {10, 10, 10}, {10, 10, 10}),
+                                           Row(1, 22, "D", {10, 10, 10}, {0, 0, 0})};
+    EXPECT_FALSE(ComputeIihsValues(unmoved, 1, values));
+    EXPECT_EQ(values, std::vector<double>(9, 0.0));
+}
+
+} // namespace
