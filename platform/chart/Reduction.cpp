@@ -16,11 +16,17 @@ bool IsGap(double x, double y)
     return std::isnan(x) || std::isnan(y);
 }
 
-void PushGap(ReducedCurve& out)
+// A gap keeps an X (its own, or the one before it), so that the reduced curve
+// stays sorted for plots that search it by X.
+void PushGap(ReducedCurve& out, double x)
 {
-    if (!out.x.empty() && std::isnan(out.x.back()))
+    if (!out.y.empty() && std::isnan(out.y.back()))
         return; // one gap marker is enough
-    out.x.push_back(kNaN);
+    if (std::isnan(x))
+        x = out.x.empty() ? kNaN : out.x.back();
+    if (std::isnan(x))
+        return; // nothing before it to break off
+    out.x.push_back(x);
     out.y.push_back(kNaN);
 }
 
@@ -82,7 +88,7 @@ ReducedCurve ReduceByColumn(std::span<const double> x, std::span<const double> y
     for (std::size_t i = begin; i < end; ++i) {
         if (IsGap(x[i], y[i])) {
             flush();
-            PushGap(out);
+            PushGap(out, x[i]);
             continue;
         }
         const double position = (x[i] - xMin) * scale;
@@ -141,7 +147,7 @@ ReducedCurve ReduceByPixel(std::span<const double> x, std::span<const double> y,
     for (std::size_t i = 0; i < n; ++i) {
         if (IsGap(x[i], y[i])) {
             closeRun(previous);
-            PushGap(out);
+            PushGap(out, x[i]);
             continue;
         }
         const auto c = cell(i);

@@ -41,6 +41,7 @@ TEST(ReductionTest, GapsAndTheEdgesOfTheView)
     EXPECT_EQ(r.x.front(), 1.0);
     EXPECT_EQ(r.x.back(), 8.0);
     EXPECT_TRUE(std::isnan(r.y[2]));
+    EXPECT_EQ(r.x[2], 3.0);
     EXPECT_EQ(r.y[3], 4.0);
     // Many points in few columns: at most four per column (and the edges).
     std::vector<double> bx(100000), by(100000);
@@ -51,7 +52,9 @@ TEST(ReductionTest, GapsAndTheEdgesOfTheView)
     // A gap without X (null X and Y) still reduces.
     const std::vector<double> gx{0, 1, kNaN, 3};
     const std::vector<double> gy{0, 1, kNaN, 3};
-    EXPECT_EQ(ReduceByColumn(gx, gy, 0.0, 3.0, 3).x.size(), 4u);
+    const ReducedCurve g = ReduceByColumn(gx, gy, 0.0, 3.0, 3);
+    EXPECT_THAT(g.x, ElementsAre(0.0, 1.0, 1.0, 3.0)); // the gap takes the X before it
+    EXPECT_TRUE(std::isnan(g.y[2]));
     EXPECT_TRUE(ReduceByColumn({}, {}, 0.0, 1.0, 10).x.empty());
 }
 

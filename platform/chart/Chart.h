@@ -1,0 +1,99 @@
+// A chart window: the property map, the model read from it, the drawing in a window, pictures, printing and the chart's own commands.
+#pragma once
+
+#include "platform/chart/ChartModel.h"
+#include "platform/chart/Plot2D.h"
+#include "platform/chart/PropertyMap.h"
+#include "platform/ui/Wnd.h"
+
+#include <QMetaObject>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QImage;
+class QPrinter;
+
+namespace platform::chart {
+
+// A chart's handle as the programs keep it (0: no chart).
+using HCHART = std::uint64_t;
+
+// A rectangle in the parent's client area: right and bottom just outside it.
+struct ChartRect {
+    int left{0};
+    int top{0};
+    int right{0};
+    int bottom{0};
+};
+
+class CChartView;
+
+// One chart window, a child of its parent window. Callers set properties and
+// then Refresh (33) or Rebuild (24); the window shows the model read then.
+// File operations throw std::runtime_error (platform::CFileError for files)
+// with the text the user sees; the chart's commands catch them and answer as
+// the callers expect.
+class CChart : public platform::ui::CWnd {
+public:
+    // Throws std::invalid_argument for an object type other than 300, 304 and
+    // 312, or a parent that is no window.
+    CChart(int objectType, const ChartRect& rect, const platform::ui::CWnd& parent, int id);
+    ~CChart() override;
+
+    int GetObjectType() const { return m_objectType; }
+    CPropertyMap& Properties() { return m_properties; }
+    const CPropertyMap& Properties() const { return m_properties; }
+    // Integer properties as read: the cursor's curve and point, 0 for the exponents.
+    int GetInt(int property) const;
+    const ChartModel& GetModel() const { return m_model; }
+    ViewOptions& Options() { return m_options; }
+
+    // Reads the properties into the model and redraws (33); false when the
+    // model holds data that cannot be drawn (GetModel().error says why).
+    bool Refresh();
+    // The same, the last call of every fill (24).
+    bool Rebuild() { return Refresh(); }
+    // First call of every fill of a 3-D chart (54): the scene is read anew at the next refresh.
+    void Prepare3D();
+    // Lays the window out again over its parent (message 3958): the layout
+    // rectangle (2210) in layout units (2200 across, 2205 down) of the parent's
+    // client area, the whole client area when they are not set.
+    void LayOut();
+    // Back to the home ranges of the axes (as a double click does).
+    void ResetZoom();
+    // Moves the cursor to the point nearest to the place in the window; the
+    // notification follows when 2622 asks for it.
+    bool PlaceCursor(int x, int y);
+    // Called with CHART_NOTIFY_CURSOR when the cursor reaches a data point and 2622 is 1.
+    void SetNotifyHandler(std::function<void(int code)> handler) { m_notify = std::move(handler); }
+
+    // The chart drawn at that size.
+    QImage RenderImage(int width, int height) const;
+    // A picture file: PNG, BMP or JPEG by the file's extension (other
+    // extensions: PNG), written whole or not at all.
+    void SaveImage(const std::filesystem::path& file, int width, int height) const;
+    // One page: the chart fills the printable area at the window's aspect.
+    void PrintTo(QPrinter& printer) const;
+    void WritePdf(const std::filesystem::path& file) const;
+
+    // The chart's commands as the programs call them.
+    int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
+    int SaveDialog();                                                  // 26: 0 on failure or cancel
+    void PrintDialog();                                                // 29
+    bool CopyPicture(int width, int height);                           // 36
+    bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39
+
+private:
+    int m_objectType;
+    CPropertyMap m_properties;
+    ChartModel m_model;
+    ViewOptions m_options;
+    std::unique_ptr<CChartView> m_view;
+    std::function<void(int)> m_notify;
+    QMetaObject::Connection m_windowGone;
+};
+
+} // namespace platform::chart

@@ -1,0 +1,61 @@
+// The chart operations by handle, as the programs' views call them; a handle of no live chart does nothing and answers 0.
+#pragma once
+
+#include "platform/chart/Chart.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform::chart {
+
+// Create: object type (300, 304, 312), window style (shown either way), the
+// rectangle in the parent's client area, the parent window and the control
+// id. Answers the handle, 0 when no chart was made.
+HCHART ChartCreate(int objectType, unsigned style, const ChartRect& rect, const platform::ui::CWnd* parent, int id);
+// Destroys the chart and its window; 0 and stale handles are passed over.
+void ChartDestroy(HCHART chart);
+// Whether the handle names a live chart window.
+bool IsChart(HCHART chart);
+// The chart object (nullptr for a stale handle), for views that embed its window.
+CChart* ChartFromHandle(HCHART chart);
+
+bool ChartSetInt(HCHART chart, int property, int value);
+int ChartGetInt(HCHART chart, int property);
+bool ChartSetText(HCHART chart, int property, const std::string& text);
+std::string ChartGetText(HCHART chart, int property);
+// Arrays: the span is what the caller passes, so that no count can reach past
+// it; an empty span empties the array.
+bool ChartSetArray(HCHART chart, int property, std::span<const double> values);
+bool ChartSetArray(HCHART chart, int property, std::span<const float> values);
+bool ChartSetArray(HCHART chart, int property, std::span<const int> values);
+bool ChartSetArray(HCHART chart, int property, std::span<const COLORREF> values);
+bool ChartSetArray(HCHART chart, int property, std::span<const PolygonData> polygons);
+// A text list: items each ended by a TAB, count of them.
+bool ChartSetTextList(HCHART chart, int property, std::string_view items, int count);
+bool ChartSetElement(HCHART chart, int property, int index, double value);
+bool ChartSetElement(HCHART chart, int property, int index, int value);
+bool ChartSetElement(HCHART chart, int property, int index, COLORREF value);
+bool ChartSetElement(HCHART chart, int property, int index, const std::string& text);
+bool ChartSetRun(HCHART chart, int property, int first, std::span<const double> values);
+bool ChartSetRun(HCHART chart, int property, int first, std::span<const int> values);
+bool ChartSetRun(HCHART chart, int property, int first, std::span<const COLORREF> values);
+// A cell (curve, point) of an array of CurveCount x PointCount values.
+bool ChartSetCell(HCHART chart, int property, int curve, int point, double value);
+bool ChartGetCell(HCHART chart, int property, int curve, int point, double& value);
+
+bool ChartRefresh(HCHART chart);  // 33
+bool ChartRebuild(HCHART chart);  // 24
+void ChartPrepare3D(HCHART chart); // 54
+// Window messages to the chart: WM_CHART_LAYOUT (3958) lays it out again; answers 0.
+long ChartSendMessage(HCHART chart, unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+
+int ChartCustomize(HCHART chart);  // 25: -1 on failure
+int ChartSave(HCHART chart);       // 26: 0 on failure or cancel
+void ChartPrint(HCHART chart);     // 29
+bool ChartCopyPicture(HCHART chart, int width, int height); // 36
+bool ChartExportBitmap(HCHART chart, int width, int height, const std::filesystem::path& file); // 39
+
+} // namespace platform::chart
