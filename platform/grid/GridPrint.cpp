@@ -1,0 +1,181 @@
+// Printing a grid: page layout on the device, each page's headings and cells scaled from the screen, PDF files.
+#include "platform/grid/UGCtrl.h"
+
+#include "platform/base/FileIO.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPaintDevice>
+#include <QPdfWriter>
+
+#include <map>
+#include <stdexcept>
+
+namespace platform::grid {
+
+namespace {
+
+// The screen resolution the grid's pixel sizes are meant for.
+constexpr double kScreenDpi = 96.0;
+
+int MillimetresToPixels(long mm, int dpi)
+{
+    return static_cast<int>(static_cast<double>(mm) * dpi / 25.4 + 0.5);
+}
+
+} // namespace
+
+void CUGCtrl::PrintSetOption(int option, long value)
+{
+    if (option >= UG_PRINT_TOPHEADING && option <= UG_PRINT_LANDSCAPE)
+        m_printOptions[option] = value;
+}
+
+long CUGCtrl::PrintGetOption(int option) const
+{
+    if (option >= UG_PRINT_TOPHEADING && option <= UG_PRINT_LANDSCAPE)
+        return m_printOptions[option];
+    return 0;
+}
+
+int CUGCtrl::PrintInit(QPainter& dc, int startCol, long startRow, int endCol, long endRow)
+{
+    m_printPages.clear();
+    QPaintDevice* device = dc.device();
+    if (device == nullptr)
+        return 0;
+    const int dpiX = device->logicalDpiX();
+    const int dpiY = device->logicalDpiY();
+    m_printScale = dpiX / kScreenDpi;
+    const double scaleY = dpiY / kScreenDpi;
+    m_printLeft = MillimetresToPixels(m_printOptions[UG_PRINT_LEFTMARGIN], dpiX);
+    m_printTop = MillimetresToPixels(m_printOptions[UG_PRINT_TOPMARGIN], dpiY);
+    const int right = MillimetresToPixels(m_printOptions[UG_PRINT_RIGHTMARGIN], dpiX);
+    const int bottom = MillimetresToPixels(m_printOptions[UG_PRINT_BOTTOMMARGIN], dpiY);
+    CPrintArea area;
+    area.width = (device->width() - m_printLeft - right) / m_printScale;
+    area.height = (device->height() - m_printTop - bottom) / scaleY;
+    area.topHeading = m_printOptions[UG_PRINT_TOPHEADING] != 0;
+    area.sideHeading = m_printOptions[UG_PRINT_SIDEHEADING] != 0;
+    if (area.width <= 0 || area.height <= 0)
+        return 0;
+    m_printPages = LayoutPrintPages(m_model, startCol, startRow, endCol, endRow, area);
+    return static_cast<int>(m_printPages.size());
+}
+
+int CUGCtrl::PrintPage(QPainter& dc, int page)
+{
+    if (page < 1 || page > static_cast<int>(m_printPages.size()))
+        return UG_ERROR;
+    const CPrintPage& layout = m_printPages[static_cast<std::size_t>(page - 1)];
+    const bool topHeading = m_printOptions[UG_PRINT_TOPHEADING] != 0;
+    const bool sideHeading = m_printOptions[UG_PRINT_SIDEHEADING] != 0;
+    QPaintDevice* device = dc.device();
+    const double scaleY = device != nullptr ? device->logicalDpiY() / kScreenDpi : m_printScale;
+
+    dc.save();
+    dc.translate(m_printLeft, m_printTop);
+    dc.scale(m_printScale, scaleY);
+
+    // Where each column and row of the page starts.
+    const int x0 = sideHeading ? m_model.GetSH_Width() : 0;
+    const int y0 = topHeading ? m_model.GetTH_Height() : 0;
+    std::map<int, int> colX;
+    int x = x0;
+    for (const int col : layout.cols) {
+        colX[col] = x;
+        x += m_model.GetColWidth(col);
+    }
+    std::map<long, int> rowY;
+    int y = y0;
+    for (const long row : layout.rows) {
+        rowY[row] = y;
+        y += m_model.GetRowHeight(row);
+    }
+
+    if (topHeading) {
+        int hy = 0;
+        for (long row = -m_model.GetTH_NumberRows(); row <= -1; ++row) {
+            const int height = m_model.GetRowHeight(row);
+            if (height <= 0)
+                continue;
+            if (sideHeading)
+                DrawCell(&dc, QRect(0, hy, x0, height), -1, row, false, false, false);
+            for (const int col : layout.cols)
+                DrawCell(&dc, QRect(colX[col], hy, m_model.GetColWidth(col), height), col, row, false, false, false);
+            hy += height;
+        }
+    }
+    for (const long row : layout.rows) {
+        const int height = m_model.GetRowHeight(row);
+        if (sideHeading) {
+            int sx = 0;
+            for (int col = -m_model.GetSH_NumberCols(); col <= -1; ++col) {
+                const int width = m_model.GetColWidth(col);
+                if (width > 0)
+                    DrawCell(&dc, QRect(sx, rowY[row], width, height), col, row, false, false, false);
+                sx += width;
+            }
+        }
+        for (const int col : layout.cols) {
+            const CUGRange* join = m_model.FindJoin(col, row);
+            if (join == nullptr) {
+                DrawCell(&dc, QRect(colX[col], rowY[row], m_model.GetColWidth(col), height), col, row, false, false,
+                         false);
+                continue;
+            }
+            // A join is drawn once, from its first cell on this page over the part of it on the page.
+            bool first = true;
+            for (int c = join->startCol; c < col && first; ++c)
+                first = colX.count(c) == 0;
+            for (long r = join->startRow; r < row && first; ++r)
+                first = rowY.count(r) == 0;
+            if (!first)
+                continue;
+            int width = 0;
+            for (int c = col; c <= join->endCol; ++c)
+                if (colX.count(c) != 0)
+                    width += m_model.GetColWidth(c);
+            int joinHeight = 0;
+            for (long r = row; r <= join->endRow; ++r)
+                if (rowY.count(r) != 0)
+                    joinHeight += m_model.GetRowHeight(r);
+            DrawCell(&dc, QRect(colX[col], rowY[row], width, joinHeight), join->startCol, join->startRow, false, false,
+                     false);
+        }
+    }
+    dc.restore();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::PrintToPdf(const std::filesystem::path& pdf, int startCol, long startRow, int endCol, long endRow)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    int pages = 0;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                         m_printOptions[UG_PRINT_LANDSCAPE] != 0 ? QPageLayout::Landscape
+                                                                                  : QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0)));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw std::runtime_error("Cannot print to \"" + pdf.string() + "\"");
+        pages = PrintInit(painter, startCol, startRow, endCol, endRow);
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                writer.newPage();
+            PrintPage(painter, page);
+        }
+        painter.end();
+    }
+    const QByteArray& bytes = buffer.data();
+    platform::WriteFileAtomic(pdf, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return pages;
+}
+
+} // namespace platform::grid

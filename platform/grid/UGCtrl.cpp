@@ -1,0 +1,988 @@
+// The grid control: its window, the operations on its model, redrawing, menus and the clipboard.
+#include "platform/grid/UGCtrl.h"
+
+#include "platform/grid/GridView.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFont>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::grid {
+
+using platform::ui::ToQString;
+
+CUGCtrl::CUGCtrl()
+{
+    for (CUGCellType* type : std::initializer_list<CUGCellType*>{&m_normal, &m_dropList, &m_checkBox, &m_arrow, &m_bar}) {
+        type->m_ctrl = this;
+        m_cellTypes.push_back(type);
+    }
+}
+
+CUGCtrl::~CUGCtrl()
+{
+    QObject::disconnect(m_windowGone);
+    if (m_view)
+        delete m_view.data();
+}
+
+bool CUGCtrl::HasWindow() const
+{
+    return !m_view.isNull();
+}
+
+int CUGCtrl::CreateGrid(QWidget* parent, int id, const QRect& rect)
+{
+    if (parent == nullptr)
+        return UG_ERROR;
+    MakeWindow(parent, id);
+    m_view->setGeometry(rect);
+    m_view->show();
+    OnSetup();
+    ApplyMode();
+    m_pendingReset = true;
+    RedrawAll();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::CreateGrid(platform::ui::CWnd* parent, int id, const QRect& rect)
+{
+    return parent != nullptr ? CreateGrid(parent->GetWidget(), id, rect) : UG_ERROR;
+}
+
+int CUGCtrl::AttachGrid(platform::ui::CDialog* dialog, int id)
+{
+    platform::ui::CWnd* control = dialog != nullptr ? dialog->GetDlgItem(id) : nullptr;
+    QWidget* placeholder = control != nullptr ? control->GetWidget() : nullptr;
+    if (placeholder == nullptr)
+        return UG_ERROR;
+    // The placeholder's caption would show through; the grid covers it.
+    if (auto* label = qobject_cast<QLabel*>(placeholder))
+        label->clear();
+    MakeWindow(placeholder, id);
+    auto* layout = qobject_cast<QVBoxLayout*>(placeholder->layout());
+    if (layout == nullptr) {
+        delete placeholder->layout();
+        layout = new QVBoxLayout(placeholder);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->addWidget(m_view);
+    // Until the layout runs, the grid already has the placeholder's size for OnSetup's fitting.
+    m_view->setGeometry(0, 0, placeholder->width(), placeholder->height());
+    m_view->show();
+    OnSetup();
+    ApplyMode();
+    m_pendingReset = true;
+    RedrawAll();
+    return UG_SUCCESS;
+}
+
+void CUGCtrl::MakeWindow(QWidget* parent, int id)
+{
+    if (m_view) {
+        QObject::disconnect(m_windowGone);
+        delete m_view.data();
+    }
+    m_id = id;
+    auto* view = new CUGView(*this, parent);
+    m_adapter = new CGridTableModel(*this, view);
+    view->setModel(m_adapter);
+    m_view = view;
+    Attach(view);
+    m_windowGone = QObject::connect(view, &QObject::destroyed, [this] { OnWindowGone(); });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view,
+                     [this](int col, int, int width) {
+                         if (!m_view || m_model.GetColWidth(col) == width || width == 0)
+                             return;
+                         if (m_frozen && col >= m_model.GetLockedColumns())
+                             return;
+                         int sized = width;
+                         OnColSized(col, &sized);
+                         m_model.SetColWidth(col, sized);
+                         if (m_frozen) {
+                             m_frozen->setColumnWidth(col, sized);
+                             m_view->UpdateFrozenGeometry();
+                         }
+                     });
+    m_adapter->Reset();
+}
+
+void CUGCtrl::OnWindowGone()
+{
+    m_view = nullptr;
+    m_frozen = nullptr;
+    m_adapter = nullptr;
+    Attach(nullptr);
+}
+
+bool CUGCtrl::Live() const
+{
+    return m_view && m_updateEnabled && m_paintMode;
+}
+
+void CUGCtrl::StructureChanged()
+{
+    if (!m_view)
+        return;
+    m_pendingReset = true;
+    if (Live())
+        RedrawAll();
+}
+
+void CUGCtrl::ShapeChanged()
+{
+    if (!m_view)
+        return;
+    m_pendingShape = true;
+    if (Live())
+        RedrawAll();
+}
+
+void CUGCtrl::ApplyMode()
+{
+    if (!m_view)
+        return;
+    for (CUGView* view : {m_view.data(), m_frozen.data()}) {
+        if (view == nullptr)
+            continue;
+        view->setSelectionMode(m_multiSelect ? QAbstractItemView::ExtendedSelection
+                                             : QAbstractItemView::SingleSelection);
+        view->setSelectionBehavior(m_highlightRow ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+        const auto resize = m_sizingMode == 0 ? QHeaderView::Fixed : QHeaderView::Interactive;
+        view->horizontalHeader()->setSectionResizeMode(resize);
+        view->verticalHeader()->setSectionResizeMode(resize);
+        view->horizontalScrollBar()->setTracking(m_hTracking);
+        view->verticalScrollBar()->setTracking(m_vTracking);
+        QPalette palette = view->palette();
+        const COLORREF back = OnGetDefBackColor(UG_GRID);
+        palette.setColor(QPalette::Base, QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+        palette.setColor(QPalette::Window, QColor(GetRValue(back), GetGValue(back), GetBValue(back)));
+        view->setPalette(palette);
+    }
+}
+
+void CUGCtrl::ApplyShape()
+{
+    if (!m_view)
+        return;
+    const int locked = m_model.GetLockedColumns();
+    if (locked > 0 && !m_frozen) {
+        auto* frozen = new CUGView(*this, m_view, m_view);
+        frozen->setItemDelegate(new CUGDelegate(*this, frozen));
+        m_frozen = frozen;
+        m_view->SetFrozen(frozen);
+        ApplyMode();
+    } else if (locked == 0 && m_frozen) {
+        m_view->SetFrozen(nullptr);
+        delete m_frozen.data();
+    }
+    const int cols = m_model.GetNumberCols();
+    const long rows = m_model.GetNumberRows();
+    const int defHeight = m_model.GetDefRowHeight();
+    for (CUGView* view : {m_view.data(), m_frozen.data()}) {
+        if (view == nullptr)
+            continue;
+        const bool frozen = view->IsFrozenOverlay();
+        QHeaderView* across = view->horizontalHeader();
+        QHeaderView* down = view->verticalHeader();
+        const QSignalBlocker blockAcross(across);
+        down->setMinimumSectionSize(0);
+        down->setDefaultSectionSize(std::max(defHeight, 1));
+        for (int col = 0; col < cols; ++col) {
+            const int width = m_model.GetColWidth(col);
+            const bool hidden = width == 0 || (frozen && col >= locked);
+            across->setSectionHidden(col, hidden);
+            if (!hidden)
+                across->resizeSection(col, width);
+        }
+        for (long row = 0; row < rows; ++row) {
+            const int height = m_model.GetRowHeight(row);
+            const bool hidden = height == 0;
+            if (down->isSectionHidden(static_cast<int>(row)) != hidden)
+                down->setSectionHidden(static_cast<int>(row), hidden);
+            if (!hidden && height != defHeight)
+                down->resizeSection(static_cast<int>(row), height);
+        }
+        const int headingHeight = m_model.GetTH_Height();
+        across->setVisible(headingHeight > 0);
+        across->setFixedHeight(headingHeight);
+        if (!frozen) {
+            const int sideWidth = m_model.GetSH_Width();
+            down->setVisible(sideWidth > 0);
+            down->setFixedWidth(sideWidth);
+        }
+        view->clearSpans();
+        if (m_model.JoinsEnabled())
+            for (const CUGRange& join : m_model.GetJoins())
+                view->setSpan(static_cast<int>(join.startRow), join.startCol,
+                              static_cast<int>(join.endRow - join.startRow + 1), join.endCol - join.startCol + 1);
+        view->updateGeometries();
+    }
+    m_view->UpdateFrozenGeometry();
+}
+
+void CUGCtrl::CellChanged(int col, long row)
+{
+    if (!Live())
+        return;
+    if (row < 0 || col < 0) {
+        m_view->horizontalHeader()->viewport()->update();
+        m_view->verticalHeader()->viewport()->update();
+        if (m_frozen)
+            m_frozen->horizontalHeader()->viewport()->update();
+        return;
+    }
+    if (m_adapter != nullptr)
+        m_adapter->CellChanged(col, static_cast<int>(row));
+}
+
+// ---------------------------------------------------------------- shape
+
+int CUGCtrl::SetNumberCols(int count)
+{
+    const int result = m_model.SetNumberCols(count);
+    StructureChanged();
+    return result;
+}
+
+int CUGCtrl::SetNumberRows(long count)
+{
+    const int result = m_model.SetNumberRows(count);
+    StructureChanged();
+    return result;
+}
+
+int CUGCtrl::AppendRow()
+{
+    return InsertRow(GetNumberRows());
+}
+
+int CUGCtrl::AppendCol()
+{
+    return InsertCol(GetNumberCols());
+}
+
+int CUGCtrl::InsertRow(long row)
+{
+    const int result = m_model.InsertRow(row);
+    if (result != UG_SUCCESS || !m_view)
+        return result;
+    if (!Live() || m_pendingReset || m_adapter == nullptr) {
+        StructureChanged();
+        return result;
+    }
+    m_adapter->InsertRows(static_cast<int>(row), 1);
+    if (!m_model.GetJoins().empty())
+        ApplyShape();
+    return result;
+}
+
+int CUGCtrl::InsertCol(int col)
+{
+    const int result = m_model.InsertCol(col);
+    if (result == UG_SUCCESS)
+        StructureChanged();
+    return result;
+}
+
+int CUGCtrl::DeleteRow(long row)
+{
+    const int result = m_model.DeleteRow(row);
+    if (result != UG_SUCCESS || !m_view)
+        return result;
+    if (!Live() || m_pendingReset || m_adapter == nullptr) {
+        StructureChanged();
+        return result;
+    }
+    m_adapter->RemoveRows(static_cast<int>(row), 1);
+    if (!m_model.GetJoins().empty())
+        ApplyShape();
+    return result;
+}
+
+int CUGCtrl::DeleteCol(int col)
+{
+    const int result = m_model.DeleteCol(col);
+    if (result == UG_SUCCESS)
+        StructureChanged();
+    return result;
+}
+
+int CUGCtrl::SetColWidth(int col, int width)
+{
+    const int result = m_model.SetColWidth(col, width);
+    if (result == UG_SUCCESS)
+        ShapeChanged();
+    return result;
+}
+
+void CUGCtrl::SetDefColWidth(int width)
+{
+    m_model.SetDefColWidth(width);
+}
+
+int CUGCtrl::SetRowHeight(long row, int height)
+{
+    const int result = m_model.SetRowHeight(row, height);
+    if (result != UG_SUCCESS || !Live() || m_pendingReset || m_pendingShape || row < 0) {
+        if (result == UG_SUCCESS)
+            ShapeChanged();
+        return result;
+    }
+    for (CUGView* view : {m_view.data(), m_frozen.data()}) {
+        if (view == nullptr)
+            continue;
+        view->verticalHeader()->setSectionHidden(static_cast<int>(row), height == 0);
+        if (height > 0)
+            view->verticalHeader()->resizeSection(static_cast<int>(row), height);
+    }
+    return result;
+}
+
+void CUGCtrl::SetDefRowHeight(int height)
+{
+    m_model.SetDefRowHeight(height);
+    ShapeChanged();
+}
+
+int CUGCtrl::SetTH_NumberRows(int count)
+{
+    const int result = m_model.SetTH_NumberRows(count);
+    StructureChanged();
+    return result;
+}
+
+int CUGCtrl::SetTH_Height(int height)
+{
+    if (height < 0)
+        return UG_ERROR;
+    m_model.SetTH_Height(height);
+    ShapeChanged();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::SetTH_RowHeight(long row, int height)
+{
+    if (row >= 0)
+        return UG_ERROR;
+    const int result = m_model.SetRowHeight(row, height);
+    ShapeChanged();
+    return result;
+}
+
+int CUGCtrl::SetSH_NumberCols(int count)
+{
+    const int result = m_model.SetSH_NumberCols(count);
+    StructureChanged();
+    return result;
+}
+
+int CUGCtrl::SetSH_Width(int width)
+{
+    if (width < 0)
+        return UG_ERROR;
+    m_model.SetSH_Width(width);
+    ShapeChanged();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::SetSH_ColWidth(int col, int width)
+{
+    if (col >= 0)
+        return UG_ERROR;
+    const int result = m_model.SetColWidth(col, width);
+    ShapeChanged();
+    return result;
+}
+
+int CUGCtrl::LockColumns(int count)
+{
+    const int result = m_model.LockColumns(count);
+    ShapeChanged();
+    return result;
+}
+
+int CUGCtrl::JoinCells(int startCol, long startRow, int endCol, long endRow)
+{
+    const int result = m_model.JoinCells(startCol, startRow, endCol, endRow);
+    if (result == UG_SUCCESS)
+        ShapeChanged();
+    return result;
+}
+
+int CUGCtrl::UnJoinCells(int col, long row)
+{
+    const int result = m_model.UnJoinCells(col, row);
+    if (result == UG_SUCCESS)
+        ShapeChanged();
+    return result;
+}
+
+void CUGCtrl::EnableJoins(bool enable)
+{
+    m_model.EnableJoins(enable);
+    ShapeChanged();
+}
+
+// ---------------------------------------------------------------- drawing and behaviour
+
+void CUGCtrl::EnableUpdate(bool enable)
+{
+    m_updateEnabled = enable;
+    if (enable && m_paintMode)
+        RedrawAll();
+}
+
+void CUGCtrl::SetPaintMode(bool paint)
+{
+    m_paintMode = paint;
+    if (m_view)
+        m_view->setUpdatesEnabled(paint);
+    if (paint && m_updateEnabled)
+        RedrawAll();
+}
+
+void CUGCtrl::RedrawAll()
+{
+    if (!Live())
+        return;
+    if (m_pendingReset && m_adapter != nullptr) {
+        m_pendingReset = false;
+        m_pendingShape = false;
+        m_adapter->Reset();
+        ApplyShape();
+        m_currentCol = std::clamp(m_currentCol, 0, std::max(0, GetNumberCols() - 1));
+        m_currentRow = std::clamp(m_currentRow, 0L, std::max(0L, GetNumberRows() - 1));
+        if (m_currentCol < GetNumberCols() && m_currentRow < GetNumberRows())
+            m_view->selectionModel()->setCurrentIndex(m_adapter->index(static_cast<int>(m_currentRow), m_currentCol),
+                                                      QItemSelectionModel::NoUpdate);
+    } else if (m_pendingShape) {
+        m_pendingShape = false;
+        ApplyShape();
+    }
+    ApplyMode();
+    m_view->viewport()->update();
+    m_view->horizontalHeader()->viewport()->update();
+    m_view->verticalHeader()->viewport()->update();
+    if (m_frozen) {
+        m_frozen->viewport()->update();
+        m_frozen->horizontalHeader()->viewport()->update();
+    }
+}
+
+void CUGCtrl::RedrawCell(int col, long row)
+{
+    CellChanged(col, row);
+}
+
+void CUGCtrl::RedrawRow(long row)
+{
+    for (int col = 0; col < GetNumberCols(); ++col)
+        CellChanged(col, row);
+}
+
+void CUGCtrl::SetMultiSelectMode(bool multi)
+{
+    m_multiSelect = multi;
+    ApplyMode();
+}
+
+void CUGCtrl::SetHighlightRow(bool highlight)
+{
+    m_highlightRow = highlight;
+    ApplyMode();
+}
+
+void CUGCtrl::ClearSelections()
+{
+    if (m_view && m_view->selectionModel() != nullptr)
+        m_view->selectionModel()->clearSelection();
+}
+
+std::vector<std::pair<int, long>> CUGCtrl::GetSelectedCells() const
+{
+    std::vector<std::pair<int, long>> cells;
+    if (!m_view || m_view->selectionModel() == nullptr)
+        return cells;
+    QModelIndexList indexes = m_view->selectionModel()->selectedIndexes();
+    std::sort(indexes.begin(), indexes.end(), [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+    for (const QModelIndex& index : indexes)
+        cells.emplace_back(index.column(), index.row());
+    return cells;
+}
+
+void CUGCtrl::CurrentChanged(int col, long row)
+{
+    const int oldCol = m_currentCol;
+    const long oldRow = m_currentRow;
+    if (oldCol == col && oldRow == row)
+        return;
+    m_currentCol = col;
+    m_currentRow = row;
+    OnCellChange(oldCol, col, oldRow, row);
+    if (oldRow != row)
+        OnRowChange(oldRow, row);
+    if (oldCol != col)
+        OnColChange(oldCol, col);
+}
+
+int CUGCtrl::GotoCell(int col, long row)
+{
+    if (col < 0 || row < 0 || col >= GetNumberCols() || row >= GetNumberRows())
+        return UG_ERROR;
+    if (m_view && m_adapter != nullptr && !m_pendingReset) {
+        m_view->setCurrentIndex(m_adapter->index(static_cast<int>(row), col));
+        m_view->scrollTo(m_adapter->index(static_cast<int>(row), col));
+    }
+    CurrentChanged(col, row);
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::GotoRow(long row)
+{
+    return GotoCell(m_currentCol, row);
+}
+
+void CUGCtrl::SetUserSizingMode(int mode)
+{
+    m_sizingMode = mode;
+    ApplyMode();
+}
+
+void CUGCtrl::SetVScrollMode(int mode)
+{
+    m_vTracking = mode == 1;
+    ApplyMode();
+}
+
+void CUGCtrl::SetHScrollMode(int mode)
+{
+    m_hTracking = mode == 1;
+    ApplyMode();
+}
+
+void CUGCtrl::UseHints(bool use)
+{
+    m_hints = use;
+}
+
+void CUGCtrl::OnDrawFocusRect(QPainter* dc, QRect* rect)
+{
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DotLine);
+    dc->save();
+    dc->setPen(pen);
+    dc->setBrush(Qt::NoBrush);
+    dc->drawRect(rect->adjusted(0, 0, -1, -1));
+    dc->restore();
+}
+
+void CUGCtrl::DrawCell(QPainter* dc, const QRect& rect, int col, long row, bool selected, bool current, bool focus)
+{
+    CUGCell cell = m_model.GetCellIndirect(col, row);
+    CUGCellType* type = GetCellType(cell.GetCellType());
+    if (type == nullptr)
+        type = &m_normal;
+    // A selected row shows the current cell like the others; the focus rectangle marks it.
+    type->OnDraw(dc, rect, col, row, &cell, selected, current);
+    if (current && focus) {
+        QRect focusRect = rect;
+        OnDrawFocusRect(dc, &focusRect);
+    }
+}
+
+bool CUGCtrl::CellAt(const QPoint& viewportPoint, int* col, long* row) const
+{
+    if (!m_view)
+        return false;
+    QRect rect;
+    return m_view->HitCell(viewportPoint, col, row, &rect);
+}
+
+QRect CUGCtrl::GetCellRect(int col, long row) const
+{
+    if (!m_view || m_adapter == nullptr || col < 0 || row < 0 || col >= m_adapter->columnCount() ||
+        row >= m_adapter->rowCount())
+        return {};
+    if (const CUGRange* join = m_model.FindJoin(col, row)) {
+        col = join->startCol;
+        row = join->startRow;
+    }
+    return m_view->visualRect(m_adapter->index(static_cast<int>(row), col));
+}
+
+QWidget* CUGCtrl::GetCellArea() const
+{
+    return m_view ? m_view->viewport() : nullptr;
+}
+
+// ---------------------------------------------------------------- cells
+
+int CUGCtrl::SetCellProperty(int col, long row, const std::function<void(CUGCell&)>& set)
+{
+    CUGCell* cell = m_model.EditCell(col, row);
+    if (cell == nullptr)
+        return UG_ERROR;
+    set(*cell);
+    CellChanged(col, row);
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::GetCell(int col, long row, CUGCell* cell) const
+{
+    if (cell == nullptr || !m_model.IsCell(col, row))
+        return UG_ERROR;
+    const CUGCell* own = m_model.GetCell(col, row);
+    *cell = own != nullptr ? *own : CUGCell();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::SetCell(int col, long row, const CUGCell* cell)
+{
+    if (cell == nullptr)
+        return UG_ERROR;
+    return SetCellProperty(col, row, [cell](CUGCell& target) { target = *cell; });
+}
+
+int CUGCtrl::GetCellIndirect(int col, long row, CUGCell* cell) const
+{
+    if (cell == nullptr || !m_model.IsCell(col, row))
+        return UG_ERROR;
+    *cell = m_model.GetCellIndirect(col, row);
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::QuickSetText(int col, long row, const std::string& text)
+{
+    return SetCellProperty(col, row, [&text](CUGCell& cell) { cell.SetText(text); });
+}
+
+std::string CUGCtrl::QuickGetText(int col, long row) const
+{
+    return m_model.GetText(col, row);
+}
+
+int CUGCtrl::QuickSetNumber(int col, long row, double number)
+{
+    return SetCellProperty(col, row, [number](CUGCell& cell) { cell.SetNumber(number); });
+}
+
+double CUGCtrl::QuickGetNumber(int col, long row) const
+{
+    const CUGCell* cell = m_model.GetCell(col, row);
+    return cell != nullptr ? cell->GetNumber() : 0.0;
+}
+
+int CUGCtrl::QuickSetBool(int col, long row, bool state)
+{
+    return SetCellProperty(col, row, [state](CUGCell& cell) { cell.SetBool(state); });
+}
+
+int CUGCtrl::QuickSetAlignment(int col, long row, short alignment)
+{
+    return SetCellProperty(col, row, [alignment](CUGCell& cell) { cell.SetAlignment(alignment); });
+}
+
+int CUGCtrl::QuickSetTextColor(int col, long row, COLORREF colour)
+{
+    return SetCellProperty(col, row, [colour](CUGCell& cell) { cell.SetTextColor(colour); });
+}
+
+int CUGCtrl::QuickSetBackColor(int col, long row, COLORREF colour)
+{
+    return SetCellProperty(col, row, [colour](CUGCell& cell) { cell.SetBackColor(colour); });
+}
+
+int CUGCtrl::QuickSetFont(int col, long row, int font)
+{
+    if (font != -1 && m_model.GetFont(font) == nullptr)
+        return UG_ERROR;
+    return SetCellProperty(col, row, [font](CUGCell& cell) { cell.SetFont(font); });
+}
+
+int CUGCtrl::QuickSetReadOnly(int col, long row, bool readOnly)
+{
+    return SetCellProperty(col, row, [readOnly](CUGCell& cell) { cell.SetReadOnly(readOnly); });
+}
+
+int CUGCtrl::QuickSetCellType(int col, long row, int type)
+{
+    if (GetCellType(type) == nullptr)
+        return UG_ERROR;
+    return SetCellProperty(col, row, [type](CUGCell& cell) { cell.SetCellType(type); });
+}
+
+int CUGCtrl::QuickSetCellTypeEx(int col, long row, long style)
+{
+    return SetCellProperty(col, row, [style](CUGCell& cell) { cell.SetCellTypeEx(style); });
+}
+
+int CUGCtrl::QuickSetLabelText(int col, long row, const std::string& text)
+{
+    return SetCellProperty(col, row, [&text](CUGCell& cell) { cell.SetLabelText(text); });
+}
+
+int CUGCtrl::SetColDefault(int col, const CUGCell* cell)
+{
+    if (cell == nullptr)
+        return UG_ERROR;
+    const int result = m_model.SetColDefault(col, *cell);
+    if (result == UG_SUCCESS && Live())
+        m_view->viewport()->update();
+    return result;
+}
+
+int CUGCtrl::GetColDefault(int col, CUGCell* cell) const
+{
+    const CUGCell* found = m_model.GetColDefault(col);
+    if (found == nullptr || cell == nullptr)
+        return UG_ERROR;
+    *cell = *found;
+    return UG_SUCCESS;
+}
+
+void CUGCtrl::SetGridDefault(const CUGCell* cell)
+{
+    if (cell != nullptr)
+        m_model.GridDefault() = *cell;
+    RedrawAll();
+}
+
+void CUGCtrl::GetGridDefault(CUGCell* cell) const
+{
+    if (cell != nullptr)
+        *cell = m_model.GridDefault();
+}
+
+void CUGCtrl::SetHeadingDefault(const CUGCell* cell)
+{
+    if (cell != nullptr)
+        m_model.HeadingDefault() = *cell;
+    RedrawAll();
+}
+
+void CUGCtrl::GetHeadingDefault(CUGCell* cell) const
+{
+    if (cell != nullptr)
+        *cell = m_model.HeadingDefault();
+}
+
+int CUGCtrl::AddFont(const std::string& face, int height, int weight, bool italic, bool underline)
+{
+    return m_model.AddFont({face, height, weight, italic, underline});
+}
+
+int CUGCtrl::SetDefFont(int index)
+{
+    const int result = m_model.SetDefFont(index);
+    if (result == UG_SUCCESS && m_view) {
+        const CUGFont* font = m_model.GetFont(index);
+        if (font != nullptr) {
+            // Row heights that follow the font are the callers' (SetDefRowHeight).
+            m_view->setFont(GetCellFont(m_model.GetCellIndirect(0, -1)));
+        }
+        RedrawAll();
+    }
+    return result;
+}
+
+QFont CUGCtrl::GetCellFont(const CUGCell& cell) const
+{
+    QFont font = QApplication::font();
+    const CUGFont* own = m_model.GetFont(cell.GetFont());
+    if (own == nullptr)
+        return font;
+    if (!own->face.empty())
+        font.setFamily(ToQString(own->face));
+    // The system's heights count pixels, negative ones without the internal leading.
+    if (own->height != 0)
+        font.setPixelSize(std::max(1, own->height < 0 ? -own->height : own->height * 4 / 5));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp(own->weight == 0 ? 400 : own->weight, 100, 900)));
+    font.setItalic(own->italic);
+    font.setUnderline(own->underline);
+    return font;
+}
+
+// ---------------------------------------------------------------- cell types
+
+int CUGCtrl::AddCellType(CUGCellType* type)
+{
+    if (type == nullptr)
+        return -1;
+    type->m_ctrl = this;
+    m_cellTypes.push_back(type);
+    return static_cast<int>(m_cellTypes.size()) - 1;
+}
+
+CUGCellType* CUGCtrl::GetCellType(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(m_cellTypes.size()))
+        return nullptr;
+    return m_cellTypes[static_cast<std::size_t>(index)];
+}
+
+int CUGCtrl::GetCellTypeIndex(const CUGCellType* type) const
+{
+    const auto found = std::find(m_cellTypes.begin(), m_cellTypes.end(), type);
+    return found == m_cellTypes.end() ? -1 : static_cast<int>(found - m_cellTypes.begin());
+}
+
+// ---------------------------------------------------------------- sorting and fitting
+
+int CUGCtrl::SortBy(int col, int flags)
+{
+    const int result = m_model.SortBy(col, flags, [this](const CUGCell* a, const CUGCell* b, int f) {
+        return OnSortEvaluate(a, b, f);
+    });
+    if (result == UG_SUCCESS)
+        StructureChanged();
+    return result;
+}
+
+int CUGCtrl::BestFit(int startCol, int endCol, int calcRange, int flags)
+{
+    startCol = std::max(startCol, 0);
+    endCol = std::min(endCol, GetNumberCols() - 1);
+    if (startCol > endCol)
+        return UG_ERROR;
+    const long rows = calcRange > 0 ? std::min<long>(calcRange, GetNumberRows()) : GetNumberRows();
+    for (int col = startCol; col <= endCol; ++col) {
+        int widest = 0;
+        long measured = 0;
+        double sum = 0.0;
+        const auto measure = [&](long row) {
+            CUGCell cell = m_model.GetCellIndirect(col, row);
+            if (m_model.FindJoin(col, row) != nullptr)
+                return;
+            CUGCellType* type = GetCellType(cell.GetCellType());
+            QSize size(0, 0);
+            (type != nullptr ? type : &m_normal)->GetBestSize(&size, &cell);
+            widest = std::max(widest, size.width());
+            sum += size.width();
+            ++measured;
+        };
+        if ((flags & UG_BESTFIT_TOPHEADINGS) != 0)
+            for (long row = -m_model.GetTH_NumberRows(); row <= -1; ++row)
+                measure(row);
+        for (long row = 0; row < rows; ++row)
+            measure(row);
+        int width = widest;
+        if ((flags & UG_BESTFIT_AVERAGE) != 0 && measured > 0)
+            width = static_cast<int>(sum / static_cast<double>(measured));
+        m_model.SetColWidth(col, std::max(width, 1));
+    }
+    ShapeChanged();
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::GetGridAreaWidth() const
+{
+    if (!m_view)
+        return 0;
+    int width = m_view->width() - 2 * m_view->frameWidth() - m_model.GetSH_Width();
+    if (m_view->verticalScrollBar()->isVisible())
+        width -= m_view->verticalScrollBar()->width();
+    return std::max(width, 0);
+}
+
+int CUGCtrl::FitToWindow(int startCol, int endCol)
+{
+    startCol = std::max(startCol, 0);
+    endCol = std::min(endCol, GetNumberCols() - 1);
+    if (startCol > endCol)
+        return UG_ERROR;
+    int outside = 0;
+    for (int col = 0; col < GetNumberCols(); ++col)
+        if (col < startCol || col > endCol)
+            outside += m_model.GetColWidth(col);
+    int sum = 0;
+    for (int col = startCol; col <= endCol; ++col)
+        sum += m_model.GetColWidth(col);
+    const int available = GetGridAreaWidth() - outside;
+    // Nothing to share, or nothing to share it by.
+    if (sum <= 0 || available <= 0)
+        return UG_ERROR;
+    const double factor = static_cast<double>(available) / sum;
+    int given = 0;
+    for (int col = startCol; col < endCol; ++col) {
+        const int width = static_cast<int>(m_model.GetColWidth(col) * factor);
+        m_model.SetColWidth(col, width);
+        given += width;
+    }
+    m_model.SetColWidth(endCol, std::max(available - given, 0));
+    ShapeChanged();
+    return UG_SUCCESS;
+}
+
+// ---------------------------------------------------------------- menu
+
+void CUGCtrl::EnableMenu(bool enable)
+{
+    m_menuEnabled = enable;
+}
+
+namespace {
+
+void FillQMenu(QMenu& target, const CUGMenu& menu)
+{
+    for (const CUGMenu::Item& item : menu.GetItems()) {
+        if (item.popup) {
+            QMenu* popup = target.addMenu(ToQString(item.text));
+            popup->setEnabled((item.flags & MF_GRAYED) == 0);
+            FillQMenu(*popup, *item.popup);
+        } else if (item.IsSeparator()) {
+            target.addSeparator();
+        } else {
+            QAction* action = target.addAction(ToQString(item.text));
+            action->setData(item.id);
+            action->setEnabled((item.flags & MF_GRAYED) == 0);
+            if ((item.flags & MF_CHECKED) != 0) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CUGCtrl::ShowMenu(int col, long row, int section, const QPoint& globalPos)
+{
+    if (!m_menuEnabled || !m_view)
+        return;
+    if (OnMenuStart(col, row, section) == 0 || m_menu.IsEmpty())
+        return;
+    int chosen = 0;
+    if (CUGMenuDriver* driver = CUGMenuDriver::Current()) {
+        chosen = driver->Choose(m_menu);
+    } else {
+        QMenu menu(m_view);
+        FillQMenu(menu, m_menu);
+        if (QAction* action = menu.exec(globalPos); action != nullptr && action->data().isValid())
+            chosen = action->data().toInt();
+    }
+    if (chosen != 0)
+        OnMenuCommand(col, row, section, chosen);
+}
+
+// ---------------------------------------------------------------- clipboard
+
+void CUGCtrl::CopyToClipBoard(const std::string& text)
+{
+    if (QClipboard* clipboard = QApplication::clipboard())
+        clipboard->setText(ToQString(text));
+}
+
+} // namespace platform::grid
