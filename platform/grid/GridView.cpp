@@ -279,8 +279,8 @@ CUGView::CUGView(CUGCtrl& ctrl, QWidget* parent, CUGView* main) : QTableView(par
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setAutoScroll(false);
     if (main != nullptr) {
+        setAutoScroll(false);
         setFocusPolicy(Qt::NoFocus);
         setFrameShape(QFrame::NoFrame);
         verticalHeader()->hide();

@@ -101,20 +101,24 @@ void CUGCtrl::MakeWindow(QWidget* parent, int id)
     Attach(view);
     m_windowGone = QObject::connect(view, &QObject::destroyed, [this] { OnWindowGone(); });
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view,
-                     [this](int col, int, int width) {
-                         if (!m_view || m_model.GetColWidth(col) == width || width == 0)
-                             return;
-                         if (m_frozen && col >= m_model.GetLockedColumns())
-                             return;
-                         int sized = width;
-                         OnColSized(col, &sized);
-                         m_model.SetColWidth(col, sized);
-                         if (m_frozen) {
-                             m_frozen->setColumnWidth(col, sized);
-                             m_view->UpdateFrozenGeometry();
-                         }
-                     });
+                     [this](int col, int, int width) { ColumnSizedByUser(col, width); });
     m_adapter->Reset();
+}
+
+void CUGCtrl::ColumnSizedByUser(int col, int width)
+{
+    if (!m_view || m_model.GetColWidth(col) == width || width == 0)
+        return;
+    int sized = width;
+    OnColSized(col, &sized);
+    m_model.SetColWidth(col, sized);
+    for (CUGView* view : {m_view.data(), m_frozen.data()}) {
+        if (view != nullptr && view->columnWidth(col) != sized) {
+            const QSignalBlocker block(view->horizontalHeader());
+            view->setColumnWidth(col, sized);
+        }
+    }
+    m_view->UpdateFrozenGeometry();
 }
 
 void CUGCtrl::OnWindowGone()
@@ -181,6 +185,8 @@ void CUGCtrl::ApplyShape()
         frozen->setItemDelegate(new CUGDelegate(*this, frozen));
         m_frozen = frozen;
         m_view->SetFrozen(frozen);
+        QObject::connect(frozen->horizontalHeader(), &QHeaderView::sectionResized, frozen,
+                         [this](int col, int, int width) { ColumnSizedByUser(col, width); });
         ApplyMode();
     } else if (locked == 0 && m_frozen) {
         m_view->SetFrozen(nullptr);
@@ -199,8 +205,10 @@ void CUGCtrl::ApplyShape()
         down->setMinimumSectionSize(0);
         down->setDefaultSectionSize(std::max(defHeight, 1));
         for (int col = 0; col < cols; ++col) {
+            // The overlay keeps every column, so that a join reaching past the
+            // frozen ones shows there as it does in the view below.
             const int width = m_model.GetColWidth(col);
-            const bool hidden = width == 0 || (frozen && col >= locked);
+            const bool hidden = width == 0;
             across->setSectionHidden(col, hidden);
             if (!hidden)
                 across->resizeSection(col, width);

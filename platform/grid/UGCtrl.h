@@ -251,6 +251,7 @@ private:
 
     void MakeWindow(QWidget* parent, int id);
     void OnWindowGone();
+    void ColumnSizedByUser(int col, int width);
     bool Live() const;
     // Counts or order changed: the view is reset. Sizes or joins changed: applied.
     void StructureChanged();
