@@ -1,5 +1,6 @@
 // Chart redraws users wait for, each beside the plainest drawing of the same points in the same iteration.
 #include "platform/chart/ChartApi.h"
+#include "platform/chart/Projection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,5 +121,75 @@ void BM_RedrawChannel(benchmark::State& state)
     state.counters["x_polyline"] = chartSeconds / plainSeconds;
 }
 BENCHMARK(BM_RedrawChannel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A 100 x 100 surface of 60 levels at 640 x 480: projection, depth order and level colours, beside the
+// same quads (projected before the loop) filled in one colour in the order they come.
+void BM_DrawSurface(benchmark::State& state)
+{
+    Application();
+    constexpr int kSide = 100, kW = 640, kH = 480;
+    std::vector<float> x, y, z;
+    for (int r = 0; r < kSide; ++r)
+        for (int c = 0; c < kSide; ++c) {
+            const double dx = (c - 50) / 25.0, dz = (r - 40) / 30.0;
+            x.push_back(static_cast<float>(c * 10));
+            y.push_back(static_cast<float>(1000 * std::exp(-(dx * dx + dz * dz)) + 80 * std::sin(c * 0.3)));
+            z.push_back(static_cast<float>(r * 10));
+        }
+    ChartWindow window(chart::CHART_3D);
+    const chart::HCHART h = window.handle;
+    chart::ChartPrepare3D(h);
+    chart::ChartSetInt(h, chart::prop::PlottingMethod, 4);
+    chart::ChartSetInt(h, chart::prop::ViewAngle, 135);
+    chart::ChartSetInt(h, chart::prop::Elevation, 15);
+    std::vector<chart::COLORREF> colours;
+    for (int i = 0; i < 60; ++i)
+        colours.push_back(static_cast<chart::COLORREF>((i * 4) | ((255 - i * 4) << 16) | ((120 + i) << 8)));
+    chart::ChartSetArray(h, chart::prop::LevelColours, std::span<const chart::COLORREF>(colours));
+    chart::ChartSetInt(h, chart::prop::CurveCount, kSide);
+    chart::ChartSetInt(h, chart::prop::PointCount, kSide);
+    chart::ChartSetArray(h, chart::prop::XDataFloat, std::span<const float>(x));
+    chart::ChartSetArray(h, chart::prop::YDataFloat, std::span<const float>(y));
+    chart::ChartSetArray(h, chart::prop::ZDataFloat, std::span<const float>(z));
+    chart::ChartSetText(h, chart::prop::Title, "Barrier Impulse");
+    chart::ChartRebuild(h);
+
+    const chart::CProjection projection({{0, -100, 0}, {990, 1100, 990}}, 135, 15, 80, 40, kW - 130, kH - 100);
+    std::vector<QPolygonF> quads;
+    const auto at = [&](int r, int c) {
+        const std::size_t i = static_cast<std::size_t>(r * kSide + c);
+        const chart::ScreenPoint p = projection.Project({x[i], y[i], z[i]});
+        return QPointF(p.x, p.y);
+    };
+    for (int r = 0; r + 1 < kSide; ++r)
+        for (int c = 0; c + 1 < kSide; ++c)
+            quads.push_back(QPolygonF{at(r, c), at(r, c + 1), at(r + 1, c + 1), at(r + 1, c)});
+    QImage plain(kW, kH, QImage::Format_RGB32);
+
+    double chartSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        plain.fill(Qt::white);
+        {
+            QPainter painter(&plain);
+            painter.setPen(QPen(Qt::blue, 1));
+            painter.setBrush(Qt::blue);
+            for (const QPolygonF& q : quads)
+                painter.drawPolygon(q);
+        }
+        const auto t1 = Clock::now();
+        const QImage image = window.Get().RenderImage(kW, kH);
+        benchmark::DoNotOptimize(image.constBits());
+        const auto t2 = Clock::now();
+        state.SetIterationTime(Seconds(t1, t2));
+        plainSeconds += Seconds(t0, t1);
+        chartSeconds += Seconds(t1, t2);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["chart_ms"] = 1e3 * chartSeconds / n;
+    state.counters["quads_ms"] = 1e3 * plainSeconds / n;
+    state.counters["x_quads"] = chartSeconds / plainSeconds;
+}
+BENCHMARK(BM_DrawSurface)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

@@ -307,6 +307,8 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
             layout->addElement(row, 0, area.rect);
             layout->setRowStretchFactor(row, axis.height);
             ++row;
+            // On the bottom layer, so that what stands behind the curves is drawn over the area's background.
+            area.rect->setLayer("background");
             area.rect->setBackground(QBrush(Colour(model.graphBack)));
             area.rect->setMarginGroup(QCP::msLeft | QCP::msRight, m_margins);
             area.x = area.rect->axis(QCPAxis::atBottom);
