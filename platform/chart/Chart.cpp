@@ -260,14 +260,77 @@ int CChart::Customize()
     }
 }
 
-int CChart::SaveDialog()
+namespace {
+
+ChartDialogs& Dialogs()
 {
-    // Needs the windows layer's file chooser.
-    return 0;
+    static ChartDialogs dialogs;
+    return dialogs;
 }
 
-void CChart::PrintDialog()
+// The size a saved picture takes: the window's, or the 640 x 480 of an exported frame without one.
+QSize PictureSize(const QWidget* window)
 {
+    if (window != nullptr && window->width() > 10 && window->height() > 10)
+        return window->size();
+    return {640, 480};
+}
+
+} // namespace
+
+void SetChartDialogs(ChartDialogs dialogs)
+{
+    Dialogs() = std::move(dialogs);
+}
+
+const ChartDialogs& GetChartDialogs()
+{
+    return Dialogs();
+}
+
+int CChart::SaveDialog()
+{
+    const ChartDialogs& dialogs = Dialogs();
+    if (!dialogs.saveFile || GetWidget() == nullptr)
+        return 0;
+    try {
+        const std::optional<std::filesystem::path> file = dialogs.saveFile(
+            this, "Save Graph", {"PNG Picture (*.png)", "Windows Bitmap (*.bmp)", "JPEG Picture (*.jpg)"}, "png");
+        if (!file)
+            return 0;
+        const QSize size = PictureSize(GetWidget());
+        SaveImage(*file, size.width(), size.height());
+        return 1;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+bool CChart::PrintDialog()
+{
+    const ChartDialogs& dialogs = Dialogs();
+    if (GetWidget() == nullptr)
+        return false;
+    try {
+        if (dialogs.hasPrinter && dialogs.hasPrinter() && dialogs.print) {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printer.setPageOrientation(QPageLayout::Landscape);
+            if (!dialogs.print(this, printer))
+                return false;
+            PrintTo(printer);
+            return true;
+        }
+        // No printer: the page goes to a PDF file.
+        if (!dialogs.saveFile)
+            return false;
+        const std::optional<std::filesystem::path> file = dialogs.saveFile(this, "Print to PDF", {"PDF Document (*.pdf)"}, "pdf");
+        if (!file)
+            return false;
+        WritePdf(*file);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool CChart::CopyPicture(int width, int height)

@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class QImage;
 class QPrinter;
@@ -30,6 +33,22 @@ struct ChartRect {
 };
 
 class CChartView;
+
+// The common dialogs the save and print commands ask: a file to save to (the
+// title, the filter entries as "Text (*.ext)" and the default extension; no
+// answer when the user cancels), and the print dialog (false when cancelled;
+// the printer then prints). The windows layer's choosers serve; a program or a
+// test may set its own.
+struct ChartDialogs {
+    std::function<std::optional<std::filesystem::path>(platform::ui::CWnd* owner, const std::string& title,
+                                                       const std::vector<std::string>& filters, const std::string& extension)>
+        saveFile;
+    std::function<bool(platform::ui::CWnd* owner, QPrinter& printer)> print;
+    // Whether a printer is there; without one the print command writes a PDF file.
+    std::function<bool()> hasPrinter;
+};
+void SetChartDialogs(ChartDialogs dialogs);
+const ChartDialogs& GetChartDialogs();
 
 // One chart window, a child of its parent window. Callers set properties and
 // then Refresh (33) or Rebuild (24); the window shows the model read then.
@@ -81,8 +100,10 @@ public:
 
     // The chart's commands as the programs call them.
     int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
-    int SaveDialog();                                                  // 26: 0 on failure or cancel
-    void PrintDialog();                                                // 29
+    // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure or cancel.
+    int SaveDialog();
+    // 29: the print dialog and one page, or a PDF file when there is no printer; false on failure or cancel.
+    bool PrintDialog();
     bool CopyPicture(int width, int height);                           // 36
     bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39
 

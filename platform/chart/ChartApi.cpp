@@ -216,10 +216,10 @@ int ChartSave(HCHART h)
     return c != nullptr ? c->SaveDialog() : 0;
 }
 
-void ChartPrint(HCHART h)
+bool ChartPrint(HCHART h)
 {
-    if (CChart* c = Find(h))
-        c->PrintDialog();
+    CChart* c = Find(h);
+    return c != nullptr && c->PrintDialog();
 }
 
 bool ChartCopyPicture(HCHART h, int width, int height)

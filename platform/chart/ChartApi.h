@@ -54,7 +54,7 @@ long ChartSendMessage(HCHART chart, unsigned message, std::uintptr_t wParam = 0,
 
 int ChartCustomize(HCHART chart);  // 25: -1 on failure
 int ChartSave(HCHART chart);       // 26: 0 on failure or cancel
-void ChartPrint(HCHART chart);     // 29
+bool ChartPrint(HCHART chart);     // 29: false on failure or cancel (the callers ignore it)
 bool ChartCopyPicture(HCHART chart, int width, int height); // 36
 bool ChartExportBitmap(HCHART chart, int width, int height, const std::filesystem::path& file); // 39
 

@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrinter>
 #include <QWidget>
 
 #include <cmath>
@@ -325,6 +326,51 @@ TEST_F(ChartWindowTest, SaveExportAndPrintToPdfReadBack)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 2000);
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.pdf.part"));
+}
+
+TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
+{
+    FillLineChart();
+    const auto dir = TempFolder();
+    std::optional<std::filesystem::path> answer = dir / "graph.jpg";
+    std::string asked;
+    std::size_t filters = 0;
+    const auto chooser = [&](ui::CWnd*, const std::string& title, const std::vector<std::string>& entries, const std::string&) {
+        asked = title;
+        filters = entries.size();
+        return answer;
+    };
+    SetChartDialogs({chooser, nullptr, [] { return false; }});
+    EXPECT_EQ(ChartSave(m_chart), 1);
+    EXPECT_EQ(asked, "Save Graph");
+    EXPECT_EQ(filters, 3u);
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "graph.jpg").string())).size(), QSize(900, 520));
+    answer.reset();
+    EXPECT_EQ(ChartSave(m_chart), 0); // cancelled
+    answer = dir / "no-such-folder" / "graph.png";
+    EXPECT_EQ(ChartSave(m_chart), 0); // cannot be written
+
+    // Without a printer the page goes to a PDF file.
+    answer = dir / "printed.pdf";
+    EXPECT_TRUE(ChartPrint(m_chart));
+    EXPECT_EQ(asked, "Print to PDF");
+    QFile printed(QString::fromStdString((dir / "printed.pdf").string()));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    // With one, the print dialog chooses it (a PDF printer here) or cancels.
+    bool print = true;
+    const auto dialog = [&](ui::CWnd*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString((dir / "dialog.pdf").string()));
+        return print;
+    };
+    SetChartDialogs({chooser, dialog, [] { return true; }});
+    EXPECT_TRUE(ChartPrint(m_chart));
+    EXPECT_TRUE(std::filesystem::exists(dir / "dialog.pdf"));
+    print = false;
+    EXPECT_FALSE(ChartPrint(m_chart));
+    SetChartDialogs({});
+    EXPECT_EQ(ChartSave(m_chart), 0);
 }
 
 TEST_F(ChartWindowTest, CopyPictureReachesTheClipboardAtItsAspect)
