@@ -132,6 +132,16 @@ void CChart::ResetZoom()
     m_view->ResetZoom();
 }
 
+std::pair<double, double> CChart::GetVisibleXRange() const
+{
+    return m_view->VisibleXRange();
+}
+
+std::vector<std::size_t> CChart::GetDrawnPointCounts() const
+{
+    return m_view->DrawnPointCounts();
+}
+
 bool CChart::PlaceCursor(int x, int y)
 {
     const QPoint at = m_view->Widget()->mapFrom(GetWidget(), QPoint(x, y));

@@ -83,6 +83,9 @@ public:
     void LayOut();
     // Back to the home ranges of the axes (as a double click does).
     void ResetZoom();
+    // The X range the 2-D chart shows now, and how many points of each curve it drew for it.
+    std::pair<double, double> GetVisibleXRange() const;
+    std::vector<std::size_t> GetDrawnPointCounts() const;
     // Moves the cursor to the point nearest to the place in the window; the
     // notification follows when 2622 asks for it.
     bool PlaceCursor(int x, int y);

@@ -20,6 +20,8 @@ public:
     }
     void ResetZoom() override { m_plot.ResetZoom(); }
     CursorPoint GetCursor() const override { return m_plot.GetCursor(); }
+    std::pair<double, double> VisibleXRange() const override { return m_plot.VisibleXRange(); }
+    std::vector<std::size_t> DrawnPointCounts() const override { return m_plot.DrawnPointCounts(); }
     bool PlaceCursor(double x, double y) override { return m_plot.PlaceCursor(x, y); }
     void SetCursorHandler(std::function<void(CursorPoint)> handler) override { m_plot.SetCursorHandler(std::move(handler)); }
 

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QPaintDevice;
 class QWidget;
@@ -21,6 +23,8 @@ public:
     virtual void Render(QPaintDevice& device, int width, int height, bool vector) = 0;
     virtual void ResetZoom() = 0;
     virtual CursorPoint GetCursor() const { return {}; }
+    virtual std::pair<double, double> VisibleXRange() const { return {0.0, 0.0}; }
+    virtual std::vector<std::size_t> DrawnPointCounts() const { return {}; }
     virtual bool PlaceCursor(double, double) { return false; }
     virtual void SetCursorHandler(std::function<void(CursorPoint)>) {}
 };

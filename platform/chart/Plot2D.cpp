@@ -2,6 +2,7 @@
 #include "platform/chart/Plot2D.h"
 
 #include "platform/chart/Contour.h"
+#include "platform/chart/LevelLegend.h"
 #include "platform/chart/Qcp.h"
 #include "platform/chart/Reduction.h"
 #include "platform/chart/Ticks.h"
@@ -186,10 +187,14 @@ public:
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override { painter->setAntialiasing(true); }
-    QRect clipRect() const override { return m_rect->rect(); }
+    QRect clipRect() const override { return m_clip ? m_rect->rect() : mParentPlot->viewport(); }
     void draw(QCPPainter* painter) override { m_draw(painter); }
 
+public:
+    void setClipToAxisRect(bool clip) { m_clip = clip; }
+
 private:
+    bool m_clip{true};
     QCPAxisRect* m_rect;
     std::function<void(QCPPainter*)> m_draw;
 };
@@ -443,6 +448,18 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
                                                    : std::vector<LevelSegment>{};
     else
         m_bands.clear(), m_levelLines.clear();
+    if (m_model.contour && m_model.contourLevels.legend && !m_areas.empty()) {
+        // Room for the colour scale at the right of the plot area.
+        QCPAxisRect* rect = m_areas.front().rect;
+        rect->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
+        rect->setMargins(QMargins(0, 0, 80, 0));
+        auto* scale = new CAreaLayer(m_plot, "chartFront", rect, [this, rect](QCPPainter* p) {
+            const QRect r = rect->rect();
+            DrawLevelLegend(*p, QRect(r.right() + 10, r.top(), 70, r.height()), m_model.contourLevels, m_model);
+        });
+        scale->setClipToAxisRect(false);
+        m_layers.push_back(scale);
+    }
     for (std::size_t a = 0; a < m_areas.size(); ++a) {
         const Area* area = &m_areas[a];
         if (m_model.contour && a == 0)
@@ -750,6 +767,14 @@ void CPlot2D::Render(QPaintDevice& device, int width, int height, bool vector)
         painter.setMode(QCPPainter::pmNoCaching);
     }
     m_impl->m_plot->toPainter(&painter, width, height);
+}
+
+std::pair<double, double> CPlot2D::VisibleXRange() const
+{
+    if (m_impl->m_areas.empty())
+        return {0.0, 0.0};
+    const QCPRange r = m_impl->m_areas.front().x->range();
+    return {r.lower, r.upper};
 }
 
 std::vector<std::size_t> CPlot2D::DrawnPointCounts() const

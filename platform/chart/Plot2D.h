@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QCustomPlot;
@@ -50,6 +51,8 @@ public:
     // Draws the chart at that size onto the device (at least that large);
     // vector: for PDF and printers, without pixel caches.
     void Render(QPaintDevice& device, int width, int height, bool vector = false);
+    // The X range shown now (after zooming).
+    std::pair<double, double> VisibleXRange() const;
     // The points of each curve as the last layout reduced them.
     std::vector<std::size_t> DrawnPointCounts() const;
 

@@ -1,5 +1,6 @@
 // Drawing the 3-D charts: titles, walls with their grids, axes and labels, then bars, facets or polygons from the farthest to the nearest.
 #include "platform/chart/Contour.h"
+#include "platform/chart/LevelLegend.h"
 #include "platform/chart/Projection.h"
 #include "platform/chart/Scene3DView.h"
 #include "platform/chart/Ticks.h"
@@ -348,28 +349,6 @@ void AddPolygons(std::vector<Face>& faces, const CProjection& projection, const 
         f.edges = scene.edges;
         f.edgeColour = colour.darker(170);
         faces.push_back(std::move(f));
-    }
-}
-
-void DrawLevelLegend(QPainter& painter, const QRect& area, const LevelSet& levels, const ChartModel& model)
-{
-    if (levels.levels.empty())
-        return;
-    const int n = static_cast<int>(levels.levels.size());
-    const int height = std::min(area.height() - 20, 16 * n);
-    const double step = static_cast<double>(height) / n;
-    const int left = area.right() - 60;
-    const int top = area.top() + (area.height() - height) / 2;
-    painter.setFont(QFont("DejaVu Sans", 7));
-    const int every = std::max(1, static_cast<int>(std::ceil(12.0 / step)));
-    for (int i = 0; i < n; ++i) {
-        const double y = top + height - (i + 1) * step;
-        const std::size_t c = std::min<std::size_t>(static_cast<std::size_t>(i), levels.colours.size() - 1);
-        painter.fillRect(QRectF(left, y, 14, step + 0.5), Colour(levels.colours[c]));
-        if (i % every == 0) {
-            painter.setPen(Colour(model.deskFore));
-            painter.drawText(QPointF(left + 18, y + step + 3), QString::number(levels.levels[static_cast<std::size_t>(i)], 'g', 4));
-        }
     }
 }
 

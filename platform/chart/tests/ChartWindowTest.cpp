@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QLayout>
 
 #include <cmath>
 #include <filesystem>
@@ -427,6 +429,48 @@ TEST_F(ChartWindowTest, CursorTakesTheNearestPointAndNotifies)
     EXPECT_FALSE(chart->PlaceCursor(5, 5)); // outside the plot area
     ui::test::SavePicture(window, "chart-cursor");
     (void)before;
+}
+
+TEST_F(ChartWindowTest, ZoomByRectangleAndWheelRecomputesTheReductionAndDoubleClickGoesHome)
+{
+    const HCHART h = Make(CHART_SCIENTIFIC);
+    const int n = 100000;
+    std::vector<double> x(n), y(n);
+    for (int i = 0; i < n; ++i)
+        x[static_cast<std::size_t>(i)] = i, y[static_cast<std::size_t>(i)] = std::sin(i * 0.05) * 10;
+    ChartSetInt(h, prop::CurveCount, 1);
+    ChartSetInt(h, prop::PointCount, n);
+    ChartSetArray(h, prop::XData, std::span<const double>(x));
+    ChartSetArray(h, prop::YData, std::span<const double>(y));
+    ChartRebuild(h);
+    CChart* chart = ChartFromHandle(h);
+    QWidget* plot = chart->GetWidget()->layout()->itemAt(0)->widget();
+    plot->repaint();
+    const auto home = chart->GetVisibleXRange();
+    EXPECT_EQ(home, std::make_pair(0.0, n - 1.0));
+    const std::size_t homeDrawn = chart->GetDrawnPointCounts().at(0);
+    EXPECT_LT(homeDrawn, 4u * 900);
+    // Drag a rectangle over the middle fifth of the plot.
+    QTest::mousePress(plot, Qt::LeftButton, Qt::NoModifier, QPoint(400, 200));
+    QTest::mouseMove(plot, QPoint(480, 300));
+    QTest::mouseRelease(plot, Qt::LeftButton, Qt::NoModifier, QPoint(500, 300));
+    plot->repaint();
+    const auto zoomed = chart->GetVisibleXRange();
+    EXPECT_GT(zoomed.first, home.first + n * 0.2);
+    EXPECT_LT(zoomed.second, home.second - n * 0.2);
+    // Fewer samples per column now: the curve is drawn from the zoomed range alone, about as many points.
+    EXPECT_LT(chart->GetDrawnPointCounts().at(0), 4u * 900);
+    EXPECT_GT(chart->GetDrawnPointCounts().at(0), 100u);
+    // The wheel zooms further; a double click goes home.
+    QWheelEvent wheel(QPointF(450, 200), plot->mapToGlobal(QPointF(450, 200)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(plot, &wheel);
+    plot->repaint();
+    EXPECT_LT(chart->GetVisibleXRange().second - chart->GetVisibleXRange().first, zoomed.second - zoomed.first);
+    QTest::mouseDClick(plot, Qt::LeftButton, Qt::NoModifier, QPoint(450, 200));
+    plot->repaint();
+    EXPECT_EQ(chart->GetVisibleXRange(), home);
+    EXPECT_EQ(chart->GetDrawnPointCounts().at(0), homeDrawn);
 }
 
 TEST_F(ChartWindowTest, ReducedAndFullDrawingAgreeInEachColumn)
