@@ -1,10 +1,14 @@
 // Data exchange between dialog members and controls.
 #include "platform/ui/DataExchange.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SliderCtrl.h"
 
 #include <charconv>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,6 +60,22 @@ CButton& ButtonOf(CDataExchange* pDX, int id)
     return *button;
 }
 
+template <class Control>
+Control& ControlOf(CDataExchange* pDX, int id, const char* kind)
+{
+    auto* control = dynamic_cast<Control*>(pDX->PrepareCtrl(id));
+    if (control == nullptr)
+        throw std::logic_error("Control " + std::to_string(id) + " is no " + kind);
+    return *control;
+}
+
+std::string FormatNumber(double value, int digits)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*g", digits, value);
+    return text;
+}
+
 void InvalidEntry(CDataExchange* pDX, const std::string& message)
 {
     AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
@@ -71,6 +91,7 @@ CWnd* CDataExchange::PrepareCtrl(int id)
         throw std::logic_error("Dialog " + std::to_string(m_dialog->GetTemplate().id) + " has no control " +
                                std::to_string(id));
     m_lastControl = control;
+    m_lastId = id;
     return control;
 }
 
@@ -141,7 +162,7 @@ void DDX_Text(CDataExchange* pDX, int id, double& value)
     CWnd* control = pDX->PrepareCtrl(id);
     if (!pDX->m_saveAndValidate) {
         char text[64];
-        std::snprintf(text, sizeof text, "%.15g", value);
+        std::snprintf(text, sizeof text, "%.*g", DBL_DIG, value);
         control->SetWindowText(text);
         return;
     }
@@ -158,6 +179,112 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
         value = control->GetWindowText();
     else
         control->SetWindowText(value);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, float& value)
+{
+    CWnd* control = pDX->PrepareCtrl(id);
+    if (!pDX->m_saveAndValidate) {
+        control->SetWindowText(FormatNumber(value, FLT_DIG));
+        return;
+    }
+    double parsed = 0;
+    if (!ParseDouble(control->GetWindowText(), parsed) || std::fabs(parsed) > FLT_MAX)
+        InvalidEntry(pDX, "Please enter a number.");
+    value = static_cast<float>(parsed);
+}
+
+void DDX_CBIndex(CDataExchange* pDX, int id, int& index)
+{
+    CComboBox& combo = ControlOf<CComboBox>(pDX, id, "combo box");
+    if (pDX->m_saveAndValidate)
+        index = combo.GetCurSel();
+    else
+        combo.SetCurSel(index);
+}
+
+void DDX_CBString(CDataExchange* pDX, int id, std::string& value)
+{
+    CComboBox& combo = ControlOf<CComboBox>(pDX, id, "combo box");
+    if (pDX->m_saveAndValidate)
+        value = combo.GetWindowText();
+    else if (combo.SelectString(-1, value) == CB_ERR && !value.empty())
+        combo.SetWindowText(value);
+}
+
+void DDX_CBStringExact(CDataExchange* pDX, int id, std::string& value)
+{
+    CComboBox& combo = ControlOf<CComboBox>(pDX, id, "combo box");
+    if (pDX->m_saveAndValidate) {
+        value = combo.GetWindowText();
+        return;
+    }
+    const int found = combo.FindStringExact(-1, value);
+    if (found != CB_ERR)
+        combo.SetCurSel(found);
+    else if (!value.empty())
+        combo.SetWindowText(value);
+}
+
+void DDX_LBIndex(CDataExchange* pDX, int id, int& index)
+{
+    CListBox& list = ControlOf<CListBox>(pDX, id, "list box");
+    if (pDX->m_saveAndValidate)
+        index = list.GetCurSel();
+    else
+        list.SetCurSel(index);
+}
+
+void DDX_LBString(CDataExchange* pDX, int id, std::string& value)
+{
+    CListBox& list = ControlOf<CListBox>(pDX, id, "list box");
+    if (pDX->m_saveAndValidate) {
+        const int selected = list.GetCurSel();
+        value = selected != LB_ERR ? list.GetText(selected) : std::string();
+    } else {
+        list.SelectString(-1, value);
+    }
+}
+
+void DDX_Slider(CDataExchange* pDX, int id, int& value)
+{
+    CSliderCtrl& slider = ControlOf<CSliderCtrl>(pDX, id, "slider");
+    if (pDX->m_saveAndValidate)
+        value = slider.GetPos();
+    else
+        slider.SetPos(value);
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
+{
+    CWnd* existing = pDX->PrepareCtrl(id);
+    if (existing != &control && !control.SubclassDlgItem(id, pDX->m_dialog))
+        throw std::logic_error("Control " + std::to_string(id) + " cannot be bound");
+}
+
+void DDV_MinMaxFloat(CDataExchange* pDX, float value, float min, float max)
+{
+    if (pDX->m_saveAndValidate && (value < min || value > max))
+        InvalidEntry(pDX, "Please enter a number between " + FormatNumber(min, FLT_DIG) + " and " +
+                              FormatNumber(max, FLT_DIG) + ".");
+}
+
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max)
+{
+    if (pDX->m_saveAndValidate && (value < min || value > max))
+        InvalidEntry(pDX, "Please enter a number between " + FormatNumber(min, DBL_DIG) + " and " +
+                              FormatNumber(max, DBL_DIG) + ".");
+}
+
+void DDV_MaxChars(CDataExchange* pDX, const std::string& value, int maxChars)
+{
+    if (!pDX->m_saveAndValidate) {
+        if (auto* edit = dynamic_cast<CEdit*>(pDX->m_dialog->GetDlgItem(pDX->LastControlId())))
+            edit->LimitText(maxChars);
+        return;
+    }
+    if (static_cast<int>(value.size()) > maxChars)
+        InvalidEntry(pDX, "Please enter no more than " + std::to_string(maxChars) + " characters.");
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int value, int min, int max)

@@ -1,4 +1,4 @@
-// Dialogs from templates: the modal run, notifications to handlers, control operations by id.
+// Dialogs from templates: the modal run, modeless and child windows, notifications to handlers, control operations by id, resizing.
 #include "platform/ui/Dialog.h"
 
 #include "platform/ui/DataExchange.h"
@@ -10,21 +10,88 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QLineEdit>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QSizeGrip>
 
+#include <optional>
 #include <stdexcept>
 
 namespace platform::ui {
 
 // The Qt window of a running dialog: Escape, the close box and reject() are the
-// IDCANCEL command, as they are for the system's dialogs.
+// IDCANCEL command, as they are for the system's dialogs. A child window leaves
+// Escape, and Enter when it has no default button, to the window around it.
 class CDialog::CWindow : public QDialog {
 public:
-    CWindow(CDialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner) {}
-    void reject() override { m_owner.Notify(Notification::Clicked, IDCANCEL); }
+    CWindow(CDialog& owner, QWidget* parent, bool child)
+        : QDialog(parent, child ? Qt::Widget : Qt::WindowFlags()), m_owner(owner), m_child(child)
+    {
+    }
+
+    void reject() override
+    {
+        if (m_child)
+            return;
+        CNotification notification;
+        notification.code = Notification::Clicked;
+        notification.id = IDCANCEL;
+        notification.control = &m_owner;
+        m_owner.Notify(notification);
+    }
+
+    bool m_initialised{false};
+    bool m_running{false};             // in the modal loop
+    std::optional<int> m_earlyEnd;     // EndDialog before the modal loop started
+    std::optional<QRect> m_requested;  // the geometry MoveWindow asked for
+    bool m_stateChanged{false};        // maximised, minimised or restored since the last size change
+    QRect m_lastGeometry;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (m_child) {
+            const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+            if (event->key() == Qt::Key_Escape || (enter && !HasDefaultButton())) {
+                event->ignore();
+                return;
+            }
+        }
+        QDialog::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QDialog::resizeEvent(event);
+        m_owner.Resized();
+    }
+    // A move alone is no size change. A drag of the left or top border moves
+    // and resizes; its move may come before its resize or after it.
+    void moveEvent(QMoveEvent* event) override
+    {
+        QDialog::moveEvent(event);
+        if (geometry().size() == m_lastGeometry.size())
+            m_lastGeometry = geometry();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            m_stateChanged = true;
+        QDialog::changeEvent(event);
+    }
 
 private:
+    bool HasDefaultButton() const
+    {
+        for (const QPushButton* button : findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisible())
+                return true;
+        }
+        return false;
+    }
+
     CDialog& m_owner;
+    bool m_child;
 };
 
 class CDialog::CRun : public CModalRun {
@@ -61,6 +128,41 @@ CDialog::~CDialog()
     Destroy();
 }
 
+bool CDialog::CreateWindowIn(QWidget* parent, bool child)
+{
+    if (m_window != nullptr)
+        return false;
+    m_window = new CWindow(*this, parent, child);
+    Attach(m_window);
+    m_window->setWindowTitle(ToQString(m_template.caption));
+    m_window->setFont(DialogQFont(m_template.font));
+    if ((m_template.style & dialog_style::TopMost) != 0 && !child)
+        m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    m_controls = BuildControls(*m_window, m_template);
+    const bool resizable = (m_template.style & dialog_style::ThickFrame) != 0;
+    if (resizable || child) {
+        // The template's size is where the window starts; the user (or the parent) may change it.
+        const QSize size = m_window->size();
+        m_window->setMinimumSize(0, 0);
+        m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        m_window->resize(size);
+    }
+    m_window->m_lastGeometry = m_window->geometry();
+    OnInitDialog();
+    if (m_window == nullptr)
+        return true; // OnInitDialog destroyed it
+    m_window->m_initialised = true;
+    m_window->m_lastGeometry = m_window->geometry();
+    if (resizable)
+        ApplyMinMaxInfo();
+    return true;
+}
+
+QDialog* CDialog::GetDialogWindow() const
+{
+    return m_window;
+}
+
 int CDialog::DoModal()
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
@@ -75,27 +177,39 @@ int CDialog::DoModal()
 
     QWidget* parent = m_parent != nullptr && m_parent->GetWidget() != nullptr ? m_parent->GetWidget()
                                                                              : QApplication::activeWindow();
-    m_window = new CWindow(*this, parent);
-    Attach(m_window);
-    m_window->setWindowTitle(ToQString(m_template.caption));
-    m_window->setFont(DialogQFont(m_template.font));
-    m_controls = BuildControls(*m_window, m_template);
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const int id = m_template.controls[i].id;
-        QWidget* widget = m_controls[i]->GetWidget();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QObject::connect(button, &QAbstractButton::clicked, m_window, [this, id] { Notify(Notification::Clicked, id); });
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            QObject::connect(edit, &QLineEdit::textChanged, m_window, [this, id] { Notify(Notification::Changed, id); });
-    }
-    OnInitDialog();
+    CreateWindowIn(parent, false);
+    if (m_window == nullptr)
+        return IDCANCEL;
+    if (m_window->m_earlyEnd)
+        return *m_window->m_earlyEnd;
     CRun run(*this);
+    m_window->m_running = true;
     return RunModal(*m_window, run);
+}
+
+bool CDialog::Create(CWnd* parent)
+{
+    if (m_window != nullptr)
+        return false;
+    const bool child = (m_template.style & dialog_style::Child) != 0;
+    QWidget* parentWidget = parent != nullptr ? parent->GetWidget() : nullptr;
+    if (child && parentWidget == nullptr)
+        throw std::logic_error("Dialog " + std::to_string(m_template.id) + " needs a parent window");
+    CreateWindowIn(parentWidget, child);
+    if (m_window != nullptr && !m_window->m_earlyEnd)
+        m_window->show();
+    return m_window != nullptr;
+}
+
+void CDialog::DestroyWindow()
+{
+    Destroy();
 }
 
 void CDialog::Destroy()
 {
     m_controls.clear();
+    m_extraControls.clear();
     Attach(nullptr);
     delete m_window;
     m_window = nullptr;
@@ -105,6 +219,8 @@ void CDialog::EndDialog(int result)
 {
     if (m_window == nullptr)
         throw std::logic_error("Dialog " + std::to_string(m_template.id) + " is not running");
+    if (!m_window->m_running && !m_window->isVisible())
+        m_window->m_earlyEnd = result;
     m_window->done(result);
 }
 
@@ -142,21 +258,60 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CDialog::OnSizing(UINT, CRect*)
+{
+}
+
+void CDialog::OnSize(UINT, int, int)
+{
+}
+
+void CDialog::OnGetMinMaxInfo(MINMAXINFO*)
+{
+}
+
 void CDialog::SetHandler(Notification notification, int id, Handler handler)
+{
+    m_handlers[{notification, id}] = [handler = std::move(handler)](CNotification&) { handler(); };
+}
+
+void CDialog::SetNotifyHandler(Notification notification, int id, NotifyHandler handler)
 {
     m_handlers[{notification, id}] = std::move(handler);
 }
 
-void CDialog::Notify(Notification notification, int id)
+bool CDialog::OnNotify(CNotification& notification)
+{
+    // Only this dialog's own controls; those of windows inside it (pages, bars) are theirs.
+    bool own = notification.control == this;
+    for (const auto* list : {&m_controls, &m_extraControls}) {
+        for (const auto& control : *list) {
+            if (!own && notification.control != nullptr && control->GetWidget() != nullptr &&
+                control->GetWidget() == notification.control->GetWidget())
+                own = true;
+        }
+    }
+    if (!own)
+        return false;
+    const auto it = m_handlers.find({notification.code, notification.id});
+    const bool standard = notification.code == Notification::Clicked &&
+                          (notification.id == IDOK || notification.id == IDCANCEL);
+    if (it == m_handlers.end() && !standard)
+        return false;
+    Notify(notification);
+    return true;
+}
+
+void CDialog::Notify(CNotification& notification)
 {
     try {
-        const auto it = m_handlers.find({notification, id});
+        const auto it = m_handlers.find({notification.code, notification.id});
         if (it != m_handlers.end()) {
-            const Handler handler = it->second; // the handler may replace itself
-            handler();
-        } else if (notification == Notification::Clicked && id == IDOK) {
+            const NotifyHandler handler = it->second; // the handler may replace itself
+            handler(notification);
+        } else if (notification.code == Notification::Clicked && notification.id == IDOK) {
             OnOK();
-        } else if (notification == Notification::Clicked && id == IDCANCEL) {
+        } else if (notification.code == Notification::Clicked && notification.id == IDCANCEL) {
             OnCancel();
         }
     } catch (const std::exception& error) {
@@ -164,11 +319,82 @@ void CDialog::Notify(Notification notification, int id)
     }
 }
 
+void CDialog::MoveWindow(int x, int y, int width, int height, bool repaint)
+{
+    if (m_window != nullptr)
+        m_window->m_requested = QRect(x, y, width, height);
+    CWnd::MoveWindow(x, y, width, height, repaint);
+    if (m_window != nullptr)
+        m_window->m_requested.reset();
+}
+
+void CDialog::Resized()
+{
+    if (m_window == nullptr || !m_window->m_initialised)
+        return;
+    const QRect now = m_window->geometry();
+    const QRect last = m_window->m_lastGeometry;
+    const Qt::WindowStates state = m_window->windowState();
+    const bool byProgram = m_window->m_requested.has_value() || m_window->m_stateChanged ||
+                           (state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0;
+    m_window->m_stateChanged = false;
+    m_window->m_lastGeometry = now;
+    UINT side = 0;
+    if (!byProgram) {
+        // A drag moves one border across, one down, or the two of a corner.
+        const bool left = now.left() != last.left();
+        const bool right = now.right() != last.right();
+        const bool top = now.top() != last.top();
+        const bool bottom = now.bottom() != last.bottom();
+        if (!(left && right) && !(top && bottom)) {
+            static const UINT kSides[3][3] = {
+                // across: none, left, right; down: none, top, bottom
+                {0, WMSZ_TOP, WMSZ_BOTTOM},
+                {WMSZ_LEFT, WMSZ_TOPLEFT, WMSZ_BOTTOMLEFT},
+                {WMSZ_RIGHT, WMSZ_TOPRIGHT, WMSZ_BOTTOMRIGHT},
+            };
+            side = kSides[left ? 1 : right ? 2 : 0][top ? 1 : bottom ? 2 : 0];
+        }
+    }
+    if (side != 0) {
+        const QPoint origin = m_window->isWindow() ? now.topLeft() : m_window->mapToGlobal(QPoint(0, 0));
+        CRect rect{origin.x(), origin.y(), origin.x() + now.width(), origin.y() + now.height()};
+        OnSizing(side, &rect);
+    }
+    const UINT type = (state & Qt::WindowMaximized) != 0   ? SIZE_MAXIMIZED
+                      : (state & Qt::WindowMinimized) != 0 ? SIZE_MINIMIZED
+                                                           : SIZE_RESTORED;
+    OnSize(type, now.width(), now.height());
+    if ((m_template.style & dialog_style::ThickFrame) != 0)
+        ApplyMinMaxInfo();
+}
+
+void CDialog::ApplyMinMaxInfo()
+{
+    MINMAXINFO info;
+    info.ptMinTrackSize = {m_window->minimumWidth(), m_window->minimumHeight()};
+    info.ptMaxTrackSize = {m_window->maximumWidth(), m_window->maximumHeight()};
+    OnGetMinMaxInfo(&info);
+    if (m_window == nullptr)
+        return;
+    m_window->setMinimumSize(std::max(0, info.ptMinTrackSize.x), std::max(0, info.ptMinTrackSize.y));
+    m_window->setMaximumSize(std::min(QWIDGETSIZE_MAX, std::max(1, info.ptMaxTrackSize.x)),
+                             std::min(QWIDGETSIZE_MAX, std::max(1, info.ptMaxTrackSize.y)));
+}
+
 CWnd* CDialog::GetDlgItem(int id) const
 {
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_template.controls[i].id == id)
-            return m_controls[i].get();
+        if (m_template.controls[i].id == id) {
+            CWnd* owner = FromHandle(m_controls[i]->GetWidget());
+            return owner != nullptr ? owner : m_controls[i].get();
+        }
+    }
+    for (const auto& control : m_extraControls) {
+        if (control->GetDlgCtrlID() == id) {
+            CWnd* owner = FromHandle(control->GetWidget());
+            return owner != nullptr ? owner : control.get();
+        }
     }
     return nullptr;
 }
@@ -243,10 +469,44 @@ std::string CDialog::GetDlgItemText(int id) const
     return Control(id).GetWindowText();
 }
 
+void CDialog::SetDlgItemInt(int id, int value, bool isSigned)
+{
+    SetDlgItemText(id, isSigned ? std::to_string(value) : std::to_string(static_cast<unsigned>(value)));
+}
+
 DialogRect CDialog::MapDialogRect(const DialogRect& rect) const
 {
     const QRect pixels = DialogUnitsToPixels(rect, DialogBaseUnits(DialogQFont(m_template.font)));
     return {pixels.x(), pixels.y(), pixels.width(), pixels.height()};
+}
+
+void CDialog::CenterWindow()
+{
+    QWidget* window = Widget();
+    if (!window->isWindow())
+        return;
+    const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    QRect area;
+    if (owner != nullptr && owner->isVisible())
+        area = owner->frameGeometry();
+    else if (const QScreen* screen = window->screen())
+        area = screen->availableGeometry();
+    if (area.isEmpty())
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+CWnd* CDialog::CreateSizeGrip(int id)
+{
+    auto* grip = new QSizeGrip(Widget());
+    const QSize size = grip->sizeHint();
+    grip->setGeometry(Widget()->width() - size.width(), Widget()->height() - size.height(), size.width(), size.height());
+    grip->raise();
+    grip->show();
+    m_extraControls.push_back(std::make_unique<CWnd>(grip, id));
+    return m_extraControls.back().get();
 }
 
 } // namespace platform::ui

@@ -1,6 +1,12 @@
 // Controls from a template: rectangles in dialog units, or a plain top-to-bottom form.
 #include "platform/ui/DialogBuilder.h"
 
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlWidgets.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Text.h"
 
 #include <QButtonGroup>
@@ -11,10 +17,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -36,28 +46,114 @@ bool IsButtonKind(ControlKind kind)
     return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton;
 }
 
+// Kinds that stand in one row beside the label before them in the plain form.
+bool IsFieldKind(ControlKind kind)
+{
+    return kind == ControlKind::Edit || kind == ControlKind::ComboBox || kind == ControlKind::DropList ||
+           kind == ControlKind::Slider || kind == ControlKind::Spin || kind == ControlKind::Progress;
+}
+
+// A one-line edit that tells its parent when it gets and loses the focus.
+class CLineEditWidget : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        detail::Notify(this, Notification::SetFocus);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        detail::Notify(this, Notification::KillFocus);
+    }
+};
+
+// A multi-line edit; without style::WantReturn, Enter goes to the dialog's default button.
+class CTextEditWidget : public QPlainTextEdit {
+public:
+    CTextEditWidget(QWidget* parent, bool wantReturn) : QPlainTextEdit(parent), m_wantReturn(wantReturn) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!m_wantReturn && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            event->modifiers() == Qt::NoModifier) {
+            event->ignore();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusInEvent(event);
+        detail::Notify(this, Notification::SetFocus);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QPlainTextEdit::focusOutEvent(event);
+        detail::Notify(this, Notification::KillFocus);
+    }
+
+private:
+    bool m_wantReturn;
+};
+
+// A label; with style::Notify a click on it tells the parent.
+class CLabelWidget : public QLabel {
+public:
+    CLabelWidget(const QString& text, QWidget* parent, bool notify) : QLabel(text, parent), m_notify(notify) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (m_notify && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            detail::Notify(this, Notification::Clicked);
+    }
+
+private:
+    bool m_notify;
+};
+
+template <class Control>
+std::unique_ptr<CWnd> CreateByClass(const ControlTemplate& control, QDialog& window)
+{
+    auto created = std::make_unique<Control>();
+    created->Create(control.style, {}, &window, control.id);
+    return created;
+}
+
 std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& window)
 {
     const QString caption = ToQString(control.caption);
     switch (control.kind) {
     case ControlKind::PushButton:
-    case ControlKind::DefPushButton: {
-        auto* button = new QPushButton(caption, &window);
-        button->setDefault(control.kind == ControlKind::DefPushButton);
-        return std::make_unique<CButton>(button, control.id);
-    }
+    case ControlKind::DefPushButton:
     case ControlKind::CheckBox:
-        return std::make_unique<CButton>(new QCheckBox(caption, &window), control.id);
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(caption, &window);
-        // Exclusion is by group (BuildControls), not by parent as Qt does by default.
-        radio->setAutoExclusive(false);
-        return std::make_unique<CButton>(radio, control.id);
+        QAbstractButton* button = nullptr;
+        if (control.kind == ControlKind::CheckBox) {
+            button = new QCheckBox(caption, &window);
+        } else if (control.kind == ControlKind::RadioButton) {
+            auto* radio = new QRadioButton(caption, &window);
+            // Exclusion is by group (BuildControls), not by parent as Qt does by default.
+            radio->setAutoExclusive(false);
+            button = radio;
+        } else {
+            auto* push = new QPushButton(caption, &window);
+            push->setDefault(control.kind == ControlKind::DefPushButton);
+            button = push;
+        }
+        QObject::connect(button, &QAbstractButton::clicked, button, [button] { detail::Notify(button, Notification::Clicked); });
+        return std::make_unique<CButton>(button, control.id);
     }
     case ControlKind::GroupBox:
         return std::make_unique<CButton>(new QGroupBox(caption, &window), control.id);
     case ControlKind::Static: {
-        auto* label = new QLabel(caption, &window);
+        auto* label = new CLabelWidget(caption, &window, (control.style & style::Notify) != 0);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         const Qt::Alignment across = (control.style & style::Center) != 0 ? Qt::AlignHCenter
@@ -66,16 +162,47 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& win
         label->setAlignment(across | Qt::AlignTop);
         return std::make_unique<CStatic>(label, control.id);
     }
+    case ControlKind::Frame: {
+        auto* frame = new QLabel(&window);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        return std::make_unique<CStatic>(frame, control.id);
+    }
     case ControlKind::Edit: {
-        auto* edit = new QLineEdit(caption, &window);
+        if ((control.style & style::Multiline) != 0) {
+            auto* text = new CTextEditWidget(&window, (control.style & style::WantReturn) != 0);
+            text->setPlainText(caption);
+            text->setReadOnly((control.style & style::ReadOnly) != 0);
+            text->setTabChangesFocus(true);
+            QObject::connect(text, &QPlainTextEdit::textChanged, text, [text] { detail::Notify(text, Notification::Changed); });
+            return std::make_unique<CEdit>(text, control.id);
+        }
+        auto* edit = new CLineEditWidget(caption, &window);
         if ((control.style & style::Password) != 0)
             edit->setEchoMode(QLineEdit::Password);
         if ((control.style & style::ReadOnly) != 0)
             edit->setReadOnly(true);
         if ((control.style & style::Number) != 0)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+        else if ((control.style & style::UpperCase) != 0)
+            edit->setValidator(new detail::CUpperCaseValidator(edit));
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { detail::Notify(edit, Notification::Changed); });
         return std::make_unique<CEdit>(edit, control.id);
     }
+    case ControlKind::ComboBox:
+    case ControlKind::DropList: {
+        auto combo = std::make_unique<CComboBox>();
+        const std::uint64_t kind = control.kind == ControlKind::DropList ? style::DropDownList : 0;
+        combo->Create(control.style | kind, {}, &window, control.id);
+        return combo;
+    }
+    case ControlKind::ListBox:
+        return CreateByClass<CListBox>(control, window);
+    case ControlKind::Slider:
+        return CreateByClass<CSliderCtrl>(control, window);
+    case ControlKind::Spin:
+        return CreateByClass<CSpinButtonCtrl>(control, window);
+    case ControlKind::Progress:
+        return CreateByClass<CProgressCtrl>(control, window);
     }
     throw std::logic_error("Unknown control kind");
 }
@@ -108,7 +235,7 @@ void LayOutForm(QDialog& window, const DialogTemplate& dialogTemplate, const std
         if (current != form && groupHasControls && (specs[i].style & style::Group) != 0)
             current = form;
         groupHasControls = true;
-        if (kind == ControlKind::Static && i + 1 < specs.size() && specs[i + 1].kind == ControlKind::Edit) {
+        if (kind == ControlKind::Static && i + 1 < specs.size() && IsFieldKind(specs[i + 1].kind)) {
             auto* row = new QHBoxLayout;
             row->addWidget(widget);
             row->addWidget(controls[i + 1]->GetWidget(), 1);
@@ -178,6 +305,8 @@ std::vector<std::unique_ptr<CWnd>> BuildControls(QDialog& window, const DialogTe
                 group = new QButtonGroup(&window);
             group->addButton(static_cast<QRadioButton*>(widget));
         }
+        if (spec.kind == ControlKind::Spin && (spec.style & style::AutoBuddy) != 0 && controls.size() >= 2)
+            static_cast<CSpinButtonCtrl*>(controls.back().get())->SetBuddy(controls[controls.size() - 2].get());
         if ((spec.style & style::Disabled) != 0)
             widget->setEnabled(false);
         if ((spec.style & style::Hidden) != 0)

@@ -1,7 +1,29 @@
 // The numbers the system's window code uses: command ids, message-box types and answers, show and check states.
 #pragma once
 
+#include <cstdint>
+
 namespace platform::ui {
+
+// The integer types of window messages and item data.
+using UINT = unsigned int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using DWORD_PTR = std::uintptr_t;
+
+// Colours as 0x00BBGGRR, red in the low byte.
+using COLORREF = std::uint32_t;
+constexpr COLORREF RGB(int red, int green, int blue)
+{
+    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+// No colour of one's own: the control's default.
+inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
+inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
 
 // Command ids of the standard buttons, also the answers of DoModal and MessageBox.
 inline constexpr int IDOK = 1;
@@ -45,11 +67,36 @@ inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int BST_INDETERMINATE = 2;
 
-// What a control tells its dialog; handlers are registered per notification and control id.
+// The answers of list and combo boxes for "no such item" and "no room".
+inline constexpr int LB_ERR = -1;
+inline constexpr int LB_ERRSPACE = -2;
+inline constexpr int CB_ERR = -1;
+inline constexpr int CB_ERRSPACE = -2;
+
+// Mouse buttons of a click.
+inline constexpr int MK_LBUTTON = 0x1;
+inline constexpr int MK_RBUTTON = 0x2;
+inline constexpr int MK_MBUTTON = 0x10;
+
+// What a control tells its parent; handlers are registered per notification and control id.
 enum class Notification {
-    Clicked,          // a button was clicked (by the user, Enter, Escape for IDCANCEL, or CButton::Click)
-    Changed,          // the text of an edit changed
-    SelectionChanged, // the selection of a list or combo box changed
+    Clicked,          // a button was clicked (by the user, Enter, Escape for IDCANCEL, or CButton::Click);
+                      // a list, tree or notifying label was clicked with the left button
+    Changed,          // the text of an edit, or of a combo box's edit, was changed
+    SelectionChanged, // the user changed the selection of a list box, combo box, tree or list control
+    DoubleClicked,    // an item of a list box, tree or list control was double-clicked
+    RightClicked,     // a tree or list control was clicked with the right button
+    SetFocus,         // the control got the keyboard focus
+    KillFocus,        // the control lost the keyboard focus
+    DropDown,         // the list of a combo box is about to open
+    ColumnClick,      // a heading of a list control was clicked (subItem: its column)
+    ItemChanged,      // an item of a list control changed its state (item; the user or the program)
+    GetDispInfo,      // a list control asks for the text of a cell set to LPSTR_TEXTCALLBACK
+    CustomDraw,       // a list control is about to draw a cell: the handler may set its colours
+    DeltaPos,         // a spin button is about to move (pos, delta); a non-zero result refuses it
+    Scroll,           // a slider or spin button moved (pos)
+    ReleasedCapture,  // the mouse button was released over a slider after a click or drag
+    ItemExpanding,    // a tree item is about to open or close (treeItem)
 };
 
 } // namespace platform::ui

@@ -1,26 +1,113 @@
-// The window operations over Qt widgets.
+// The window operations over Qt widgets, the map from widgets to their windows, and notifications.
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/Colour.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/WinDefs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVariant>
 #include <QWidget>
 
 #include <stdexcept>
 
 namespace platform::ui {
 
+namespace {
+
+constexpr const char* kOwnerProperty = "yq.wnd";
+
+void SetOwner(QWidget* widget, CWnd* owner)
+{
+    widget->setProperty(kOwnerProperty, QVariant::fromValue(reinterpret_cast<quintptr>(owner)));
+}
+
+CRect FromQRect(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, COLORREF colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour == CLR_DEFAULT ? QApplication::palette(widget).color(role) : ToQColor(colour));
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+CWnd::CWnd(QWidget* widget, int id) : m_id(id)
+{
+    Attach(widget);
+}
+
+CWnd::~CWnd()
+{
+    if (m_widget != nullptr && FromHandle(m_widget) == this)
+        SetOwner(m_widget, m_previousOwner);
+}
+
+CWnd* CWnd::FromHandle(const QWidget* widget)
+{
+    if (widget == nullptr)
+        return nullptr;
+    return reinterpret_cast<CWnd*>(widget->property(kOwnerProperty).value<quintptr>());
+}
+
+void CWnd::Attach(QWidget* widget)
+{
+    if (m_widget != nullptr && FromHandle(m_widget) == this)
+        SetOwner(m_widget, m_previousOwner);
+    m_previousOwner = nullptr;
+    m_widget = widget;
+    if (widget != nullptr)
+        SetOwner(widget, this);
+}
+
 QWidget* CWnd::Widget() const
 {
     if (m_widget == nullptr)
         throw std::logic_error("Window " + std::to_string(m_id) + " does not exist");
     return m_widget;
+}
+
+CWnd* CWnd::GetDlgItem(int id) const
+{
+    if (m_widget == nullptr)
+        return nullptr;
+    for (QWidget* child : m_widget->findChildren<QWidget*>()) {
+        CWnd* window = FromHandle(child);
+        if (window != nullptr && window->GetDlgCtrlID() == id && window != this)
+            return window;
+    }
+    return nullptr;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    for (QWidget* widget = Widget()->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        if (CWnd* window = FromHandle(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+bool CWnd::SubclassDlgItem(int id, CWnd* parent)
+{
+    CWnd* control = parent != nullptr ? parent->GetDlgItem(id) : nullptr;
+    if (control == nullptr || control == this)
+        return control == this;
+    Attach(control->GetWidget());
+    m_previousOwner = control;
+    m_id = id;
+    return true;
 }
 
 void CWnd::EnableWindow(bool enable)
@@ -48,9 +135,66 @@ void CWnd::SetFocus()
     Widget()->setFocus(Qt::OtherFocusReason);
 }
 
-void CWnd::MoveWindow(int x, int y, int width, int height)
+void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)
 {
     Widget()->setGeometry(x, y, width, height);
+    if (repaint)
+        Widget()->update();
+}
+
+void CWnd::MoveWindow(const CRect& rect, bool repaint)
+{
+    MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+void CWnd::GetClientRect(CRect* rect) const
+{
+    *rect = FromQRect(Widget()->rect());
+}
+
+void CWnd::GetWindowRect(CRect* rect) const
+{
+    const QWidget* widget = Widget();
+    *rect = FromQRect(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+void CWnd::ScreenToClient(CPoint* point) const
+{
+    const QPoint local = Widget()->mapFromGlobal(QPoint(point->x, point->y));
+    *point = {local.x(), local.y()};
+}
+
+void CWnd::ScreenToClient(CRect* rect) const
+{
+    const QPoint origin = Widget()->mapFromGlobal(QPoint(0, 0));
+    rect->OffsetRect(origin.x(), origin.y());
+}
+
+void CWnd::ClientToScreen(CPoint* point) const
+{
+    const QPoint global = Widget()->mapToGlobal(QPoint(point->x, point->y));
+    *point = {global.x(), global.y()};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const
+{
+    const QPoint origin = Widget()->mapToGlobal(QPoint(0, 0));
+    rect->OffsetRect(origin.x(), origin.y());
+}
+
+void CWnd::Invalidate(bool)
+{
+    Widget()->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    Widget()->repaint();
+}
+
+void CWnd::SetRedraw(bool redraw)
+{
+    Widget()->setUpdatesEnabled(redraw);
 }
 
 void CWnd::SetWindowText(const std::string& text)
@@ -61,6 +205,37 @@ void CWnd::SetWindowText(const std::string& text)
 std::string CWnd::GetWindowText() const
 {
     return FromQString(Widget()->windowTitle());
+}
+
+bool CWnd::NotifyParent(CNotification& notification)
+{
+    notification.id = m_id;
+    notification.control = this;
+    if (OnChildNotify(notification))
+        return true;
+    for (QWidget* widget = Widget()->parentWidget(); widget != nullptr; widget = widget->parentWidget()) {
+        CWnd* window = FromHandle(widget);
+        if (window != nullptr && window->OnNotify(notification))
+            return true;
+    }
+    return false;
+}
+
+bool CWnd::NotifyParent(Notification code)
+{
+    CNotification notification;
+    notification.code = code;
+    return NotifyParent(notification);
+}
+
+bool CWnd::OnChildNotify(CNotification&)
+{
+    return false;
+}
+
+bool CWnd::OnNotify(CNotification&)
+{
+    return false;
 }
 
 int CButton::GetCheck() const
@@ -118,36 +293,110 @@ std::string CButton::GetWindowText() const
 
 void CEdit::SetReadOnly(bool readOnly)
 {
-    static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly);
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget()))
+        edit->setReadOnly(readOnly);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(Widget()))
+        text->setReadOnly(readOnly);
 }
 
 void CEdit::SetSel(int start, int end)
 {
-    auto* edit = static_cast<QLineEdit*>(Widget());
-    const int length = static_cast<int>(edit->text().size());
-    if (end < 0 || end > length)
-        end = length;
-    edit->setSelection(start, end - start);
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget())) {
+        const int length = static_cast<int>(edit->text().size());
+        if (end < 0 || end > length)
+            end = length;
+        start = std::clamp(start, 0, end);
+        edit->setSelection(start, end - start);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(Widget())) {
+        QTextCursor cursor = text->textCursor();
+        const int length = static_cast<int>(text->toPlainText().size());
+        if (end < 0 || end > length)
+            end = length;
+        cursor.setPosition(std::clamp(start, 0, end));
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+    }
+}
+
+void CEdit::GetSel(int& start, int& end) const
+{
+    start = end = 0;
+    if (const auto* edit = qobject_cast<const QLineEdit*>(Widget())) {
+        start = end = edit->cursorPosition();
+        if (edit->hasSelectedText()) {
+            start = edit->selectionStart();
+            end = edit->selectionEnd();
+        }
+    } else if (const auto* text = qobject_cast<const QPlainTextEdit*>(Widget())) {
+        start = text->textCursor().selectionStart();
+        end = text->textCursor().selectionEnd();
+    }
+}
+
+void CEdit::ReplaceSel(const std::string& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget()))
+        edit->insert(ToQString(text));
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(Widget()))
+        plain->insertPlainText(ToQString(text));
+}
+
+void CEdit::LimitText(int maxChars)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget()))
+        edit->setMaxLength(maxChars > 0 ? maxChars : 32767);
+}
+
+void CEdit::SetTextColor(COLORREF colour)
+{
+    SetColour(Widget(), QPalette::Text, colour);
+}
+
+void CEdit::SetBkColor(COLORREF colour)
+{
+    SetColour(Widget(), QPalette::Base, colour);
 }
 
 void CEdit::SetWindowText(const std::string& text)
 {
-    static_cast<QLineEdit*>(Widget())->setText(ToQString(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget()))
+        edit->setText(ToQString(text));
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(Widget()))
+        // Windows edits break lines at CR LF; Qt at LF.
+        plain->setPlainText(ToQString(text).replace("\r\n", "\n"));
 }
 
 std::string CEdit::GetWindowText() const
 {
-    return FromQString(static_cast<const QLineEdit*>(Widget())->text());
+    if (const auto* edit = qobject_cast<const QLineEdit*>(Widget()))
+        return FromQString(edit->text());
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(Widget()))
+        return FromQString(plain->toPlainText().replace("\n", "\r\n"));
+    return {};
+}
+
+void CStatic::SetTextColor(COLORREF colour)
+{
+    SetColour(Widget(), QPalette::WindowText, colour);
+}
+
+void CStatic::SetBkColor(COLORREF colour)
+{
+    Widget()->setAutoFillBackground(colour != CLR_DEFAULT);
+    SetColour(Widget(), QPalette::Window, colour);
 }
 
 void CStatic::SetWindowText(const std::string& text)
 {
-    static_cast<QLabel*>(Widget())->setText(ToQString(text));
+    if (auto* label = qobject_cast<QLabel*>(Widget()))
+        label->setText(ToQString(text));
 }
 
 std::string CStatic::GetWindowText() const
 {
-    return FromQString(static_cast<const QLabel*>(Widget())->text());
+    if (const auto* label = qobject_cast<const QLabel*>(Widget()))
+        return FromQString(label->text());
+    return {};
 }
 
 } // namespace platform::ui

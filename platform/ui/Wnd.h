@@ -1,24 +1,72 @@
-// Windows as the calling code knows them: a handle on a Qt widget with the window operations, and the control kinds.
+// Windows as the calling code knows them: a handle on a Qt widget with the window operations, notifications, and the basic controls.
 #pragma once
+
+#include "platform/ui/Rect.h"
+#include "platform/ui/WinDefs.h"
+
+#include <QPointer>
+#include <QWidget>
 
 #include <string>
 
-class QWidget;
 
 namespace platform::ui {
 
-// A window: a dialog, or a control of one. It does not own its widget (Qt
-// parents do). Texts are Windows-1252. Operations on a window that does not
-// exist (a dialog that is not running) throw std::logic_error.
+class CWnd;
+
+// A tree control's item; nullptr is no item.
+struct TreeItemTag;
+using HTREEITEM = TreeItemTag*;
+
+// What a control tells its parent (MFC's WM_COMMAND and WM_NOTIFY in one):
+// the notification, the control, and what the notification carries. Fields a
+// notification does not use keep their defaults.
+struct CNotification {
+    Notification code{Notification::Clicked};
+    int id{0};              // the control's id
+    CWnd* control{nullptr}; // the control
+    CPoint point{-1, -1};   // clicks: where, in the control's client coordinates
+    int button{0};          // clicks: MK_LBUTTON, MK_RBUTTON or MK_MBUTTON
+    int item{-1};           // list box, combo box and list control: the item (row); -1 for none
+    int subItem{-1};        // list control: the column
+    HTREEITEM treeItem{nullptr};
+    bool expanding{false};  // ItemExpanding: opening (true) or closing
+    int pos{0};             // spin and slider: the position; DeltaPos: the position before the move
+    int delta{0};           // DeltaPos: the proposed change
+    DWORD_PTR itemData{0};  // list control: the item data of the row
+    std::string text{};     // GetDispInfo: the text the handler gives (Windows-1252)
+    COLORREF textColor{CLR_DEFAULT}; // CustomDraw: the handler may set the cell's colours
+    COLORREF backColor{CLR_DEFAULT};
+    LRESULT result{0};      // the handler's answer where the notification has one
+};
+
+// A window: a dialog, a control of one, or any other window of the layer. It
+// does not own its widget (Qt parents do); when the widget is destroyed the
+// object stays and has no window. Texts are Windows-1252. Operations on a
+// window that does not exist throw std::logic_error. Each widget is handled
+// by one CWnd at a time: the one that made it, or the one that subclassed it
+// later (SubclassDlgItem), as MFC's permanent window map does.
 class CWnd {
 public:
-    explicit CWnd(QWidget* widget = nullptr, int id = 0) : m_widget(widget), m_id(id) {}
+    explicit CWnd(QWidget* widget = nullptr, int id = 0);
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd() = default;
+    virtual ~CWnd();
 
     QWidget* GetWidget() const { return m_widget; }
+    bool IsWindow() const { return m_widget != nullptr; }
     int GetDlgCtrlID() const { return m_id; }
+    // The object that handles the widget; nullptr when none does.
+    static CWnd* FromHandle(const QWidget* widget);
+
+    // The child window with that id, nullptr when there is none.
+    virtual CWnd* GetDlgItem(int id) const;
+    // The nearest enclosing window that has a CWnd; nullptr for none.
+    CWnd* GetParent() const;
+    // Takes over the parent's control with that id: from now on this object
+    // handles its widget (its notifications reflect here first) and
+    // GetDlgItem answers this object. false when the parent has no such control.
+    bool SubclassDlgItem(int id, CWnd* parent);
 
     void EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
@@ -27,19 +75,46 @@ public:
     // Whether the window itself is shown (not hidden), also before its dialog is on screen.
     bool IsWindowVisible() const;
     void SetFocus();
-    // Pixels of the parent's client area.
-    void MoveWindow(int x, int y, int width, int height);
+    // Pixels of the parent's client area (of the screen for a window of its own).
+    virtual void MoveWindow(int x, int y, int width, int height, bool repaint = true);
+    void MoveWindow(const CRect& rect, bool repaint = true);
+    // The client area: left and top 0.
+    void GetClientRect(CRect* rect) const;
+    // The window's rectangle in screen coordinates (the windows of this layer
+    // have no frame of their own, so it covers the client area).
+    void GetWindowRect(CRect* rect) const;
+    void ScreenToClient(CPoint* point) const;
+    void ScreenToClient(CRect* rect) const;
+    void ClientToScreen(CPoint* point) const;
+    void ClientToScreen(CRect* rect) const;
+    void Invalidate(bool erase = true);
+    void UpdateWindow();
+    // Switches drawing off (false) while many items change, and back on.
+    void SetRedraw(bool redraw = true);
 
     virtual void SetWindowText(const std::string& text);
     virtual std::string GetWindowText() const;
 
+    // Passes a notification of this control on: first to the control itself
+    // (OnChildNotify, MFC's reflection), then to the enclosing windows from the
+    // nearest outwards until one handles it (OnNotify). Answers whether one did.
+    bool NotifyParent(CNotification& notification);
+    // A notification with nothing but its code, from this control.
+    bool NotifyParent(Notification code);
+
 protected:
     QWidget* Widget() const; // throws when there is none
-    void Attach(QWidget* widget) { m_widget = widget; }
+    void Attach(QWidget* widget);
+    void SetDlgCtrlID(int id) { m_id = id; }
+    // A notification of this control, before its parent sees it; true keeps it from the parent.
+    virtual bool OnChildNotify(CNotification& notification);
+    // A notification of a child; true when handled.
+    virtual bool OnNotify(CNotification& notification);
 
 private:
-    QWidget* m_widget;
+    QPointer<QWidget> m_widget;
     int m_id;
+    CWnd* m_previousOwner{nullptr}; // who handled the widget before this object subclassed it
 };
 
 // Push buttons, check boxes, radio buttons and group boxes.
@@ -60,20 +135,31 @@ public:
     std::string GetWindowText() const override;
 };
 
+// One-line and multi-line edits. Colours of one's own make a coloured edit;
+// CLR_DEFAULT gives back the system's.
 class CEdit : public CWnd {
 public:
     using CWnd::CWnd;
 
     void SetReadOnly(bool readOnly = true);
     void SetSel(int start, int end); // end -1: to the end
+    void GetSel(int& start, int& end) const;
+    void ReplaceSel(const std::string& text);
+    // The most characters the user may type; 0 for no limit.
+    void LimitText(int maxChars = 0);
+    void SetTextColor(COLORREF colour);
+    void SetBkColor(COLORREF colour);
     void SetWindowText(const std::string& text) override;
     std::string GetWindowText() const override;
 };
 
+// Labels and frames. Colours of one's own make a coloured static.
 class CStatic : public CWnd {
 public:
     using CWnd::CWnd;
 
+    void SetTextColor(COLORREF colour);
+    void SetBkColor(COLORREF colour);
     void SetWindowText(const std::string& text) override;
     std::string GetWindowText() const override;
 };

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSizeGrip>
 
 namespace {
 
@@ -269,6 +270,192 @@ TEST_F(DialogTest, WithoutRectanglesControlsFormTopToBottom)
         run.Press(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+const DialogTemplate kResizable{
+    502,
+    "Resizable",
+    {},
+    DialogSize{160, 80},
+    {
+        {30, ControlKind::Edit, "", 0, DialogRect{7, 7, 146, 14}},
+        {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{103, 59, 50, 14}},
+    },
+    dialog_style::ThickFrame,
+};
+
+// Records the borders dragged and the sizes, and keeps the size it starts with as its least size.
+class CResizableDlg : public CDialog {
+public:
+    CResizableDlg() : CDialog(kResizable) {}
+
+    std::vector<UINT> m_sides;
+    std::vector<QSize> m_sizes;
+    QSize m_least;
+
+protected:
+    bool OnInitDialog() override
+    {
+        CRect rect;
+        GetWindowRect(&rect);
+        m_least = QSize(rect.Width(), rect.Height());
+        return CDialog::OnInitDialog();
+    }
+    void OnSizing(UINT side, CRect*) override { m_sides.push_back(side); }
+    void OnSize(UINT, int cx, int cy) override { m_sizes.push_back(QSize(cx, cy)); }
+    void OnGetMinMaxInfo(MINMAXINFO* info) override { info->ptMinTrackSize = {m_least.width(), m_least.height()}; }
+};
+
+TEST_F(DialogTest, ResizableDialogKnowsTheBorderDraggedAndItsLeastSize)
+{
+    CResizableDlg dlg;
+    m_driver.Push([&](CModalRun& run) {
+        QWidget* window = run.GetWindow();
+        EXPECT_EQ(window->minimumSize(), dlg.m_least);
+        const QRect start = window->geometry();
+        // What the window manager does when the user drags a border or a corner.
+        const struct {
+            QMargins growth; // left, top, right, bottom
+            UINT side;
+        } drags[] = {
+            {{40, 0, 0, 0}, WMSZ_LEFT},   {{0, 0, 40, 0}, WMSZ_RIGHT},      {{0, 20, 0, 0}, WMSZ_TOP},
+            {{0, 0, 0, 20}, WMSZ_BOTTOM}, {{5, 5, 0, 0}, WMSZ_TOPLEFT},     {{0, 5, 5, 0}, WMSZ_TOPRIGHT},
+            {{5, 0, 0, 5}, WMSZ_BOTTOMLEFT}, {{0, 0, 5, 5}, WMSZ_BOTTOMRIGHT},
+        };
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(drag.side);
+            dlg.m_sides.clear();
+            window->setGeometry(window->geometry().marginsAdded(drag.growth));
+            EXPECT_EQ(dlg.m_sides, std::vector<UINT>{drag.side});
+            EXPECT_EQ(dlg.m_sizes.back(), window->size());
+        }
+        // The program's own moves and maximising are no drags.
+        dlg.m_sides.clear();
+        dlg.MoveWindow(start.x(), start.y(), start.width() + 10, start.height() + 10);
+        EXPECT_TRUE(dlg.m_sides.empty());
+        EXPECT_EQ(dlg.m_sizes.back(), start.size() + QSize(10, 10));
+        // Not below the least size.
+        window->resize(10, 10);
+        EXPECT_EQ(window->size(), dlg.m_least);
+
+        // The size grip drags the bottom right corner.
+        CWnd* grip = dlg.CreateSizeGrip(50);
+        EXPECT_EQ(dlg.GetDlgItem(50), grip);
+        CRect client;
+        dlg.GetClientRect(&client);
+        CRect gripRect;
+        grip->GetWindowRect(&gripRect);
+        dlg.ScreenToClient(&gripRect);
+        EXPECT_EQ(gripRect.BottomRight(), client.BottomRight());
+        dlg.m_sides.clear();
+        const QSize before = window->size();
+        QWidget* gripWidget = grip->GetWidget();
+        QTest::mousePress(gripWidget, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+        QTest::mouseMove(gripWidget, QPoint(32, 22));
+        QTest::mouseRelease(gripWidget, Qt::LeftButton, Qt::NoModifier, QPoint(32, 22));
+        EXPECT_EQ(window->size(), before + QSize(30, 20));
+        EXPECT_THAT(dlg.m_sides, testing::Each(WMSZ_BOTTOMRIGHT));
+        EXPECT_FALSE(dlg.m_sides.empty());
+        test::SavePicture(window, "Resizable");
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+}
+
+// An edit that sees its own changes first, as a subclassed control does.
+class CCountingEdit : public CEdit {
+public:
+    int m_changes{0};
+
+protected:
+    bool OnChildNotify(CNotification& notification) override
+    {
+        if (notification.code == Notification::Changed)
+            ++m_changes;
+        return false;
+    }
+};
+
+TEST_F(DialogTest, SubclassedControlsAndEndingAtTheStart)
+{
+    class CBoundDlg : public CTestDlg {
+    public:
+        CCountingEdit m_factorEdit;
+        bool m_endAtStart{false};
+
+    protected:
+        bool OnInitDialog() override
+        {
+            if (m_endAtStart) {
+                EndDialog(IDCANCEL);
+                return true;
+            }
+            return CTestDlg::OnInitDialog();
+        }
+        void DoDataExchange(CDataExchange* pDX) override
+        {
+            DDX_Control(pDX, 43, m_factorEdit);
+            CTestDlg::DoDataExchange(pDX);
+        }
+    } dlg;
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(dlg.GetDlgItem(43), &dlg.m_factorEdit);
+        dlg.m_factorEdit.SetSel(0, -1);
+        const int before = dlg.m_factorEdit.m_changes; // also the exchange's SetWindowText
+        test::Type(&dlg.m_factorEdit, "0.5");
+        EXPECT_EQ(dlg.m_factorEdit.m_changes, before + 3);
+        EXPECT_GE(dlg.m_factorChanges, 3); // the dialog sees them too
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_DOUBLE_EQ(dlg.m_factor, 0.5);
+    EXPECT_FALSE(dlg.m_factorEdit.IsWindow());
+    EXPECT_THROW(dlg.m_factorEdit.GetWindowText(), std::logic_error);
+
+    // A dialog that ends in OnInitDialog answers at once, without a modal loop.
+    dlg.m_endAtStart = true;
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// A window around a child dialog that takes the notifications the dialog leaves.
+class CBarOwner : public CWnd {
+public:
+    CBarOwner() : CWnd(new QWidget) {}
+    ~CBarOwner() override { delete GetWidget(); }
+    std::vector<std::pair<Notification, int>> m_seen;
+
+protected:
+    bool OnNotify(CNotification& notification) override
+    {
+        m_seen.push_back({notification.code, notification.id});
+        return true;
+    }
+};
+
+TEST_F(DialogTest, ChildDialogInsideAWindow)
+{
+    DialogTemplate bar{503, "", {}, {}, {{7, ControlKind::Edit, ""}, {8, ControlKind::PushButton, "Apply"}}, dialog_style::Child};
+    CBarOwner owner;
+    owner.GetWidget()->resize(300, 100);
+    owner.GetWidget()->show();
+    CDialog dlg(bar);
+    int applied = 0;
+    dlg.SetHandler(Notification::Clicked, 8, [&] { ++applied; });
+    ASSERT_TRUE(dlg.Create(&owner));
+    EXPECT_FALSE(dlg.Create(&owner));
+    EXPECT_EQ(dlg.GetWidget()->parentWidget(), owner.GetWidget());
+    EXPECT_EQ(dlg.GetDlgItem(7)->GetParent(), &dlg);
+    EXPECT_EQ(dlg.GetParent(), &owner);
+    dlg.GetDlgItemAs<CButton>(8)->Click();
+    EXPECT_EQ(applied, 1);
+    test::Type(dlg.GetDlgItem(7), "x"); // no handler here: the owner gets it
+    EXPECT_EQ(owner.m_seen, (std::vector<std::pair<Notification, int>>{{Notification::Changed, 7}}));
+    QTest::keyClick(dlg.GetDlgItem(7)->GetWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg.GetWidget()->isVisible()); // Escape does not close a child window
+    dlg.DestroyWindow();
+    EXPECT_FALSE(dlg.IsWindow());
+    EXPECT_EQ(owner.GetWidget()->findChildren<QDialog*>().size(), 0);
 }
 
 } // namespace
