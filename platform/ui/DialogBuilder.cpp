@@ -4,10 +4,12 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TreeCtrl.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -197,6 +199,10 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& win
     }
     case ControlKind::ListBox:
         return CreateByClass<CListBox>(control, window);
+    case ControlKind::TreeCtrl:
+        return CreateByClass<CTreeCtrl>(control, window);
+    case ControlKind::ListCtrl:
+        return CreateByClass<CListCtrl>(control, window);
     case ControlKind::Slider:
         return CreateByClass<CSliderCtrl>(control, window);
     case ControlKind::Spin:

@@ -21,6 +21,8 @@ enum class ControlKind {
     ComboBox,      // a drop-down combo box: an edit with a list (CComboBox)
     DropList,      // a drop-down list: a combo box without an edit (CComboBox)
     ListBox,       // a list box (CListBox)
+    TreeCtrl,      // a tree control (CTreeCtrl)
+    ListCtrl,      // a list control in report view (CListCtrl)
     Slider,        // a slider, a trackbar (CSliderCtrl)
     Spin,          // a spin button, an up-down control (CSpinButtonCtrl)
     Progress,      // a progress bar (CProgressCtrl)

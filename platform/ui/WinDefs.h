@@ -67,6 +67,12 @@ inline constexpr int BST_UNCHECKED = 0;
 inline constexpr int BST_CHECKED = 1;
 inline constexpr int BST_INDETERMINATE = 2;
 
+// The state image index of a tree or list item, in bits 12 to 15 of its state.
+constexpr UINT INDEXTOSTATEIMAGEMASK(UINT index)
+{
+    return index << 12;
+}
+
 // The answers of list and combo boxes for "no such item" and "no room".
 inline constexpr int LB_ERR = -1;
 inline constexpr int LB_ERRSPACE = -2;
