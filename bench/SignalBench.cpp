@@ -75,10 +75,53 @@ void BM_Statistics(benchmark::State& state)
     TimeOnCopy(state, [](yq::CNSignal& s) { s.ComputeMinMax(); });
 }
 
+// One forward and one backward pass of a 2-pole filter over the samples, with
+// no start-up: the least work the J211 filter can do, in the same order of operations.
+void PlainTwoPolePasses(std::vector<double>& x, double a0, double b1, double b2)
+{
+    const double a1 = 2.0 * a0, a2 = a0;
+    double u1 = x[0], u2 = x[0], y1 = x[0], y2 = x[0];
+    for (double& v : x) {
+        const double y = a0 * v + a1 * u1 + a2 * u2 + b1 * y1 + b2 * y2;
+        u2 = u1, u1 = v, y2 = y1, y1 = y;
+        v = y;
+    }
+    u1 = u2 = y1 = y2 = x.back();
+    for (std::size_t k = x.size(); k-- > 0;) {
+        const double y = a0 * x[k] + a1 * u1 + a2 * u2 + b1 * y1 + b2 * y2;
+        u2 = u1, u1 = x[k], y2 = y1, y1 = y;
+        x[k] = y;
+    }
+}
+
 void BM_FilterCfc(benchmark::State& state)
 {
     const int cfc = static_cast<int>(state.range(0));
     TimeOnCopy(state, [cfc](yq::CNSignal& s) { s.FilterCfc(cfc); });
+    // The limit, timed on its own copies after the run.
+    const double wa = std::tan(0.00001 * cfc * 1.66666666667 * 1.2465 * 6.2831853 * 0.5);
+    const double d = std::sqrt(2.0) * wa + 1.0 + wa * wa;
+    double limit = 0.0;
+    for (int i = 0; i < 20; ++i) {
+        std::vector<double> y = Channel(0).GetYData();
+        const auto t0 = Clock::now();
+        PlainTwoPolePasses(y, wa * wa / d, -2.0 * (wa * wa - 1.0) / d, (std::sqrt(2.0) * wa - 1.0 - wa * wa) / d);
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(y.data());
+        limit += Seconds(t0, t1);
+    }
+    state.counters["limit_ns_per_sample"] = 1e9 * limit / (20.0 * kSamples);
+}
+
+// Three operations and then the statistics: they are computed once, when read.
+void BM_OperationsThenStatistics(benchmark::State& state)
+{
+    TimeOnCopy(state, [](yq::CNSignal& s) {
+        s.AddConstantY(1.0);
+        s.ScaleY(2.0);
+        s.AddConstantY(-1.0);
+        benchmark::DoNotOptimize(s.GetYMax());
+    });
 }
 
 // FIR100 of the 100 kHz channel, interpolated onto 1600 samples per second
@@ -143,6 +186,7 @@ void BM_DerivativeXY(benchmark::State& state)
 }();
 
 BENCHMARK(BM_Statistics)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OperationsThenStatistics)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterCfc)->Arg(60)->Arg(180)->Arg(600)->Arg(1000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Fir100)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Resample)->Arg(20)->Arg(5)->UseManualTime()->Unit(benchmark::kMillisecond);

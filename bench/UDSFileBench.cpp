@@ -6,7 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
@@ -18,6 +21,48 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes the program holds through operator new, and the most it held since the last reset.
+std::atomic<std::size_t> g_heldBytes{0};
+std::atomic<std::size_t> g_peakBytes{0};
+
+void Note(std::size_t bytes)
+{
+    const std::size_t held = g_heldBytes += bytes;
+    std::size_t peak = g_peakBytes.load();
+    while (held > peak && !g_peakBytes.compare_exchange_weak(peak, held)) {
+    }
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    void* p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    Note(malloc_usable_size(p));
+    return p;
+}
+
+// This operator delete pairs with the operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept
+{
+    if (p != nullptr) {
+        g_heldBytes -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+#pragma GCC diagnostic pop
+
+void operator delete(void* p, std::size_t) noexcept
+{
+    ::operator delete(p);
+}
 
 namespace {
 
@@ -187,6 +232,34 @@ void WriteRun(benchmark::State& state, const std::string& form, bool asChannel)
     state.counters["x_synced"] = uds / synced;
 }
 
+// The most memory held while a channel is read, as a multiple of the samples
+// the channel holds when it is read (X, Y and Z of doubles).
+void PeakMemory(benchmark::State& state, const std::string& form)
+{
+    PrepareFile(form);
+    const std::string path = PathOf(form);
+    double peakRatio = 0, peakMiB = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_heldBytes.load();
+        g_peakBytes = before;
+        yq::CData channel;
+        {
+            yq::CUDSFile file;
+            file.Read(path);
+            channel.SetFromUDSFile(std::move(file));
+        }
+        const double samples = static_cast<double>(sizeof(double)) *
+                               static_cast<double>(channel.GetXData().size() + channel.GetYData().size() +
+                                                   channel.GetZData().size());
+        const double peak = static_cast<double>(g_peakBytes.load() - before);
+        peakRatio = peak / samples;
+        peakMiB = peak / (1024.0 * 1024.0);
+        benchmark::DoNotOptimize(channel.GetYData().data());
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["x_samples"] = peakRatio;
+}
+
 [[maybe_unused]] const bool kRegistered = [] {
     // Freed memory stays with the process, so that every run, plain or not,
     // works on memory it has touched before: the figures then measure the
@@ -199,6 +272,8 @@ void WriteRun(benchmark::State& state, const std::string& form, bool asChannel)
             ->UseManualTime()->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("ReadChannel/" + f).c_str(), [f](benchmark::State& s) { ReadRun(s, f, true); })
             ->UseManualTime()->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("PeakMemory/" + f).c_str(), [f](benchmark::State& s) { PeakMemory(s, f); })
+            ->Iterations(3)->Unit(benchmark::kMillisecond);
     }
     // The writer writes the host's form or, on request, SUN; no VAX writer exists.
     for (const char* form : {"IEEE", "SUN"}) {

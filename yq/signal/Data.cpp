@@ -140,9 +140,19 @@ void CData::GetTimeSpan(double& start, double& end)
 
 void CData::ComputeMinMax()
 {
-    MinMax(m_xData, m_xMax, m_xMin);
-    MinMax(m_yData, m_yMax, m_yMin);
-    MinMax(m_zData, m_zMax, m_zMin);
+    m_statisticsDue = true;
+    Statistics();
+}
+
+CData::SStatistics& CData::Statistics() const
+{
+    if (m_statisticsDue) {
+        MinMax(m_xData, m_statistics.xMax, m_statistics.xMin);
+        MinMax(m_yData, m_statistics.yMax, m_statistics.yMin);
+        MinMax(m_zData, m_statistics.zMax, m_statistics.zMin);
+        m_statisticsDue = false;
+    }
+    return m_statistics;
 }
 
 std::vector<double> CData::TimeAxis() const
@@ -240,7 +250,7 @@ void CData::SetData(const std::vector<double>& x, const std::vector<double>& y, 
         m_zData = std::move(givenZ);
     else if (newZ == &madeZ)
         m_zData = std::move(madeZ);
-    ComputeMinMax();
+    InvalidateStatistics();
     ComputeTimeSpan();
     UpdateNumberOfPoints();
 }
@@ -272,7 +282,7 @@ int CData::SetFromPoints(const PointList& points)
     m_xData = std::move(x);
     m_yData = std::move(y);
     m_zData = std::move(z);
-    ComputeMinMax();
+    InvalidateStatistics();
     ComputeTimeSpan();
     return UpdateNumberOfPoints();
 }
@@ -308,7 +318,7 @@ int CData::TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector
     m_yData = std::move(y);
     m_zData = std::move(z);
     m_filterClass = CfcFromFrequency(GetPrefilter(), GetFCUT());
-    ComputeMinMax();
+    InvalidateStatistics();
     ComputeTimeSpan();
     return UpdateNumberOfPoints();
 }

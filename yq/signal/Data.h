@@ -72,19 +72,23 @@ public:
     int UpdateNumberOfPoints();
 
     // ---- statistics: largest and smallest value of each array (0 for an empty one)
+    // The operations that change the samples leave the statistics to be computed
+    // when they are next asked for, so a chain of operations costs one pass over
+    // the samples, not one per operation. Code that changes the samples through
+    // the array references calls ComputeMinMax, which computes them at once.
     void ComputeMinMax();
-    double GetXMax() const { return m_xMax; }
-    double GetXMin() const { return m_xMin; }
-    double GetYMax() const { return m_yMax; }
-    double GetYMin() const { return m_yMin; }
-    double GetZMax() const { return m_zMax; }
-    double GetZMin() const { return m_zMin; }
-    void SetXMax(double value) { m_xMax = value; }
-    void SetXMin(double value) { m_xMin = value; }
-    void SetYMax(double value) { m_yMax = value; }
-    void SetYMin(double value) { m_yMin = value; }
-    void SetZMax(double value) { m_zMax = value; }
-    void SetZMin(double value) { m_zMin = value; }
+    double GetXMax() const { return Statistics().xMax; }
+    double GetXMin() const { return Statistics().xMin; }
+    double GetYMax() const { return Statistics().yMax; }
+    double GetYMin() const { return Statistics().yMin; }
+    double GetZMax() const { return Statistics().zMax; }
+    double GetZMin() const { return Statistics().zMin; }
+    void SetXMax(double value) { Statistics().xMax = value; }
+    void SetXMin(double value) { Statistics().xMin = value; }
+    void SetYMax(double value) { Statistics().yMax = value; }
+    void SetYMin(double value) { Statistics().yMin = value; }
+    void SetZMax(double value) { Statistics().zMax = value; }
+    void SetZMin(double value) { Statistics().zMin = value; }
 
     // ---- time span: NFP x DEL and NLP x DEL, as last computed
     double ComputeTimeSpan();
@@ -130,6 +134,10 @@ public:
     bool IsSelected() const { return m_selected; }
     void SetSelected(bool selected) { m_selected = selected; }
 
+protected:
+    // The samples changed: the statistics are computed when next asked for.
+    void InvalidateStatistics() { m_statisticsDue = true; }
+
 private:
     // Points built on demand; copying a channel never copies them.
     struct SPointCache {
@@ -139,6 +147,16 @@ private:
         PointList points;
     };
 
+    struct SStatistics {
+        double xMax{0.0};
+        double xMin{0.0};
+        double yMax{0.0};
+        double yMin{0.0};
+        double zMax{0.0};
+        double zMin{0.0};
+    };
+    // The statistics, computed first when the samples changed since.
+    SStatistics& Statistics() const;
     std::vector<double> TimeAxis() const;
     int TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector<double> y, std::vector<double> z);
 
@@ -154,12 +172,8 @@ private:
     double m_clip3m{0.0};
     std::string m_statusText;
     std::string m_resultType;
-    double m_xMax{0.0};
-    double m_xMin{0.0};
-    double m_yMax{0.0};
-    double m_yMin{0.0};
-    double m_zMax{0.0};
-    double m_zMin{0.0};
+    mutable SStatistics m_statistics;
+    mutable bool m_statisticsDue{false};
     double m_startTime{0.0};
     double m_endTime{0.0};
     std::string m_path;

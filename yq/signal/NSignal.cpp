@@ -18,7 +18,7 @@ void CNSignal::AssignFrom(const std::shared_ptr<const CNSignal>& other)
 
 void CNSignal::Refresh()
 {
-    ComputeMinMax();
+    InvalidateStatistics();
     ComputeTimeSpan();
     UpdateNumberOfPoints();
     SetModified(true);

@@ -136,7 +136,7 @@ bool CNSignal::Filter(double cutoff)
     SetCSI(0.0);
     SetFCUT(cutoff);
     SetFSTP(2.5 * cutoff);
-    ComputeMinMax();
+    InvalidateStatistics();
     ComputeTimeSpan();
     UpdateNumberOfPoints();
     SetStatus("FILTERED");

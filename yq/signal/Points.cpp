@@ -7,9 +7,13 @@
 #include <boost/fusion/include/std_tuple.hpp>
 #include <boost/spirit/home/x3.hpp>
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace yq {
 
@@ -35,7 +39,106 @@ struct SNumberPolicies : x3::real_policies<double> {
     }
 };
 
-const x3::real_parser<double, SNumberPolicies> number{};
+const x3::real_parser<double, SNumberPolicies> spirit_number{};
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The real parser of the policies above, in one pass: the same texts match,
+// and the value is the nearest double (std::from_chars). Only a value out of
+// the double's range takes the general parser, which decides it as before.
+struct SNumberParser : x3::parser<SNumberParser> {
+    using attribute_type = double;
+    static constexpr bool has_attribute = true;
+
+    template <class Iterator, class Context, class RContext>
+    bool parse(Iterator& first, const Iterator& last, const Context& context, RContext& rcontext,
+               double& value) const
+    {
+        if (first == last)
+            return false;
+        const char* const begin = &*first;
+        const char* const end = begin + (last - first);
+        const char* p = begin;
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        // The digits as one integer, for the quick conversion below; it is
+        // used only while it holds at most 19 significant digits.
+        std::uint64_t mantissa = 0;
+        int significant = 0;
+        const char* const digits = p;
+        while (p != end && *p == '0')
+            ++p;
+        for (; p != end && IsDigit(*p); ++p, ++significant)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        const bool whole = p != digits;
+        int fraction = 0;
+        if (p != end && *p == '.') {
+            ++p;
+            const char* const f = p;
+            if (significant == 0)
+                while (p != end && *p == '0')
+                    ++p;
+            for (; p != end && IsDigit(*p); ++p, ++significant)
+                mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            fraction = static_cast<int>(p - f);
+            if (fraction == 0 && !whole)
+                return false;
+        } else if (!whole) {
+            return false;
+        }
+        // An exponent needs its digits; without them it is not part of the number.
+        long exponent = 0;
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            const char* e = p + 1;
+            bool negative = false;
+            if (e != end && (*e == '+' || *e == '-'))
+                negative = *e++ == '-';
+            const char* const d = e;
+            bool fits = true;
+            while (e != end && IsDigit(*e)) {
+                exponent = exponent * 10 + (*e - '0');
+                fits = fits && exponent <= 2147483647L + (negative ? 1 : 0);
+                if (!fits)
+                    exponent = 0;
+                ++e;
+            }
+            if (e != d && fits) {
+                p = e;
+                exponent = negative ? -exponent : exponent;
+            } else {
+                exponent = 0;
+            }
+        }
+        const long scale = exponent - fraction;
+        // An exact integer times or over an exact power of ten is rounded once:
+        // the nearest double, as std::from_chars gives it, only sooner.
+        if (significant <= 19 && mantissa <= (std::uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+            static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const double m = static_cast<double>(mantissa);
+            const double magnitude = scale < 0 ? m / kPowers[-scale] : m * kPowers[scale];
+            value = *begin == '-' ? -magnitude : magnitude;
+            first += p - begin;
+            return true;
+        }
+        // Skip a leading plus, which std::from_chars does not take.
+        const char* const from = *begin == '+' ? begin + 1 : begin;
+        double parsed = 0.0;
+        const auto result = std::from_chars(from, p, parsed);
+        if (result.ec == std::errc() && result.ptr == p && scale <= 308 && scale >= -307) {
+            value = parsed;
+            first += p - begin;
+            return true;
+        }
+        return spirit_number.parse(first, last, context, rcontext, value);
+    }
+};
+
+const SNumberParser number{};
 const auto white = x3::omit[x3::char_(" \t\n\r\v\f")];
 // Between the values of a point: white space and commas, line feeds included,
 // so that a line ending in a comma goes on in the next one.
@@ -53,26 +156,27 @@ const auto text_end = *white >> x3::eoi;
 namespace {
 
 using Iterator = std::string_view::const_iterator;
+using Values = std::array<double, 3>;
 
 // One point of the given form at it; it moves past it only when one is there.
-bool ParsePoint(int form, Iterator& it, Iterator end, PointList& points)
+bool ParsePoint(int form, Iterator& it, Iterator end, std::vector<Values>& values)
 {
     Iterator at = it;
     if (form == 1) {
         double y = 0.0;
         if (!boost::spirit::x3::parse(at, end, syntax::point_one_parser, y))
             return false;
-        points.push_back(std::make_shared<CPoint<double>>(0.0, y, 0.0));
+        values.push_back({0.0, y, 0.0});
     } else if (form == 2) {
         std::tuple<double, double> xy;
         if (!boost::spirit::x3::parse(at, end, syntax::point_two_parser, xy))
             return false;
-        points.push_back(std::make_shared<CPoint<double>>(std::get<0>(xy), std::get<1>(xy), 0.0));
+        values.push_back({std::get<0>(xy), std::get<1>(xy), 0.0});
     } else {
         std::tuple<double, double, double> xyz;
         if (!boost::spirit::x3::parse(at, end, syntax::point_three_parser, xyz))
             return false;
-        points.push_back(std::make_shared<CPoint<double>>(std::get<0>(xyz), std::get<1>(xyz), std::get<2>(xyz)));
+        values.push_back({std::get<0>(xyz), std::get<1>(xyz), std::get<2>(xyz)});
     }
     it = at;
     return true;
@@ -82,14 +186,25 @@ bool ParsePoint(int form, Iterator& it, Iterator end, PointList& points)
 
 void CPoints::Parse(std::string_view text)
 {
-    PointList points;
+    std::vector<Values> values;
     Iterator it = text.begin();
     // One-value points, then two-value points, then three-value points.
     for (int form = 1; form <= 3; ++form)
-        while (ParsePoint(form, it, text.end(), points)) {
+        while (ParsePoint(form, it, text.end(), values)) {
         }
     if (!boost::spirit::x3::parse(it, text.end(), syntax::text_end))
         throw std::logic_error("Failure to parse the data.");
+    // The points live in one block that each of them shares: one allocation
+    // for the file, and each point still stands on its own for its holders.
+    PointList points;
+    points.reserve(values.size());
+    if (!values.empty()) {
+        const std::shared_ptr<CPoint<double>[]> block = std::make_shared<CPoint<double>[]>(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            block[i] = CPoint<double>(values[i][0], values[i][1], values[i][2]);
+            points.emplace_back(block, &block[i]);
+        }
+    }
     m_points = std::move(points);
 }
 
@@ -105,9 +220,12 @@ void CPoints::Read(const CFile& file)
 
 void CPoints::ReadLocal(const std::filesystem::path& file, const std::string& shownPath)
 {
+    // Read as it is stored: the grammar takes CR LF, CR and LF alike.
     std::string text;
     try {
-        text = platform::ReadTextFile(file);
+        platform::CInputFile input(file);
+        text.resize(static_cast<std::size_t>(input.GetSize()));
+        input.ReadExact(text.data(), text.size());
     } catch (const platform::CFileError&) {
         throw std::logic_error("Failure to open file: " + shownPath + " for reading.");
     }

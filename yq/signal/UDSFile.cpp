@@ -117,9 +117,14 @@ void CUDSFile::FreeBuffer()
 
 void CUDSFile::FillGridX(std::vector<double>& x) const
 {
+    // The grid runs from NFP to NLP, both ints, so int arithmetic holds it (and vectorises).
+    const int n = static_cast<int>(m_yValues.size());
+    const int first = static_cast<int>(m_gridFirst);
+    const float step = m_gridStep;
     x.resize(m_yValues.size());
-    for (std::size_t i = 0; i < x.size(); ++i)
-        x[i] = static_cast<float>(m_gridFirst + static_cast<std::int64_t>(i)) * m_gridStep;
+    double* out = x.data();
+    for (int i = 0; i < n; ++i)
+        out[i] = static_cast<float>(first + i) * step;
 }
 
 void CUDSFile::ClearSamples()
@@ -302,9 +307,8 @@ void CUDSFile::ReadImage(uds::CImageSource& source)
         x.reserve(n);
     for (std::size_t k = 0; k < records; ++k) {
         const std::size_t start = dataStart + k * kRecord;
-        const std::string label = reader.Text(start, kLabel);
-        const bool isY = label == kYLabel;
-        if (!isY && (!xy || label != kXLabel))
+        const bool isY = reader.IsLabel(start, kYLabel);
+        if (!isY && (!xy || !reader.IsLabel(start, kXLabel)))
             Fail("Unknown Data Block");
         std::vector<double>& series = isY ? y : x;
         reader.DataRecord(start, std::min(kPerRecord, n - series.size()), series);

@@ -109,10 +109,42 @@ inline void ConvertFloatBytes(std::uint8_t* b, EUDSFloatFormat from, EUDSFloatFo
     });
 }
 
+// The IEEE bits of a file real, for the forms an IEEE host reads by words:
+// the same bits as ConvertFloatBytes gives, without a NaN (0 in its place).
+template <EUDSFloatFormat File>
+constexpr std::uint32_t IeeeBits(const std::uint8_t* b)
+{
+    using E = EUDSFloatFormat;
+    std::uint32_t bits = 0;
+    if constexpr (File == E::IeeeLittle) {
+        bits = b[0] | std::uint32_t{b[1]} << 8 | std::uint32_t{b[2]} << 16 | std::uint32_t{b[3]} << 24;
+    } else if constexpr (File == E::IeeeBig) {
+        bits = b[3] | std::uint32_t{b[2]} << 8 | std::uint32_t{b[1]} << 16 | std::uint32_t{b[0]} << 24;
+    } else {
+        // VAX: bytes 2, 3, 0 and 1 with the exponent one step down; tiny or unset is 0.
+        bits = b[2] | std::uint32_t{b[3]} << 8 | std::uint32_t{b[0]} << 16 |
+               std::uint32_t{static_cast<std::uint8_t>(b[1] - 1)} << 24;
+        bits &= 0u - static_cast<std::uint32_t>((b[1] & 0x7Fu) != 0);
+    }
+    // Branch-free, so that the loops over whole records vectorise.
+    return bits & (0u - static_cast<std::uint32_t>((bits & 0x7FFFFFFFu) <= 0x7F800000u));
+}
+
 // count reals of four bytes each from file bytes into doubles; a NaN becomes 0.
 template <EUDSFloatFormat File, EUDSFloatFormat Host>
 void ReadReals(const std::uint8_t* bytes, std::size_t count, double* out)
 {
+    using E = EUDSFloatFormat;
+    if constexpr ((Host == E::IeeeLittle || Host == E::IeeeBig) && File != E::Unknown) {
+        // An IEEE host takes the bits as a value, whatever its byte order.
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint32_t bits = IeeeBits<File>(bytes + 4 * i);
+            float value;
+            std::memcpy(&value, &bits, 4);
+            out[i] = value;
+        }
+        return;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         std::uint8_t b[4];
         std::memcpy(b, bytes + 4 * i, 4);

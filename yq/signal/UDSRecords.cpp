@@ -95,9 +95,23 @@ float CImageReader::Real(std::size_t position)
 void CImageReader::DataRecord(std::size_t position, std::size_t count, std::vector<double>& series)
 {
     const std::uint8_t* values = m_source.At(position + kLabel, 4 * count);
-    const std::size_t old = series.size();
-    series.resize(old + count);
-    ReadReals(values, count, m_fileFloat, m_hostFloat, series.data() + old);
+    // Converted in a buffer that stays in the cache and appended from there: a
+    // resize would first fill the series with zeros only to overwrite them.
+    double converted[kPerRecord];
+    count = std::min(count, kPerRecord);
+    ReadReals(values, count, m_fileFloat, m_hostFloat, converted);
+    series.insert(series.end(), converted, converted + count);
+}
+
+bool CImageReader::IsLabel(std::size_t position, const char* label)
+{
+    const std::uint8_t* stored = m_source.At(position, kLabel);
+    const std::size_t length = std::strlen(label);
+    // The usual case, written as this program writes it: the label and spaces.
+    if (length <= kLabel && std::memcmp(stored, label, length) == 0 &&
+        std::all_of(stored + length, stored + kLabel, [](std::uint8_t c) { return c == ' '; }))
+        return true;
+    return FieldText(stored, kLabel) == label;
 }
 
 void CImageReader::Fields(CUDSFields& target, int record, std::size_t start)

@@ -91,6 +91,8 @@ public:
     std::size_t GetLength() const { return m_source.GetLength(); }
 
     std::string Text(std::size_t position, std::size_t length);
+    // Whether the record label at position reads as label (as Text of kLabel bytes would).
+    bool IsLabel(std::size_t position, const char* label);
     int Int(std::size_t position);
     float Real(std::size_t position);
     // The first count values of the data record at position, appended to a series.

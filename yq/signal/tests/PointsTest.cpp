@@ -8,7 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <boost/spirit/home/x3.hpp>
+
 #include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <random>
+#include <string_view>
 
 using testing::ThrowsMessage;
 using yq::CPoints;
@@ -116,3 +126,90 @@ TEST(PointsTest, FilesAreReadWholeAndNamedInTheirErrors)
 }
 
 } // namespace
+
+namespace {
+
+namespace x3 = boost::spirit::x3;
+
+// The general real parser of the file grammar (no infinity, no NaN, leading and
+// trailing dots), as the reference for which texts are numbers and what they are.
+struct SReferencePolicies : x3::real_policies<double> {
+    static constexpr bool allow_leading_dot = true;
+    static constexpr bool allow_trailing_dot = true;
+    template <class It, class A>
+    static bool parse_nan(It&, const It&, A&)
+    {
+        return false;
+    }
+    template <class It, class A>
+    static bool parse_inf(It&, const It&, A&)
+    {
+        return false;
+    }
+};
+
+// The points of "<text>\n" as the reference reads a one-value line.
+std::optional<double> ReferenceValue(const std::string& text)
+{
+    const x3::real_parser<double, SReferencePolicies> number;
+    double value = 0;
+    auto it = text.begin();
+    if (!x3::parse(it, text.end(), number, value) || it != text.end())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> ReadValue(const std::string& text)
+{
+    CPoints points;
+    try {
+        points.Parse(text + "\n");
+    } catch (const std::logic_error&) {
+        return std::nullopt;
+    }
+    if (points.GetPoints().size() != 1)
+        return std::nullopt;
+    return points.GetPoints()[0]->GetY();
+}
+
+} // namespace
+
+TEST(PointsTest, NumbersAreTheTextsOfTheGrammarAtTheNearestDouble)
+{
+    // Which texts are one number, as the grammar's general parser decides it; the
+    // value is the nearest double (that parser's scaling by powers of ten can
+    // miss it by a unit in the last place, as for 1e-30).
+    const char* const texts[] = {"0",      "-0",     "+7",     "007",    ".5",      "5.",     "-.25",     "+3.",
+                                 "1e3",    "1E-3",   "2.5e+2", "1e",     "1e+",     "1.e2",   ".e2",      ".",
+                                 "-",      "+",      "e5",     "nan",     "inf",    "1e309",    "9e308",
+                                 "1e-320", "1e-700", "4.9e-324", "1e99999999999", "0.000000000000000000000000000001",
+                                 "123456789012345", "0.1",  "1e22",  "1e23", "-17.125e-3", "3.14159265358979"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const std::optional<double> expected = ReferenceValue(text);
+        const std::optional<double> read = ReadValue(text);
+        ASSERT_EQ(read.has_value(), expected.has_value());
+        double nearest = 0;
+        const std::string_view digits = text[0] == '+' ? text + 1 : text;
+        if (expected && std::from_chars(digits.begin(), digits.end(), nearest).ec == std::errc()) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(nearest));
+        } else if (expected) {
+            EXPECT_EQ(*read, *expected); // out of the double's range: as the general parser has it
+        }
+    }
+
+    // Numbers as channels are written: every one is read as the nearest double.
+    std::mt19937_64 random(20261219);
+    std::uniform_real_distribution<double> magnitude(-6.0, 6.0);
+    std::uniform_int_distribution<int> digits(1, 17);
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::pow(10.0, magnitude(random)) * (i % 2 ? -1 : 1);
+        char text[64];
+        std::snprintf(text, sizeof text, i % 3 ? "%.*g" : "%.*f", digits(random), value);
+        double nearest = 0;
+        std::from_chars(text, text + std::strlen(text), nearest);
+        const std::optional<double> read = ReadValue(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(nearest)) << text;
+    }
+}
