@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libboost-dev zlib1g-dev
-  qt6-base-dev fonts-dejavu-core libqcustomplot-dev
+  qt6-base-dev fonts-dejavu-core fonts-liberation2 libqcustomplot-dev
   mdbtools-dev
   libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl

@@ -1,0 +1,28 @@
+// Drawing with a painter the caller holds.
+#include "platform/print/PainterDC.h"
+
+#include <QPainter>
+
+namespace platform::print {
+
+CPainterDC::CPainterDC(QPainter& painter, const CDeviceCaps& caps, const QTransform& toOutput, bool printing)
+    : CDC(caps), m_painter(painter), m_toOutput(toOutput)
+{
+    m_bPrinting = printing;
+}
+
+CPainterDC::~CPainterDC() = default;
+
+QPainter* CPainterDC::OutputPainter()
+{
+    if (!m_painter.isActive())
+        return nullptr;
+    return &m_painter;
+}
+
+QTransform CPainterDC::OutputTransform() const
+{
+    return m_toOutput;
+}
+
+} // namespace platform::print
