@@ -671,6 +671,15 @@ int CDC::StretchPackedDib(const CRect& dest, std::span<const std::uint8_t> packe
     }
 }
 
+bool CDC::PaintPixels(const std::function<void(QPainter&)>& paint)
+{
+    CDrawing drawing(*this, *m_state);
+    if (!drawing || !paint)
+        return false;
+    paint(*drawing);
+    return true;
+}
+
 int CDC::Escape(int escape, int inputSize, const void* input, void* /*output*/)
 {
     switch (escape) {

@@ -6,6 +6,7 @@
 #include "platform/print/GdiObjects.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -147,6 +148,12 @@ public:
                       unsigned usage, unsigned rop);
     // A packed picture (header, colour table and rows in one block) stretched whole over the rectangle.
     int StretchPackedDib(const CRect& dest, std::span<const std::uint8_t> packed);
+
+    // Paints with Qt in the device's pixels (the attribute device's: a preview
+    // shrinks them), for what the calls above do not draw, such as rich text or
+    // a chart. The painter comes clipped as the device is, its state put back
+    // afterwards. Answers false when nothing can be drawn now.
+    bool PaintPixels(const std::function<void(QPainter&)>& paint);
 
     // Printer escapes: SET_BOUNDS is accepted and has no effect (answers 1);
     // QUERYESCSUPPORT answers 1 for SET_BOUNDS and itself; anything else 0.
