@@ -80,14 +80,7 @@ int CDialog::DoModal()
     m_window->setWindowTitle(ToQString(m_template.caption));
     m_window->setFont(DialogQFont(m_template.font));
     m_controls = BuildControls(*m_window, m_template);
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const int id = m_template.controls[i].id;
-        QWidget* widget = m_controls[i]->GetWidget();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            QObject::connect(button, &QAbstractButton::clicked, m_window, [this, id] { Notify(Notification::Clicked, id); });
-        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-            QObject::connect(edit, &QLineEdit::textChanged, m_window, [this, id] { Notify(Notification::Changed, id); });
-    }
+    ConnectNotifications(m_controls, m_template, m_window, [this](Notification code, int id) { Notify(code, id); });
     OnInitDialog();
     CRun run(*this);
     return RunModal(*m_window, run);

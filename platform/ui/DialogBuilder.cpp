@@ -5,7 +5,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QDialog>
+#include <QAbstractButton>
+#include <QWidget>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -36,7 +37,7 @@ bool IsButtonKind(ControlKind kind)
     return kind == ControlKind::PushButton || kind == ControlKind::DefPushButton;
 }
 
-std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& window)
+std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QWidget& window)
 {
     const QString caption = ToQString(control.caption);
     switch (control.kind) {
@@ -82,7 +83,7 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& win
 
 // Labels with captions, edits beside their label, group boxes around the
 // controls that follow them, and the push buttons in a row at the bottom.
-void LayOutForm(QDialog& window, const DialogTemplate& dialogTemplate, const std::vector<std::unique_ptr<CWnd>>& controls)
+void LayOutForm(QWidget& window, const DialogTemplate& dialogTemplate, const std::vector<std::unique_ptr<CWnd>>& controls)
 {
     auto* form = new QVBoxLayout(&window);
     auto* buttons = new QHBoxLayout;
@@ -158,7 +159,7 @@ QRect DialogUnitsToPixels(const DialogRect& rect, QSize baseUnits)
     return QRect(MulDiv(rect.x, bx, 4), MulDiv(rect.y, by, 8), MulDiv(rect.width, bx, 4), MulDiv(rect.height, by, 8));
 }
 
-std::vector<std::unique_ptr<CWnd>> BuildControls(QDialog& window, const DialogTemplate& dialogTemplate)
+std::vector<std::unique_ptr<CWnd>> BuildControls(QWidget& window, const DialogTemplate& dialogTemplate)
 {
     const auto& specs = dialogTemplate.controls;
     const auto withRect = std::count_if(specs.begin(), specs.end(), [](const ControlTemplate& c) { return c.rect.has_value(); });
@@ -207,6 +208,19 @@ std::vector<std::unique_ptr<CWnd>> BuildControls(QDialog& window, const DialogTe
     }
     window.setFixedSize(pixels);
     return controls;
+}
+
+void ConnectNotifications(const std::vector<std::unique_ptr<CWnd>>& controls, const DialogTemplate& dialogTemplate,
+                          QObject* context, std::function<void(Notification, int)> notify)
+{
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const int id = dialogTemplate.controls[i].id;
+        QWidget* widget = controls[i]->GetWidget();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            QObject::connect(button, &QAbstractButton::clicked, context, [notify, id] { notify(Notification::Clicked, id); });
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            QObject::connect(edit, &QLineEdit::textChanged, context, [notify, id] { notify(Notification::Changed, id); });
+    }
 }
 
 } // namespace platform::ui

@@ -8,10 +8,12 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class QDialog;
+class QObject;
+class QWidget;
 
 namespace platform::ui {
 
@@ -21,9 +23,15 @@ QFont DialogQFont(const DialogFont& font);
 QSize DialogBaseUnits(const QFont& font);
 QRect DialogUnitsToPixels(const DialogRect& rect, QSize baseUnits);
 
-// Creates the controls of the template as children of the window (its font
-// set), in template order, places them, joins the radio buttons into their
-// groups, and gives the window its size.
-std::vector<std::unique_ptr<CWnd>> BuildControls(QDialog& window, const DialogTemplate& dialogTemplate);
+// Creates the controls of the template as children of the window (a dialog or
+// a dialog bar, its font set), in template order, places them, joins the radio
+// buttons into their groups, and gives the window its size.
+std::vector<std::unique_ptr<CWnd>> BuildControls(QWidget& window, const DialogTemplate& dialogTemplate);
+
+// Calls notify with the notification and control id whenever a control built
+// by BuildControls tells something (a button clicked, an edit changed); the
+// connections live as long as the context object.
+void ConnectNotifications(const std::vector<std::unique_ptr<CWnd>>& controls, const DialogTemplate& dialogTemplate,
+                          QObject* context, std::function<void(Notification, int)> notify);
 
 } // namespace platform::ui

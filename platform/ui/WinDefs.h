@@ -1,7 +1,34 @@
-// The numbers the system's window code uses: command ids, message-box types and answers, show and check states.
+// The numbers the system's window code uses: message parameters, command ids, message-box types and answers, show and check states.
 #pragma once
 
+#include <cstdint>
+
 namespace platform::ui {
+
+// Window message parameters and results; a parameter may carry an address.
+using UINT = unsigned int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+// A colour as 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+
+constexpr COLORREF RGB(int red, int green, int blue)
+{
+    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+
+// Window messages the code sends or posts by number.
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_USER = 0x0400;
+inline constexpr UINT WM_APP = 0x8000;
+// A rebar shows (lParam 1) or hides (lParam 0) the band whose index is wParam.
+inline constexpr UINT RB_SHOWBAND = WM_USER + 35;
 
 // Command ids of the standard buttons, also the answers of DoModal and MessageBox.
 inline constexpr int IDOK = 1;
@@ -38,6 +65,9 @@ inline constexpr unsigned MB_DEFMASK = 0xF00;
 
 // ShowWindow.
 inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
 // Check states of check boxes and radio buttons.

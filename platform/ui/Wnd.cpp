@@ -1,20 +1,136 @@
 // The window operations over Qt widgets.
 #include "platform/ui/Wnd.h"
 
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinDefs.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <stdexcept>
 
 namespace platform::ui {
+
+void RunGuarded(CWnd* owner, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        MessageBox(owner, error.what(), {}, MB_OK | MB_ICONSTOP);
+    }
+}
+
+CWnd::CWnd(QWidget* widget, int id) : m_widget(widget), m_id(id)
+{
+}
+
+CWnd::~CWnd() = default;
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    const std::weak_ptr<int> alive = m_alive;
+    // Queued calls are delivered in the order they were posted, by every event loop.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, message, wParam, lParam] {
+            if (!alive.expired())
+                RunGuarded(this, [&] { SendMessage(message, wParam, lParam); });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+std::uintptr_t CWnd::SetTimer(std::uintptr_t id, UINT elapse)
+{
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { RunGuarded(this, [&] { SendMessage(WM_TIMER, id); }); });
+    }
+    timer->start(static_cast<int>(elapse));
+    return id;
+}
+
+bool CWnd::KillTimer(std::uintptr_t id)
+{
+    return m_timers.erase(id) != 0;
+}
+
+CRect CWnd::GetClientRect() const
+{
+    const QWidget* widget = Widget();
+    return {0, 0, widget->width(), widget->height()};
+}
+
+void CWnd::Invalidate(bool)
+{
+    Widget()->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    Widget()->repaint();
+}
+
+void CWnd::AddMessage(UINT message, MessageHandler handler)
+{
+    m_messages[message] = std::move(handler);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto it = m_messages.find(message);
+    if (it != m_messages.end()) {
+        const MessageHandler handler = it->second; // the handler may replace itself
+        return handler(wParam, lParam);
+    }
+    switch (message) {
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam) ? 1 : 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    default:
+        return DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+bool CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(static_cast<int>(wParam & 0xFFFF), CmdMsg::Command);
+}
+
+void CWnd::OnTimer(std::uintptr_t)
+{
+}
+
+void CWnd::OnClose()
+{
+}
 
 QWidget* CWnd::Widget() const
 {
