@@ -15,6 +15,17 @@ class QWidget;
 
 namespace platform::ui {
 
+// What PreCreateWindow may change before a frame's or view's window is made:
+// its style (WS_MAXIMIZE, FWS_ADDTOTITLE, ES_READONLY, ...) and its place in
+// pixels (a size of 0: the framework's choice).
+struct CREATESTRUCT {
+    unsigned long style{0};
+    int x{0};
+    int y{0};
+    int cx{0};
+    int cy{0};
+};
+
 // A window: a frame, view, bar, dialog, or a control of one. It does not own
 // its widget (Qt parents do). Texts are Windows-1252. Operations on a window
 // that does not exist (a dialog that is not running) throw std::logic_error.
