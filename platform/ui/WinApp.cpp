@@ -16,6 +16,7 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace platform::ui {
@@ -143,7 +144,12 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
     for (std::size_t i = 0; i < m_arguments.size(); ++i) {
         const std::string& argument = m_arguments[i];
-        const bool flag = argument.size() > 1 && (argument.front() == '/' || argument.front() == '-');
+        // "/CFC600" is an option; "/data/test.ev5" (a path) is not.
+        std::error_code error;
+        const bool flag = argument.size() > 1 &&
+                          (argument.front() == '-' ||
+                           (argument.front() == '/' && argument.find('/', 1) == std::string::npos &&
+                            !std::filesystem::exists(std::filesystem::path(Cp1252ToUtf8(argument)), error)));
         info.ParseParam(flag ? argument.substr(1) : argument, flag, i + 1 == m_arguments.size());
     }
 }

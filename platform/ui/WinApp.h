@@ -21,7 +21,8 @@ class CWnd;
 
 // What the command line asks for: a new document (no file named), the file
 // named (the first argument that is no option), nothing, or printing. Options
-// start with "/" or "-"; a program that takes its own overrides ParseParam.
+// start with "-", or with "/" when no other "/" follows and no such file exists
+// ("/CFC600", not "/data/test.ev5"); a program that takes its own overrides ParseParam.
 class CCommandLineInfo {
 public:
     enum Shell { FileNew, FileOpen, FilePrint, FileNothing };
