@@ -49,7 +49,7 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool flag, bool)
     }
 }
 
-CWinApp::CWinApp(std::string programName, int& argc, char** argv) : m_profile(std::move(programName))
+CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_profile(std::move(programName))
 {
     if (g_application != nullptr || QCoreApplication::instance() != nullptr)
         throw std::logic_error("The program has an application object already");

@@ -46,7 +46,9 @@ public:
 // runs Main(). Commands reach the application last on their route.
 class CWinApp : public CCmdTarget {
 public:
-    CWinApp(std::string programName, int& argc, char** argv);
+    // offscreenWithoutDisplay is accepted from the earlier form; every program
+    // now falls back to offscreen without a display.
+    CWinApp(std::string programName, int& argc, char** argv, bool offscreenWithoutDisplay = true);
     ~CWinApp() override;
 
     // The application object, nullptr when there is none.
