@@ -12,6 +12,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
   libsodium-dev
+  xdg-utils
 )
 
 missing=()

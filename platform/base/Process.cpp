@@ -177,4 +177,42 @@ CProgramResult RunProgram(const std::filesystem::path& program, const std::vecto
     return result;
 }
 
+void StartProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  std::function<void(const CProgramResult&)> onEnd)
+{
+    CSpawnActions actions;
+    if (::posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0) != 0 ||
+        ::posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3) != 0)
+        throw CProgramError("Cannot start " + Quoted(program) + ": out of memory");
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+
+    const std::string path = program.string();
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const bool alongPath = path.find('/') == std::string::npos;
+    const int rc = alongPath ? ::posix_spawnp(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environ)
+                             : ::posix_spawn(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environ);
+    ::posix_spawnattr_destroy(&attributes);
+    if (rc != 0)
+        throw CProgramError("Cannot start " + Quoted(program) + ": " + std::strerror(rc));
+    // The child is reaped by a thread of its own, so that no zombie stays behind.
+    std::thread([pid, onEnd = std::move(onEnd)] {
+        const int status = Reap(pid);
+        if (!onEnd)
+            return;
+        CProgramResult result;
+        if (WIFEXITED(status))
+            result.m_exitStatus = WEXITSTATUS(status);
+        else if (WIFSIGNALED(status))
+            result.m_signal = WTERMSIG(status);
+        onEnd(result);
+    }).detach();
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,5 +49,15 @@ struct CProgramResult {
 // not end in time.
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           std::chrono::milliseconds timeout);
+
+// Starts the program with the arguments, as a list and never through a shell,
+// in a session of its own with its standard input empty and no descriptors of
+// this process but its standard output and error, and does not wait for it. A
+// program given without a folder ("xdg-open") is looked for along PATH. When
+// onEnd is given it is called on a thread of its own once the program has
+// ended, with its status (no output is kept). Throws CProgramError when the
+// program cannot be started.
+void StartProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                  std::function<void(const CProgramResult&)> onEnd = {});
 
 } // namespace platform

@@ -1,12 +1,22 @@
-// The application object: Qt with the "C" numeric locale, the program's name and profile.
+// The application object: Qt on the right platform with the "C" numeric locale, templates, the shell command, the main window.
 #include "platform/ui/WinApp.h"
 
+#include "platform/base/Cp1252.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/ScriptedRun.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/View.h"
 
 #include <QApplication>
 #include <QLocale>
 
 #include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 
 namespace platform::ui {
@@ -15,30 +25,55 @@ namespace {
 
 CWinApp* g_application = nullptr;
 
-bool HasDisplay()
+// Qt's platform: the one the user chose, else X11 when there is a display, else offscreen.
+void ChoosePlatform()
 {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return;
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
 }
 
 } // namespace
 
-CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool offscreenWithoutDisplay)
-    : m_profile(std::move(programName))
+void CCommandLineInfo::ParseParam(const std::string& param, bool flag, bool)
+{
+    if (flag) {
+        if (param == "p" || param == "P")
+            m_nShellCommand = FilePrint;
+        return;
+    }
+    if (m_strFileName.empty()) {
+        m_strFileName = param;
+        if (m_nShellCommand == FileNew)
+            m_nShellCommand = FileOpen;
+    }
+}
+
+CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_profile(std::move(programName))
 {
     if (g_application != nullptr || QCoreApplication::instance() != nullptr)
         throw std::logic_error("The program has an application object already");
-    if (offscreenWithoutDisplay && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !HasDisplay())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ChoosePlatform();
     m_application = std::make_unique<QApplication>(argc, argv);
     // Qt has set the locale from the environment; numbers stay in the C form.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     QCoreApplication::setApplicationName(ToQString(GetProgramName()));
+    for (int i = 1; i < argc; ++i)
+        m_arguments.push_back(Utf8ToCp1252(argv[i]));
     g_application = this;
+    AddCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
+    if (const char* script = std::getenv(CScriptedRun::kVariable); script != nullptr && *script != '\0')
+        m_script = std::make_unique<CScriptedRun>(std::filesystem::path(script));
 }
 
 CWinApp::~CWinApp()
 {
+    m_script.reset();
+    // Frames and views go before the documents, and all before Qt.
+    m_pMainWnd = nullptr;
+    m_mainFrame.reset();
+    m_templates.clear();
     g_application = nullptr;
 }
 
@@ -47,9 +82,141 @@ CWinApp* CWinApp::Get()
     return g_application;
 }
 
+std::string CWinApp::GetAppTitle() const
+{
+    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
+    return title.empty() ? GetProgramName() : title;
+}
+
+bool CWinApp::InitInstance()
+{
+    return true;
+}
+
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
+
+int CWinApp::Main()
+{
+    if (m_script)
+        m_script->Start();
+    if (!InitInstance()) {
+        ExitInstance();
+        return m_script && m_script->Failed() ? 2 : 1;
+    }
+    if (m_script && m_script->Failed()) {
+        ExitInstance();
+        return 2;
+    }
+    const int loop = Run();
+    const int code = ExitInstance();
+    if (m_script && m_script->Failed())
+        return 2;
+    return code != 0 ? code : loop;
+}
+
 int CWinApp::Run()
 {
     return QApplication::exec();
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* docTemplate)
+{
+    AddDocTemplate(std::unique_ptr<CDocTemplate>(docTemplate));
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
+{
+    m_templates.push_back(std::move(docTemplate));
+}
+
+std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const
+{
+    std::vector<CDocTemplate*> templates;
+    for (const auto& docTemplate : m_templates)
+        templates.push_back(docTemplate.get());
+    return templates;
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+{
+    for (std::size_t i = 0; i < m_arguments.size(); ++i) {
+        const std::string& argument = m_arguments[i];
+        // "/CFC600" is an option; "/data/test.ev5" (a path) is not.
+        std::error_code error;
+        const bool flag = argument.size() > 1 &&
+                          (argument.front() == '-' ||
+                           (argument.front() == '/' && argument.find('/', 1) == std::string::npos &&
+                            !std::filesystem::exists(std::filesystem::path(Cp1252ToUtf8(argument)), error)));
+        info.ParseParam(flag ? argument.substr(1) : argument, flag, i + 1 == m_arguments.size());
+    }
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& info)
+{
+    switch (info.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+    case CCommandLineInfo::FilePrint:
+        return OpenDocumentFile(info.m_strFileName) != nullptr && m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileNothing:
+        return true;
+    }
+    return false;
+}
+
+void CWinApp::OnFileNew()
+{
+    if (!m_templates.empty())
+        m_templates.front()->OpenDocumentFile({});
+}
+
+CDocument* CWinApp::OpenDocumentFile(const std::string& path)
+{
+    return m_templates.empty() ? nullptr : m_templates.front()->OpenDocumentFile(path);
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd != nullptr)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+bool CWinApp::SaveAllModified()
+{
+    for (const auto& docTemplate : m_templates) {
+        if (!docTemplate->SaveAllModified())
+            return false;
+    }
+    return true;
+}
+
+void CWinApp::CloseAllDocuments()
+{
+    for (const auto& docTemplate : m_templates)
+        docTemplate->CloseAllDocuments();
+}
+
+void CWinApp::SetMainFrame(std::unique_ptr<CFrameWnd> frame)
+{
+    m_mainFrame = std::move(frame);
+    m_pMainWnd = m_mainFrame.get();
+}
+
+CView* CWinApp::GetActiveView() const
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    return frame != nullptr ? frame->GetActiveFrame()->GetActiveView() : nullptr;
+}
+
+CDocument* CWinApp::GetActiveDocument() const
+{
+    auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    return frame != nullptr ? frame->GetActiveDocument() : nullptr;
 }
 
 } // namespace platform::ui

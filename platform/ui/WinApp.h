@@ -1,45 +1,121 @@
-// The application object of a program: its name, its profile, and Qt started the way the programs need it.
+// The application object of a program: its name, profile, document templates, main window and start-up, over Qt.
 #pragma once
 
 #include "platform/base/Profile.h"
+#include "platform/ui/CmdTarget.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QApplication;
 
 namespace platform::ui {
 
-// One per program, made first thing in main. It starts Qt and then sets
-// LC_NUMERIC (and Qt's default locale) back to "C", so that numbers are read and
-// written the C way whatever the user's locale. A program that shows nothing, or
-// may run without a display, asks for offscreenWithoutDisplay: with no X11 or
-// Wayland display (and no QT_QPA_PLATFORM chosen) Qt then runs on its offscreen
-// platform instead of failing. Throws std::logic_error when an application
-// object exists already.
-class CWinApp {
+class CDocTemplate;
+class CDocument;
+class CFrameWnd;
+class CScriptedRun;
+class CView;
+class CWnd;
+
+// What the command line asks for: a new document (no file named), the file
+// named (the first argument that is no option), nothing, or printing. Options
+// start with "-", or with "/" when no other "/" follows and no such file exists
+// ("/CFC600", not "/data/test.ev5"); a program that takes its own overrides ParseParam.
+class CCommandLineInfo {
 public:
-    CWinApp(std::string programName, int& argc, char** argv, bool offscreenWithoutDisplay = false);
-    CWinApp(const CWinApp&) = delete;
-    CWinApp& operator=(const CWinApp&) = delete;
-    ~CWinApp();
+    enum Shell { FileNew, FileOpen, FilePrint, FileNothing };
+    virtual ~CCommandLineInfo() = default;
+    // One argument (Windows-1252); flag: it was an option, given without its "/" or "-".
+    virtual void ParseParam(const std::string& param, bool flag, bool last);
+
+    Shell m_nShellCommand{FileNew};
+    std::string m_strFileName;
+};
+
+// One per program, made first thing in main. It chooses Qt's platform
+// (QT_QPA_PLATFORM when it is set, else xcb when there is an X display, else
+// offscreen), starts Qt, and sets LC_NUMERIC (and Qt's default locale) back to
+// "C", so that numbers are read and written the C way whatever the user's
+// locale. When the environment variable YQ_SCRIPT names a script file, the
+// program's modal dialogs are answered from it (see ScriptedRun.h). Throws
+// std::logic_error when an application object exists already.
+//
+// A program derives from it, registers its templates in InitInstance and
+// runs Main(). Commands reach the application last on their route.
+class CWinApp : public CCmdTarget {
+public:
+    // offscreenWithoutDisplay is accepted from the earlier form; every program
+    // now falls back to offscreen without a display.
+    CWinApp(std::string programName, int& argc, char** argv, bool offscreenWithoutDisplay = true);
+    ~CWinApp() override;
 
     // The application object, nullptr when there is none.
     static CWinApp* Get();
 
     const std::string& GetProgramName() const { return m_profile.GetProgramName(); }
+    // The title: string AFX_IDS_APP_TITLE (57344), else the program's name.
+    std::string GetAppTitle() const;
     CProfile& GetProfile() { return m_profile; }
+
+    // Start-up of the program; false ends it before the event loop. Default: true.
+    virtual bool InitInstance();
+    // After the event loop; answers the exit code. Default: the loop's code.
+    virtual int ExitInstance();
+    // InitInstance, the event loop, ExitInstance; answers the program's exit
+    // status (1 when InitInstance failed, 2 when a scripted run failed).
+    int Main();
     // Runs the event loop until the program quits; answers its exit code.
     int Run();
+
+    // Takes the template (registration order is the order File New uses).
+    void AddDocTemplate(CDocTemplate* docTemplate);
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+    std::vector<CDocTemplate*> GetDocTemplates() const;
+    // The program's arguments after its name (Windows-1252).
+    const std::vector<std::string>& GetArguments() const { return m_arguments; }
+    void ParseCommandLine(CCommandLineInfo& info);
+    // File New, or opens the file named; false when that fails or no main window results.
+    bool ProcessShellCommand(CCommandLineInfo& info);
+    // A new document of the first template.
+    void OnFileNew();
+    CDocument* OpenDocumentFile(const std::string& path);
+    // ID_APP_EXIT: closes the main window, which asks the documents first.
+    void OnAppExit();
+    bool SaveAllModified();
+    void CloseAllDocuments();
+    // A main frame made by the program itself (a multiple-document one); the application owns it.
+    void SetMainFrame(std::unique_ptr<CFrameWnd> frame);
+
+    // Accepted for the system's start-up code: the profile lies in the configuration folder anyway.
+    void SetRegistryKey(const std::string&) {}
+    void LoadStdProfileSettings(int = 4) {}
+
+    CView* GetActiveView() const;
+    CDocument* GetActiveDocument() const;
+
+    // The main window: the frame of the single-document template, or the frame set here.
+    CWnd* m_pMainWnd{nullptr};
 
 private:
     CProfile m_profile;
     std::unique_ptr<QApplication> m_application;
+    std::vector<std::string> m_arguments;
+    std::unique_ptr<CScriptedRun> m_script;
+    std::unique_ptr<CFrameWnd> m_mainFrame;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
 };
 
 inline CWinApp* AfxGetApp()
 {
     return CWinApp::Get();
+}
+
+inline CWnd* AfxGetMainWnd()
+{
+    CWinApp* app = CWinApp::Get();
+    return app != nullptr ? app->m_pMainWnd : nullptr;
 }
 
 } // namespace platform::ui

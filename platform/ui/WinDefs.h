@@ -1,5 +1,7 @@
-// The numbers the system's window code uses: command ids, message-box types and answers, show and check states.
+// The numbers the system's window code uses: message parameters, command ids, message-box types and answers, show and check states.
 #pragma once
+
+#include "platform/base/Rect.h"
 
 #include <cstdint>
 
@@ -12,18 +14,24 @@ using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using DWORD_PTR = std::uintptr_t;
 
-// Colours as 0x00BBGGRR, red in the low byte.
-using COLORREF = std::uint32_t;
-constexpr COLORREF RGB(int red, int green, int blue)
-{
-    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+// Colours as 0x00BBGGRR, red in the low byte: those of platform/base.
+using COLORREF = platform::COLORREF;
+using platform::GetBValue;
+using platform::GetGValue;
+using platform::GetRValue;
+using platform::RGB;
 // No colour of one's own: the control's default.
 inline constexpr COLORREF CLR_DEFAULT = 0xFF000000;
 inline constexpr COLORREF CLR_NONE = 0xFFFFFFFF;
+
+// Window messages the code sends or posts by number.
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_TIMER = 0x0113;
+inline constexpr UINT WM_USER = 0x0400;
+inline constexpr UINT WM_APP = 0x8000;
+// A rebar shows (lParam 1) or hides (lParam 0) the band whose index is wParam.
+inline constexpr UINT RB_SHOWBAND = WM_USER + 35;
 
 // Command ids of the standard buttons, also the answers of DoModal and MessageBox.
 inline constexpr int IDOK = 1;
@@ -58,8 +66,53 @@ inline constexpr unsigned MB_TYPEMASK = 0x00F;
 inline constexpr unsigned MB_ICONMASK = 0x0F0;
 inline constexpr unsigned MB_DEFMASK = 0xF00;
 
+// Window styles, as frames and bars are created with them.
+inline constexpr unsigned long WS_OVERLAPPED = 0x00000000;
+inline constexpr unsigned long WS_CHILD = 0x40000000;
+inline constexpr unsigned long WS_MINIMIZE = 0x20000000;
+inline constexpr unsigned long WS_VISIBLE = 0x10000000;
+inline constexpr unsigned long WS_DISABLED = 0x08000000;
+inline constexpr unsigned long WS_CLIPSIBLINGS = 0x04000000;
+inline constexpr unsigned long WS_CLIPCHILDREN = 0x02000000;
+inline constexpr unsigned long WS_MAXIMIZE = 0x01000000;
+inline constexpr unsigned long WS_CAPTION = 0x00C00000;
+inline constexpr unsigned long WS_SYSMENU = 0x00080000;
+inline constexpr unsigned long WS_THICKFRAME = 0x00040000;
+inline constexpr unsigned long WS_MINIMIZEBOX = 0x00020000;
+inline constexpr unsigned long WS_MAXIMIZEBOX = 0x00010000;
+inline constexpr unsigned long WS_OVERLAPPEDWINDOW = 0x00CF0000;
+// Frames: the document's title goes into the caption.
+inline constexpr unsigned long FWS_ADDTOTITLE = 0x00008000;
+inline constexpr unsigned long FWS_PREFIXTITLE = 0x00004000;
+// Control bars: where they stand, tooltips and prompts of their buttons. Styles
+// of docking, borders and sizing are accepted; bars stand where they are made.
+inline constexpr unsigned long CBRS_TOOLTIPS = 0x0010;
+inline constexpr unsigned long CBRS_FLYBY = 0x0020;
+inline constexpr unsigned long CBRS_SIZE_DYNAMIC = 0x0040;
+inline constexpr unsigned long CBRS_ALIGN_LEFT = 0x1000;
+inline constexpr unsigned long CBRS_ALIGN_TOP = 0x2000;
+inline constexpr unsigned long CBRS_ALIGN_RIGHT = 0x4000;
+inline constexpr unsigned long CBRS_ALIGN_BOTTOM = 0x8000;
+inline constexpr unsigned long CBRS_ALIGN_ANY = 0xF000;
+inline constexpr unsigned long CBRS_BORDER_BOTTOM = 0x0800;
+inline constexpr unsigned long CBRS_BORDER_TOP = 0x0200;
+inline constexpr unsigned long CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
+inline constexpr unsigned long CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
+inline constexpr unsigned long CBRS_GRIPPER = 0x00400000;
+inline constexpr unsigned long TBSTYLE_FLAT = 0x0800;
+inline constexpr unsigned long RBS_BANDBORDERS = 0x0400;
+inline constexpr unsigned long RBBS_FIXEDBMP = 0x0020;
+inline constexpr unsigned long RBBS_GRIPPERALWAYS = 0x0080;
+
+// Edit controls.
+inline constexpr unsigned long ES_MULTILINE = 0x0004;
+inline constexpr unsigned long ES_READONLY = 0x0800;
+
 // ShowWindow.
 inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOWNORMAL = 1;
+inline constexpr int SW_SHOWMINIMIZED = 2;
+inline constexpr int SW_SHOWMAXIMIZED = 3;
 inline constexpr int SW_SHOW = 5;
 
 // Check states of check boxes and radio buttons.

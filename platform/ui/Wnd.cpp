@@ -1,7 +1,8 @@
-// The window operations over Qt widgets, the map from widgets to their windows, and notifications.
+// The window operations over Qt widgets, the map from widgets to their windows, messages, timers and notifications.
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/Colour.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Text.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -43,6 +45,15 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, COLORREF colour)
 
 } // namespace
 
+void RunGuarded(CWnd* owner, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        MessageBox(owner, error.what(), {}, MB_OK | MB_ICONSTOP);
+    }
+}
+
 CWnd::CWnd(QWidget* widget, int id) : m_id(id)
 {
     Attach(widget);
@@ -52,6 +63,87 @@ CWnd::~CWnd()
 {
     if (m_widget != nullptr && FromHandle(m_widget) == this)
         SetOwner(m_widget, m_previousOwner);
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return WindowProc(message, wParam, lParam);
+}
+
+bool CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (QCoreApplication::instance() == nullptr)
+        return false;
+    const std::weak_ptr<int> alive = m_alive;
+    // Queued calls are delivered in the order they were posted, by every event loop.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, alive, message, wParam, lParam] {
+            if (!alive.expired())
+                RunGuarded(this, [&] { SendMessage(message, wParam, lParam); });
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+std::uintptr_t CWnd::SetTimer(std::uintptr_t id, UINT elapse)
+{
+    auto& timer = m_timers[id];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, [this, id] { RunGuarded(this, [&] { SendMessage(WM_TIMER, id); }); });
+    }
+    timer->start(static_cast<int>(elapse));
+    return id;
+}
+
+bool CWnd::KillTimer(std::uintptr_t id)
+{
+    return m_timers.erase(id) != 0;
+}
+
+void CWnd::AddMessage(UINT message, MessageHandler handler)
+{
+    m_messages[message] = std::move(handler);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto it = m_messages.find(message);
+    if (it != m_messages.end()) {
+        const MessageHandler handler = it->second; // the handler may replace itself
+        return handler(wParam, lParam);
+    }
+    switch (message) {
+    case WM_COMMAND:
+        return OnCommand(wParam, lParam) ? 1 : 0;
+    case WM_TIMER:
+        OnTimer(wParam);
+        return 0;
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    default:
+        return DefWindowProc(message, wParam, lParam);
+    }
+}
+
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM)
+{
+    return 0;
+}
+
+bool CWnd::OnCommand(WPARAM wParam, LPARAM)
+{
+    return OnCmdMsg(static_cast<int>(wParam & 0xFFFF), CmdMsg::Command);
+}
+
+void CWnd::OnTimer(std::uintptr_t)
+{
+}
+
+void CWnd::OnClose()
+{
 }
 
 CWnd* CWnd::FromHandle(const QWidget* widget)
@@ -150,6 +242,11 @@ void CWnd::MoveWindow(const CRect& rect, bool repaint)
 void CWnd::GetClientRect(CRect* rect) const
 {
     *rect = FromQRect(Widget()->rect());
+}
+
+CRect CWnd::GetClientRect() const
+{
+    return FromQRect(Widget()->rect());
 }
 
 void CWnd::GetWindowRect(CRect* rect) const

@@ -1,18 +1,35 @@
-// Windows as the calling code knows them: a handle on a Qt widget with the window operations, notifications, and the basic controls.
+// Windows as the calling code knows them: a handle on a Qt widget with the window operations, messages, timers, notifications, and the basic controls.
 #pragma once
 
+#include "platform/ui/CmdTarget.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/WinDefs.h"
 
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
+class QTimer;
 
 namespace platform::ui {
 
 class CWnd;
+
+// What PreCreateWindow may change before a frame's or view's window is made:
+// its style (WS_MAXIMIZE, FWS_ADDTOTITLE, ES_READONLY, ...) and its place in
+// pixels (a size of 0: the framework's choice).
+struct CREATESTRUCT {
+    unsigned long style{0};
+    int x{0};
+    int y{0};
+    int cx{0};
+    int cy{0};
+};
 
 // A tree control's item; nullptr is no item.
 struct TreeItemTag;
@@ -40,22 +57,33 @@ struct CNotification {
     LRESULT result{0};      // the handler's answer where the notification has one
 };
 
-// A window: a dialog, a control of one, or any other window of the layer. It
-// does not own its widget (Qt parents do); when the widget is destroyed the
-// object stays and has no window. Texts are Windows-1252. Operations on a
-// window that does not exist throw std::logic_error. Each widget is handled
-// by one CWnd at a time: the one that made it, or the one that subclassed it
-// later (SubclassDlgItem), as MFC's permanent window map does.
-class CWnd {
+// A window: a frame, view, bar, dialog, a control of one, or any other window
+// of the layer. It does not own its widget (Qt parents do); when the widget is
+// destroyed the object stays and has no window. Texts are Windows-1252.
+// Operations on a window that does not exist throw std::logic_error. Each
+// widget is handled by one CWnd at a time: the one that made it, or the one
+// that subclassed it later (SubclassDlgItem), as MFC's permanent window map does.
+//
+// Messages: SendMessage runs the handler at once and answers its result;
+// PostMessage queues the message behind those posted before it (the queue
+// runs in every event loop, modal ones too) and drops it when the window is
+// gone by then. A handler is registered per message number (AddMessage);
+// WM_COMMAND goes to OnCommand (the command route), WM_TIMER to OnTimer,
+// WM_CLOSE to OnClose. A handler run from the queue or a timer that throws has
+// its text shown in a message box.
+//
+// Notifications of controls (NotifyParent) travel up the windows around the
+// control; a window that routes commands (a dialog bar) passes them on to its
+// command route with their code.
+class CWnd : public CCmdTarget {
 public:
     explicit CWnd(QWidget* widget = nullptr, int id = 0);
-    CWnd(const CWnd&) = delete;
-    CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd();
+    ~CWnd() override;
 
     QWidget* GetWidget() const { return m_widget; }
     bool IsWindow() const { return m_widget != nullptr; }
     int GetDlgCtrlID() const { return m_id; }
+    void SetDlgCtrlID(int id) { m_id = id; }
     // The object that handles the widget; nullptr when none does.
     static CWnd* FromHandle(const QWidget* widget);
 
@@ -67,6 +95,13 @@ public:
     // handles its widget (its notifications reflect here first) and
     // GetDlgItem answers this object. false when the parent has no such control.
     bool SubclassDlgItem(int id, CWnd* parent);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    bool PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Starts (or restarts) timer id; every elapse milliseconds the window gets
+    // WM_TIMER with the id. Answers the id.
+    std::uintptr_t SetTimer(std::uintptr_t id, UINT elapse);
+    bool KillTimer(std::uintptr_t id);
 
     void EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
@@ -80,6 +115,7 @@ public:
     void MoveWindow(const CRect& rect, bool repaint = true);
     // The client area: left and top 0.
     void GetClientRect(CRect* rect) const;
+    CRect GetClientRect() const;
     // The window's rectangle in screen coordinates (the windows of this layer
     // have no frame of their own, so it covers the client area).
     void GetWindowRect(CRect* rect) const;
@@ -105,7 +141,25 @@ public:
 protected:
     QWidget* Widget() const; // throws when there is none
     void Attach(QWidget* widget);
-    void SetDlgCtrlID(int id) { m_id = id; }
+
+    using MessageHandler = std::function<LRESULT(WPARAM, LPARAM)>;
+    void AddMessage(UINT message, MessageHandler handler);
+    template <class T>
+    void AddMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM))
+    {
+        AddMessage(message, [this, handler](WPARAM w, LPARAM l) { return (static_cast<T*>(this)->*handler)(w, l); });
+    }
+
+    // The registered handler of the message, or else the window's own handling below.
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Messages without a handler; answers 0.
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // WM_COMMAND: the command id in the low 16 bits of wParam, routed through
+    // OnCmdMsg; answers whether a handler took it.
+    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual void OnTimer(std::uintptr_t id);
+    // Default: nothing.
+    virtual void OnClose();
     // A notification of this control, before its parent sees it; true keeps it from the parent.
     virtual bool OnChildNotify(CNotification& notification);
     // A notification of a child; true when handled.
@@ -115,7 +169,14 @@ private:
     QPointer<QWidget> m_widget;
     int m_id;
     CWnd* m_previousOwner{nullptr}; // who handled the widget before this object subclassed it
+    std::map<UINT, MessageHandler> m_messages;
+    std::map<std::uintptr_t, std::unique_ptr<QTimer>> m_timers;
+    std::shared_ptr<int> m_alive{std::make_shared<int>(0)}; // posted messages hold it weakly
 };
+
+// Runs a handler that the event loop calls (a posted message, a timer, a menu
+// command): an exception shows its text in a message box, never reaches Qt.
+void RunGuarded(CWnd* owner, const std::function<void()>& handler);
 
 // Push buttons, check boxes, radio buttons and group boxes.
 class CButton : public CWnd {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <future>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -87,6 +88,28 @@ TEST(Process, ProgramNamesInTheInstallFolder)
     ASSERT_NE(bin, nullptr);
     EXPECT_TRUE(fs::equivalent(platform::ExecutableFolder(), bin));
     EXPECT_EQ(platform::ProgramPath("Vostrane.exe"), platform::ExecutableFolder() / "Vostrane");
+}
+
+TEST(Process, StartedProgramsRunOnTheirOwn)
+{
+    // The caller goes on at once; the end is told with the status, the arguments are a plain list.
+    std::promise<platform::CProgramResult> ended;
+    const auto start = std::chrono::steady_clock::now();
+    platform::StartProgram("/bin/sh", {"-c", "sleep 0.2; [ \"$1\" = 'a b;c' ] && exit 7", "sh", "a b;c"},
+                           [&](const platform::CProgramResult& result) { ended.set_value(result); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    auto future = ended.get_future();
+    ASSERT_EQ(future.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(future.get().m_exitStatus, 7);
+
+    // A program without a folder is found along PATH; one that does not exist is an error at once.
+    std::promise<int> found;
+    platform::StartProgram("true", {}, [&](const platform::CProgramResult& result) { found.set_value(result.m_exitStatus); });
+    EXPECT_EQ(found.get_future().get(), 0);
+    EXPECT_THAT([] { platform::StartProgram("/nonexistent/Jervaine", {"x"}); },
+                ThrowsMessage<CProgramError>(
+                    HasSubstr("Cannot start \"/nonexistent/Jervaine\": No such file or directory")));
+    EXPECT_THROW(platform::StartProgram("no-such-program-here", {}), CProgramError);
 }
 
 } // namespace

@@ -15,14 +15,14 @@
 namespace platform::ui::test {
 
 // The test program's application object, made on first use (offscreen without a
-// display). It lives until the process ends: Qt must not be torn down by the
+// display, as every program chooses). It lives until the process ends: Qt must not be torn down by the
 // destructors of static objects.
 inline CWinApp& Application()
 {
     static int argc = 1;
     static char name[] = "UiTest";
     static char* argv[] = {name, nullptr};
-    static CWinApp* application = new CWinApp("UiTest", argc, argv, true);
+    static CWinApp* application = new CWinApp("UiTest", argc, argv);
     return *application;
 }
 

@@ -16,7 +16,7 @@ namespace {
 TEST(Application, StartsWithoutDisplayKeepingNumbersInC)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // In a fresh process: no display, a user locale, and a program that may run without a display.
+    // In a fresh process: no display and a user locale.
     const auto startWithoutDisplay = [] {
             ::unsetenv("DISPLAY");
             ::unsetenv("WAYLAND_DISPLAY");
@@ -25,7 +25,7 @@ TEST(Application, StartsWithoutDisplayKeepingNumbersInC)
             static int argc = 1;
             static char name[] = "Vostrane";
             static char* argv[] = {name, nullptr};
-            platform::ui::CWinApp app("Vostrane", argc, argv, true);
+            platform::ui::CWinApp app("Vostrane", argc, argv);
             const bool offscreen = QGuiApplication::platformName() == "offscreen";
             const bool numbersInC = std::string(std::setlocale(LC_NUMERIC, nullptr)) == "C";
             const bool localeTaken = std::string(std::setlocale(LC_CTYPE, nullptr)) != "C";

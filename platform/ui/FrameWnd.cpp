@@ -1,0 +1,504 @@
+// Frame windows over QMainWindow: creation, menus, accelerators, the command route and its updates, views, titles, closing.
+#include "platform/ui/FrameWnd.h"
+
+#include "platform/ui/ControlBars.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace platform::ui {
+
+namespace {
+
+constexpr int kIdleMilliseconds = 200;
+
+void ApplyUpdate(QAction* action, const CCmdUI& state)
+{
+    if (state.m_enabled)
+        action->setEnabled(*state.m_enabled);
+    if (state.m_check) {
+        action->setCheckable(true);
+        action->setChecked(*state.m_check != 0);
+    }
+    if (state.m_text)
+        action->setText(ToQString(*state.m_text));
+}
+
+} // namespace
+
+// The frame's Qt window: closing it is the frame's WM_CLOSE, which decides.
+class CFrameWnd::CWindow : public QMainWindow {
+public:
+    CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        RunGuarded(&m_owner, [&] { m_owner.SendMessage(WM_CLOSE); });
+    }
+
+private:
+    CFrameWnd& m_owner;
+};
+
+CFrameWnd::CFrameWnd()
+{
+    AddCommand(ID_VIEW_TOOLBAR, [this] { OnBarCheck(ID_VIEW_TOOLBAR); });
+    AddCommand(ID_VIEW_STATUS_BAR, [this] { OnBarCheck(ID_VIEW_STATUS_BAR); });
+    AddCommand(ID_VIEW_REBAR, [this] { OnBarCheck(ID_VIEW_REBAR); });
+    AddUpdateCommandUI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateBarMenu);
+    AddUpdateCommandUI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateBarMenu);
+    AddUpdateCommandUI(ID_VIEW_REBAR, &CFrameWnd::OnUpdateBarMenu);
+    AddCommand(ID_NEXT_PANE, [this] { OnNextPane(ID_NEXT_PANE); });
+    AddCommand(ID_PREV_PANE, [this] { OnNextPane(ID_PREV_PANE); });
+}
+
+CFrameWnd::~CFrameWnd()
+{
+    m_idle.reset();
+    m_activeView = nullptr;
+    m_views.clear();
+    m_menu.reset();
+    delete m_window.data();
+}
+
+QMainWindow* CFrameWnd::CreateFrameWindow(CWnd* parent)
+{
+    // Top-level frames stand on their own; a parent only owns them.
+    auto* window = new CWindow(*this, nullptr);
+    (void)parent;
+    return window;
+}
+
+bool CFrameWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCreateContext* context)
+{
+    if (QCoreApplication::instance() == nullptr)
+        throw std::logic_error("A frame needs the application object");
+    m_resourceId = resourceId;
+    CREATESTRUCT cs;
+    cs.style = style;
+    if (!PreCreateWindow(cs))
+        return false;
+    m_style = cs.style;
+    m_window = CreateFrameWindow(parent);
+    Attach(m_window);
+    if (cs.cx > 0 && cs.cy > 0) {
+        m_window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
+    } else if (CommandFrame() == this) {
+        const QRect screen = QGuiApplication::primaryScreen() != nullptr
+                                 ? QGuiApplication::primaryScreen()->availableGeometry()
+                                 : QRect(0, 0, 1024, 768);
+        m_window->resize((m_style & WS_MAXIMIZE) != 0 ? screen.size() : screen.size() * 3 / 4);
+    }
+
+    std::string title;
+    title = DocStringField(CResources::Get().LoadString(resourceId), 0);
+    if (title.empty() && CWinApp::Get() != nullptr)
+        title = CWinApp::Get()->GetAppTitle();
+    m_title = title;
+    m_window->setWindowTitle(ToQString(m_title));
+    const QIcon icon = CResources::Get().LoadIcon(resourceId);
+    if (!icon.isNull())
+        m_window->setWindowIcon(icon);
+    if (CommandFrame() == this) {
+        SetMenuResource(resourceId);
+        SetAccelerators(resourceId);
+    }
+    // The active view follows the keyboard focus.
+    QObject::connect(qApp, &QApplication::focusChanged, m_window, [this](QWidget*, QWidget* now) {
+        if (now == nullptr)
+            return;
+        for (const auto& view : m_views) {
+            QWidget* widget = view->GetWidget();
+            if (widget != nullptr && (widget == now || widget->isAncestorOf(now))) {
+                SetActiveView(view.get(), false);
+                return;
+            }
+        }
+    });
+
+    m_context = context;
+    const int created = OnCreate(&cs);
+    m_context = nullptr;
+    if (created == -1) {
+        m_views.clear();
+        delete m_window.data();
+        Attach(nullptr);
+        return false;
+    }
+    m_idle = std::make_unique<QTimer>();
+    QObject::connect(m_idle.get(), &QTimer::timeout, [this] { OnIdleUpdateCmdUI(); });
+    m_idle->start(kIdleMilliseconds);
+    return true;
+}
+
+bool CFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if ((cs.style & FWS_ADDTOTITLE) != 0)
+        cs.style |= FWS_PREFIXTITLE;
+    return true;
+}
+
+int CFrameWnd::OnCreate(CREATESTRUCT* cs)
+{
+    return OnCreateClient(cs, m_context) ? 0 : -1;
+}
+
+bool CFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
+{
+    if (context == nullptr || context->m_pNewViewClass == nullptr)
+        return true;
+    return CreateView(context) != nullptr;
+}
+
+CView* CFrameWnd::CreateView(CCreateContext* context, int id)
+{
+    auto view = context->m_pNewViewClass->Create<CView>();
+    if (!view->Create(m_window, id, this, context))
+        return nullptr;
+    m_window->setCentralWidget(view->GetWidget());
+    return AdoptView(std::move(view));
+}
+
+CView* CFrameWnd::AdoptView(std::unique_ptr<CView> view)
+{
+    m_views.push_back(std::move(view));
+    return m_views.back().get();
+}
+
+std::vector<CView*> CFrameWnd::GetViews() const
+{
+    std::vector<CView*> views;
+    for (const auto& view : m_views)
+        views.push_back(view.get());
+    return views;
+}
+
+void CFrameWnd::SetActiveView(CView* view, bool notify)
+{
+    if (view == m_activeView)
+        return;
+    CView* previous = m_activeView;
+    m_activeView = view;
+    if (previous != nullptr)
+        previous->OnActivateView(false, view, previous);
+    if (view != nullptr) {
+        view->OnActivateView(true, view, previous);
+        if (notify && view->GetWidget() != nullptr)
+            view->GetWidget()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+CDocument* CFrameWnd::GetActiveDocument()
+{
+    if (m_activeView != nullptr)
+        return m_activeView->GetDocument();
+    return m_views.empty() ? nullptr : m_views.front()->GetDocument();
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument*, bool makeVisible)
+{
+    if (m_activeView == nullptr && !m_views.empty())
+        SetActiveView(m_views.front().get(), false);
+    for (CView* view : GetViews())
+        view->OnInitialUpdate();
+    if (makeVisible) {
+        ActivateFrame();
+        if (m_activeView != nullptr && m_activeView->GetWidget() != nullptr)
+            m_activeView->GetWidget()->setFocus(Qt::OtherFocusReason);
+    }
+    OnUpdateFrameTitle(true);
+    OnIdleUpdateCmdUI();
+}
+
+void CFrameWnd::ActivateFrame(int nCmdShow)
+{
+    if (m_window == nullptr)
+        return;
+    if (nCmdShow == -1)
+        nCmdShow = (m_style & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : (m_style & WS_MINIMIZE) != 0 ? SW_SHOWMINIMIZED : SW_SHOW;
+    switch (nCmdShow) {
+    case SW_HIDE:
+        m_window->hide();
+        return;
+    case SW_SHOWMAXIMIZED:
+        m_window->showMaximized();
+        break;
+    case SW_SHOWMINIMIZED:
+        m_window->showMinimized();
+        break;
+    case SW_SHOWNORMAL:
+        m_window->showNormal();
+        break;
+    default:
+        m_window->show();
+        break;
+    }
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void CFrameWnd::HideFrame()
+{
+    if (m_window != nullptr)
+        m_window->hide();
+}
+
+void CFrameWnd::OnUpdateFrameTitle(bool addToTitle)
+{
+    if (m_window == nullptr)
+        return;
+    CDocument* document = GetActiveDocument();
+    if (!addToTitle || (m_style & FWS_ADDTOTITLE) == 0 || document == nullptr || document->GetTitle().empty()) {
+        m_window->setWindowTitle(ToQString(m_title));
+        return;
+    }
+    const std::string& name = document->GetTitle();
+    m_window->setWindowTitle(
+        ToQString(m_title.empty()                     ? name
+                  : (m_style & FWS_PREFIXTITLE) != 0 ? name + " - " + m_title
+                                                     : m_title + " - " + name));
+}
+
+CStatusBar* CFrameWnd::GetMessageBar()
+{
+    return dynamic_cast<CStatusBar*>(GetControlBar(AFX_IDW_STATUS_BAR));
+}
+
+void CFrameWnd::SetMessageText(const std::string& text)
+{
+    if (CStatusBar* bar = GetMessageBar())
+        bar->SetPaneText(0, text);
+}
+
+void CFrameWnd::SetMessageText(int stringId)
+{
+    SetMessageText(CResources::Get().LoadString(stringId));
+}
+
+CMenu* CFrameWnd::GetMenu()
+{
+    return m_menu.get();
+}
+
+CControlBar* CFrameWnd::GetControlBar(int id) const
+{
+    for (CControlBar* bar : m_bars) {
+        if (bar->GetDlgCtrlID() == id)
+            return bar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* bar, bool show, bool)
+{
+    if (bar != nullptr)
+        bar->SetVisible(show);
+}
+
+void CFrameWnd::AddControlBar(CControlBar* bar)
+{
+    m_bars.push_back(bar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* bar)
+{
+    m_bars.erase(std::remove(m_bars.begin(), m_bars.end(), bar), m_bars.end());
+}
+
+QAction* CFrameWnd::GetCommandAction(int id)
+{
+    CFrameWnd* owner = CommandFrame();
+    if (owner != this)
+        return owner->GetCommandAction(id);
+    if (m_window == nullptr)
+        return nullptr;
+    auto& action = m_actions[id];
+    if (action == nullptr) {
+        action = new QAction(m_window);
+        SetMenuCommandId(action, id);
+        const std::string tooltip = CommandTooltip(id);
+        action->setText(ToQString(tooltip.empty() ? CommandPrompt(id) : tooltip));
+        action->setStatusTip(ToQString(CommandPrompt(id)));
+        if (!tooltip.empty())
+            action->setToolTip(ToQString(tooltip));
+        QObject::connect(action, &QAction::triggered, m_window, [this, id] {
+            RunGuarded(this, [&] { SendMessage(WM_COMMAND, static_cast<WPARAM>(id)); });
+            if (m_window != nullptr)
+                QTimer::singleShot(0, m_window, [this] { OnIdleUpdateCmdUI(); });
+        });
+    }
+    return action;
+}
+
+void CFrameWnd::SetMenuResource(int menuId)
+{
+    if (m_window == nullptr)
+        return;
+    const std::vector<MenuItem>* items = CResources::Get().FindMenu(menuId);
+    if (items == nullptr)
+        return;
+    QMenuBar* bar = m_window->menuBar();
+    bar->clear();
+    for (QMenu* old : bar->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        old->deleteLater();
+    const auto actionFor = [this](int id) { return GetCommandAction(id); };
+    for (const MenuItem& item : *items) {
+        if (item.popup.empty()) {
+            if (item.id != 0) {
+                QAction* action = GetCommandAction(item.id);
+                action->setText(ToQString(item.text));
+                bar->addAction(action);
+            }
+            continue;
+        }
+        QMenu* built = bar->addMenu(ToQString(item.text));
+        std::vector<std::pair<QMenu*, const std::vector<MenuItem>*>> pending{{built, &item.popup}};
+        while (!pending.empty()) {
+            auto [menu, children] = pending.back();
+            pending.pop_back();
+            for (const MenuItem& child : *children) {
+                if (!child.popup.empty()) {
+                    QMenu* sub = menu->addMenu(ToQString(child.text));
+                    pending.push_back({sub, &child.popup});
+                } else if (child.id == 0 && child.text.empty()) {
+                    menu->addSeparator();
+                } else {
+                    QAction* action = actionFor(child.id);
+                    action->setText(ToQString(child.text));
+                    if ((child.state & menu::Checked) != 0) {
+                        action->setCheckable(true);
+                        action->setChecked(true);
+                    }
+                    if ((child.state & menu::Grayed) != 0)
+                        action->setEnabled(false);
+                    menu->addAction(action);
+                }
+            }
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdateMenu(menu); });
+        }
+    }
+    m_menu = std::make_unique<CMenu>(bar);
+}
+
+void CFrameWnd::UpdateMenu(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        const int id = MenuCommandId(action);
+        if (action->menu() != nullptr || action->isSeparator() || id == 0)
+            continue;
+        CCmdUI state(id);
+        RunGuarded(this, [&] { CCmdTarget::DoUpdate(*this, state); });
+        ApplyUpdate(action, state);
+    }
+}
+
+void CFrameWnd::SetAccelerators(int acceleratorId)
+{
+    for (QObject* shortcut : m_accelerators)
+        delete shortcut;
+    m_accelerators.clear();
+    const std::vector<Accelerator>* keys = CResources::Get().FindAccelerators(acceleratorId);
+    if (keys == nullptr || m_window == nullptr)
+        return;
+    for (const Accelerator& key : *keys) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromStdString(key.key)), m_window);
+        shortcut->setContext(Qt::WindowShortcut);
+        const int id = key.command;
+        QObject::connect(shortcut, &QShortcut::activated, m_window, [this, id] { ExecuteCommand(id); });
+        m_accelerators.push_back(shortcut);
+    }
+}
+
+bool CFrameWnd::ExecuteCommand(int id)
+{
+    CCmdUI state(id);
+    CCmdTarget::DoUpdate(*this, state);
+    if (state.m_enabled && !*state.m_enabled)
+        return false;
+    RunGuarded(this, [&] { SendMessage(WM_COMMAND, static_cast<WPARAM>(id)); });
+    return true;
+}
+
+void CFrameWnd::OnIdleUpdateCmdUI()
+{
+    const std::vector<CControlBar*> bars = m_bars;
+    for (CControlBar* bar : bars)
+        RunGuarded(this, [&] { bar->OnUpdateCmdUI(this, true); });
+}
+
+bool CFrameWnd::OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI, Notification code)
+{
+    if (m_activeView != nullptr && m_activeView->OnCmdMsg(id, what, pCmdUI, code))
+        return true;
+    if (CWnd::OnCmdMsg(id, what, pCmdUI, code))
+        return true;
+    CWinApp* app = CWinApp::Get();
+    return app != nullptr && app->OnCmdMsg(id, what, pCmdUI, code);
+}
+
+void CFrameWnd::OnClose()
+{
+    if (m_closing)
+        return;
+    CWinApp* app = CWinApp::Get();
+    if (app != nullptr && app->m_pMainWnd == this) {
+        if (!app->SaveAllModified())
+            return;
+        m_closing = true;
+        HideFrame();
+        QCoreApplication::quit();
+        return;
+    }
+    CDocument* document = GetActiveDocument();
+    if (document != nullptr && !document->CanCloseFrame(this))
+        return;
+    m_closing = true;
+    if (document != nullptr && document->GetDocTemplate() != nullptr)
+        document->GetDocTemplate()->RemoveFrame(this);
+    else
+        HideFrame();
+}
+
+void CFrameWnd::OnBarCheck(int id)
+{
+    if (CControlBar* bar = GetControlBar(id))
+        ShowControlBar(bar, !bar->IsVisible());
+}
+
+void CFrameWnd::OnUpdateBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    pCmdUI->Enable(bar != nullptr);
+    if (bar != nullptr)
+        pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);
+}
+
+void CFrameWnd::OnNextPane(int id)
+{
+    if (m_views.size() < 2)
+        return;
+    const auto at = std::find_if(m_views.begin(), m_views.end(), [&](const auto& view) { return view.get() == m_activeView; });
+    std::size_t index = at == m_views.end() ? 0 : static_cast<std::size_t>(at - m_views.begin());
+    index = id == ID_NEXT_PANE ? (index + 1) % m_views.size() : (index + m_views.size() - 1) % m_views.size();
+    SetActiveView(m_views[index].get());
+}
+
+} // namespace platform::ui

@@ -1,0 +1,249 @@
+// Multiple-document frames: child frames in a QMdiArea, the menu of the active child, window commands.
+#include "platform/ui/FrameWnd.h"
+
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/View.h"
+#include "platform/ui/WinApp.h"
+
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::ui {
+
+CMDIFrameWnd::CMDIFrameWnd()
+{
+    AddCommand(ID_WINDOW_CASCADE, &CMDIFrameWnd::MDICascade);
+    AddCommand(ID_WINDOW_TILE_HORZ, &CMDIFrameWnd::MDITile);
+    AddCommand(ID_WINDOW_TILE_VERT, &CMDIFrameWnd::MDITile);
+    AddCommand(ID_WINDOW_ARRANGE, [] {});
+    AddCommand(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew);
+    AddUpdateCommandUIRange(ID_WINDOW_NEW, ID_WINDOW_TILE_VERT, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); });
+}
+
+bool CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*)
+{
+    m_area = new QMdiArea(GetFrameWindow());
+    m_area->setViewMode(QMdiArea::SubWindowView);
+    GetFrameWindow()->setCentralWidget(m_area);
+    QObject::connect(m_area, &QMdiArea::subWindowActivated, m_area, [this](QMdiSubWindow*) { OnChildActivated(); });
+    m_shownMenu = m_resourceId;
+    return true;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    if (m_area == nullptr)
+        return nullptr;
+    const QMdiSubWindow* current = m_area->currentSubWindow();
+    for (CMDIChildWnd* child : m_children) {
+        if (child->m_subWindow == current && current != nullptr && !child->IsClosing())
+            return child;
+    }
+    return nullptr;
+}
+
+void CMDIFrameWnd::MDIActivate(CFrameWnd* child)
+{
+    if (auto* mdiChild = dynamic_cast<CMDIChildWnd*>(child))
+        mdiChild->MDIActivate();
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    m_area->cascadeSubWindows();
+}
+
+void CMDIFrameWnd::MDITile()
+{
+    m_area->tileSubWindows();
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? static_cast<CFrameWnd*>(child) : this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    return child != nullptr ? child->GetActiveDocument() : nullptr;
+}
+
+bool CMDIFrameWnd::OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI, Notification code)
+{
+    CMDIChildWnd* child = MDIGetActive();
+    if (child != nullptr && child->OnCmdMsg(id, what, pCmdUI, code))
+        return true;
+    return CFrameWnd::OnCmdMsg(id, what, pCmdUI, code);
+}
+
+void CMDIFrameWnd::OnChildActivated()
+{
+    CMDIChildWnd* child = MDIGetActive();
+    const int menu = child != nullptr && CResources::Get().FindMenu(child->GetMenuResource()) != nullptr
+                         ? child->GetMenuResource()
+                         : m_resourceId;
+    if (menu != m_shownMenu) {
+        SetMenuResource(menu);
+        m_shownMenu = menu;
+    }
+    OnUpdateFrameTitle(true);
+}
+
+void CMDIFrameWnd::OnUpdateFrameTitle(bool addToTitle)
+{
+    if (GetFrameWindow() == nullptr)
+        return;
+    CDocument* document = GetActiveDocument();
+    const std::string& title = GetTitle();
+    if (!addToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0 || document == nullptr || document->GetTitle().empty())
+        GetFrameWindow()->setWindowTitle(ToQString(title));
+    else
+        GetFrameWindow()->setWindowTitle(ToQString(title + " - " + document->GetTitle()));
+}
+
+void CMDIFrameWnd::OnWindowNew()
+{
+    CMDIChildWnd* active = MDIGetActive();
+    CDocument* document = active != nullptr ? active->GetActiveDocument() : nullptr;
+    if (document == nullptr || document->GetDocTemplate() == nullptr)
+        return;
+    CFrameWnd* frame = document->GetDocTemplate()->CreateNewFrame(document, active);
+    if (frame != nullptr)
+        frame->InitialUpdateFrame(document, true);
+}
+
+void CMDIFrameWnd::OnClose()
+{
+    CFrameWnd::OnClose();
+}
+
+CMDIChildWnd::~CMDIChildWnd()
+{
+    if (m_mdiFrame != nullptr)
+        m_mdiFrame->m_children.erase(std::remove(m_mdiFrame->m_children.begin(), m_mdiFrame->m_children.end(), this),
+                                     m_mdiFrame->m_children.end());
+    // The views and the child's window go before the sub-window that holds them.
+    m_activeView = nullptr;
+    m_views.clear();
+    delete m_window.data();
+    delete m_subWindow.data();
+}
+
+QMainWindow* CMDIChildWnd::CreateFrameWindow(CWnd* parent)
+{
+    m_mdiFrame = dynamic_cast<CMDIFrameWnd*>(parent);
+    if (m_mdiFrame == nullptr || m_mdiFrame->m_area == nullptr)
+        throw std::logic_error("A child frame needs the main frame of a multiple-document program");
+    QMainWindow* window = CFrameWnd::CreateFrameWindow(nullptr);
+    QMdiSubWindow* sub = m_mdiFrame->m_area->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The icon of the child's resource, or none (not Qt's).
+    QIcon icon = CResources::Get().LoadIcon(m_menuResource);
+    if (icon.isNull()) {
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        icon = QIcon(blank);
+    }
+    sub->setWindowIcon(icon);
+    m_subWindow = sub;
+    m_mdiFrame->m_children.push_back(this);
+    return window;
+}
+
+bool CMDIChildWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCreateContext* context)
+{
+    m_menuResource = resourceId;
+    if (parent == nullptr && CWinApp::Get() != nullptr)
+        parent = CWinApp::Get()->m_pMainWnd;
+    if (!CFrameWnd::LoadFrame(resourceId, style, parent, context))
+        return false;
+    if (m_subWindow != nullptr) {
+        const QSize area = m_mdiFrame->m_area->size();
+        m_subWindow->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
+    }
+    return true;
+}
+
+CFrameWnd* CMDIChildWnd::CommandFrame()
+{
+    return m_mdiFrame != nullptr ? static_cast<CFrameWnd*>(m_mdiFrame) : this;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (m_mdiFrame != nullptr && m_subWindow != nullptr)
+        m_mdiFrame->m_area->setActiveSubWindow(static_cast<QMdiSubWindow*>(m_subWindow.data()));
+}
+
+void CMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (m_subWindow == nullptr)
+        return;
+    GetFrameWindow()->show();
+    if (nCmdShow == SW_SHOWMAXIMIZED || (nCmdShow == -1 && (GetStyle() & WS_MAXIMIZE) != 0))
+        m_subWindow->showMaximized();
+    else
+        m_subWindow->show();
+    MDIActivate();
+    m_mdiFrame->OnChildActivated();
+}
+
+void CMDIChildWnd::HideFrame()
+{
+    if (m_subWindow != nullptr)
+        m_subWindow->hide();
+}
+
+void CMDIChildWnd::OnUpdateFrameTitle(bool)
+{
+    CDocument* document = GetActiveDocument();
+    std::string title = document != nullptr ? document->GetTitle() : GetTitle();
+    if (document != nullptr) {
+        const std::vector<CFrameWnd*> frames = document->GetFrames();
+        if (frames.size() > 1) {
+            const auto at = std::find(frames.begin(), frames.end(), this);
+            title += ":" + std::to_string(at - frames.begin() + 1);
+        }
+    }
+    GetFrameWindow()->setWindowTitle(ToQString(title));
+    if (m_subWindow != nullptr)
+        m_subWindow->setWindowTitle(ToQString(title));
+    if (m_mdiFrame != nullptr)
+        m_mdiFrame->OnUpdateFrameTitle(true);
+}
+
+CStatusBar* CMDIChildWnd::GetMessageBar()
+{
+    return m_mdiFrame != nullptr ? m_mdiFrame->GetMessageBar() : nullptr;
+}
+
+CMenu* CMDIChildWnd::GetMenu()
+{
+    return m_mdiFrame != nullptr ? m_mdiFrame->GetMenu() : nullptr;
+}
+
+bool CMDIChildWnd::OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI, Notification code)
+{
+    if (m_activeView != nullptr && m_activeView->OnCmdMsg(id, what, pCmdUI, code))
+        return true;
+    return CWnd::OnCmdMsg(id, what, pCmdUI, code);
+}
+
+void CMDIChildWnd::OnClose()
+{
+    CFrameWnd::OnClose();
+    if (m_mdiFrame != nullptr)
+        m_mdiFrame->OnChildActivated();
+}
+
+} // namespace platform::ui

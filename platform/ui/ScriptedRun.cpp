@@ -1,0 +1,331 @@
+// Scripted runs: the script's grammar, the dialog blocks run in the modal hook, pictures and the end when the program is idle.
+#include "platform/ui/ScriptedRun.h"
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPicture.h"
+#include "platform/ui/Wnd.h"
+
+#include "platform/base/Cp1252.h"
+#include "platform/base/FileIO.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+#include <charconv>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+namespace platform::ui {
+
+namespace {
+
+bool ParseNumber(const std::string& text, int& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+bool IsBlockStart(CScriptStep::Kind kind)
+{
+    return kind == CScriptStep::Kind::Dialog || kind == CScriptStep::Kind::Message;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+} // namespace
+
+std::vector<CScriptStep> ParseScript(const std::string& text)
+{
+    std::vector<CScriptStep> steps;
+    std::istringstream lines(text);
+    std::string raw;
+    int number = 0;
+    bool inBlock = false;
+    while (std::getline(lines, raw)) {
+        ++number;
+        const std::string line = Trimmed(raw);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const std::size_t blank = line.find_first_of(" \t");
+        const std::string command = line.substr(0, blank);
+        const std::string rest = blank == std::string::npos ? std::string() : Trimmed(line.substr(blank));
+        const auto bad = [&](const std::string& why) {
+            return std::invalid_argument("Script line " + std::to_string(number) + ": " + why);
+        };
+        CScriptStep step{CScriptStep::Kind::Exit, number};
+        std::string first = rest.substr(0, rest.find_first_of(" \t"));
+        const auto needNumber = [&] {
+            if (!ParseNumber(first, step.id))
+                throw bad("\"" + command + "\" needs a number, not \"" + first + "\"");
+        };
+        if (command == "dialog" || command == "message" || command == "press" || command == "timeout") {
+            needNumber();
+            if (first.size() != rest.size())
+                throw bad("\"" + command + "\" takes one number");
+            step.kind = command == "dialog"    ? CScriptStep::Kind::Dialog
+                        : command == "message" ? CScriptStep::Kind::Message
+                        : command == "press"   ? CScriptStep::Kind::Press
+                                               : CScriptStep::Kind::Timeout;
+        } else if (command == "set") {
+            needNumber();
+            step.kind = CScriptStep::Kind::Set;
+            step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
+        } else if (command == "picture") {
+            if (rest.empty())
+                throw bad("\"picture\" needs a file");
+            step.kind = CScriptStep::Kind::Picture;
+            step.value = rest;
+        } else if (command == "exit") {
+            if (!rest.empty())
+                throw bad("\"exit\" takes nothing");
+        } else {
+            throw bad("unknown command \"" + command + "\"");
+        }
+        if (step.kind == CScriptStep::Kind::Set || step.kind == CScriptStep::Kind::Press) {
+            if (!inBlock || steps.back().kind == CScriptStep::Kind::Message)
+                throw bad("\"" + command + "\" belongs after a \"dialog\" line");
+        } else {
+            inBlock = IsBlockStart(step.kind);
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
+CScriptedRun::CScriptedRun(const std::filesystem::path& script)
+{
+    try {
+        m_steps = ParseScript(platform::ReadFileText(script, 1 << 20));
+    } catch (const std::exception& error) {
+        m_failed = true;
+        m_failure = std::string("YQ_SCRIPT: ") + error.what();
+        std::cerr << m_failure << std::endl;
+    }
+}
+
+CScriptedRun::CScriptedRun(std::vector<CScriptStep> steps) : m_steps(std::move(steps))
+{
+}
+
+CScriptedRun::~CScriptedRun() = default;
+
+void CScriptedRun::Start()
+{
+    if (m_failed || m_driver)
+        return;
+    m_driver = std::make_unique<CModalDriver>();
+    for (std::size_t i = 0; i < m_steps.size(); ++i) {
+        if (!IsBlockStart(m_steps[i].kind))
+            continue;
+        ++m_pendingBlocks;
+        m_driver->Push([this, i](CModalRun& run) { RunBlock(i, run); });
+    }
+    m_since = std::chrono::steady_clock::now();
+    m_watch = std::make_unique<QTimer>();
+    QObject::connect(m_watch.get(), &QTimer::timeout, [this] { Watch(); });
+    m_watch->start(100);
+}
+
+void CScriptedRun::Fail(int line, const std::string& why)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    m_failure = "YQ_SCRIPT line " + std::to_string(line) + ": " + why;
+    std::cerr << m_failure << std::endl;
+    if (m_watch)
+        m_watch->stop();
+    QCoreApplication::exit(2);
+}
+
+void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
+{
+    --m_pendingBlocks;
+    if (m_failed)
+        return;
+    // Steps before this block that wait for no window (pictures of the main window) come first.
+    RunIdleSteps(true);
+    if (m_failed)
+        return;
+    m_next = first + 1;
+    const CScriptStep& head = m_steps[first];
+    CDialog* dialog = run.GetDialog();
+    if (head.kind == CScriptStep::Kind::Dialog && (dialog == nullptr || dialog->GetTemplate().id != head.id)) {
+        Fail(head.line, "expected dialog " + std::to_string(head.id) + ", found \"" + run.GetCaption() + "\"" +
+                            (dialog != nullptr ? " (dialog " + std::to_string(dialog->GetTemplate().id) + ")" : ""));
+        return;
+    }
+    if (head.kind == CScriptStep::Kind::Message && (dialog != nullptr || (run.GetType() == 0 && run.GetText().empty()))) {
+        Fail(head.line, "expected a message box, found \"" + run.GetCaption() + "\"");
+        return;
+    }
+    std::size_t end = first + 1;
+    while (end < m_steps.size() && (m_steps[end].kind == CScriptStep::Kind::Set || m_steps[end].kind == CScriptStep::Kind::Press))
+        ++end;
+    m_next = end;
+    m_since = std::chrono::steady_clock::now();
+    if (head.kind == CScriptStep::Kind::Message) {
+        try {
+            run.Press(head.id);
+        } catch (const std::exception&) {
+            Fail(head.line, "the message box \"" + run.GetText() + "\" has no answer " + std::to_string(head.id));
+        }
+        return;
+    }
+    for (std::size_t i = first + 1; i < end && !m_failed; ++i) {
+        const CScriptStep& step = m_steps[i];
+        if (step.kind == CScriptStep::Kind::Set) {
+            Set(step, run);
+            continue;
+        }
+        if (!run.IsRunning()) {
+            Fail(step.line, "dialog " + std::to_string(head.id) + " has ended already");
+            return;
+        }
+        auto* button = dialog->GetDlgItemAs<CButton>(step.id);
+        if (button == nullptr || qobject_cast<QAbstractButton*>(button->GetWidget()) == nullptr) {
+            Fail(step.line, "dialog " + std::to_string(head.id) + " has no button " + std::to_string(step.id));
+            return;
+        }
+        run.Press(step.id);
+    }
+    m_since = std::chrono::steady_clock::now();
+}
+
+void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
+{
+    std::string value = step.value;
+    if (value.size() > 3 && value.compare(0, 2, "${") == 0 && value.back() == '}') {
+        const std::string name = value.substr(2, value.size() - 3);
+        const char* fromEnvironment = std::getenv(name.c_str());
+        if (fromEnvironment == nullptr) {
+            Fail(step.line, "the environment variable " + name + " is not set");
+            return;
+        }
+        value = Utf8ToCp1252(fromEnvironment);
+    }
+    CDialog* dialog = run.GetDialog();
+    CWnd* control = dialog != nullptr && run.IsRunning() ? dialog->GetDlgItem(step.id) : nullptr;
+    QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;
+    if (widget == nullptr) {
+        Fail(step.line, "the dialog has no control " + std::to_string(step.id));
+        return;
+    }
+    const QString text = ToQString(value);
+    int number = 0;
+    const bool isNumber = ParseNumber(value, number);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(text);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        rich->setPlainText(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(text);
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int index = combo->findText(text, Qt::MatchFixedString);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+        else if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + value + "\"");
+    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+        const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchFixedString);
+        if (items.isEmpty())
+            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + value + "\"");
+        else
+            list->setCurrentItem(items.front());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && button->isCheckable()) {
+        if (!isNumber || (number != 0 && number != 1)) {
+            Fail(step.line, "control " + std::to_string(step.id) + " takes 0 or 1");
+            return;
+        }
+        // Clicked as the user clicks, so that its handler runs.
+        if (button->isChecked() != (number == 1))
+            button->click();
+    } else if (auto* slider = qobject_cast<QAbstractSlider*>(widget); slider != nullptr && isNumber) {
+        slider->setValue(number);
+    } else if (auto* spin = qobject_cast<QSpinBox*>(widget); spin != nullptr && isNumber) {
+        spin->setValue(number);
+    } else {
+        Fail(step.line, "control " + std::to_string(step.id) + " takes no value \"" + value + "\"");
+    }
+}
+
+void CScriptedRun::RunIdleSteps(bool fromHook)
+{
+    while (!m_failed && m_next < m_steps.size() && !IsBlockStart(m_steps[m_next].kind)) {
+        const CScriptStep& step = m_steps[m_next++];
+        m_since = std::chrono::steady_clock::now();
+        switch (step.kind) {
+        case CScriptStep::Kind::Timeout:
+            m_timeout = std::chrono::seconds(step.id);
+            break;
+        case CScriptStep::Kind::Picture: {
+            CWnd* main = AfxGetMainWnd();
+            QWidget* window = main != nullptr ? main->GetWidget() : nullptr;
+            if (window == nullptr) {
+                Fail(step.line, "the program has no main window");
+                return;
+            }
+            try {
+                SaveWindowPicture(window, std::filesystem::path(Cp1252ToUtf8(step.value)));
+            } catch (const std::exception& error) {
+                Fail(step.line, error.what());
+            }
+            break;
+        }
+        case CScriptStep::Kind::Exit:
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [] {
+                    if (CWinApp* app = CWinApp::Get())
+                        app->OnAppExit();
+                },
+                Qt::QueuedConnection);
+            if (fromHook)
+                return;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CScriptedRun::Watch()
+{
+    if (m_failed || m_next >= m_steps.size())
+        return;
+    const CScriptStep& step = m_steps[m_next];
+    if (IsBlockStart(step.kind)) {
+        if (QApplication::activeModalWidget() == nullptr && std::chrono::steady_clock::now() - m_since > m_timeout)
+            Fail(step.line, step.kind == CScriptStep::Kind::Dialog ? "no dialog " + std::to_string(step.id) + " appeared"
+                                                                   : "no message box appeared");
+        return;
+    }
+    // The program waits for the user: no modal window, and the queue was handled before this tick.
+    if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr)
+        RunIdleSteps(false);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,89 @@
+// Scripted runs of an installed program: its modal dialogs answered from a script file, pictures of its main window.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+namespace platform::ui {
+
+class CModalDriver;
+class CModalRun;
+
+// When the environment variable YQ_SCRIPT names a script file, the program
+// runs it; without the variable nothing of this runs. The script is read when
+// the program starts; one command a line, words separated by blanks, empty
+// lines and lines starting with "#" skipped:
+//
+//   dialog <id>            the next modal window must be the dialog with this template id;
+//                          the set and press lines after it are done in it
+//   set <control id> <value>
+//                          an edit or rich text takes the value, a combo or list box the
+//                          entry of that text, a check box or radio button 1 (checked)
+//                          or 0, a slider or spin box the number; the value is the rest
+//                          of the line, or ${NAME} for the value of the environment
+//                          variable NAME (so that a password never stands in a file)
+//   press <button id>      clicks the button (1 OK, 2 Cancel, or any button of the dialog)
+//   message <answer>       the next modal window must be a message box; presses its
+//                          button of that answer (1 OK, 2 Cancel, 6 Yes, 7 No, ...)
+//   picture <file.png>     once no modal window is open and the program waits for the
+//                          user, saves a PNG picture of the main window
+//   timeout <seconds>      how long a later step may wait for its window (default 30)
+//   exit                   once the program waits for the user, closes the main window
+//
+// A dialog left open after its lines ends as Escape would end it. A step that
+// finds no dialog, a different dialog, no such control, button or entry, or no
+// environment variable of that name stops the run: the reason goes to the
+// standard error stream and the program ends with exit status 2.
+struct CScriptStep {
+    enum class Kind { Dialog, Set, Press, Message, Picture, Timeout, Exit };
+    Kind kind;
+    int line{0};
+    int id{0};           // dialog, control, button or answer
+    std::string value{}; // set: the value; picture: the file
+};
+
+// The steps of a script; throws std::invalid_argument naming the line of a malformed one.
+std::vector<CScriptStep> ParseScript(const std::string& text);
+
+class CScriptedRun {
+public:
+    static constexpr const char* kVariable = "YQ_SCRIPT";
+
+    explicit CScriptedRun(const std::filesystem::path& script);
+    CScriptedRun(std::vector<CScriptStep> steps);
+    CScriptedRun(const CScriptedRun&) = delete;
+    CScriptedRun& operator=(const CScriptedRun&) = delete;
+    ~CScriptedRun();
+
+    // Hands the dialog blocks to a modal driver and starts watching the other steps.
+    void Start();
+    bool Failed() const { return m_failed; }
+    const std::string& GetFailure() const { return m_failure; }
+    // All steps are done.
+    bool Finished() const { return m_next >= m_steps.size() && m_pendingBlocks == 0; }
+
+private:
+    void Fail(int line, const std::string& why);
+    void RunBlock(std::size_t first, CModalRun& run);
+    void Set(const CScriptStep& step, CModalRun& run);
+    // Runs the steps that need no modal window, up to the next dialog or message block.
+    void RunIdleSteps(bool fromHook);
+    void Watch();
+
+    std::vector<CScriptStep> m_steps;
+    std::size_t m_next{0}; // the next step not yet run
+    int m_pendingBlocks{0};
+    std::unique_ptr<CModalDriver> m_driver;
+    std::unique_ptr<QTimer> m_watch;
+    std::chrono::steady_clock::time_point m_since{};
+    std::chrono::seconds m_timeout{30};
+    bool m_failed{false};
+    std::string m_failure;
+};
+
+} // namespace platform::ui

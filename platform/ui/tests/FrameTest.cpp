@@ -1,0 +1,524 @@
+// Frames, documents and views: the command route with its updates, views told in order, bars, splitters, and pictures.
+#include "platform/print/DC.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ControlBars.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/RichEditView.h"
+#include "platform/ui/SplitterWnd.h"
+#include "platform/ui/View.h"
+#include "platform/ui/testing/UiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace platform::ui;
+
+// Ids of the test program's resources.
+constexpr int IDR_TESTFRAME = 700;
+constexpr int IDD_TESTBAR = 701;
+constexpr int IDD_STEPBAR = 702;
+constexpr int ID_VIEW_CMD = 32800;
+constexpr int ID_DOC_CMD = 32801;
+constexpr int ID_FRAME_CMD = 32802;
+constexpr int ID_BOTH_CMD = 32803;
+constexpr int ID_NOBODY_CMD = 32804;
+constexpr int ID_RANGE_FIRST = 32805;
+constexpr int ID_RANGE_LAST = 32807;
+constexpr int ID_RADIO_CMD = 32808;
+constexpr int IDC_PROCESS = 1025;
+constexpr int IDC_SHIFT = 1024;
+constexpr int IDC_ORPHAN = 1026;
+constexpr int IDC_UNITS = 1027;
+
+std::vector<std::string> g_log;
+
+void AddTestResources()
+{
+    static bool added = false;
+    if (added)
+        return;
+    added = true;
+    CResources& r = CResources::Get();
+    r.AddString(IDR_TESTFRAME, "Testrel\n\nTestrel\n\n\nTestrel.Document\nTestrel.Document");
+    r.AddStrings({
+        {ID_VIEW_CMD, "Run the view's command\nView Command"},
+        {ID_DOC_CMD, "Run the document's command\nDocument Command"},
+        {ID_FRAME_CMD, "Run the frame's command\nFrame Command"},
+        {ID_BOTH_CMD, "Taken by the first on the route\nBoth"},
+        {ID_RADIO_CMD, "Choose\nChoose"},
+    });
+    r.AddMenu(IDR_TESTFRAME,
+              {MenuPopup("&File", {{ID_FILE_OPEN, "&Open...\tCtrl+O"}, MenuSeparator(), {ID_APP_EXIT, "E&xit"}}),
+               MenuPopup("&Commands",
+                         {{ID_VIEW_CMD, "&View Command"},
+                          {ID_DOC_CMD, "&Document Command\tCtrl+D"},
+                          {ID_FRAME_CMD, "&Frame Command"},
+                          {ID_BOTH_CMD, "&Both"},
+                          {ID_NOBODY_CMD, "&Nobody"},
+                          MenuPopup("&Range", {{ID_RANGE_FIRST, "First"}, {ID_RANGE_FIRST + 1, "Second"}, {ID_RANGE_LAST, "Third"}}),
+                          {ID_RADIO_CMD, "&Choice", menu::Checked}}),
+               MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"}, {ID_VIEW_STATUS_BAR, "&Status Bar"}})});
+    r.AddToolbar(IDR_TESTFRAME, {{16, 15}, {ID_FILE_OPEN, 0, ID_VIEW_CMD, ID_DOC_CMD, ID_FRAME_CMD, 0, ID_NOBODY_CMD}});
+    // A strip of five button pictures.
+    QImage strip(80, 15, QImage::Format_RGB32);
+    strip.fill(Qt::lightGray);
+    {
+        QPainter painter(&strip);
+        const QColor colours[] = {Qt::darkYellow, Qt::darkGreen, Qt::darkBlue, Qt::darkRed, Qt::darkMagenta};
+        for (int i = 0; i < 5; ++i)
+            painter.fillRect(16 * i + 3, 2, 10, 11, colours[i]);
+    }
+    r.AddBitmap(IDR_TESTFRAME, strip);
+    r.AddAccelerators(IDR_TESTFRAME, {{"Ctrl+D", ID_DOC_CMD}, {"Ctrl+Shift+N", ID_NOBODY_CMD}});
+    r.AddDialog({IDD_TESTBAR,
+                 "",
+                 {"MS Shell Dlg", 8},
+                 DialogSize{250, 16},
+                 {{IDC_STATIC, ControlKind::Static, "Time Shift (ms)", 0, DialogRect{4, 4, 56, 8}},
+                  {IDC_SHIFT, ControlKind::Edit, "", 0, DialogRect{62, 2, 50, 12}},
+                  {IDC_PROCESS, ControlKind::PushButton, "Process", 0, DialogRect{116, 1, 50, 14}},
+                  {IDC_ORPHAN, ControlKind::PushButton, "Orphan", 0, DialogRect{170, 1, 50, 14}}}});
+    r.AddDialog({IDD_STEPBAR, "", {"MS Shell Dlg", 8}, DialogSize{150, 16},
+                 {{IDC_STATIC, ControlKind::PushButton, "Select Accelerometers", 0, DialogRect{2, 1, 86, 14}},
+                  {IDC_UNITS, ControlKind::DropList, "", 0, DialogRect{92, 1, 56, 60}}}});
+}
+
+class CTestDoc : public CDocument {
+public:
+    CTestDoc()
+    {
+        AddCommand(ID_DOC_CMD, [] { g_log.push_back("doc"); });
+        AddCommand(ID_BOTH_CMD, [] { g_log.push_back("doc both"); });
+        AddUpdateCommandUI(ID_FRAME_CMD, [](CCmdUI* pCmdUI) { pCmdUI->SetCheck(1); });
+    }
+    bool m_disableDoc{false};
+};
+
+// A painted view that records what it is told.
+class CTestView : public CView {
+public:
+    CTestView()
+    {
+        AddCommand(ID_VIEW_CMD, [] { g_log.push_back("view"); });
+        AddCommand(ID_BOTH_CMD, [] { g_log.push_back("view both"); });
+        AddUpdateCommandUI(ID_DOC_CMD, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!static_cast<CTestDoc*>(GetDocument())->m_disableDoc); });
+    }
+    void OnInitialUpdate() override
+    {
+        m_told.push_back("initial");
+        CView::OnInitialUpdate();
+    }
+    void OnUpdate(CView* sender, LPARAM hint, CObject*) override
+    {
+        m_told.push_back(std::to_string(hint) + (sender == nullptr ? "" : " from a view"));
+        Invalidate();
+    }
+    void OnDraw(CDC* pDC) override
+    {
+        const CRect client = GetClientRect();
+        pDC->FillSolidRect({10, 10, client.right - 10, client.bottom - 10}, RGB(230, 240, 255));
+        pDC->SetTextColor(RGB(0, 0, 160));
+        pDC->TextOut(20, 20, "Painted view: Caf\xE9");
+        pDC->MoveTo(10, client.bottom - 10);
+        pDC->LineTo(client.right - 10, 10);
+    }
+    std::vector<std::string> m_told;
+};
+
+class CReportView : public CRichEditView {
+protected:
+    bool PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.style |= ES_READONLY;
+        return CRichEditView::PreCreateWindow(cs);
+    }
+};
+
+// The test frame: toolbar, a dialog bar and a second one in a rebar, status bar,
+// and a splitter with the painted view beside a read-only report.
+class CTestFrame : public CFrameWnd {
+public:
+    CTestFrame()
+    {
+        AddCommand(ID_FRAME_CMD, [] { g_log.push_back("frame"); });
+        AddCommand(ID_BOTH_CMD, [] { g_log.push_back("frame both"); });
+        AddCommandRange(ID_RANGE_FIRST, ID_RANGE_LAST, [](int id) { g_log.push_back("range " + std::to_string(id)); });
+        AddUpdateCommandUI(ID_RADIO_CMD, [](CCmdUI* pCmdUI) {
+            pCmdUI->SetRadio(true);
+            pCmdUI->SetText("&Chosen");
+        });
+        AddCommand(ID_RADIO_CMD, [] {});
+        AddCommand(IDC_PROCESS, [this] { g_log.push_back("process " + m_wndTimeBar.GetDlgItem(IDC_SHIFT)->GetWindowText()); });
+        AddNotification(Notification::Changed, IDC_SHIFT, [] { g_log.push_back("shift changed"); });
+        AddNotification(Notification::SelectionChanged, IDC_UNITS, [this] {
+            const auto* units = m_wndStepBar.GetDlgItemAs<CComboBox>(IDC_UNITS);
+            g_log.push_back("units " + std::to_string(units->GetCurSel()));
+        });
+    }
+    CSplitterWnd m_wndSplitter;
+    CToolBar m_wndToolBar;
+    CDialogBar m_wndTimeBar;
+    CDialogBar m_wndStepBar;
+    CReBar m_wndReBar;
+    CStatusBar m_wndStatusBar;
+
+protected:
+    bool PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.style &= ~FWS_ADDTOTITLE;
+        cs.cx = 720;
+        cs.cy = 420;
+        return CFrameWnd::PreCreateWindow(cs);
+    }
+    int OnCreate(CREATESTRUCT* cs) override
+    {
+        if (CFrameWnd::OnCreate(cs) == -1)
+            return -1;
+        if (!m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_TESTFRAME) ||
+            !m_wndTimeBar.Create(this, IDD_TESTBAR, CBRS_TOP, AFX_IDW_DIALOGBAR) ||
+            !m_wndStepBar.Create(this, IDD_STEPBAR, CBRS_TOP, AFX_IDW_DIALOGBAR + 1) || !m_wndReBar.Create(this) ||
+            !m_wndReBar.AddBar(&m_wndToolBar) || !m_wndReBar.AddBar(&m_wndTimeBar) || !m_wndReBar.AddBar(&m_wndStepBar) ||
+            !m_wndStatusBar.Create(this) ||
+            !m_wndStatusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+            return -1;
+        m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+        auto* units = m_wndStepBar.GetDlgItemAs<CComboBox>(IDC_UNITS);
+        for (const char* unit : {"ms", "s"})
+            units->AddString(unit);
+        units->SetCurSel(0);
+        return 0;
+    }
+    bool OnCreateClient(CREATESTRUCT*, CCreateContext* context) override
+    {
+        const CRect client = GetClientRect();
+        m_clientWidth = client.Width();
+        return m_wndSplitter.CreateStatic(this, 1, 2) &&
+               m_wndSplitter.CreateView(0, 0, RuntimeClass<CTestView>(), {client.Width() / 3, client.Height()}, context) &&
+               m_wndSplitter.CreateView(0, 1, RuntimeClass<CReportView>(), {2 * (client.Width() / 3), client.Height()}, context);
+    }
+
+public:
+    int m_clientWidth{0};
+};
+
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::Application();
+        AddTestResources();
+        g_log.clear();
+        m_template = std::make_unique<CSingleDocTemplate>(IDR_TESTFRAME, RuntimeClass<CTestDoc>(), RuntimeClass<CTestFrame>(),
+                                                          RuntimeClass<CTestView>());
+        m_document = static_cast<CTestDoc*>(m_template->OpenDocumentFile({}));
+        ASSERT_NE(m_document, nullptr);
+        m_frame = static_cast<CTestFrame*>(m_document->GetFrames().front());
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_template.reset();
+        if (CWinApp::Get() != nullptr)
+            CWinApp::Get()->m_pMainWnd = nullptr;
+    }
+    CTestView* View() const { return static_cast<CTestView*>(m_frame->m_wndSplitter.GetPane(0, 0)); }
+    // The menu's items as the user sees them when the menu opens.
+    QAction* Item(int id)
+    {
+        QAction* action = m_frame->GetCommandAction(id);
+        for (QMenu* menu : m_frame->GetFrameWindow()->menuBar()->findChildren<QMenu*>()) {
+            if (menu->actions().contains(action))
+                Q_EMIT menu->aboutToShow();
+        }
+        return action;
+    }
+
+    std::unique_ptr<CSingleDocTemplate> m_template;
+    CTestDoc* m_document{nullptr};
+    CTestFrame* m_frame{nullptr};
+    CModalDriver m_driver;
+};
+
+TEST_F(FrameTest, CommandsTakeTheRouteAndTheFirstHandlerWins)
+{
+    const struct {
+        int id;
+        bool enabled;
+        bool checked;
+        const char* ran; // nullptr: nothing runs
+    } cases[] = {
+        {ID_VIEW_CMD, true, false, "view"},
+        {ID_DOC_CMD, true, false, "doc"},
+        {ID_FRAME_CMD, true, true, "frame"}, // the document's update checks it, the frame runs it
+        {ID_BOTH_CMD, true, false, "view both"},
+        {ID_NOBODY_CMD, false, false, nullptr},
+        {ID_RANGE_FIRST + 1, true, false, "range 32806"},
+        {ID_RADIO_CMD, true, true, ""},
+        {ID_APP_EXIT, true, false, nullptr}, // the application's: enabled, not run here
+        {ID_FILE_OPEN, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        QAction* item = Item(c.id);
+        EXPECT_EQ(item->isEnabled(), c.enabled);
+        EXPECT_EQ(item->isChecked(), c.checked);
+        if (c.ran == nullptr)
+            continue;
+        g_log.clear();
+        item->trigger();
+        EXPECT_EQ(g_log, c.ran[0] == '\0' ? std::vector<std::string>{} : std::vector<std::string>{c.ran});
+    }
+    EXPECT_EQ(Item(ID_RADIO_CMD)->text().toStdString(), "&Chosen");
+
+    // An update handler before a command handler decides; a disabled command does not run from its key.
+    m_document->m_disableDoc = true;
+    EXPECT_FALSE(Item(ID_DOC_CMD)->isEnabled());
+    g_log.clear();
+    QTest::keyClick(m_frame->GetFrameWindow(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(g_log.empty());
+    m_document->m_disableDoc = false;
+    QTest::keyClick(m_frame->GetFrameWindow(), Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(g_log, std::vector<std::string>{"doc"});
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_NOBODY_CMD));
+
+    // WM_COMMAND takes the same route; toolbar buttons are updated at idle.
+    g_log.clear();
+    EXPECT_EQ(m_frame->SendMessage(WM_COMMAND, ID_BOTH_CMD), 1);
+    EXPECT_EQ(g_log, std::vector<std::string>{"view both"});
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(m_frame->GetCommandAction(ID_NOBODY_CMD)->isEnabled());
+    EXPECT_TRUE(m_frame->GetCommandAction(ID_VIEW_CMD)->isEnabled());
+
+    // The prompt shows in the message pane while the pointer is on the item; the tooltip on the button.
+    QAction* frameCommand = m_frame->GetCommandAction(ID_FRAME_CMD);
+    frameCommand->showStatusText(m_frame->GetFrameWindow());
+    EXPECT_EQ(m_frame->GetFrameWindow()->statusBar()->currentMessage().toStdString(), "Run the frame's command");
+    EXPECT_EQ(frameCommand->toolTip().toStdString(), "Frame Command");
+}
+
+TEST_F(FrameTest, DocumentsTellTheOtherViewsInOrder)
+{
+    CTestView* view = View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->m_told, (std::vector<std::string>{"initial", "0"}));
+    EXPECT_EQ(m_frame->GetActiveView(), view);
+    EXPECT_EQ(m_frame->GetActiveDocument(), m_document);
+    ASSERT_EQ(m_document->GetViews().size(), 2u);
+    EXPECT_EQ(m_document->GetViews()[0], view);
+
+    view->m_told.clear();
+    m_document->UpdateAllViews(nullptr, 100);
+    m_document->UpdateAllViews(view, 1);
+    EXPECT_EQ(view->m_told, std::vector<std::string>{"100"}); // not told by itself
+
+    EXPECT_FALSE(m_document->IsModified());
+    m_document->SetModifiedFlag();
+    EXPECT_TRUE(m_document->IsModified());
+    m_driver.Push([](CModalRun& run) {
+        EXPECT_EQ(run.GetText(), "Save changes to Untitled?");
+        run.Press(IDCANCEL);
+    });
+    EXPECT_FALSE(m_document->SaveModified());
+    m_document->SetModifiedFlag(false);
+
+    // The caption is the title string alone: no document name.
+    EXPECT_EQ(m_frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel");
+    EXPECT_EQ(m_document->GetTitle(), "Untitled");
+    // The splitter cut the client area into a third and two thirds.
+    EXPECT_EQ(m_frame->m_wndSplitter.GetPane(0, 1)->GetDlgCtrlID(), AFX_IDW_PANE_FIRST + 1);
+    EXPECT_EQ(m_frame->m_wndSplitter.GetPane(0, 0)->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+}
+
+TEST_F(FrameTest, BarsBandsAndDialogBarsReachTheFrame)
+{
+    CTestFrame& frame = *m_frame;
+    EXPECT_EQ(frame.m_wndReBar.GetBandCount(), 3);
+    EXPECT_EQ(frame.m_wndReBar.SendMessage(RB_SHOWBAND, 2, 0), 1);
+    EXPECT_FALSE(frame.m_wndStepBar.IsVisible());
+    EXPECT_FALSE(frame.m_wndReBar.IsBandVisible(2));
+    frame.m_wndReBar.SendMessage(RB_SHOWBAND, 2, 1);
+    EXPECT_TRUE(frame.m_wndStepBar.IsVisible());
+    EXPECT_EQ(frame.m_wndReBar.SendMessage(RB_SHOWBAND, 3, 1), 0);
+
+    // The dialog bar's controls notify the frame; a button no handler takes is greyed at idle.
+    g_log.clear();
+    frame.m_wndTimeBar.GetDlgItem(IDC_SHIFT)->SetWindowText("2.5");
+    frame.m_wndTimeBar.GetDlgItemAs<CButton>(IDC_PROCESS)->Click();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"shift changed", "process 2.5"}));
+    // A selection the user makes reaches the frame with its code; one the program makes tells nobody.
+    g_log.clear();
+    auto* units = frame.m_wndStepBar.GetDlgItemAs<CComboBox>(IDC_UNITS);
+    ASSERT_NE(units, nullptr);
+    units->SetCurSel(0);
+    QTest::keyClick(units->GetWidget(), Qt::Key_Down);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"units 1"}));
+    frame.OnIdleUpdateCmdUI();
+    EXPECT_FALSE(frame.m_wndTimeBar.GetDlgItem(IDC_ORPHAN)->IsWindowEnabled());
+    EXPECT_TRUE(frame.m_wndTimeBar.GetDlgItem(IDC_PROCESS)->IsWindowEnabled());
+
+    // Status panes: the message pane and the key indicators.
+    EXPECT_EQ(frame.m_wndStatusBar.GetCount(), 4);
+    EXPECT_EQ(frame.m_wndStatusBar.CommandToIndex(ID_INDICATOR_NUM), 2);
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(3), "SCRL");
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "For Help, press F1");
+    frame.SetMessageText("Created Temporary File: /tmp/UDS1A2B.tmp");
+    EXPECT_EQ(frame.m_wndStatusBar.GetPaneText(0), "Created Temporary File: /tmp/UDS1A2B.tmp");
+
+    // The View menu's bar toggles show their state.
+    EXPECT_TRUE(Item(ID_VIEW_STATUS_BAR)->isChecked());
+    Item(ID_VIEW_STATUS_BAR)->trigger();
+    EXPECT_FALSE(frame.m_wndStatusBar.IsVisible());
+    EXPECT_FALSE(Item(ID_VIEW_STATUS_BAR)->isChecked());
+    Item(ID_VIEW_STATUS_BAR)->trigger();
+
+    // The menu of the frame, as code addresses it.
+    CMenu* menu = frame.GetMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetMenuState(ID_RADIO_CMD) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(menu->CheckMenuItem(ID_RADIO_CMD, MF_UNCHECKED) & MF_CHECKED, MF_CHECKED);
+    EXPECT_EQ(menu->GetMenuState(ID_RADIO_CMD) & MF_CHECKED, 0u);
+    EXPECT_EQ(menu->GetMenuState(12345), kNoMenuItem);
+    EXPECT_EQ(menu->GetSubMenu(1)->GetMenuItemCount(), 7);
+}
+
+TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
+{
+    auto& report = static_cast<CReportView*>(m_frame->m_wndSplitter.GetPane(0, 1))->GetRichEditCtrl();
+    CHARFORMAT format;
+    format.szFaceName = "COURIER NEW";
+    report.SetSel(0, -1);
+    report.ReplaceSel("");
+    report.SetSelectionCharFormat(format);
+    report.ReplaceSel("VERIFICATION REPORT\nTest 12345\n  VEHICLE 1: all records present\n");
+    report.SetSel(0, 0);
+    EXPECT_TRUE(static_cast<QTextEdit*>(report.GetWidget())->isReadOnly());
+    EXPECT_EQ(report.GetWindowText().substr(0, 19), "VERIFICATION REPORT");
+    m_frame->m_wndTimeBar.GetDlgItem(IDC_SHIFT)->SetWindowText("2.5");
+    m_frame->OnIdleUpdateCmdUI();
+    QApplication::processEvents();
+    const auto png = test::SavePicture(m_frame->GetFrameWindow(), "TestSdiFrame");
+    EXPECT_EQ(QImage(QString::fromStdString(png.string())).size(), m_frame->GetFrameWindow()->size());
+    // The painted view drew through OnDraw.
+    const QImage view = m_frame->m_wndSplitter.GetPane(0, 0)->GetWidget()->grab().toImage();
+    EXPECT_EQ(view.pixelColor(12, view.height() / 2), QColor(230, 240, 255));
+}
+
+// Multiple documents: a child frame per document, the route through the active child.
+class CNoteDoc : public CDocument {
+public:
+    CNoteDoc() { AddCommand(ID_DOC_CMD, [this] { g_log.push_back("doc " + GetTitle()); }); }
+};
+
+class CChildFrame : public CMDIChildWnd {
+public:
+    CDialogBar m_wndDialogBar;
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override
+    {
+        if (CMDIChildWnd::OnCreate(cs) == -1 || !m_wndDialogBar.Create(this, IDD_TESTBAR, CBRS_TOP, IDD_TESTBAR))
+            return -1;
+        return 0;
+    }
+};
+
+class CMainFrame : public CMDIFrameWnd {
+public:
+    CMainFrame() { AddCommand(ID_FRAME_CMD, [] { g_log.push_back("main frame"); }); }
+    CToolBar m_wndToolBar;
+    CStatusBar m_wndStatusBar;
+
+protected:
+    int OnCreate(CREATESTRUCT* cs) override
+    {
+        if (CMDIFrameWnd::OnCreate(cs) == -1 || !m_wndToolBar.CreateEx(this) || !m_wndToolBar.LoadToolBar(IDR_TESTFRAME) ||
+            !m_wndStatusBar.Create(this) ||
+            !m_wndStatusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+            return -1;
+        return 0;
+    }
+    bool PreCreateWindow(CREATESTRUCT& cs) override
+    {
+        cs.cx = 760;
+        cs.cy = 480;
+        return CMDIFrameWnd::PreCreateWindow(cs);
+    }
+};
+
+TEST(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
+{
+    test::Application();
+    AddTestResources();
+    CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
+    CResources::Get().AddMenu(IDR_TESTFRAME + 50,
+                              {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
+                               MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
+    CWinApp& app = *CWinApp::Get();
+    auto main = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(main->LoadFrame(IDR_TESTFRAME));
+    CMainFrame* frame = main.get();
+    app.m_pMainWnd = frame;
+    {
+        CMultiDocTemplate notes(IDR_TESTFRAME + 50, RuntimeClass<CNoteDoc>(), RuntimeClass<CChildFrame>(), RuntimeClass<CTestView>());
+        frame->ActivateFrame();
+        CDocument* first = notes.OpenDocumentFile({});
+        CDocument* second = notes.OpenDocumentFile({});
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(first->GetTitle(), "Note1");
+        EXPECT_EQ(second->GetTitle(), "Note2");
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetActiveDocument(), second);
+        EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - Note2");
+        // The menu of a document's template while a child is open.
+        EXPECT_EQ(frame->GetFrameWindow()->menuBar()->actions().size(), 2);
+
+        g_log.clear();
+        frame->SendMessage(WM_COMMAND, ID_DOC_CMD);
+        frame->SendMessage(WM_COMMAND, ID_FRAME_CMD);
+        EXPECT_EQ(g_log, (std::vector<std::string>{"doc Note2", "main frame"}));
+        first->GetFrames().front()->ActivateFrame();
+        QApplication::processEvents();
+        g_log.clear();
+        frame->SendMessage(WM_COMMAND, ID_DOC_CMD);
+        EXPECT_EQ(g_log, std::vector<std::string>{"doc Note1"});
+
+        frame->SendMessage(WM_COMMAND, ID_WINDOW_TILE_HORZ);
+        QApplication::processEvents();
+        test::SavePicture(frame->GetFrameWindow(), "TestMdiFrame");
+
+        // Closing a child frame ends its document once the message is handled.
+        second->GetFrames().front()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(notes.GetDocuments().size(), 1u);
+    }
+    app.m_pMainWnd = nullptr;
+    main.reset();
+}
+
+} // namespace
