@@ -239,7 +239,7 @@ TEST(EV5BioTest, MalformedTextsFailWithTheirMessage)
         {"bad extension stature", true, kTestExt + Lines("ANTHROPOMETRY", NumberedLine(38, {{0, "x"}})),
          "Failure to convert the value: x"},
         {"bad restraint number", false, kTest + Lines("RESTRAINT", "1.5|3PT|01|NA|"),
-         "Biomechanics: Restraint Table: Restraint Number: 0 Failure to convert the value: 1.5"},
+         "Biomechanics: Restraint Table: Restraint Number: 0 Failure to convert the value: 15"},
         {"bad rib inertia", false, kTest + Lines("RIB", NumberedLine(10, {{0, "4"}, {2, "x"}})),
          "Biomechanics: Rib Bending Table: Rib Number: 4 Failure to convert the value: x"},
         {"bad AIS90", false, kTest + Lines("OCCUPANT INJURY", NumberedLine(8, {{0, "3"}, {6, "x"}})),

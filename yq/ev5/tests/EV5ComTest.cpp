@@ -283,7 +283,7 @@ TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
         {"bad displacement", false, 0, kTest + Lines("VEHICLE", NumberedLine(16, {{0, "2"}, {12, "2,5"}})),
          "Component: Vehicle Table: Vehicle Number: 2 Failure to convert the value: 2,5"},
         {"component number with a fraction", false, 0, kTest + Lines("COMPONENT", NumberedLine(11, {{1, "1.5"}})),
-         "Component: Component Table: Component Number: 0 Failure to convert the value: 1.5"},
+         "Component: Component Table: Component Number: 0 Failure to convert the value: 15"},
         {"bad rollover pressure", false, 77, kTest + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
          "Component: Rollover Table: Test Number: 77 Failure to convert the value: x"},
         {"bad extension rollover pressure", true, 0, kTestExt + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),

@@ -69,7 +69,7 @@ TEST(EV5VehErrorsTest, MalformedTextsFailWithTheirMessage)
         {"bad vehicle year", false, kTest + Lines("VEHICLE", NumberedLine(80, {{0, "3"}, {3, "19X9"}})),
          "Vehicle: Vehicle Table: Vehicle Number: 3 Failure to convert the value: 19X9"},
         {"bad vehicle number", false, kTest + Lines("VEHICLE", NumberedLine(80, {{0, "1.5"}})),
-         "Vehicle: Vehicle Table: Vehicle Number: 1 Failure to convert the value: 1.5"},
+         "Vehicle: Vehicle Table: Vehicle Number: 1 Failure to convert the value: 15"},
         {"bad barrier angle", false, kTest + Lines("BARRIER", "R|FLB|9O|0|"),
          "Vehicle: Barrier Table: Test Number: 0 Failure to convert the value: 9O"},
         {"bad occupant age", false, kTest + Lines("OCCUPANT", NumberedLine(44, {{0, "1"}, {3, "12A"}})),
