@@ -196,6 +196,22 @@ TEST(HeadCriteriaTest, AnUnknownDummyHasNoLimit)
     EXPECT_EQ(hic.GetCriticalValue(), 0.0);
     EXPECT_EQ(hic.GetHic15Iarv(), 0.0);
     EXPECT_EQ(hic.GetCommandLine(0).find("CRITICAL"), std::string::npos);
+
+    // THOR and pedestrian dummies of other sizes: the values in uncoloured cells.
+    for (const char* type : {"TH", "P5"}) {
+        SCOPED_TRACE(type);
+        SHead other("95", "HDCG", type);
+        YqAutoHic thor;
+        Compute(thor, other);
+        EXPECT_THAT(thor.GetMessages(), testing::IsEmpty());
+        EXPECT_GT(thor.GetHic15(), 0.0);
+        EXPECT_EQ(thor.GetColumnText(5), G6(thor.GetHic15()));
+        EXPECT_NE(thor.GetColumnText(8), "");
+        for (const int column : {5, 8, 11})
+            EXPECT_EQ(Colour(thor, column), YqBelvantis::kWhite);
+        EXPECT_FALSE(thor.HasCriticalValue());
+        EXPECT_EQ(thor.GetCommandLine(0).find("CRITICAL"), std::string::npos);
+    }
 }
 
 TEST(HeadCriteriaTest, TruncationReachesTheComputation)

@@ -32,9 +32,10 @@ std::vector<double> Wave(double amplitude)
 
 // A Hybrid III 50th at 01 with the upper neck load cell's shear force, moment and axial force.
 struct SNeck {
-    explicit SNeck(const std::string& size = "50", const char* momentStatus = "AM", int momentPoints = 1200)
+    explicit SNeck(const std::string& size = "50", const char* momentStatus = "AM", int momentPoints = 1200,
+                   const std::string& type = "H3")
     {
-        data.AddOccupant("01", "H3", size);
+        data.AddOccupant("01", type, size);
         shear = data.AddChannel({"NEKU", "LC", "XG", "NWT"}, Pulse(1800.0, 0.005, 0.04));
         std::vector<double> m = Wave(150.0);
         m.resize(static_cast<std::size_t>(momentPoints));
@@ -328,7 +329,22 @@ TEST(NeckCriteriaTest, ACondyleFailureLeavesFlexionEmptyAndExtensionUncorrected)
 
 TEST(NeckCriteriaTest, AnUnknownDummyShowsNoReferences)
 {
-    SNeck neck("77");
+    // A Hybrid III of a size the tables lack: every load, no limit.
+    SNeck other("77");
+    YqAutoNeck208 sized;
+    Compute(sized, other);
+    EXPECT_THAT(sized.GetMessages(), testing::Not(testing::Contains(testing::HasSubstr("Unknown Dummy Type"))));
+    for (int column = 5; column < 17; column += 2) {
+        EXPECT_NE(sized.GetColumnText(column), "") << column;
+        EXPECT_EQ(sized.GetColumnText(column + 1), "") << column + 1;
+        EXPECT_EQ(Colour(sized, column), YqBelvantis::kWhite);
+    }
+    // The headline is the largest share of a load in its limit: none.
+    EXPECT_EQ(sized.GetValue(), 0.0);
+    EXPECT_FALSE(sized.HasCriticalValue());
+
+    // A type the tables do not know: nothing.
+    SNeck neck("50", "AM", 1200, "XX");
     YqAutoNeck208 neck208;
     Compute(neck208, neck);
     EXPECT_THAT(neck208.GetMessages(), testing::Contains(" Neck Extension - Unknown Dummy Type "));
@@ -340,7 +356,7 @@ TEST(NeckCriteriaTest, AnUnknownDummyShowsNoReferences)
     EXPECT_FALSE(neck208.HasCriticalValue());
 
     YqAutoNij nij;
-    EXPECT_FALSE(nij.ComputeVehicleTest(neck.data.Agent(), neck.data.Test()));
+    EXPECT_FALSE(nij.ComputeVehicleTest(other.data.Agent(), other.data.Test()));
     EXPECT_FALSE(nij.HasCriticalValue());
     EXPECT_EQ(nij.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS");
 }
