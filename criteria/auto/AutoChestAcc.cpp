@@ -76,6 +76,13 @@ std::string YqAutoChestAcc::GetColumnText(int column) const
     }
 }
 
+void YqAutoChestAcc::GetColumnColour(int column, COLORREF& colour) const
+{
+    colour = kWhite;
+    if (IsComputed() && column == kFirstResultColumn)
+        colour = GetLimitColour(m_cumulativeClip, GetReferenceValue());
+}
+
 std::vector<std::string> YqAutoChestAcc::GetCommandArguments(int) const { return StandardArguments({"/CFC180"}); }
 
 bool YqAutoChestAcc::WriteSignalCondition(std::ostream& out, int index) const

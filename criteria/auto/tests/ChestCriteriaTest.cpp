@@ -40,7 +40,7 @@ std::vector<double> Humps()
     });
 }
 
-TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheClipItShows)
+TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheCumulativeClip)
 {
     CVehicleTestData data;
     data.AddOccupant("01", "H3", "50");
@@ -68,7 +68,8 @@ TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheClipItShows)
     EXPECT_EQ(clip.GetColumnTitle(8), "Cummulative Clip");
     ASSERT_LT(direct.GetResult(), 48.0);
     ASSERT_GE(cumulative, 60.0);
-    EXPECT_EQ(Colour(clip, 5), YqBelvantis::kGreen);
+    // The clip is under the 60 G limit, the cumulative clip over it: an exceedance.
+    EXPECT_EQ(Colour(clip, 5), YqBelvantis::kRed);
     EXPECT_EQ(Colour(clip, 8), YqBelvantis::kWhite);
     EXPECT_EQ(clip.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS /CFC180 /CRITICAL_VALUE60");
 
