@@ -146,7 +146,7 @@ std::string YqAutoLocationCriteria::GetColumnText(int column) const
     case EColumn::kTime:
         return IsLocationComputed(location) ? ValueText(GetLocationTime(location)) : "";
     case EColumn::kReference:
-        return ReferenceText(GetLargestReference(c.locations));
+        return ReferenceText(GetLocationReference(location));
     case EColumn::kFileName:
         return location < 0 ? "" : GetFileNameText(static_cast<std::size_t>(FirstSlot(location)));
     case EColumn::kOwn:

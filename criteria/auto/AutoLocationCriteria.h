@@ -23,15 +23,15 @@ public:
         kValue,     // GetValue, coloured against GetReferenceValue
         kResult,    // the location's result, coloured against its known reference
         kTime,      // the time of the location's peak (ms)
-        kReference, // the largest known reference of the column's locations that count
+        kReference, // the known reference of the column's location, when it counts
         kFileName,  // the file name of the location's first slot, also before computing
         kOwn,       // written by the class (GetOwnColumnText)
     };
     struct SColumn {
         const char* title;
         EColumn kind;
-        // A bit per location (Location(i)); kResult, kTime and kFileName take
-        // the lowest. For kOwn, a number the class reads.
+        // A bit per location (Location(i)); kResult, kTime, kReference and
+        // kFileName take the lowest. For kOwn, a number the class reads.
         unsigned locations{0};
     };
     static constexpr unsigned Location(int i) { return 1u << i; }
