@@ -79,7 +79,9 @@ public:
     YqAutoTibiaIndexLU() : YqAutoTibiaIndex(ECells::kLeftUpper) {}
 };
 
+// It answers HasOptions but shows no options: ShowOptions is the base's false.
 class YqAutoTibiaIndexLL : public YqAutoTibiaIndex {
 public:
     YqAutoTibiaIndexLL() : YqAutoTibiaIndex(ECells::kLeftLower) {}
+    bool ShowOptions() override { return false; }
 };

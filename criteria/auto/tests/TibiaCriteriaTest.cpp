@@ -275,11 +275,11 @@ TEST(TibiaCriteriaTest, TheYMomentCorrectionIsTheUsersChoiceUntilChanged)
     EXPECT_TRUE(shown);
     EXPECT_TRUE(lu->GetYMomentCorrection());
 
-    // Every cell class shows the dialog.
+    // The left lower cell has options but shows none.
     YqAutoTibiaIndexLL ll;
-    answer(false, platform::ui::IDOK);
     EXPECT_TRUE(ll.HasOptions());
-    EXPECT_TRUE(ll.ShowOptions());
+    EXPECT_FALSE(ll.ShowOptions());
+    EXPECT_FALSE(ll.GetYMomentCorrection());
 }
 
 } // namespace
