@@ -27,9 +27,11 @@ struct SYqComputedSetup {
 };
 
 // Every slot must hold a signal; then the truncation limits go to the
-// computation, which starts from its reset, Run runs it and its messages follow. The criterion is computed
-// when the computation succeeded, and its reference is known then. The base
-// is YqBelvantis or the side-impact base.
+// computation, which starts from its reset, Run runs it and its messages
+// follow. The criterion is computed when the computation succeeded, and its
+// reference is known then. An exception from the computation becomes the
+// criterion's error and the run counts as failed. The base is YqBelvantis or
+// the side-impact base.
 template <class TBase, class TComputation>
 class YqAutoComputedCriteria : public TBase {
 public:
@@ -45,7 +47,14 @@ public:
         if (!this->BeginCompute())
             return false;
         this->PassTruncation(m_computation);
-        this->SetComputed(Run());
+        const std::optional<bool> succeeded = this->RunGuarded([this] { return Run(); });
+        if (!succeeded) {
+            // The exception is the row's error; nothing of the broken run shows.
+            m_computation.Reset();
+            this->SetComputed(false);
+            return false;
+        }
+        this->SetComputed(*succeeded);
         this->TakeMessages(m_computation);
         return this->IsComputed();
     }

@@ -35,7 +35,14 @@ bool YqAutoSideChannel<Computation>::ComputeTvr()
     PassTruncation(m_computation);
     if constexpr (requires { m_computation.SetLeftSide(true); })
         m_computation.SetLeftSide(IsLeftSide());
-    m_succeeded = m_computation.Compute(*GetSignal(0));
+    const std::optional<bool> succeeded = RunGuarded([this] { return m_computation.Compute(*GetSignal(0)); });
+    if (!succeeded) {
+        // The exception is the row's error; nothing of the broken run shows.
+        m_computation.Reset();
+        SetComputed(false);
+        return false;
+    }
+    m_succeeded = *succeeded;
     if (!m_channel->computedWhenFilled)
         SetComputed(m_succeeded);
     TakeMessages(m_computation);

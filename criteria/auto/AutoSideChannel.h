@@ -21,7 +21,8 @@ struct YqSideChannel {
 // Slot 0 holds the first channel that fits the row; the computation gets the
 // truncation limits and, when it takes one, the struck side. Columns 5 to 7
 // are the result, its time and the reference value unless a class shows
-// others. A reference is known when the computation chose one.
+// others. A reference is known when the computation chose one. An exception
+// from the computation becomes the criterion's error and leaves it not computed.
 template <class Computation>
 class YqAutoSideChannel : public YqAutoSideInjuryCriteria {
 public:

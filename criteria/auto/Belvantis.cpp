@@ -273,6 +273,18 @@ void YqBelvantis::PassTruncation(YqInjuryCriteria& computation) const
         computation.SetTruncateMax(m_truncateMax);
 }
 
+std::optional<bool> YqBelvantis::RunGuarded(const std::function<bool()>& run)
+{
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        AddError(e.what());
+    } catch (...) {
+        AddError("Unexpected Error");
+    }
+    return std::nullopt;
+}
+
 std::optional<double> YqBelvantis::KnownReference(bool chosen, double iarv)
 {
     if (!chosen || iarv == 0.0)

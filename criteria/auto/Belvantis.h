@@ -5,6 +5,7 @@
 #include "criteria/auto/ChannelRule.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -233,6 +234,10 @@ protected:
     bool BeginCompute();
     // The limits that were given, to the computation.
     void PassTruncation(YqInjuryCriteria& computation) const;
+    // Runs a computation and answers what it answered. An exception it throws
+    // becomes this criterion's error (its text, or "Unexpected Error") and
+    // answers nothing; the caller then drops the computation's half-made results.
+    std::optional<bool> RunGuarded(const std::function<bool()>& run);
     void SetComputed(bool computed) { m_computed = computed; }
     bool IsTruncateMinSet() const { return m_truncateMinSet; }
     bool IsTruncateMaxSet() const { return m_truncateMaxSet; }
