@@ -1,7 +1,6 @@
 // The automatic FMVSS 208 neck criteria: channels, the six loads in their order, columns, options and command lines.
 #include "criteria/auto/AutoNeck208.h"
 
-#include "criteria/dialogs/Neck208Dlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <exception>
@@ -83,8 +82,15 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(fal
         SetColumnTitles("Senloc", {text.title, text.criticalTitle, "File Name", "IARV type"});
 }
 
+void YqAutoNeck208::SetOptions(const YqNeck208Options& options)
+{
+    m_options = options;
+    SetOutOfPosition(options.outOfPosition);
+}
+
 void YqAutoNeck208::SetOutOfPosition(bool outOfPosition)
 {
+    m_options.outOfPosition = outOfPosition;
     SetOptionFlag(outOfPosition);
     for (int load = 0; load < 6; ++load)
         Computation(load).SetOutOfPosition(outOfPosition);
@@ -138,14 +144,14 @@ template <class Run>
 void YqAutoNeck208::RunLoad(ELoad load, Run&& run)
 {
     YqNeck208& computation = Computation(load);
-    computation.SetUseAdvancedValues(m_useAdvancedValues);
+    computation.SetUseAdvancedValues(m_options.useAdvancedValues);
     m_succeeded[load] = run();
     TakeMessages(computation);
 }
 
 bool YqAutoNeck208::InvertMoment()
 {
-    if (!m_oldCoordinateSystem)
+    if (!m_options.oldCoordinateSystem)
         return true;
     try {
         GetSignal(1)->Scale(-1.0);
@@ -265,8 +271,8 @@ std::optional<YqAutoNeck208::ELoad> YqAutoNeck208::ShownLoad(int group) const
 
 std::string YqAutoNeck208::ReferenceKindText() const
 {
-    return std::string(m_useAdvancedValues ? "Advanced, " : "") +
-           (GetOptionFlag() ? "OOP Criteria" : "in position Criteria");
+    return std::string(m_options.useAdvancedValues ? "Advanced, " : "") +
+           (m_options.outOfPosition ? "OOP Criteria" : "in position Criteria");
 }
 
 std::string YqAutoNeck208::GetColumnText(int column) const
@@ -309,7 +315,7 @@ std::vector<std::string> YqAutoNeck208::GetCommandArguments(int column) const
         AddFileArgument(arguments, 1);
         AddFileArgument(arguments, 0);
     }
-    if (m_oldCoordinateSystem)
+    if (m_options.oldCoordinateSystem)
         arguments.push_back("/NOSAE");
     return arguments;
 }
@@ -336,15 +342,10 @@ bool YqAutoNeck208::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoNeck208::ShowOptions()
 {
-    YqNeck208Dlg dlg;
-    dlg.m_useAdvancedValues = m_useAdvancedValues;
-    dlg.m_outOfPosition = GetOptionFlag();
-    dlg.m_oldCoordinateSystem = m_oldCoordinateSystem;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqNeck208Options options = m_options;
+    if (!YqEditOptions(options))
         return false;
-    m_useAdvancedValues = dlg.m_useAdvancedValues;
-    SetOutOfPosition(dlg.m_outOfPosition);
-    m_oldCoordinateSystem = dlg.m_oldCoordinateSystem;
+    SetOptions(options);
     return true;
 }
 
@@ -354,9 +355,7 @@ void YqAutoNeck208::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     const auto neck = std::dynamic_pointer_cast<YqAutoNeck208>(from);
     if (!neck || neck.get() == this)
         return;
-    m_oldCoordinateSystem = neck->m_oldCoordinateSystem;
-    SetOptionFlag(neck->GetOptionFlag());
-    m_useAdvancedValues = neck->m_useAdvancedValues;
+    SetOptions(neck->m_options);
     m_extension = neck->m_extension;
     m_flexion = neck->m_flexion;
     m_compression = neck->m_compression;

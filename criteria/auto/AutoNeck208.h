@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/Belvantis.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/Neck208.h"
 
 #include <array>
@@ -22,18 +23,20 @@ public:
 
     explicit YqAutoNeck208(bool outOfPosition = false);
 
-    // Out-of-position references, in the option flag and the six computations.
+    const YqNeck208Options& GetOptions() const { return m_options; }
+    void SetOptions(const YqNeck208Options& options);
+    // Out-of-position references, also in the option flag and the six computations.
     void SetOutOfPosition(bool outOfPosition);
-    bool IsOutOfPosition() const { return GetOptionFlag(); }
-    void SetOldCoordinateSystem(bool old) { m_oldCoordinateSystem = old; }
-    bool IsOldCoordinateSystem() const { return m_oldCoordinateSystem; }
-    void SetUseAdvancedValues(bool advanced) { m_useAdvancedValues = advanced; }
-    bool GetUseAdvancedValues() const { return m_useAdvancedValues; }
+    bool IsOutOfPosition() const { return m_options.outOfPosition; }
+    void SetOldCoordinateSystem(bool old) { m_options.oldCoordinateSystem = old; }
+    bool IsOldCoordinateSystem() const { return m_options.oldCoordinateSystem; }
+    void SetUseAdvancedValues(bool advanced) { m_options.useAdvancedValues = advanced; }
+    bool GetUseAdvancedValues() const { return m_options.useAdvancedValues; }
 
     void Reset() override;
     bool ComputeTvr() override;
     bool HasOptions() const override { return true; }
-    // The Neck 208 options dialog: advanced and out-of-position references, old coordinate system.
+    // The Neck 208 options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
     void GetColumnColour(int column, COLORREF& colour) const override;
@@ -75,8 +78,7 @@ private:
     std::string ReferenceKindText() const;
 
     std::optional<ELoad> m_load;
-    bool m_oldCoordinateSystem{false};
-    bool m_useAdvancedValues{true};
+    YqNeck208Options m_options;
     YqNeckExtension m_extension;
     YqNeckFlexion m_flexion;
     YqNeckCompression m_compression;

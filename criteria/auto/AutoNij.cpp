@@ -1,7 +1,6 @@
 // The automatic Nij criterion: channels, the run with its read-back values, columns, options and the command line.
 #include "criteria/auto/AutoNij.h"
 
-#include "criteria/dialogs/NijDlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <exception>
@@ -55,8 +54,15 @@ YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : Y
     SetCriterionName(name);
 }
 
+void YqAutoNij::SetOptions(const YqNijOptions& options)
+{
+    m_options = options;
+    SetOutOfPosition(options.outOfPosition);
+}
+
 void YqAutoNij::SetOutOfPosition(bool outOfPosition)
 {
+    m_options.outOfPosition = outOfPosition;
     SetOptionFlag(outOfPosition);
     m_nij.SetOutOfPosition(outOfPosition);
 }
@@ -80,7 +86,7 @@ bool YqAutoNij::ComputeTvr()
     yq::CNSignal& shear = *GetSignal(0);
     yq::CNSignal& moment = *GetSignal(1);
     yq::CNSignal& axial = *GetSignal(2);
-    if (m_oldCoordinateSystem) {
+    if (m_options.oldCoordinateSystem) {
         try {
             moment.Scale(-1.0);
         } catch (const std::exception& e) {
@@ -127,7 +133,7 @@ std::string YqAutoNij::GetColumnText(int column) const
     if (column == 5)
         return "10";
     if (column == 6)
-        return GetOptionFlag() ? "OOP Criteria" : "in position Criteria";
+        return m_options.outOfPosition ? "OOP Criteria" : "in position Criteria";
     if (column == 7)
         return ValueText(IsComputed() ? m_nij.GetResult() : 0.0);
     if (column >= 8 && column < 28) {
@@ -152,7 +158,7 @@ void YqAutoNij::GetColumnColour(int column, COLORREF& colour) const
 
 std::vector<std::string> YqAutoNij::GetCommandArguments(int) const
 {
-    return StandardArguments(m_oldCoordinateSystem ? std::vector<std::string>{"/NOSAE"} : std::vector<std::string>{});
+    return StandardArguments(m_options.oldCoordinateSystem ? std::vector<std::string>{"/NOSAE"} : std::vector<std::string>{});
 }
 
 bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
@@ -170,13 +176,10 @@ bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoNij::ShowOptions()
 {
-    YqNijDlg dlg;
-    dlg.m_outOfPosition = GetOptionFlag();
-    dlg.m_oldCoordinateSystem = m_oldCoordinateSystem;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqNijOptions options = m_options;
+    if (!YqEditOptions(options))
         return false;
-    SetOutOfPosition(dlg.m_outOfPosition);
-    m_oldCoordinateSystem = dlg.m_oldCoordinateSystem;
+    SetOptions(options);
     return true;
 }
 
@@ -187,8 +190,7 @@ void YqAutoNij::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     if (!nij || nij.get() == this)
         return;
     m_nij = nij->m_nij;
-    SetOptionFlag(nij->GetOptionFlag());
-    m_oldCoordinateSystem = nij->m_oldCoordinateSystem;
+    SetOptions(nij->m_options);
     m_extremes = nij->m_extremes;
     m_peakLoads = nij->m_peakLoads;
 }

@@ -1,7 +1,6 @@
 // The automatic thoracic trauma index: channels by side and status, the two runs, RMS differences, columns and options.
 #include "criteria/auto/AutoTTI.h"
 
-#include "criteria/dialogs/TtiDlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <cmath>
@@ -104,11 +103,11 @@ bool YqAutoTTI::ComputeTvr()
     m_rms = {};
     for (SSet* set : {&m_primary, &m_redundant}) {
         YqThoracicTraumaIndex& c = set->computation;
-        c.SetAge(m_age);
-        c.SetMass(m_mass);
-        c.SetBiasRemoval(m_biasRemoval);
-        c.SetFourDoor(m_fourDoorVehicle);
-        c.SetCadaver(m_cadaver);
+        c.SetAge(m_options.age);
+        c.SetMass(m_options.mass);
+        c.SetBiasRemoval(m_options.biasRemoval);
+        c.SetFourDoor(m_options.fourDoorVehicle);
+        c.SetCadaver(m_options.cadaver);
     }
     bool computed = RunSet(m_primary, 0);
     computed = RunSet(m_redundant, 3) || computed;
@@ -192,23 +191,12 @@ bool YqAutoTTI::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoTTI::ShowOptions()
 {
-    YqTtiDlg dlg;
-    dlg.m_leftSide = IsLeftSide();
-    dlg.m_automaticOrientation = IsAutomaticOrientation();
-    dlg.m_cadaver = m_cadaver;
-    dlg.m_fourDoorVehicle = m_fourDoorVehicle;
-    dlg.m_biasRemoval = m_biasRemoval;
-    dlg.m_age = static_cast<int>(std::trunc(m_age));
-    dlg.m_mass = static_cast<int>(std::trunc(m_mass));
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqSideOptions side = GetSideOptions();
+    YqTtiOptions options = m_options;
+    if (!YqEditOptions(side, options))
         return false;
-    SetLeftSide(dlg.m_leftSide);
-    SetAutomaticOrientation(dlg.m_automaticOrientation);
-    m_cadaver = dlg.m_cadaver;
-    m_fourDoorVehicle = dlg.m_fourDoorVehicle;
-    m_biasRemoval = dlg.m_biasRemoval;
-    m_age = dlg.m_age;
-    m_mass = dlg.m_mass;
+    SetSideOptions(side);
+    m_options = options;
     return true;
 }
 
@@ -220,10 +208,6 @@ void YqAutoTTI::CopySettings(const std::shared_ptr<YqBelvantis>& from)
         return;
     m_primary = tti->m_primary;
     m_redundant = tti->m_redundant;
-    m_cadaver = tti->m_cadaver;
-    m_fourDoorVehicle = tti->m_fourDoorVehicle;
-    m_biasRemoval = tti->m_biasRemoval;
-    m_age = tti->m_age;
-    m_mass = tti->m_mass;
+    m_options = tti->m_options;
     m_rms = tti->m_rms;
 }

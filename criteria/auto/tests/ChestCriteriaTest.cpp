@@ -4,9 +4,7 @@
 #include "criteria/auto/AutoTTI.h"
 #include "criteria/auto/AutoVc.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -219,21 +217,26 @@ TEST(ChestCriteriaTest, TtiOfOneSetOrOfSetsOfOtherLengths)
 
 TEST(ChestCriteriaTest, TtiOptions)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
+    criteria::autotest::CRegisteredEditor editor;
     auto tti = std::make_shared<YqAutoTTI>();
     tti->SetAge(41.7);
-    driver.Push([](platform::ui::CModalRun& run) {
-        EXPECT_EQ(run.GetDialog()->GetDlgItemText(1007), "41");
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1001)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
+    editor->changeTti = [](YqTtiOptions& options) {
+        options.fourDoorVehicle = false;
+        options.age = 41.0;
+    };
     EXPECT_TRUE(tti->ShowOptions());
+    EXPECT_EQ(editor->tti.age, 41.7);
+    EXPECT_TRUE(editor->side.automaticOrientation);
     EXPECT_FALSE(tti->IsLeftSide());
     EXPECT_FALSE(tti->IsAutomaticOrientation());
     EXPECT_FALSE(tti->IsFourDoorVehicle());
     EXPECT_EQ(tti->GetAge(), 41.0);
+
+    editor->answer = false;
+    editor->changeTti = [](YqTtiOptions& options) { options.cadaver = true; };
+    EXPECT_FALSE(tti->ShowOptions());
+    EXPECT_FALSE(tti->IsCadaver());
     tti->Reset();
     YqAutoTTI copy;
     copy.CopySettings(tti);
@@ -327,16 +330,16 @@ TEST(ChestCriteriaTest, ViscousCriterionOfASideImpact)
 
 TEST(ChestCriteriaTest, ViscousCriterionOptions)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
+    criteria::autotest::CRegisteredEditor editor;
     auto vc = std::make_shared<YqAutoVc>();
-    driver.Push([](platform::ui::CModalRun& run) {
-        EXPECT_EQ(run.GetDialog()->GetCheckedRadioButton(1004, 1011), 1004);
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1011)->Click();
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1014)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
+    // A method the criterion does not know is not taken.
+    editor->changeVc = [](YqVcOptions& options) { options = {.frontal = false, .method = 7}; };
     EXPECT_TRUE(vc->ShowOptions());
+    EXPECT_EQ(vc->GetMethod(), YqAutoVc::kDisplacement);
+    editor->changeVc = [](YqVcOptions& options) { options = {.frontal = false, .method = YqAutoVc::kCombination}; };
+    EXPECT_TRUE(vc->ShowOptions());
+    EXPECT_TRUE(editor->vc.frontal == false && editor->vc.method == YqAutoVc::kDisplacement);
     EXPECT_FALSE(vc->IsFrontal());
     EXPECT_FALSE(vc->IsLeftSide());
     EXPECT_FALSE(vc->IsAutomaticOrientation());

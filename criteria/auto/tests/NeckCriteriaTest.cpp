@@ -2,9 +2,7 @@
 #include "criteria/auto/AutoNeck208.h"
 #include "criteria/auto/AutoNij.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -361,25 +359,17 @@ TEST(NeckCriteriaTest, AnUnknownDummyShowsNoReferences)
     EXPECT_EQ(nij.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS");
 }
 
-TEST(NeckCriteriaTest, OptionsDialogsAndCopies)
+TEST(NeckCriteriaTest, OptionsAndCopies)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
-    auto press = [&](std::vector<int> boxes, int button) {
-        driver.Push([boxes, button](platform::ui::CModalRun& run) {
-            for (const int id : boxes)
-                run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(id)->Click();
-            run.Press(button);
-        });
-    };
-
+    criteria::autotest::CRegisteredEditor editor;
     auto nij = std::make_shared<YqAutoNijCE>();
-    press({1002, 1003}, platform::ui::IDOK);
+    editor->changeNij = [](YqNijOptions& options) { options = {.outOfPosition = true, .oldCoordinateSystem = true}; };
     EXPECT_TRUE(nij->ShowOptions());
     EXPECT_TRUE(nij->IsOutOfPosition());
     EXPECT_TRUE(nij->GetComputation().IsOutOfPosition());
     EXPECT_TRUE(nij->IsOldCoordinateSystem());
-    press({1002}, platform::ui::IDCANCEL);
+    editor->answer = false;
+    editor->changeNij = [](YqNijOptions& options) { options.outOfPosition = false; };
     EXPECT_FALSE(nij->ShowOptions());
     EXPECT_TRUE(nij->IsOutOfPosition());
     YqAutoNijCE nijCopy;
@@ -389,8 +379,13 @@ TEST(NeckCriteriaTest, OptionsDialogsAndCopies)
     EXPECT_TRUE(nijCopy.IsOldCoordinateSystem());
 
     auto neck = std::make_shared<YqAutoNeckTension>();
-    press({1001, 1002}, platform::ui::IDOK);
+    editor->answer = true;
+    editor->changeNeck = [](YqNeck208Options& options) {
+        options.useAdvancedValues = false;
+        options.outOfPosition = true;
+    };
     EXPECT_TRUE(neck->ShowOptions());
+    EXPECT_TRUE(editor->neck.useAdvancedValues);
     EXPECT_FALSE(neck->GetUseAdvancedValues());
     EXPECT_TRUE(neck->IsOutOfPosition());
     EXPECT_FALSE(neck->IsOldCoordinateSystem());

@@ -4,9 +4,7 @@
 #include "criteria/auto/AutoShoulderDeflection.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -169,12 +167,8 @@ TEST(SideThoraxCriteriaTest, SidIIsVersionsAndOutOfPosition)
 
 TEST(SideThoraxCriteriaTest, ResetKeepsTheChosenSide)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
-    driver.Push([](platform::ui::CModalRun& run) {
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    criteria::autotest::CRegisteredEditor editor;
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
     YqAutoRibDeflection rib;
     ASSERT_TRUE(rib.ShowOptions());
     rib.Reset();
