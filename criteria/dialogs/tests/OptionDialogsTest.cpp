@@ -6,6 +6,7 @@
 #include "criteria/auto/AutoTibiaIndex.h"
 #include "criteria/auto/AutoVc.h"
 #include "criteria/dialogs/OptionDialogs.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
@@ -46,15 +47,15 @@ TEST_F(OptionDialogsTest, SideImpact)
 {
     YqAutoRibDeflection rib;
     int shown = 0;
-    Answer({1006}, IDOK, &shown, 1004, 1006);
+    Answer({IDC_RIGHT_SIDE_IMPACT}, IDOK, &shown, IDC_ORIENTATION_FROM_ANGLE, IDC_RIGHT_SIDE_IMPACT);
     EXPECT_TRUE(rib.ShowOptions());
-    EXPECT_EQ(shown, 1004);
+    EXPECT_EQ(shown, IDC_ORIENTATION_FROM_ANGLE);
     EXPECT_FALSE(rib.IsAutomaticOrientation());
     EXPECT_FALSE(rib.IsLeftSide());
 
-    Answer({1005}, IDCANCEL, &shown, 1004, 1006);
+    Answer({IDC_LEFT_SIDE_IMPACT}, IDCANCEL, &shown, IDC_ORIENTATION_FROM_ANGLE, IDC_RIGHT_SIDE_IMPACT);
     EXPECT_FALSE(rib.ShowOptions());
-    EXPECT_EQ(shown, 1006);
+    EXPECT_EQ(shown, IDC_RIGHT_SIDE_IMPACT);
     EXPECT_FALSE(rib.IsLeftSide());
 }
 
@@ -63,9 +64,9 @@ TEST_F(OptionDialogsTest, ThoracicTraumaIndexShowsWholeYears)
     YqAutoTTI tti;
     tti.SetAge(41.7);
     m_driver.Push([](CModalRun& run) {
-        EXPECT_EQ(run.GetDialog()->GetDlgItemText(1007), "41");
-        run.GetDialog()->GetDlgItemAs<CButton>(1006)->Click();
-        run.GetDialog()->GetDlgItemAs<CButton>(1001)->Click();
+        EXPECT_EQ(run.GetDialog()->GetDlgItemText(IDC_AGE), "41");
+        run.GetDialog()->GetDlgItemAs<CButton>(IDC_RIGHT_SIDE_IMPACT)->Click();
+        run.GetDialog()->GetDlgItemAs<CButton>(IDC_FOUR_DOOR_VEHICLE)->Click();
         run.Press(IDOK);
     });
     EXPECT_TRUE(tti.ShowOptions());
@@ -79,9 +80,9 @@ TEST_F(OptionDialogsTest, ViscousCriterion)
 {
     YqAutoVc vc;
     int shown = 0;
-    Answer({1011, 1014}, IDOK, &shown, 1004, 1011);
+    Answer({IDC_VC_RIGHT_SIDE_IMPACT, IDC_COMBINATION_METHOD}, IDOK, &shown, IDC_CONFIGURATION_FROM_ANGLE, IDC_VC_RIGHT_SIDE_IMPACT);
     EXPECT_TRUE(vc.ShowOptions());
-    EXPECT_EQ(shown, 1004);
+    EXPECT_EQ(shown, IDC_CONFIGURATION_FROM_ANGLE);
     EXPECT_FALSE(vc.IsFrontal());
     EXPECT_FALSE(vc.IsLeftSide());
     EXPECT_FALSE(vc.IsAutomaticOrientation());
@@ -91,17 +92,17 @@ TEST_F(OptionDialogsTest, ViscousCriterion)
 TEST_F(OptionDialogsTest, NeckCriteria)
 {
     YqAutoNijCE nij;
-    Answer({1002, 1003}, IDOK);
+    Answer({IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, IDOK);
     EXPECT_TRUE(nij.ShowOptions());
     EXPECT_TRUE(nij.IsOutOfPosition());
     EXPECT_TRUE(nij.GetComputation().IsOutOfPosition());
     EXPECT_TRUE(nij.IsOldCoordinateSystem());
-    Answer({1002}, IDCANCEL);
+    Answer({IDC_OUT_OF_POSITION}, IDCANCEL);
     EXPECT_FALSE(nij.ShowOptions());
     EXPECT_TRUE(nij.IsOutOfPosition());
 
     YqAutoNeckTension neck;
-    Answer({1001, 1002}, IDOK);
+    Answer({IDC_USE_ADVANCED_VALUES, IDC_OUT_OF_POSITION}, IDOK);
     EXPECT_TRUE(neck.ShowOptions());
     EXPECT_FALSE(neck.GetUseAdvancedValues());
     EXPECT_TRUE(neck.IsOutOfPosition());
@@ -114,8 +115,8 @@ TEST_F(OptionDialogsTest, TibiaIndex)
     bool shown = true;
     auto answer = [&](int press) {
         m_driver.Push([&shown, press](CModalRun& run) {
-            shown = run.GetDialog()->IsDlgButtonChecked(1015) != 0;
-            run.GetDialog()->GetDlgItemAs<CButton>(1015)->Click();
+            shown = run.GetDialog()->IsDlgButtonChecked(IDC_Y_MOMENT_CORRECTION) != 0;
+            run.GetDialog()->GetDlgItemAs<CButton>(IDC_Y_MOMENT_CORRECTION)->Click();
             run.Press(press);
         });
     };
