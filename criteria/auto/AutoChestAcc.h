@@ -19,8 +19,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    std::string GetColumnText(int column) const override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     // The 3 ms clip (G).
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;

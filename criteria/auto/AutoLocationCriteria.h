@@ -57,8 +57,6 @@ public:
     // The missing-signal check of the layout, then every location that can be
     // computed: the truncation limits to its computation, ComputeLocation, its messages.
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The result of the counted location that is largest (by magnitude when the
     // layout says so, and then as a magnitude); 0 when none counts.
     double GetValue() const override;
@@ -108,6 +106,8 @@ protected:
 
 private:
     static int LowestLocation(unsigned locations);
+    // The table entry of a layout's column.
+    static YqResultColumn<YqAutoLocationCriteria> MakeColumn(const SColumn& column);
     std::optional<double> GetLargestReference(unsigned locations) const;
 
     SLayout m_layout;

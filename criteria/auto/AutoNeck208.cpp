@@ -64,9 +64,11 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition) : YqBelvantis(6)
     SetProgramName("Wexmoor.exe");
     SetCriterionName("Neck 208");
     SetOutOfPosition(outOfPosition);
-    SetColumnTitles("Senloc", {"Extension", "Critical Extension", "Flexion", "Critical Flexion", "Compression",
-                               "Critical Compression", "Tension", "Critical Tension", "Fwd Shear", "Critical Fwd Shear",
-                               "Rear Shear", "Critical Rear Shear", "IARV type"});
+    std::vector<YqResultColumn<YqAutoNeck208>> columns;
+    for (int load = 0; load < 6; ++load)
+        AddLoadColumns(columns, static_cast<ELoad>(load));
+    columns.push_back(ReferenceKindColumn());
+    SetResultColumns("Senloc", columns);
 }
 
 YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(false)
@@ -76,10 +78,35 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(fal
     SetSignalCount(IsMomentLoad(load) ? 2 : 1);
     const SLoadText& text = kLoads[load];
     SetCriterionName(text.name);
-    if (IsMomentLoad(load))
-        SetColumnTitles("Senloc", {text.title, text.criticalTitle, "Force File Name", "Moment File Name", "IARV type"});
-    else
-        SetColumnTitles("Senloc", {text.title, text.criticalTitle, "File Name", "IARV type"});
+    using C = YqAutoNeck208;
+    std::vector<YqResultColumn<C>> columns;
+    AddLoadColumns(columns, load);
+    // The files, also before computing.
+    if (IsMomentLoad(load)) {
+        columns.push_back({"Force File Name", [](const C& c) { return c.GetFileNameText(0); }});
+        columns.push_back({"Moment File Name", [](const C& c) { return c.GetFileNameText(1); }});
+    } else {
+        columns.push_back({"File Name", [](const C& c) { return c.GetFileNameText(0); }});
+    }
+    columns.push_back(ReferenceKindColumn());
+    SetResultColumns("Senloc", columns);
+}
+
+void YqAutoNeck208::AddLoadColumns(std::vector<YqResultColumn<YqAutoNeck208>>& columns, ELoad load)
+{
+    using C = YqAutoNeck208;
+    const SLoadText& text = kLoads[load];
+    columns.push_back({text.title, [load](const C& c) { return c.ValueText(c.GetLoad(load)); },
+                       [load](const C& c) { return YqColouring{c.GetLoad(load), c.GetLoadReference(load)}; }});
+    columns.push_back({text.criticalTitle, [load](const C& c) { return c.ReferenceText(c.GetLoadReference(load)); }});
+}
+
+YqResultColumn<YqAutoNeck208> YqAutoNeck208::ReferenceKindColumn()
+{
+    return {"IARV type", [](const YqAutoNeck208& c) {
+                return std::string(c.m_options.useAdvancedValues ? "Advanced, " : "") +
+                       (c.m_options.outOfPosition ? "OOP Criteria" : "in position Criteria");
+            }};
 }
 
 void YqAutoNeck208::SetOptions(const YqNeck208Options& options)
@@ -259,46 +286,6 @@ std::optional<double> YqAutoNeck208::GetReferenceValue() const
 }
 
 // ---- grid
-
-std::optional<YqAutoNeck208::ELoad> YqAutoNeck208::ShownLoad(int group) const
-{
-    if (m_load)
-        return group == 0 ? m_load : std::nullopt;
-    if (group >= 0 && group < 6)
-        return static_cast<ELoad>(group);
-    return std::nullopt;
-}
-
-std::string YqAutoNeck208::ReferenceKindText() const
-{
-    return std::string(m_options.useAdvancedValues ? "Advanced, " : "") +
-           (m_options.outOfPosition ? "OOP Criteria" : "in position Criteria");
-}
-
-std::string YqAutoNeck208::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const int offset = column - kFirstResultColumn;
-    if (const auto load = ShownLoad(offset / 2))
-        return offset % 2 == 0 ? ValueText(GetLoad(*load)) : ReferenceText(GetLoadReference(*load));
-    // The columns after the loads: file names of a single load, then the kind of references.
-    const int after = m_load ? offset - 2 : offset - 12;
-    const int files = m_load ? GetSignalCount() : 0;
-    if (after >= 0 && after < files)
-        return GetFileNameText(static_cast<std::size_t>(IsMomentLoad(*m_load) ? after : 0));
-    return after == files ? ReferenceKindText() : std::string();
-}
-
-void YqAutoNeck208::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    const int offset = column - kFirstResultColumn;
-    if (!IsComputed() || offset < 0 || offset % 2 != 0)
-        return;
-    if (const auto load = ShownLoad(offset / 2))
-        colour = GetLimitColour(GetLoad(*load), GetLoadReference(*load));
-}
 
 // ---- command line and queries
 

@@ -39,8 +39,6 @@ public:
     // The Neck 208 options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // All six: the largest share of a load in its known reference; one load: its result.
     double GetValue() const override;
     // All six: 1.0, the limit of the shares, once a load has a known
@@ -73,9 +71,10 @@ private:
     bool InvertMoment();
     bool ComputeAll();
     bool ComputeOne();
-    // The load shown in the two columns from 5 + 2 x group; nullopt past them.
-    std::optional<ELoad> ShownLoad(int group) const;
-    std::string ReferenceKindText() const;
+    // A load's value, coloured against its reference, and the reference.
+    static void AddLoadColumns(std::vector<YqResultColumn<YqAutoNeck208>>& columns, ELoad load);
+    // The kind of references in use, also before computing.
+    static YqResultColumn<YqAutoNeck208> ReferenceKindColumn();
 
     std::optional<ELoad> m_load;
     YqNeck208Options m_options;

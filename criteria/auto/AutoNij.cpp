@@ -39,12 +39,47 @@ YqAutoNij::YqAutoNij(bool outOfPosition) : YqBelvantis(5)
     SetProgramName("Kastrel.exe");
     SetCriterionName("Nij");
     SetOutOfPosition(outOfPosition);
-    SetColumnTitles("Senloc", {"NijVersion",     "In Position", "MaxNij",       "ntf",         "TimeNtf",
-                               "xForceNtf",      "yMomentNtf",  "zForceNtf",    "nte",         "TimeNte",
-                               "xForceNte",      "yMomentNte",  "zForceNte",    "ncf",         "TimeNcf",
-                               "xForceNcf",      "yMomentNcf",  "zForceNcf",    "nce",         "TimeNce",
-                               "xForceNce",      "yMomentNce",  "zForceNce",    "MaxNegShear", "MaxPosShear",
-                               "MaxCompression", "MaxTension",  "MaxExtension", "MaxFlexion"});
+    using C = YqAutoNij;
+    std::vector<YqResultColumn<C>> columns{
+        {"NijVersion", [](const C&) { return std::string("10"); }},
+        {"In Position",
+         [](const C& c) { return std::string(c.m_options.outOfPosition ? "OOP Criteria" : "in position Criteria"); }},
+        {"MaxNij", [](const C& c) { return c.ValueText(c.IsComputed() ? c.m_nij.GetResult() : 0.0); }},
+    };
+    // Per load mode: its peak, coloured against the reference, its time and the three loads then.
+    struct SModeTitles {
+        YqNij::Mode mode;
+        const char* peak;
+        const char* time;
+        const char* shear;
+        const char* moment;
+        const char* axial;
+    };
+    static constexpr SModeTitles kModes[] = {
+        {YqNij::kTensionFlexion, "ntf", "TimeNtf", "xForceNtf", "yMomentNtf", "zForceNtf"},
+        {YqNij::kTensionExtension, "nte", "TimeNte", "xForceNte", "yMomentNte", "zForceNte"},
+        {YqNij::kCompressionFlexion, "ncf", "TimeNcf", "xForceNcf", "yMomentNcf", "zForceNcf"},
+        {YqNij::kCompressionExtension, "nce", "TimeNce", "xForceNce", "yMomentNce", "zForceNce"},
+    };
+    for (const SModeTitles& m : kModes) {
+        const YqNij::Mode mode = m.mode;
+        const auto loads = static_cast<std::size_t>(mode);
+        columns.push_back({m.peak, [mode](const C& c) { return c.ValueText(c.IsComputed() ? c.m_nij.GetPeak(mode) : 0.0); },
+                           [mode](const C& c) { return YqColouring{c.m_nij.GetPeak(mode), c.GetReferenceValue()}; }});
+        columns.push_back({m.time, [mode](const C& c) { return c.ValueText(c.m_nij.GetPeakTime(mode) * 1000.0); }});
+        columns.push_back({m.shear, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].shear); }});
+        columns.push_back({m.moment, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].moment); }});
+        columns.push_back({m.axial, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].axial); }});
+    }
+    using FExtreme = double SExtremes::*;
+    const std::pair<const char*, FExtreme> extremes[] = {
+        {"MaxNegShear", &SExtremes::minShear},  {"MaxPosShear", &SExtremes::maxShear},
+        {"MaxCompression", &SExtremes::minAxial}, {"MaxTension", &SExtremes::maxAxial},
+        {"MaxExtension", &SExtremes::minMoment}, {"MaxFlexion", &SExtremes::maxMoment},
+    };
+    for (const auto& [title, extreme] : extremes)
+        columns.push_back({title, [extreme](const C& c) { return c.ValueText(c.m_extremes.*extreme); }});
+    SetResultColumns<C>("Senloc", columns);
 }
 
 YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : YqAutoNij(false)
@@ -125,36 +160,6 @@ double YqAutoNij::GetValue() const
 }
 
 std::optional<double> YqAutoNij::GetReferenceValue() const { return KnownReference(IsComputed(), m_nij.GetIarv()); }
-
-std::string YqAutoNij::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return "10";
-    if (column == 6)
-        return m_options.outOfPosition ? "OOP Criteria" : "in position Criteria";
-    if (column == 7)
-        return ValueText(IsComputed() ? m_nij.GetResult() : 0.0);
-    if (column >= 8 && column < 28) {
-        const auto mode = static_cast<YqNij::Mode>((column - 8) / 5);
-        const SPeakLoads& loads = m_peakLoads[static_cast<std::size_t>(mode)];
-        const double values[] = {IsComputed() ? m_nij.GetPeak(mode) : 0.0, m_nij.GetPeakTime(mode) * 1000.0,
-                                 loads.shear, loads.moment, loads.axial};
-        return ValueText(values[(column - 8) % 5]);
-    }
-    const double extremes[] = {m_extremes.minShear, m_extremes.maxShear,  m_extremes.minAxial,
-                               m_extremes.maxAxial, m_extremes.minMoment, m_extremes.maxMoment};
-    return column < 34 ? ValueText(extremes[column - 28]) : std::string();
-}
-
-void YqAutoNij::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (!IsComputed() || column < 8 || column >= 28 || (column - 8) % 5 != 0)
-        return;
-    colour = GetLimitColour(m_nij.GetPeak(static_cast<YqNij::Mode>((column - 8) / 5)), GetReferenceValue());
-}
 
 std::vector<std::string> YqAutoNij::GetCommandArguments(int) const
 {

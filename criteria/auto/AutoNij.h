@@ -31,8 +31,6 @@ public:
     // The Nij options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The largest mode peak; a mode class the peak of its mode.
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;

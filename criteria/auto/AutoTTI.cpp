@@ -46,10 +46,49 @@ YqAutoTTI::YqAutoTTI() : YqAutoSideInjuryCriteria(15)
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("TTI");
-    SetColumnTitles("Occloc",
-                    {"TTI", "redundant TTI", "UpRibPeak", "UpRibTime", "LowRibPeak", "LowRibTime", "LowSpinePeak",
-                     "LowSpineTime", "red UpRibPeak", "red UpRibTime", "red LowRibPeak", "red LowRibTime",
-                     "red LowSpinePeak", "red LowSpineTime", "rms UpRib", "rms LowRib", "rms LowSpine"});
+    // A set's cells are empty unless its computation succeeded; each TTI is
+    // coloured against its own computation's reference.
+    using C = YqAutoTTI;
+    using FValue = double (YqThoracicTraumaIndex::*)() const;
+    auto value = [](const char* title, SSet C::*set, FValue get) -> YqResultColumn<C> {
+        return {title, [set, get](const C& c) {
+                    const SSet& s = c.*set;
+                    return s.succeeded ? c.ValueText((s.computation.*get)()) : std::string();
+                }};
+    };
+    auto tti = [&value](const char* title, SSet C::*set) {
+        YqResultColumn<C> column = value(title, set, &YqThoracicTraumaIndex::GetResult);
+        column.colour = [set](const C& c) -> std::optional<YqColouring> {
+            const SSet& s = c.*set;
+            if (!s.succeeded)
+                return std::nullopt;
+            return YqColouring{s.computation.GetResult(), KnownReference(true, s.computation.GetIarv())};
+        };
+        return column;
+    };
+    auto rms = [](const char* title, std::size_t k) -> YqResultColumn<C> {
+        return {title, [k](const C& c) { return c.ValueText(c.m_rms[k]); }};
+    };
+    using T = YqThoracicTraumaIndex;
+    SetResultColumns<C>("Occloc", {
+        tti("TTI", &C::m_primary),
+        tti("redundant TTI", &C::m_redundant),
+        value("UpRibPeak", &C::m_primary, &T::GetUpperRibPeak),
+        value("UpRibTime", &C::m_primary, &T::GetUpperRibTime),
+        value("LowRibPeak", &C::m_primary, &T::GetLowerRibPeak),
+        value("LowRibTime", &C::m_primary, &T::GetLowerRibTime),
+        value("LowSpinePeak", &C::m_primary, &T::GetLowerSpinePeak),
+        value("LowSpineTime", &C::m_primary, &T::GetLowerSpineTime),
+        value("red UpRibPeak", &C::m_redundant, &T::GetUpperRibPeak),
+        value("red UpRibTime", &C::m_redundant, &T::GetUpperRibTime),
+        value("red LowRibPeak", &C::m_redundant, &T::GetLowerRibPeak),
+        value("red LowRibTime", &C::m_redundant, &T::GetLowerRibTime),
+        value("red LowSpinePeak", &C::m_redundant, &T::GetLowerSpinePeak),
+        value("red LowSpineTime", &C::m_redundant, &T::GetLowerSpineTime),
+        rms("rms UpRib", 0),
+        rms("rms LowRib", 1),
+        rms("rms LowSpine", 2),
+    });
 }
 
 void YqAutoTTI::Reset()
@@ -130,43 +169,6 @@ double YqAutoTTI::GetValue() const { return m_primary.succeeded ? m_primary.comp
 std::optional<double> YqAutoTTI::GetReferenceValue() const
 {
     return KnownReference(m_primary.succeeded, m_primary.computation.GetIarv());
-}
-
-std::string YqAutoTTI::SetText(const SSet& set, int field) const
-{
-    if (!set.succeeded)
-        return {};
-    const YqThoracicTraumaIndex& c = set.computation;
-    const double values[] = {c.GetUpperRibPeak(), c.GetUpperRibTime(),   c.GetLowerRibPeak(),
-                             c.GetLowerRibTime(), c.GetLowerSpinePeak(), c.GetLowerSpineTime()};
-    return field < 0 ? ValueText(c.GetResult()) : ValueText(values[field]);
-}
-
-std::string YqAutoTTI::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return SetText(m_primary, -1);
-    if (column == 6)
-        return SetText(m_redundant, -1);
-    if (column >= 7 && column < 13)
-        return SetText(m_primary, column - 7);
-    if (column >= 13 && column < 19)
-        return SetText(m_redundant, column - 13);
-    if (column >= 19 && column < 22)
-        return ValueText(m_rms[static_cast<std::size_t>(column - 19)]);
-    return {};
-}
-
-void YqAutoTTI::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (!IsComputed() || (column != 5 && column != 6))
-        return;
-    const SSet& set = column == 5 ? m_primary : m_redundant;
-    if (set.succeeded)
-        colour = GetLimitColour(set.computation.GetResult(), KnownReference(true, set.computation.GetIarv()));
 }
 
 std::vector<std::string> YqAutoTTI::GetCommandArguments(int) const

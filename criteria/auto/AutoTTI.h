@@ -36,8 +36,6 @@ public:
     // The side and the TTI options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The primary TTI and its reference.
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;
@@ -62,8 +60,6 @@ private:
     };
     // Runs the set whose slots start at the first; false, not run, without all three signals.
     bool RunSet(SSet& set, std::size_t first);
-    // The texts of a set's result and peaks, empty unless it succeeded.
-    std::string SetText(const SSet& set, int field) const;
     void OrientComputations();
 
     SSet m_primary;

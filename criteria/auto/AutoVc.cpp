@@ -50,7 +50,17 @@ YqAutoVc::YqAutoVc() : YqAutoSideInjuryCriteria(18)
     SetUnits("m/s");
     SetUnitsDescription("meters/sec");
     SetCriterionName("Viscous Criteria");
-    SetColumnTitles("Senloc", {"Viscous Criteria", "Time (ms)", "IARV", "Method"});
+    using C = YqAutoVc;
+    SetResultColumns<C>(
+        "Senloc",
+        {{"Viscous Criteria", [](const C& c) { return c.ValueText(c.GetValue()); }, YqHeadlineColour<C>},
+         {"Time (ms)", [](const C& c) { return c.ValueText(c.IsComputed() ? c.Shown().GetPeakTime() : 0.0); }},
+         {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+         // Also before computing.
+         {"Method", [](const C& c) {
+              return std::string(c.m_options.frontal ? "Frontal" : "Side Impact") + " " +
+                     kMethodNames[c.m_options.method];
+          }}});
 }
 
 void YqAutoVc::SetMethod(int method)
@@ -180,24 +190,6 @@ const YqViscousCriteria& YqAutoVc::Shown() const
 }
 
 double YqAutoVc::GetValue() const { return IsComputed() ? Shown().GetResult() : 0.0; }
-
-std::string YqAutoVc::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    switch (column) {
-    case 5:
-        return ValueText(GetValue());
-    case 6:
-        return ValueText(IsComputed() ? Shown().GetPeakTime() : 0.0);
-    case 7:
-        return ReferenceText(GetReferenceValue());
-    case 8:
-        return std::string(m_options.frontal ? "Frontal" : "Side Impact") + " " + kMethodNames[m_options.method];
-    default:
-        return {};
-    }
-}
 
 std::vector<std::string> YqAutoVc::GetCommandArguments(int) const { return StandardArguments({}); }
 

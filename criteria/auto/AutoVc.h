@@ -42,7 +42,6 @@ public:
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
     // Column 8, configuration and method, also before the computation.
-    std::string GetColumnText(int column) const override;
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override { return std::nullopt; }
     bool IsReady() const override { return true; }
