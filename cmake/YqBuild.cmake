@@ -63,15 +63,17 @@ function(yq_add_test target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
-# yq_add_fuzz(<name> SOURCES ... LIBS ... [SEEDS <seed-writer sources>])
-# <name> holds LLVMFuzzerTestOneInput. Built with clang and YQ_FUZZ it is a
-# libFuzzer program; otherwise a small replay main runs its seed corpus as a
-# plain test. The seed writer (a program of its own) writes the corpus with the
-# project's writers into the folder given as its argument.
-function(yq_add_fuzz name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;SEEDS" ${ARGN})
+# yq_add_fuzz(<X> LIBS ...)
+# <X>Fuzz.cpp in fuzz/ holds LLVMFuzzerTestOneInput. Built with clang and
+# YQ_FUZZ the target <X>Fuzz is a libFuzzer program; otherwise a small replay
+# main runs its seed corpus as a plain test. The seed writer <X>FuzzSeeds, from
+# <X>FuzzSeeds.cpp, writes the corpus with the project's writers into the
+# folder given as its argument.
+function(yq_add_fuzz stem)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  set(name ${stem}Fuzz)
   set(seeds_dir ${CMAKE_BINARY_DIR}/fuzz-seeds/${name})
-  add_executable(${name} ${A_SOURCES})
+  add_executable(${name} ${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp)
   target_link_libraries(${name} PRIVATE yq::options ${A_LIBS})
   if(YQ_FUZZ)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -79,31 +81,26 @@ function(yq_add_fuzz name)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
   endif()
   set_property(GLOBAL APPEND PROPERTY YQ_FUZZ_TARGETS ${name})
-  if(A_SEEDS)
-    add_executable(${name}Seeds ${A_SEEDS})
-    target_link_libraries(${name}Seeds PRIVATE yq::options ${A_LIBS})
-  endif()
+  add_executable(${name}Seeds ${PROJECT_SOURCE_DIR}/fuzz/${name}Seeds.cpp)
+  target_link_libraries(${name}Seeds PRIVATE yq::options ${A_LIBS})
   if(YQ_BUILD_TESTS)
-    if(A_SEEDS)
-      add_test(NAME ${name}.seeds COMMAND ${name}Seeds ${seeds_dir})
-      set_tests_properties(${name}.seeds PROPERTIES FIXTURES_SETUP ${name}_seeds)
-    endif()
+    add_test(NAME ${name}.seeds COMMAND ${name}Seeds ${seeds_dir})
+    set_tests_properties(${name}.seeds PROPERTIES FIXTURES_SETUP ${name}_seeds)
     if(YQ_FUZZ)
       add_test(NAME ${name}.replay COMMAND ${name} -runs=0 ${seeds_dir})
     else()
       add_test(NAME ${name}.replay COMMAND ${name} ${seeds_dir})
     endif()
-    if(A_SEEDS)
-      set_tests_properties(${name}.replay PROPERTIES FIXTURES_REQUIRED ${name}_seeds)
-    endif()
+    set_tests_properties(${name}.replay PROPERTIES FIXTURES_REQUIRED ${name}_seeds)
   endif()
 endfunction()
 
-# yq_add_bench(<target> SOURCES ... LIBS ...)
-# Google Benchmark programs; they never run with the unit tests.
-function(yq_add_bench target)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+# yq_add_bench(<X> LIBS ...)
+# The Google Benchmark program <X>Bench from bench/<X>Bench.cpp; it never runs with the unit tests.
+function(yq_add_bench stem)
+  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
-  add_executable(${target} ${A_SOURCES})
+  set(target ${stem}Bench)
+  add_executable(${target} ${PROJECT_SOURCE_DIR}/bench/${target}.cpp)
   target_link_libraries(${target} PRIVATE yq::options ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
