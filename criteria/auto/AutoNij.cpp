@@ -77,8 +77,10 @@ YqAutoNij::YqAutoNij(bool outOfPosition) : YqBelvantis(5)
         {"MaxCompression", &SExtremes::minAxial}, {"MaxTension", &SExtremes::maxAxial},
         {"MaxExtension", &SExtremes::minMoment}, {"MaxFlexion", &SExtremes::maxMoment},
     };
-    for (const auto& [title, extreme] : extremes)
-        columns.push_back({title, [extreme](const C& c) { return c.ValueText(c.m_extremes.*extreme); }});
+    for (const auto& entry : extremes) {
+        const FExtreme extreme = entry.second;
+        columns.push_back({entry.first, [extreme](const C& c) { return c.ValueText(c.m_extremes.*extreme); }});
+    }
     SetResultColumns<C>("Senloc", columns);
 }
 
