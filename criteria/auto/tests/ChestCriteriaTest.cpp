@@ -4,6 +4,7 @@
 #include "criteria/auto/AutoTTI.h"
 #include "criteria/auto/AutoVc.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 #include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
@@ -20,6 +21,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
 
@@ -58,10 +60,8 @@ TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheCumulativeClip)
 
     EXPECT_DOUBLE_EQ(clip.GetValue(), direct.GetResult());
     EXPECT_DOUBLE_EQ(clip.GetCumulativeClip(), cumulative);
-    EXPECT_EQ(clip.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(clip.GetColumnText(6), Cell(direct.GetClipStartTime()));
-    EXPECT_EQ(clip.GetColumnText(7), Cell(direct.GetClipEndTime()));
-    EXPECT_EQ(clip.GetColumnText(8), G6(cumulative));
+    EXPECT_THAT(ResultTexts(clip), ElementsAre(G6(direct.GetResult()), Cell(direct.GetClipStartTime()),
+                                               Cell(direct.GetClipEndTime()), G6(cumulative)));
     EXPECT_EQ(clip.GetColumnTitle(2), "Occloc");
     EXPECT_EQ(clip.GetColumnTitle(8), "Cummulative Clip");
     ASSERT_LT(direct.GetResult(), 48.0);
@@ -100,9 +100,8 @@ TEST(ChestCriteriaTest, ChestDeflection)
     ASSERT_TRUE(direct.Compute(s));
     EXPECT_DOUBLE_EQ(deflection.GetValue(), direct.GetResult());
     EXPECT_NEAR(direct.GetResult(), 52.0, 0.5);
-    EXPECT_EQ(deflection.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(deflection.GetColumnText(6), Cell(direct.GetPeakExtension()));
-    EXPECT_EQ(deflection.GetColumnText(7), "V0042C1.UDS");
+    EXPECT_THAT(ResultTexts(deflection),
+                ElementsAre(G6(direct.GetResult()), Cell(direct.GetPeakExtension()), "V0042C1.UDS"));
     EXPECT_EQ(Colour(deflection, 5), YqBelvantis::kYellow);
     EXPECT_EQ(deflection.GetCommandLine(0), "/srv/export/V0042C1.UDS /CFC600 /CRITICAL_VALUE63");
 
@@ -113,8 +112,7 @@ TEST(ChestCriteriaTest, ChestDeflection)
     YqAutoChestDisp refused;
     EXPECT_FALSE(refused.ComputeVehicleTest(thor.Agent(), thor.Test()));
     EXPECT_THAT(refused.GetMessages(), testing::Contains("Chest Compression is unsupported for Thor Family"));
-    EXPECT_EQ(refused.GetColumnText(5), "");
-    EXPECT_EQ(refused.GetColumnText(7), "V0042C1.UDS");
+    EXPECT_THAT(ResultTexts(refused), ElementsAre("", "", "V0042C1.UDS"));
     EXPECT_EQ(refused.GetCommandLine(0), "V0042C1.UDS /CFC600");
 }
 
@@ -166,14 +164,17 @@ TEST(ChestCriteriaTest, TtiOfPrimaryAndRedundantChannels)
     ASSERT_TRUE(redundant.Compute(s[3], s[4], s[5]));
     EXPECT_DOUBLE_EQ(criterion.GetValue(), primary.GetResult());
     EXPECT_EQ(criterion.GetCriticalValue(), 85.0);
-    EXPECT_EQ(criterion.GetColumnText(5), G6(primary.GetResult()));
-    EXPECT_EQ(criterion.GetColumnText(6), G6(redundant.GetResult()));
-    EXPECT_EQ(criterion.GetColumnText(7), G6(primary.GetUpperRibPeak()));
-    EXPECT_EQ(criterion.GetColumnText(12), G6(primary.GetLowerSpineTime()));
-    EXPECT_EQ(criterion.GetColumnText(15), G6(redundant.GetLowerRibPeak()));
-    const double rms[] = {s[0].RmsDifference(s[3]), s[1].RmsDifference(s[4]), s[2].RmsDifference(s[5])};
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(criterion.GetColumnText(19 + k), G6(rms[k])) << k;
+    auto peaks = [](const YqThoracicTraumaIndex& c) {
+        return std::vector<std::string>{G6(c.GetUpperRibPeak()), G6(c.GetUpperRibTime()),   G6(c.GetLowerRibPeak()),
+                                        G6(c.GetLowerRibTime()), G6(c.GetLowerSpinePeak()), G6(c.GetLowerSpineTime())};
+    };
+    std::vector<std::string> row{G6(primary.GetResult()), G6(redundant.GetResult())};
+    for (const auto* c : {&primary, &redundant})
+        for (const std::string& text : peaks(*c))
+            row.push_back(text);
+    for (const double rms : {s[0].RmsDifference(s[3]), s[1].RmsDifference(s[4]), s[2].RmsDifference(s[5])})
+        row.push_back(G6(rms));
+    EXPECT_EQ(ResultTexts(criterion), row);
     EXPECT_EQ(Colour(criterion, 5), YqBelvantis::GetLimitColour(primary.GetResult(), 85.0));
     EXPECT_EQ(Colour(criterion, 6), YqBelvantis::GetLimitColour(redundant.GetResult(), 85.0));
     EXPECT_EQ(criterion.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS V0042C4.UDS V0042C5.UDS V0042C6.UDS "
@@ -262,10 +263,9 @@ TEST(ChestCriteriaTest, ViscousCriterionFindsTheChannelsOfItsMethod)
     ASSERT_TRUE(direct.Compute(deflection));
     EXPECT_DOUBLE_EQ(vc.GetValue(), direct.GetResult());
     EXPECT_GT(vc.GetValue(), 0.0);
-    EXPECT_EQ(vc.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(vc.GetColumnText(6), G6(direct.GetPeakTime()));
     // The computations choose no reference value.
-    EXPECT_EQ(vc.GetColumnText(7), "");
+    EXPECT_THAT(ResultTexts(vc),
+                ElementsAre(G6(direct.GetResult()), G6(direct.GetPeakTime()), "", "Frontal Displacement method"));
     EXPECT_FALSE(vc.HasCriticalValue());
     EXPECT_EQ(Colour(vc, 5), YqBelvantis::kWhite);
     EXPECT_EQ(vc.GetSignals().size(), 7u);
