@@ -2,6 +2,7 @@
 #include "criteria/auto/AutoNeck208.h"
 #include "criteria/auto/AutoNij.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 #include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
@@ -18,6 +19,8 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultColours;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
 
@@ -67,25 +70,25 @@ TEST(NeckCriteriaTest, NijAgainstItsComputation)
     EXPECT_EQ(nij.GetCriticalValue(), direct.GetIarv());
     EXPECT_EQ(nij.GetColumnCount(), 34);
     EXPECT_EQ(nij.GetColumnTitle(33), "MaxFlexion");
-    EXPECT_EQ(nij.GetColumnText(5), "10");
-    EXPECT_EQ(nij.GetColumnText(6), "in position Criteria");
-    EXPECT_EQ(nij.GetColumnText(7), G6(direct.GetResult()));
+    // The version, the reference kind, Nij, per mode its peak, time and the
+    // three loads then, and the extremes of the loads.
+    std::vector<std::string> row{"10", "in position Criteria", G6(direct.GetResult())};
+    std::vector<COLORREF> colours(3, YqBelvantis::kWhite);
     for (int mode = 0; mode < 4; ++mode) {
-        SCOPED_TRACE(mode);
         const auto m = static_cast<YqNij::Mode>(mode);
         const auto index = static_cast<std::size_t>(direct.GetPeakIndex(m));
-        const int column = 8 + 5 * mode;
-        EXPECT_EQ(nij.GetColumnText(column), Cell(direct.GetPeak(m)));
-        EXPECT_EQ(nij.GetColumnText(column + 1), Cell(direct.GetPeakTime(m) * 1000.0));
-        EXPECT_EQ(nij.GetColumnText(column + 2), Cell(shear.GetYData()[index]));
-        EXPECT_EQ(nij.GetColumnText(column + 3), Cell(moment.GetYData()[index]));
-        EXPECT_EQ(nij.GetColumnText(column + 4), Cell(axial.GetYData()[index]));
-        EXPECT_EQ(Colour(nij, column), YqBelvantis::GetLimitColour(direct.GetPeak(m), direct.GetIarv()));
-        EXPECT_EQ(Colour(nij, column + 1), YqBelvantis::kWhite);
+        for (const double value : {direct.GetPeak(m), direct.GetPeakTime(m) * 1000.0, shear.GetYData()[index],
+                                   moment.GetYData()[index], axial.GetYData()[index]})
+            row.push_back(Cell(value));
+        colours.push_back(YqBelvantis::GetLimitColour(direct.GetPeak(m), direct.GetIarv()));
+        colours.insert(colours.end(), 4, YqBelvantis::kWhite);
     }
-    EXPECT_EQ(nij.GetColumnText(28), G6(shear.GetYMin()));
-    EXPECT_EQ(nij.GetColumnText(31), G6(axial.GetYMax()));
-    EXPECT_EQ(nij.GetColumnText(32), G6(moment.GetYMin()));
+    for (const double value :
+         {shear.GetYMin(), shear.GetYMax(), axial.GetYMin(), axial.GetYMax(), moment.GetYMin(), moment.GetYMax()})
+        row.push_back(Cell(value));
+    colours.insert(colours.end(), 6, YqBelvantis::kWhite);
+    EXPECT_EQ(ResultTexts(nij), row);
+    EXPECT_EQ(ResultColours(nij), colours);
     EXPECT_EQ(nij.GetColumnText(34), "");
     // The Nij limit is 1: a real limit, passed on.
     EXPECT_EQ(direct.GetIarv(), 1.0);
@@ -212,18 +215,24 @@ TEST(NeckCriteriaTest, Neck208AgainstItsComputationsInTheirOrder)
     ASSERT_TRUE(tension.Compute(axial));
 
     double largest = 0.0;
+    std::vector<std::string> row;
+    std::vector<COLORREF> colours;
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         const YqNeck208& load = *loads[k];
         EXPECT_DOUBLE_EQ(neck208.GetLoad(static_cast<YqAutoNeck208::ELoad>(k)), load.GetResult());
-        EXPECT_EQ(neck208.GetColumnText(5 + 2 * k), G6(load.GetResult()));
-        EXPECT_EQ(neck208.GetColumnText(6 + 2 * k), G6(load.GetIarv()));
-        EXPECT_EQ(Colour(neck208, 5 + 2 * k), YqBelvantis::GetLimitColour(load.GetResult(), load.GetIarv()));
+        row.push_back(G6(load.GetResult()));
+        row.push_back(G6(load.GetIarv()));
+        colours.push_back(YqBelvantis::GetLimitColour(load.GetResult(), load.GetIarv()));
+        colours.push_back(YqBelvantis::kWhite);
         largest = std::max(largest, load.GetResult() / load.GetIarv());
     }
+    row.push_back("Advanced, in position Criteria");
+    colours.push_back(YqBelvantis::kWhite);
+    EXPECT_EQ(ResultTexts(neck208), row);
+    EXPECT_EQ(ResultColours(neck208), colours);
     EXPECT_DOUBLE_EQ(neck208.GetValue(), largest);
     EXPECT_EQ(neck208.GetCriticalValue(), 1.0);
-    EXPECT_EQ(neck208.GetColumnText(17), "Advanced, in position Criteria");
     EXPECT_EQ(neck208.GetColumnTitle(17), "IARV type");
     EXPECT_EQ(Colour(neck208, 6), YqBelvantis::kWhite);
 
