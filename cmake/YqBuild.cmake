@@ -63,15 +63,21 @@ function(yq_add_test target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${env_file})
 endfunction()
 
-# yq_add_fuzz(<X> LIBS ...)
+# yq_add_fuzz(<X> LIBS ... [SEEDS <Y>])
 # <X>Fuzz.cpp in fuzz/ holds LLVMFuzzerTestOneInput. Built with clang and
 # YQ_FUZZ the target <X>Fuzz is a libFuzzer program; otherwise a small replay
 # main runs its seed corpus as a plain test. The seed writer <X>FuzzSeeds, from
 # <X>FuzzSeeds.cpp, writes the corpus with the project's writers into the
-# folder given as its argument.
+# folder given as its argument; targets that share one name it with SEEDS <Y>
+# (<Y>FuzzSeeds from <Y>FuzzSeeds.cpp).
 function(yq_add_fuzz stem)
-  cmake_parse_arguments(A "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "SEEDS" "LIBS" ${ARGN})
   set(name ${stem}Fuzz)
+  if(A_SEEDS)
+    set(seeds ${A_SEEDS}FuzzSeeds)
+  else()
+    set(seeds ${name}Seeds)
+  endif()
   set(seeds_dir ${CMAKE_BINARY_DIR}/fuzz-seeds/${name})
   add_executable(${name} ${PROJECT_SOURCE_DIR}/fuzz/${name}.cpp)
   target_link_libraries(${name} PRIVATE yq::options ${A_LIBS})
@@ -81,10 +87,12 @@ function(yq_add_fuzz stem)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/ReplayMain.cpp)
   endif()
   set_property(GLOBAL APPEND PROPERTY YQ_FUZZ_TARGETS ${name})
-  add_executable(${name}Seeds ${PROJECT_SOURCE_DIR}/fuzz/${name}Seeds.cpp)
-  target_link_libraries(${name}Seeds PRIVATE yq::options ${A_LIBS})
+  if(NOT TARGET ${seeds})
+    add_executable(${seeds} ${PROJECT_SOURCE_DIR}/fuzz/${seeds}.cpp)
+    target_link_libraries(${seeds} PRIVATE yq::options ${A_LIBS})
+  endif()
   if(YQ_BUILD_TESTS)
-    add_test(NAME ${name}.seeds COMMAND ${name}Seeds ${seeds_dir})
+    add_test(NAME ${name}.seeds COMMAND ${seeds} ${seeds_dir})
     set_tests_properties(${name}.seeds PROPERTIES FIXTURES_SETUP ${name}_seeds)
     if(YQ_FUZZ)
       add_test(NAME ${name}.replay COMMAND ${name} -runs=0 ${seeds_dir})
