@@ -15,11 +15,8 @@ constexpr YqChannelRule kLoadCellRules[] = {
     {.slot = 1, .attachments = kCell2, .axisCodes = kLocalY, .channelStatusRule = kAnyStatus, .warning = "ABD2"},
     {.slot = 2, .attachments = kCell3, .axisCodes = kLocalY, .channelStatusRule = kAnyStatus, .warning = "ABD3"},
 };
-constexpr const char* kLoadCellTitles[] = {"APF",   "IARV",       "PeakForce1", "Time1",
-                                           "PeakForce2", "Time2", "PeakForce3", "Time3"};
 const SYqComputedSetup kLoadCellSetup{
-    23, 3, "corvell.exe", "N", "Newtons", "Abdominal Force (APC)", "Occloc", kLoadCellTitles, kLoadCellRules,
-    "/CFC600", 5,
+    23, 3, "corvell.exe", "N", "Newtons", "Abdominal Force (APC)", kLoadCellRules, "/CFC600",
 };
 
 constexpr const char* kUpperRib[] = {"RBUA"};
@@ -28,17 +25,31 @@ constexpr YqChannelRule kRibRules[] = {
     {.slot = 0, .attachments = kUpperRib, .sensorType = "DS", .units = "MM", .axisRequired = false, .warning = "RBUA"},
     {.slot = 1, .attachments = kLowerRib, .sensorType = "DS", .units = "MM", .axisRequired = false, .warning = "RBLA"},
 };
-constexpr const char* kRibTitles[] = {"Max Deflection", "Average Deflection", "Upper Rib",
-                                      "Lower Rib",      "Time of Upper Rib",  "Time of Lower Rib"};
 const SYqComputedSetup kRibSetup{
-    24, 2, "Corvell.exe", "mm", "millimeters", "Abdomen Deflection", "Senloc", kRibTitles, kRibRules, "/CFC180", 5,
+    24, 2, "Corvell.exe", "mm", "millimeters", "Abdomen Deflection", kRibRules, "/CFC180",
 };
 
 } // namespace
 
 // ---- abdominal peak force
 
-YqAutoAbdominalPC::YqAutoAbdominalPC() : YqAutoComputedCriteria(kLoadCellSetup) {}
+YqAutoAbdominalPC::YqAutoAbdominalPC() : YqAutoComputedCriteria(kLoadCellSetup)
+{
+    using C = YqAutoAbdominalPC;
+    auto peak = [](const char* title, std::size_t cell, double SPeak::*value) -> YqResultColumn<C> {
+        return {title, [cell, value](const C& c) { return c.ValueText(c.m_peaks[cell].*value); }};
+    };
+    SetResultColumns<C>("Occloc", {
+        {"APF", [](const C& c) { return c.ValueText(c.m_computation.GetResult()); }, ResultColouring},
+        {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+        peak("PeakForce1", 0, &SPeak::force),
+        peak("Time1", 0, &SPeak::time),
+        peak("PeakForce2", 1, &SPeak::force),
+        peak("Time2", 1, &SPeak::time),
+        peak("PeakForce3", 2, &SPeak::force),
+        peak("Time3", 2, &SPeak::time),
+    });
+}
 
 void YqAutoAbdominalPC::Reset()
 {
@@ -64,19 +75,6 @@ bool YqAutoAbdominalPC::Run()
     return true;
 }
 
-std::string YqAutoAbdominalPC::GetColumnText(int column) const
-{
-    if (column == 5)
-        return ValueText(m_computation.GetResult());
-    if (column == 6)
-        return ReferenceText(GetReferenceValue());
-    if (column >= 7 && column <= 12) {
-        const SPeak& peak = m_peaks[(column - 7) / 2];
-        return ValueText((column - 7) % 2 == 0 ? peak.force : peak.time);
-    }
-    return GetIdentityText(column);
-}
-
 bool YqAutoAbdominalPC::WriteSignalCondition(std::ostream& out, int index) const
 {
     const bool known = index >= 0 && index < 3;
@@ -88,7 +86,18 @@ bool YqAutoAbdominalPC::WriteSignalCondition(std::ostream& out, int index) const
 
 // ---- abdominal rib deflection
 
-YqAutoAbdomenDeflection::YqAutoAbdomenDeflection() : YqAutoComputedCriteria(kRibSetup) {}
+YqAutoAbdomenDeflection::YqAutoAbdomenDeflection() : YqAutoComputedCriteria(kRibSetup)
+{
+    using C = YqAutoAbdomenDeflection;
+    SetResultColumns<C>("Senloc", {
+        {"Max Deflection", [](const C& c) { return c.ValueText(c.m_computation.GetResult()); }, ResultColouring},
+        {"Average Deflection", [](const C& c) { return c.ValueText(c.m_averageDeflection); }},
+        {"Upper Rib", [](const C& c) { return c.ValueText(c.m_computation.GetUpperPeak()); }},
+        {"Lower Rib", [](const C& c) { return c.ValueText(c.m_computation.GetLowerPeak()); }},
+        {"Time of Upper Rib", [](const C& c) { return c.ValueText(c.m_computation.GetUpperTime()); }},
+        {"Time of Lower Rib", [](const C& c) { return c.ValueText(c.m_computation.GetLowerTime()); }},
+    });
+}
 
 void YqAutoAbdomenDeflection::SetVersion(bool tomorrow)
 {
@@ -109,27 +118,6 @@ bool YqAutoAbdomenDeflection::Run()
     const bool computed = m_computation.Compute(*GetSignal(0), *GetSignal(1));
     m_averageDeflection = computed ? (m_computation.GetUpperPeak() + m_computation.GetLowerPeak()) * 0.5 : 0.0;
     return computed;
-}
-
-std::string YqAutoAbdomenDeflection::GetColumnText(int column) const
-{
-    const YqAbdomenDeflection& c = m_computation;
-    switch (column) {
-    case 5:
-        return ValueText(c.GetResult());
-    case 6:
-        return ValueText(m_averageDeflection);
-    case 7:
-        return ValueText(c.GetUpperPeak());
-    case 8:
-        return ValueText(c.GetLowerPeak());
-    case 9:
-        return ValueText(c.GetUpperTime());
-    case 10:
-        return ValueText(c.GetLowerTime());
-    default:
-        return GetIdentityText(column);
-    }
 }
 
 std::vector<std::string> YqAutoAbdomenDeflection::GetCommandArguments(int) const

@@ -15,7 +15,6 @@ class YqAutoAbdominalPC : public YqAutoComputedCriteria<YqAutoSideInjuryCriteria
 public:
     YqAutoAbdominalPC();
     void Reset() override;
-    std::string GetColumnText(int column) const override;
 
 protected:
     bool Run() override;
@@ -43,7 +42,6 @@ public:
     bool GetVersion() const { return m_tomorrow; }
 
     void Reset() override;
-    std::string GetColumnText(int column) const override;
     std::vector<std::string> GetCommandArguments(int column) const override;
     // The mean of the two ribs' signed peaks (mm).
     double GetAverageDeflection() const { return m_averageDeflection; }

@@ -16,43 +16,30 @@ constexpr YqChannelRule kRules[] = {
      .side = YqChannelRule::ESide::kRight, .duplicate = kReplace},
     {.slot = 1, .attachments = kIliac, .sensorType = "LC", .units = "NWT", .axisLetter = 'Y', .duplicate = kReplace},
 };
-constexpr const char* kTitles[] = {"TVR",        "IARV",           "Time Max Sum",       "Max Illiac",
-                                   "Time Max Illiac", "Max Acetabulum", "Time Max Acetabulum"};
 const SYqComputedSetup kSetup{
-    35, 2, "Brannick.exe", "N", "Newtons", "Acetabulum Illiac Force", "Occloc", kTitles, kRules, "/CFC600", 5,
+    35, 2, "Brannick.exe", "N", "Newtons", "Acetabulum Illiac Force", kRules, "/CFC600",
 };
 
 } // namespace
 
-YqAutoAcetabulumIlliacForce::YqAutoAcetabulumIlliacForce() : YqAutoComputedCriteria(kSetup) {}
+YqAutoAcetabulumIlliacForce::YqAutoAcetabulumIlliacForce() : YqAutoComputedCriteria(kSetup)
+{
+    using C = YqAutoAcetabulumIlliacForce;
+    SetResultColumns<C>("Occloc", {
+        {"TVR", [](const C& c) { return c.ValueText(c.m_computation.GetResult()); }, ResultColouring},
+        {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+        {"Time Max Sum", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfMaxSum()); }},
+        {"Max Illiac", [](const C& c) { return c.ValueText(c.m_computation.GetMaxIlliac()); }},
+        {"Time Max Illiac", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfMaxIlliac()); }},
+        {"Max Acetabulum", [](const C& c) { return c.ValueText(c.m_computation.GetMaxAcetabulum()); }},
+        {"Time Max Acetabulum", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfMaxAcetabulum()); }},
+    });
+}
 
 bool YqAutoAcetabulumIlliacForce::Run()
 {
     m_computation.SetImpactSide(IsLeftSide());
     return m_computation.Compute(*GetSignal(0), *GetSignal(1));
-}
-
-std::string YqAutoAcetabulumIlliacForce::GetColumnText(int column) const
-{
-    const YqAcetabulumIlliacForce& c = m_computation;
-    switch (column) {
-    case 5:
-        return ValueText(c.GetResult());
-    case 6:
-        return ReferenceText(GetReferenceValue());
-    case 7:
-        return ValueText(c.GetTimeOfMaxSum());
-    case 8:
-        return ValueText(c.GetMaxIlliac());
-    case 9:
-        return ValueText(c.GetTimeOfMaxIlliac());
-    case 10:
-        return ValueText(c.GetMaxAcetabulum());
-    case 11:
-        return ValueText(c.GetTimeOfMaxAcetabulum());
-    default:
-        return GetIdentityText(column);
-    }
 }
 
 bool YqAutoAcetabulumIlliacForce::WriteSignalCondition(std::ostream& out, int index) const

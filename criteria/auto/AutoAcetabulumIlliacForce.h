@@ -14,7 +14,6 @@ class YqAutoAcetabulumIlliacForce
     : public YqAutoComputedCriteria<YqAutoSideInjuryCriteria, YqAcetabulumIlliacForce> {
 public:
     YqAutoAcetabulumIlliacForce();
-    std::string GetColumnText(int column) const override;
 
 protected:
     bool Run() override;

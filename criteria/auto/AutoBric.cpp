@@ -24,8 +24,19 @@ YqAutoBric::YqAutoBric() : YqBelvantis(2)
     SetUnits(" ");
     SetUnitsDescription("None");
     SetCriterionName("BrIC");
-    SetColumnTitles("Senloc", {"BRIC", "Max Wx", "Critical Wx", "time Wx", "Max Wy", "Critical Wy", "time Wy", "Max Wz",
-                               "Critical Wz", "time Wz"});
+    using C = YqAutoBric;
+    SetResultColumns<C>("Senloc", {
+        {"BRIC", [](const C& c) { return c.ValueText(c.m_bric); }, YqHeadlineColour<C>},
+        {"Max Wx", [](const C& c) { return c.ValueText(c.m_axes[0].peak); }},
+        {"Critical Wx", [](const C& c) { return c.ValueText(c.m_axes[0].critical); }},
+        {"time Wx", [](const C& c) { return c.ValueText(c.m_axes[0].time); }},
+        {"Max Wy", [](const C& c) { return c.ValueText(c.m_axes[1].peak); }},
+        {"Critical Wy", [](const C& c) { return c.ValueText(c.m_axes[1].critical); }},
+        {"time Wy", [](const C& c) { return c.ValueText(c.m_axes[1].time); }},
+        {"Max Wz", [](const C& c) { return c.ValueText(c.m_axes[2].peak); }},
+        {"Critical Wz", [](const C& c) { return c.ValueText(c.m_axes[2].critical); }},
+        {"time Wz", [](const C& c) { return c.ValueText(c.m_axes[2].time); }},
+    });
 }
 
 void YqAutoBric::Reset()
@@ -58,20 +69,6 @@ bool YqAutoBric::ComputeTvr()
     }
     TakeMessages(m_computation);
     return IsComputed();
-}
-
-std::string YqAutoBric::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == kFirstResultColumn)
-        return ValueText(m_bric);
-    const int offset = column - kFirstResultColumn - 1;
-    if (offset >= 9)
-        return {};
-    const SAxis& axis = m_axes[static_cast<std::size_t>(offset / 3)];
-    const double values[] = {axis.peak, axis.critical, axis.time};
-    return ValueText(values[offset % 3]);
 }
 
 std::vector<std::string> YqAutoBric::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }

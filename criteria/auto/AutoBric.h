@@ -16,7 +16,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_bric; }
     std::optional<double> GetReferenceValue() const override { return m_reference; }
     bool IsReady() const override { return true; }

@@ -19,7 +19,14 @@ YqAutoChestAcc::YqAutoChestAcc() : YqBelvantis(11)
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("3ms Clip");
-    SetColumnTitles("Occloc", {"3ms Clip", "t1", "t2", "Cummulative Clip"});
+    // The clip's cell is coloured by the cumulative clip, which the chest rule limits.
+    SetResultColumns<YqAutoChestAcc>(
+        "Occloc",
+        {{"3ms Clip", [](const YqAutoChestAcc& c) { return c.ValueText(c.GetValue()); },
+          [](const YqAutoChestAcc& c) { return YqColouring{c.m_cumulativeClip, c.GetReferenceValue()}; }},
+         {"t1", [](const YqAutoChestAcc& c) { return c.ValueText(c.m_succeeded ? c.m_computation.GetClipStartTime() : 0.0); }},
+         {"t2", [](const YqAutoChestAcc& c) { return c.ValueText(c.m_succeeded ? c.m_computation.GetClipEndTime() : 0.0); }},
+         {"Cummulative Clip", [](const YqAutoChestAcc& c) { return c.ValueText(c.m_cumulativeClip); }}});
 }
 
 void YqAutoChestAcc::Reset()
@@ -56,24 +63,6 @@ double YqAutoChestAcc::GetValue() const { return m_succeeded ? m_computation.Get
 std::optional<double> YqAutoChestAcc::GetReferenceValue() const
 {
     return KnownReference(m_succeeded, m_computation.GetIarv());
-}
-
-std::string YqAutoChestAcc::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    switch (column) {
-    case 5:
-        return ValueText(GetValue());
-    case 6:
-        return ValueText(m_succeeded ? m_computation.GetClipStartTime() : 0.0);
-    case 7:
-        return ValueText(m_succeeded ? m_computation.GetClipEndTime() : 0.0);
-    case 8:
-        return ValueText(m_cumulativeClip);
-    default:
-        return {};
-    }
 }
 
 std::vector<std::string> YqAutoChestAcc::GetCommandArguments(int) const { return StandardArguments({"/CFC180"}); }

@@ -10,14 +10,15 @@
 // The computation always starts at 0 s at the latest: without a lower limit
 // it gets 0, and a negative one becomes 0 until the next Reset. The
 // cumulative clip is computed only after a successful clip. computed stays
-// true when they fail.
+// true when they fail. Column 5 shows the clip but is coloured by the
+// cumulative clip, which the chest rule limits: a clip under the limit with a
+// cumulative clip over it is an exceedance.
 class YqAutoChestAcc : public YqBelvantis {
 public:
     YqAutoChestAcc();
 
     void Reset() override;
     bool ComputeTvr() override;
-    std::string GetColumnText(int column) const override;
     // The 3 ms clip (G).
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;

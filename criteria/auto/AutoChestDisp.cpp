@@ -19,7 +19,12 @@ YqAutoChestDisp::YqAutoChestDisp() : YqBelvantis(12)
     SetUnits("mm");
     SetUnitsDescription("Millimeters");
     SetCriterionName("Chest Compression");
-    SetColumnTitles("Senloc", {"Chest Deflection", "Peak Chest", "File Name"});
+    using C = YqAutoChestDisp;
+    SetResultColumns<C>("Senloc",
+                        {{"Chest Deflection", [](const C& c) { return c.ValueText(c.GetValue()); }, YqHeadlineColour<C>},
+                         {"Peak Chest", [](const C& c) { return c.ValueText(c.m_computation.GetPeakExtension()); }},
+                         // Also before computing.
+                         {"File Name", [](const C& c) { return c.GetFileNameText(0); }}});
 }
 
 void YqAutoChestDisp::Reset()
@@ -43,22 +48,6 @@ bool YqAutoChestDisp::ComputeTvr()
 std::optional<double> YqAutoChestDisp::GetReferenceValue() const
 {
     return KnownReference(IsComputed(), m_computation.GetIarv());
-}
-
-std::string YqAutoChestDisp::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    switch (column) {
-    case 5:
-        return ValueText(GetValue());
-    case 6:
-        return ValueText(m_computation.GetPeakExtension());
-    case 7:
-        return GetFileNameText(0);
-    default:
-        return {};
-    }
 }
 
 std::vector<std::string> YqAutoChestDisp::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }

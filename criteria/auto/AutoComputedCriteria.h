@@ -17,19 +17,17 @@ struct SYqComputedSetup {
     const char* units;
     const char* unitsDescription;
     const char* criterionName;
-    const char* locationTitle;
-    std::span<const char* const> titles;
     std::span<const YqChannelRule> rules;
     // The program's option after the files: the filter class the computation uses.
     const char* filterOption;
-    // The column coloured by the computation's result against its reference.
-    int colouredColumn;
 };
 
 // Every slot must hold a signal; then the truncation limits go to the
-// computation, which starts from its reset, Run runs it and its messages follow. The criterion is computed
-// when the computation succeeded, and its reference is known then. The base
-// is YqBelvantis or the side-impact base.
+// computation, which starts from its reset, Run runs it and its messages
+// follow. A class gives its table of columns, colouring with ResultColouring. The criterion is computed when the computation succeeded, and its
+// reference is known then. An exception from the computation becomes the
+// criterion's error and the run counts as failed. The base is YqBelvantis or
+// the side-impact base.
 template <class TBase, class TComputation>
 class YqAutoComputedCriteria : public TBase {
 public:
@@ -45,15 +43,16 @@ public:
         if (!this->BeginCompute())
             return false;
         this->PassTruncation(m_computation);
-        this->SetComputed(Run());
+        const std::optional<bool> succeeded = this->RunGuarded([this] { return Run(); });
+        if (!succeeded) {
+            // The exception is the row's error; nothing of the broken run shows.
+            m_computation.Reset();
+            this->SetComputed(false);
+            return false;
+        }
+        this->SetComputed(*succeeded);
         this->TakeMessages(m_computation);
         return this->IsComputed();
-    }
-    void GetColumnColour(int column, COLORREF& colour) const override
-    {
-        colour = YqBelvantis::kWhite;
-        if (this->IsComputed() && column == m_setup->colouredColumn)
-            colour = YqBelvantis::GetLimitColour(m_computation.GetResult(), GetReferenceValue());
     }
     double GetValue() const override { return m_computation.GetResult(); }
     std::optional<double> GetReferenceValue() const override
@@ -76,7 +75,12 @@ protected:
         this->SetUnits(setup.units);
         this->SetUnitsDescription(setup.unitsDescription);
         this->SetCriterionName(setup.criterionName);
-        this->SetColumnTitles(setup.locationTitle, setup.titles);
+    }
+
+    // The colouring of a class's coloured column: the computation's result against the reference.
+    static std::optional<YqColouring> ResultColouring(const YqAutoComputedCriteria& c)
+    {
+        return YqColouring{c.m_computation.GetResult(), c.GetReferenceValue()};
     }
 
     // Runs the computation on the slots; true when it succeeded.

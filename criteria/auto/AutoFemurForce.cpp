@@ -8,7 +8,6 @@ namespace {
 using EColumn = YqAutoLocationCriteria::EColumn;
 using EDuplicate = YqChannelRule::EDuplicate;
 constexpr auto L = YqAutoLocationCriteria::Location;
-constexpr unsigned kAll = YqAutoLocationCriteria::kAllLocations;
 
 constexpr const char* kLeftFemur[] = {"FMRL"};
 constexpr const char* kRightFemur[] = {"FMRR"};
@@ -27,18 +26,18 @@ constexpr YqChannelRule kLeftRows[] = {FemurRow(0, kLeftFemur, EDuplicate::kRepl
 
 constexpr YqAutoLocationCriteria::SColumn kBothColumns[] = {
     {"Left Femur", EColumn::kResult, L(0)},      {"Right Femur", EColumn::kResult, L(1)},
-    {"Critical Force", EColumn::kReference, kAll}, {"Time Left Force", EColumn::kTime, L(0)},
+    {"Critical Force", EColumn::kReference, L(0)}, {"Time Left Force", EColumn::kTime, L(0)},
     {"Time Right Force", EColumn::kTime, L(1)},
 };
 constexpr YqAutoLocationCriteria::SColumn kRightColumns[] = {
     {"Right Femur", EColumn::kResult, L(0)},
-    {"Critical Force", EColumn::kReference, kAll},
+    {"Critical Force", EColumn::kReference, L(0)},
     {"Time Right Force", EColumn::kTime, L(0)},
     {"File Name", EColumn::kFileName, L(0)},
 };
 constexpr YqAutoLocationCriteria::SColumn kLeftColumns[] = {
     {"Left Femur", EColumn::kResult, L(0)},
-    {"Critical Force", EColumn::kReference, kAll},
+    {"Critical Force", EColumn::kReference, L(0)},
     {"Time Left Force", EColumn::kTime, L(0)},
     {"File Name", EColumn::kFileName, L(0)},
 };

@@ -12,7 +12,12 @@ YqAutoHeadResultantAcc::YqAutoHeadResultantAcc() : YqBelvantis(4)
     SetUnits("G'S");
     SetUnitsDescription("G'S");
     SetCriterionName("Head Resultant Acceleration");
-    SetColumnTitles("Senloc", {"Peak Resultant Acc", "Time of Peak", "IARV"});
+    using C = YqAutoHeadResultantAcc;
+    SetResultColumns<C>(
+        "Senloc",
+        {{"Peak Resultant Acc", [](const C& c) { return c.ValueText(c.GetValue()); }, YqHeadlineColour<C>},
+         {"Time of Peak", [](const C& c) { return c.ValueText(c.m_succeeded ? c.m_computation.GetTimeOfPeak() : 0.0); }},
+         {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }}});
 }
 
 void YqAutoHeadResultantAcc::Reset()
@@ -38,22 +43,6 @@ bool YqAutoHeadResultantAcc::ComputeTvr()
 std::optional<double> YqAutoHeadResultantAcc::GetReferenceValue() const
 {
     return KnownReference(m_succeeded, m_computation.GetIarv());
-}
-
-std::string YqAutoHeadResultantAcc::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    switch (column) {
-    case 5:
-        return ValueText(GetValue());
-    case 6:
-        return ValueText(m_succeeded ? m_computation.GetTimeOfPeak() : 0.0);
-    case 7:
-        return ReferenceText(GetReferenceValue());
-    default:
-        return {};
-    }
 }
 
 std::vector<std::string> YqAutoHeadResultantAcc::GetCommandArguments(int) const

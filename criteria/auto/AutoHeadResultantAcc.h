@@ -13,7 +13,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_succeeded ? m_computation.GetResult() : 0.0; }
     std::optional<double> GetReferenceValue() const override;
     bool IsReady() const override { return true; }

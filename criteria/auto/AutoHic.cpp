@@ -14,18 +14,27 @@ YqAutoHic::YqAutoHic(bool optionFlag, EShown shown, const char* name) : YqBelvan
     SetUnits(" ");
     SetUnitsDescription("None");
     SetCriterionName(name);
-    switch (shown) {
-    case EShown::kAll:
-        SetColumnTitles("Senloc", {"15 ms HIC", "t1 15", "t2 15", "36 ms HIC", "t1 36", "t2 36", "Unwindowed HIC",
-                                   "t1 No", "t2 No"});
-        break;
-    case EShown::kHic15:
-        SetColumnTitles("Senloc", {"15 ms HIC", "t1 15", "t2 15"});
-        break;
-    case EShown::kHic36:
-        SetColumnTitles("Senloc", {"36 ms HIC", "t1 36", "t2 36"});
-        break;
-    }
+    // Each window's HIC is coloured against its reference; the unwindowed HIC against the 36 ms one.
+    using C = YqAutoHic;
+    auto window = [](SWindow C::*w, const char* hic, const char* t1, const char* t2, SWindow C::*limit) {
+        return std::vector<YqResultColumn<C>>{
+            {hic, [w](const C& c) { return c.ValueText((c.*w).hic); },
+             [w, limit](const C& c) { return YqColouring{(c.*w).hic, (c.*limit).reference}; }},
+            {t1, [w](const C& c) { return c.ValueText((c.*w).t1); }},
+            {t2, [w](const C& c) { return c.ValueText((c.*w).t2); }},
+        };
+    };
+    const auto hic15 = window(&C::m_hic15, "15 ms HIC", "t1 15", "t2 15", &C::m_hic15);
+    const auto hic36 = window(&C::m_hic36, "36 ms HIC", "t1 36", "t2 36", &C::m_hic36);
+    const auto unwindowed = window(&C::m_unwindowed, "Unwindowed HIC", "t1 No", "t2 No", &C::m_hic36);
+    std::vector<YqResultColumn<C>> columns;
+    if (shown != EShown::kHic36)
+        columns.insert(columns.end(), hic15.begin(), hic15.end());
+    if (shown != EShown::kHic15)
+        columns.insert(columns.end(), hic36.begin(), hic36.end());
+    if (shown == EShown::kAll)
+        columns.insert(columns.end(), unwindowed.begin(), unwindowed.end());
+    SetResultColumns<C>("Senloc", columns);
     ApplyOptionFlag(optionFlag);
 }
 
@@ -73,48 +82,6 @@ bool YqAutoHic::ComputeTvr()
     run(m_hic15, m_hic.ComputeHic15(x, y, z), true);
     run(m_unwindowed, m_hic.ComputeHicUnwindowed(x, y, z), false);
     return IsComputed();
-}
-
-const YqAutoHic::SWindow* YqAutoHic::ShownWindow(int group) const
-{
-    switch (m_shown) {
-    case EShown::kAll: {
-        const SWindow* windows[] = {&m_hic15, &m_hic36, &m_unwindowed};
-        return group >= 0 && group < 3 ? windows[group] : nullptr;
-    }
-    case EShown::kHic15:
-        return group == 0 ? &m_hic15 : nullptr;
-    case EShown::kHic36:
-        return group == 0 ? &m_hic36 : nullptr;
-    }
-    return nullptr;
-}
-
-std::optional<double> YqAutoHic::ColourReference(const SWindow* window) const
-{
-    return window == &m_unwindowed ? m_hic36.reference : window->reference;
-}
-
-std::string YqAutoHic::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const int offset = column - kFirstResultColumn;
-    const SWindow* window = ShownWindow(offset / 3);
-    if (!window)
-        return {};
-    const double values[] = {window->hic, window->t1, window->t2};
-    return ValueText(values[offset % 3]);
-}
-
-void YqAutoHic::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    const int offset = column - kFirstResultColumn;
-    if (!IsComputed() || offset < 0 || offset % 3 != 0)
-        return;
-    if (const SWindow* window = ShownWindow(offset / 3))
-        colour = GetLimitColour(window->hic, ColourReference(window));
 }
 
 double YqAutoHic::GetValue() const { return m_shown == EShown::kHic36 ? m_hic36.hic : m_hic15.hic; }

@@ -17,8 +17,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The 15 ms HIC (the 36 ms HIC for YqAutoHic36) and its reference.
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;
@@ -56,10 +54,6 @@ private:
         double t2{0.0};
         std::optional<double> reference;
     };
-    // The window shown in the three columns starting at column 5 + 3 x group; nullptr past the last.
-    const SWindow* ShownWindow(int group) const;
-    // The reference a shown window's HIC is coloured against (the unwindowed HIC's is the 36 ms one).
-    std::optional<double> ColourReference(const SWindow* window) const;
     void ApplyOptionFlag(bool optionFlag);
 
     YqHicCriteria m_hic;

@@ -42,7 +42,17 @@ YqAutoJervaine::YqAutoJervaine() : YqBelvantis(42)
     SetUnits("DEG");
     SetUnitsDescription("DEGREES");
     SetCriterionName("Jervaine");
-    SetColumnTitles("Occloc", {"Left X", "Left Y", "Left Z", "Right X", "Right Y", "Right Z"});
+    // Each ankle angle, coloured against its own reference.
+    using C = YqAutoJervaine;
+    std::vector<YqResultColumn<C>> columns;
+    for (const char* title : {"Left X", "Left Y", "Left Z", "Right X", "Right Y", "Right Z"}) {
+        const std::size_t slot = columns.size();
+        columns.push_back({title, [slot](const C& c) { return c.ValueText(c.m_rotations[slot]->GetResult()); },
+                           [slot](const C& c) {
+                               return YqColouring{c.m_rotations[slot]->GetResult(), c.GetSlotReference(slot)};
+                           }});
+    }
+    SetResultColumns<C>("Occloc", columns);
 }
 
 void YqAutoJervaine::Reset()
@@ -111,22 +121,6 @@ std::optional<double> YqAutoJervaine::GetReferenceValue() const
 }
 
 bool YqAutoJervaine::IsReady() const { return GetSignals().size() >= kSlots && CountSignals() > 0; }
-
-std::string YqAutoJervaine::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const auto slot = static_cast<std::size_t>(column - kFirstResultColumn);
-    return slot < kSlots ? ValueText(m_rotations[slot]->GetResult()) : std::string();
-}
-
-void YqAutoJervaine::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    const auto slot = static_cast<std::size_t>(column - kFirstResultColumn);
-    if (IsComputed() && column >= kFirstResultColumn && slot < kSlots)
-        colour = GetLimitColour(m_rotations[slot]->GetResult(), GetSlotReference(slot));
-}
 
 std::string YqAutoJervaine::GetProgramPath(const std::string& folder) const
 {

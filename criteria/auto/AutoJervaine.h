@@ -26,8 +26,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The largest magnitude of the six results.
     double GetValue() const override;
     // The largest known limit of the six computations.

@@ -8,7 +8,6 @@ namespace {
 using EColumn = YqAutoLocationCriteria::EColumn;
 using EDuplicate = YqChannelRule::EDuplicate;
 constexpr auto L = YqAutoLocationCriteria::Location;
-constexpr unsigned kAll = YqAutoLocationCriteria::kAllLocations;
 
 constexpr const char* kLeftKnee[] = {"KNEL"};
 constexpr const char* kRightKnee[] = {"KNER"};
@@ -28,16 +27,16 @@ constexpr YqChannelRule kLeftRows[] = {KneeRow(0, kLeftKnee, EDuplicate::kReplac
 constexpr YqAutoLocationCriteria::SColumn kBothColumns[] = {
     {"Left Disp", EColumn::kResult, L(0)},
     {"Right Disp", EColumn::kResult, L(1)},
-    {"Critical Disp", EColumn::kReference, kAll},
+    {"Critical Disp", EColumn::kReference, L(0)},
 };
 constexpr YqAutoLocationCriteria::SColumn kRightColumns[] = {
     {"Right Disp", EColumn::kResult, L(0)},
-    {"Critical Disp", EColumn::kReference, kAll},
+    {"Critical Disp", EColumn::kReference, L(0)},
     {"File Name", EColumn::kFileName, L(0)},
 };
 constexpr YqAutoLocationCriteria::SColumn kLeftColumns[] = {
     {"Left Disp", EColumn::kResult, L(0)},
-    {"Critical Disp", EColumn::kReference, kAll},
+    {"Critical Disp", EColumn::kReference, L(0)},
     {"File Name", EColumn::kFileName, L(0)},
 };
 

@@ -16,10 +16,10 @@ void YqAutoLocationCriteria::SetLayout(const SLayout& layout, int locationCount,
     m_computations.assign(computations.begin(), computations.begin() + static_cast<std::ptrdiff_t>(count));
     m_counted.assign(m_computations.size(), false);
     SetSignalCount(GetLocationCount() * layout.slotsPerLocation);
-    std::vector<const char*> titles;
+    std::vector<YqResultColumn<YqAutoLocationCriteria>> columns;
     for (const SColumn& c : layout.columns)
-        titles.push_back(c.title);
-    SetColumnTitles("Senloc", titles);
+        columns.push_back(MakeColumn(c));
+    SetResultColumns("Senloc", columns);
     SetCriterionName(layout.criterionName);
 }
 
@@ -129,44 +129,41 @@ int YqAutoLocationCriteria::LowestLocation(unsigned locations)
     return locations == 0 ? -1 : std::countr_zero(locations);
 }
 
-std::string YqAutoLocationCriteria::GetColumnText(int column) const
+YqResultColumn<YqAutoLocationCriteria> YqAutoLocationCriteria::MakeColumn(const SColumn& column)
 {
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const auto index = static_cast<std::size_t>(column - kFirstResultColumn);
-    if (index >= m_layout.columns.size())
-        return {};
-    const SColumn& c = m_layout.columns[index];
-    const int location = LowestLocation(c.locations);
-    switch (c.kind) {
+    using C = YqAutoLocationCriteria;
+    const int location = LowestLocation(column.locations);
+    switch (column.kind) {
     case EColumn::kValue:
-        return ValueText(GetValue());
+        return {column.title, [](const C& c) { return c.ValueText(c.GetValue()); }, YqHeadlineColour<C>};
     case EColumn::kResult:
-        return IsLocationComputed(location) ? ValueText(GetLocationComputation(location).GetResult()) : "";
+        return {column.title,
+                [location](const C& c) {
+                    return c.IsLocationComputed(location)
+                               ? c.ValueText(c.GetLocationComputation(location).GetResult())
+                               : std::string();
+                },
+                [location](const C& c) -> std::optional<YqColouring> {
+                    if (!c.IsLocationComputed(location))
+                        return std::nullopt;
+                    return YqColouring{c.GetLocationComputation(location).GetResult(), c.GetLocationReference(location)};
+                }};
     case EColumn::kTime:
-        return IsLocationComputed(location) ? ValueText(GetLocationTime(location)) : "";
+        return {column.title, [location](const C& c) {
+                    return c.IsLocationComputed(location) ? c.ValueText(c.GetLocationTime(location)) : std::string();
+                }};
     case EColumn::kReference:
-        return ReferenceText(GetLargestReference(c.locations));
+        return {column.title,
+                [location](const C& c) { return c.ReferenceText(c.GetLocationReference(location)); }};
     case EColumn::kFileName:
-        return location < 0 ? "" : GetFileNameText(static_cast<std::size_t>(FirstSlot(location)));
+        return {column.title, [location](const C& c) {
+                    return location < 0 ? std::string()
+                                        : c.GetFileNameText(static_cast<std::size_t>(c.FirstSlot(location)));
+                }};
     case EColumn::kOwn:
-        return GetOwnColumnText(c);
+        return {column.title, [column](const C& c) { return c.GetOwnColumnText(column); }};
     }
-    return {};
-}
-
-void YqAutoLocationCriteria::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    const auto index = static_cast<std::size_t>(column - kFirstResultColumn);
-    if (!IsComputed() || column < kFirstResultColumn || index >= m_layout.columns.size())
-        return;
-    const SColumn& c = m_layout.columns[index];
-    const int location = LowestLocation(c.locations);
-    if (c.kind == EColumn::kValue)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
-    else if (c.kind == EColumn::kResult && IsLocationComputed(location))
-        colour = GetLimitColour(GetLocationComputation(location).GetResult(), GetLocationReference(location));
+    return {column.title, [](const C&) { return std::string(); }};
 }
 
 void YqAutoLocationCriteria::CopyLocations(const YqAutoLocationCriteria& from)

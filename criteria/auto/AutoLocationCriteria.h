@@ -23,15 +23,15 @@ public:
         kValue,     // GetValue, coloured against GetReferenceValue
         kResult,    // the location's result, coloured against its known reference
         kTime,      // the time of the location's peak (ms)
-        kReference, // the largest known reference of the column's locations that count
+        kReference, // the known reference of the column's location, when it counts
         kFileName,  // the file name of the location's first slot, also before computing
         kOwn,       // written by the class (GetOwnColumnText)
     };
     struct SColumn {
         const char* title;
         EColumn kind;
-        // A bit per location (Location(i)); kResult, kTime and kFileName take
-        // the lowest. For kOwn, a number the class reads.
+        // A bit per location (Location(i)); kResult, kTime, kReference and
+        // kFileName take the lowest. For kOwn, a number the class reads.
         unsigned locations{0};
     };
     static constexpr unsigned Location(int i) { return 1u << i; }
@@ -57,8 +57,6 @@ public:
     // The missing-signal check of the layout, then every location that can be
     // computed: the truncation limits to its computation, ComputeLocation, its messages.
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The result of the counted location that is largest (by magnitude when the
     // layout says so, and then as a magnitude); 0 when none counts.
     double GetValue() const override;
@@ -108,6 +106,8 @@ protected:
 
 private:
     static int LowestLocation(unsigned locations);
+    // The table entry of a layout's column.
+    static YqResultColumn<YqAutoLocationCriteria> MakeColumn(const SColumn& column);
     std::optional<double> GetLargestReference(unsigned locations) const;
 
     SLayout m_layout;

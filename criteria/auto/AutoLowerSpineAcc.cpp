@@ -11,34 +11,27 @@ constexpr YqChannelRule kRules[] = {
     {.slot = 0, .attachments = kLowerSpine, .sensorType = "AC", .units = "G'S", .axisCodes = kLateral,
      .warning = "SPNL"},
 };
-constexpr const char* kTitles[] = {"Max Accel", "Time of Max", "IARV"};
 const SYqComputedSetup kSetup{
-    19, 1, "Corvell.exe", "G'S", "Acceleration G'S", "Lower Spine Acceleration", "Senloc", kTitles, kRules,
-    "/CFC180", 7,
+    19, 1, "Corvell.exe", "G'S", "Acceleration G'S", "Lower Spine Acceleration", kRules, "/CFC180",
 };
 
 } // namespace
 
-YqAutoLowerSpineAcc::YqAutoLowerSpineAcc() : YqAutoComputedCriteria(kSetup) {}
+YqAutoLowerSpineAcc::YqAutoLowerSpineAcc() : YqAutoComputedCriteria(kSetup)
+{
+    // The reference cell is coloured by the level's magnitude.
+    using C = YqAutoLowerSpineAcc;
+    SetResultColumns<C>("Senloc", {
+        {"Max Accel", [](const C& c) { return c.ValueText(c.m_computation.GetPeak()); }},
+        {"Time of Max", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfPeak()); }},
+        {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }, ResultColouring},
+    });
+}
 
 bool YqAutoLowerSpineAcc::Run()
 {
     m_computation.SetImpactSide(IsLeftSide());
     return m_computation.Compute(*GetSignal(0));
-}
-
-std::string YqAutoLowerSpineAcc::GetColumnText(int column) const
-{
-    switch (column) {
-    case 5:
-        return ValueText(m_computation.GetPeak());
-    case 6:
-        return ValueText(m_computation.GetTimeOfPeak());
-    case 7:
-        return ReferenceText(GetReferenceValue());
-    default:
-        return GetIdentityText(column);
-    }
 }
 
 bool YqAutoLowerSpineAcc::WriteSignalCondition(std::ostream& out, int) const

@@ -13,7 +13,6 @@
 class YqAutoLowerSpineAcc : public YqAutoComputedCriteria<YqAutoSideInjuryCriteria, YqLowerSpineAcceleration> {
 public:
     YqAutoLowerSpineAcc();
-    std::string GetColumnText(int column) const override;
 
 protected:
     bool Run() override;

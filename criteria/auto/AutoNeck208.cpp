@@ -1,7 +1,6 @@
 // The automatic FMVSS 208 neck criteria: channels, the six loads in their order, columns, options and command lines.
 #include "criteria/auto/AutoNeck208.h"
 
-#include "criteria/dialogs/Neck208Dlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <exception>
@@ -65,9 +64,11 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition) : YqBelvantis(6)
     SetProgramName("Wexmoor.exe");
     SetCriterionName("Neck 208");
     SetOutOfPosition(outOfPosition);
-    SetColumnTitles("Senloc", {"Extension", "Critical Extension", "Flexion", "Critical Flexion", "Compression",
-                               "Critical Compression", "Tension", "Critical Tension", "Fwd Shear", "Critical Fwd Shear",
-                               "Rear Shear", "Critical Rear Shear", "IARV type"});
+    std::vector<YqResultColumn<YqAutoNeck208>> columns;
+    for (int load = 0; load < 6; ++load)
+        AddLoadColumns(columns, static_cast<ELoad>(load));
+    columns.push_back(ReferenceKindColumn());
+    SetResultColumns("Senloc", columns);
 }
 
 YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(false)
@@ -77,14 +78,46 @@ YqAutoNeck208::YqAutoNeck208(bool outOfPosition, ELoad load) : YqAutoNeck208(fal
     SetSignalCount(IsMomentLoad(load) ? 2 : 1);
     const SLoadText& text = kLoads[load];
     SetCriterionName(text.name);
-    if (IsMomentLoad(load))
-        SetColumnTitles("Senloc", {text.title, text.criticalTitle, "Force File Name", "Moment File Name", "IARV type"});
-    else
-        SetColumnTitles("Senloc", {text.title, text.criticalTitle, "File Name", "IARV type"});
+    using C = YqAutoNeck208;
+    std::vector<YqResultColumn<C>> columns;
+    AddLoadColumns(columns, load);
+    // The files, also before computing.
+    if (IsMomentLoad(load)) {
+        columns.push_back({"Force File Name", [](const C& c) { return c.GetFileNameText(0); }});
+        columns.push_back({"Moment File Name", [](const C& c) { return c.GetFileNameText(1); }});
+    } else {
+        columns.push_back({"File Name", [](const C& c) { return c.GetFileNameText(0); }});
+    }
+    columns.push_back(ReferenceKindColumn());
+    SetResultColumns("Senloc", columns);
+}
+
+void YqAutoNeck208::AddLoadColumns(std::vector<YqResultColumn<YqAutoNeck208>>& columns, ELoad load)
+{
+    using C = YqAutoNeck208;
+    const SLoadText& text = kLoads[load];
+    columns.push_back({text.title, [load](const C& c) { return c.ValueText(c.GetLoad(load)); },
+                       [load](const C& c) { return YqColouring{c.GetLoad(load), c.GetLoadReference(load)}; }});
+    columns.push_back({text.criticalTitle, [load](const C& c) { return c.ReferenceText(c.GetLoadReference(load)); }});
+}
+
+YqResultColumn<YqAutoNeck208> YqAutoNeck208::ReferenceKindColumn()
+{
+    return {"IARV type", [](const YqAutoNeck208& c) {
+                return std::string(c.m_options.useAdvancedValues ? "Advanced, " : "") +
+                       (c.m_options.outOfPosition ? "OOP Criteria" : "in position Criteria");
+            }};
+}
+
+void YqAutoNeck208::SetOptions(const YqNeck208Options& options)
+{
+    m_options = options;
+    SetOutOfPosition(options.outOfPosition);
 }
 
 void YqAutoNeck208::SetOutOfPosition(bool outOfPosition)
 {
+    m_options.outOfPosition = outOfPosition;
     SetOptionFlag(outOfPosition);
     for (int load = 0; load < 6; ++load)
         Computation(load).SetOutOfPosition(outOfPosition);
@@ -138,14 +171,14 @@ template <class Run>
 void YqAutoNeck208::RunLoad(ELoad load, Run&& run)
 {
     YqNeck208& computation = Computation(load);
-    computation.SetUseAdvancedValues(m_useAdvancedValues);
+    computation.SetUseAdvancedValues(m_options.useAdvancedValues);
     m_succeeded[load] = run();
     TakeMessages(computation);
 }
 
 bool YqAutoNeck208::InvertMoment()
 {
-    if (!m_oldCoordinateSystem)
+    if (!m_options.oldCoordinateSystem)
         return true;
     try {
         GetSignal(1)->Scale(-1.0);
@@ -254,46 +287,6 @@ std::optional<double> YqAutoNeck208::GetReferenceValue() const
 
 // ---- grid
 
-std::optional<YqAutoNeck208::ELoad> YqAutoNeck208::ShownLoad(int group) const
-{
-    if (m_load)
-        return group == 0 ? m_load : std::nullopt;
-    if (group >= 0 && group < 6)
-        return static_cast<ELoad>(group);
-    return std::nullopt;
-}
-
-std::string YqAutoNeck208::ReferenceKindText() const
-{
-    return std::string(m_useAdvancedValues ? "Advanced, " : "") +
-           (GetOptionFlag() ? "OOP Criteria" : "in position Criteria");
-}
-
-std::string YqAutoNeck208::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const int offset = column - kFirstResultColumn;
-    if (const auto load = ShownLoad(offset / 2))
-        return offset % 2 == 0 ? ValueText(GetLoad(*load)) : ReferenceText(GetLoadReference(*load));
-    // The columns after the loads: file names of a single load, then the kind of references.
-    const int after = m_load ? offset - 2 : offset - 12;
-    const int files = m_load ? GetSignalCount() : 0;
-    if (after >= 0 && after < files)
-        return GetFileNameText(static_cast<std::size_t>(IsMomentLoad(*m_load) ? after : 0));
-    return after == files ? ReferenceKindText() : std::string();
-}
-
-void YqAutoNeck208::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    const int offset = column - kFirstResultColumn;
-    if (!IsComputed() || offset < 0 || offset % 2 != 0)
-        return;
-    if (const auto load = ShownLoad(offset / 2))
-        colour = GetLimitColour(GetLoad(*load), GetLoadReference(*load));
-}
-
 // ---- command line and queries
 
 std::vector<std::string> YqAutoNeck208::GetCommandArguments(int column) const
@@ -309,7 +302,7 @@ std::vector<std::string> YqAutoNeck208::GetCommandArguments(int column) const
         AddFileArgument(arguments, 1);
         AddFileArgument(arguments, 0);
     }
-    if (m_oldCoordinateSystem)
+    if (m_options.oldCoordinateSystem)
         arguments.push_back("/NOSAE");
     return arguments;
 }
@@ -336,15 +329,10 @@ bool YqAutoNeck208::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoNeck208::ShowOptions()
 {
-    YqNeck208Dlg dlg;
-    dlg.m_useAdvancedValues = m_useAdvancedValues;
-    dlg.m_outOfPosition = GetOptionFlag();
-    dlg.m_oldCoordinateSystem = m_oldCoordinateSystem;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqNeck208Options options = m_options;
+    if (!YqEditOptions(options))
         return false;
-    m_useAdvancedValues = dlg.m_useAdvancedValues;
-    SetOutOfPosition(dlg.m_outOfPosition);
-    m_oldCoordinateSystem = dlg.m_oldCoordinateSystem;
+    SetOptions(options);
     return true;
 }
 
@@ -354,9 +342,7 @@ void YqAutoNeck208::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     const auto neck = std::dynamic_pointer_cast<YqAutoNeck208>(from);
     if (!neck || neck.get() == this)
         return;
-    m_oldCoordinateSystem = neck->m_oldCoordinateSystem;
-    SetOptionFlag(neck->GetOptionFlag());
-    m_useAdvancedValues = neck->m_useAdvancedValues;
+    SetOptions(neck->m_options);
     m_extension = neck->m_extension;
     m_flexion = neck->m_flexion;
     m_compression = neck->m_compression;

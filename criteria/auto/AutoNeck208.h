@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/Belvantis.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/Neck208.h"
 
 #include <array>
@@ -22,22 +23,22 @@ public:
 
     explicit YqAutoNeck208(bool outOfPosition = false);
 
-    // Out-of-position references, in the option flag and the six computations.
+    const YqNeck208Options& GetOptions() const { return m_options; }
+    void SetOptions(const YqNeck208Options& options);
+    // Out-of-position references, also in the option flag and the six computations.
     void SetOutOfPosition(bool outOfPosition);
-    bool IsOutOfPosition() const { return GetOptionFlag(); }
-    void SetOldCoordinateSystem(bool old) { m_oldCoordinateSystem = old; }
-    bool IsOldCoordinateSystem() const { return m_oldCoordinateSystem; }
-    void SetUseAdvancedValues(bool advanced) { m_useAdvancedValues = advanced; }
-    bool GetUseAdvancedValues() const { return m_useAdvancedValues; }
+    bool IsOutOfPosition() const { return m_options.outOfPosition; }
+    void SetOldCoordinateSystem(bool old) { m_options.oldCoordinateSystem = old; }
+    bool IsOldCoordinateSystem() const { return m_options.oldCoordinateSystem; }
+    void SetUseAdvancedValues(bool advanced) { m_options.useAdvancedValues = advanced; }
+    bool GetUseAdvancedValues() const { return m_options.useAdvancedValues; }
 
     void Reset() override;
     bool ComputeTvr() override;
     bool HasOptions() const override { return true; }
-    // The Neck 208 options dialog: advanced and out-of-position references, old coordinate system.
+    // The Neck 208 options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // All six: the largest share of a load in its known reference; one load: its result.
     double GetValue() const override;
     // All six: 1.0, the limit of the shares, once a load has a known
@@ -70,13 +71,13 @@ private:
     bool InvertMoment();
     bool ComputeAll();
     bool ComputeOne();
-    // The load shown in the two columns from 5 + 2 x group; nullopt past them.
-    std::optional<ELoad> ShownLoad(int group) const;
-    std::string ReferenceKindText() const;
+    // A load's value, coloured against its reference, and the reference.
+    static void AddLoadColumns(std::vector<YqResultColumn<YqAutoNeck208>>& columns, ELoad load);
+    // The kind of references in use, also before computing.
+    static YqResultColumn<YqAutoNeck208> ReferenceKindColumn();
 
     std::optional<ELoad> m_load;
-    bool m_oldCoordinateSystem{false};
-    bool m_useAdvancedValues{true};
+    YqNeck208Options m_options;
     YqNeckExtension m_extension;
     YqNeckFlexion m_flexion;
     YqNeckCompression m_compression;

@@ -19,20 +19,24 @@ constexpr YqChannelRule kAxialRule{.attachments = kUpperNeck,
                                    .warning = "{SENATT}, {AXISCODE} axis, {YUNITS}"};
 
 using EValue = YqUpperNeckLoad::EValue;
-constexpr std::array kMomentColumns{EValue::kLargest, EValue::kSmallest, EValue::kReference, EValue::kTimeOfLargest,
-                                    EValue::kTimeOfSmallest};
 
 constexpr YqUpperNeckLoad kLateral{
     {.rule = &kLateralRule,
-     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', 'XG') ",
-     .colouredColumn = -1},
-    kMomentColumns};
+     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('XL', 'XG') "},
+    {{{"Max Lateral Moment", EValue::kLargest},
+      {"Min Lateral Moemnt", EValue::kSmallest},
+      {"IARV", EValue::kReference},
+      {"Time of Max", EValue::kTimeOfLargest},
+      {"Time of Min", EValue::kTimeOfSmallest}}}};
 // The axial moment colours its reference cell.
 constexpr YqUpperNeckLoad kAxial{
     {.rule = &kAxialRule,
-     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', 'ZG') ",
-     .colouredColumn = 7},
-    kMomentColumns};
+     .condition = " and SenAtt = 'NEKU' and sentyp='LC' and yunits='NWM' and axis in ('ZL', 'ZG') "},
+    {{{"Max Axial Moment", EValue::kLargest},
+      {"Min Axial Moemnt", EValue::kSmallest},
+      {"IARV", EValue::kReference, true},
+      {"Time of Max", EValue::kTimeOfLargest},
+      {"Time of Min", EValue::kTimeOfSmallest}}}};
 
 } // namespace
 
@@ -41,7 +45,6 @@ YqAutoNeckLateralMoment::YqAutoNeckLateralMoment() : YqAutoUpperNeckLoad(7, kLat
     SetUnits("NWM");
     SetUnitsDescription("Newton - meters");
     SetCriterionName("Neck Lateral Moment");
-    SetColumnTitles("Senloc", {"Max Lateral Moment", "Min Lateral Moemnt", "IARV", "Time of Max", "Time of Min"});
 }
 
 YqAutoNeckAxialMoment::YqAutoNeckAxialMoment() : YqAutoUpperNeckLoad(8, kAxial)
@@ -49,5 +52,4 @@ YqAutoNeckAxialMoment::YqAutoNeckAxialMoment() : YqAutoUpperNeckLoad(8, kAxial)
     SetUnits("NWM");
     SetUnitsDescription("Newton - meters");
     SetCriterionName("Neck Axial Moment");
-    SetColumnTitles("Senloc", {"Max Axial Moment", "Min Axial Moemnt", "IARV", "Time of Max", "Time of Min"});
 }

@@ -1,7 +1,6 @@
 // The automatic Nij criterion: channels, the run with its read-back values, columns, options and the command line.
 #include "criteria/auto/AutoNij.h"
 
-#include "criteria/dialogs/NijDlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <exception>
@@ -40,12 +39,49 @@ YqAutoNij::YqAutoNij(bool outOfPosition) : YqBelvantis(5)
     SetProgramName("Kastrel.exe");
     SetCriterionName("Nij");
     SetOutOfPosition(outOfPosition);
-    SetColumnTitles("Senloc", {"NijVersion",     "In Position", "MaxNij",       "ntf",         "TimeNtf",
-                               "xForceNtf",      "yMomentNtf",  "zForceNtf",    "nte",         "TimeNte",
-                               "xForceNte",      "yMomentNte",  "zForceNte",    "ncf",         "TimeNcf",
-                               "xForceNcf",      "yMomentNcf",  "zForceNcf",    "nce",         "TimeNce",
-                               "xForceNce",      "yMomentNce",  "zForceNce",    "MaxNegShear", "MaxPosShear",
-                               "MaxCompression", "MaxTension",  "MaxExtension", "MaxFlexion"});
+    using C = YqAutoNij;
+    std::vector<YqResultColumn<C>> columns{
+        {"NijVersion", [](const C&) { return std::string("10"); }},
+        {"In Position",
+         [](const C& c) { return std::string(c.m_options.outOfPosition ? "OOP Criteria" : "in position Criteria"); }},
+        {"MaxNij", [](const C& c) { return c.ValueText(c.IsComputed() ? c.m_nij.GetResult() : 0.0); }},
+    };
+    // Per load mode: its peak, coloured against the reference, its time and the three loads then.
+    struct SModeTitles {
+        YqNij::Mode mode;
+        const char* peak;
+        const char* time;
+        const char* shear;
+        const char* moment;
+        const char* axial;
+    };
+    static constexpr SModeTitles kModes[] = {
+        {YqNij::kTensionFlexion, "ntf", "TimeNtf", "xForceNtf", "yMomentNtf", "zForceNtf"},
+        {YqNij::kTensionExtension, "nte", "TimeNte", "xForceNte", "yMomentNte", "zForceNte"},
+        {YqNij::kCompressionFlexion, "ncf", "TimeNcf", "xForceNcf", "yMomentNcf", "zForceNcf"},
+        {YqNij::kCompressionExtension, "nce", "TimeNce", "xForceNce", "yMomentNce", "zForceNce"},
+    };
+    for (const SModeTitles& m : kModes) {
+        const YqNij::Mode mode = m.mode;
+        const auto loads = static_cast<std::size_t>(mode);
+        columns.push_back({m.peak, [mode](const C& c) { return c.ValueText(c.IsComputed() ? c.m_nij.GetPeak(mode) : 0.0); },
+                           [mode](const C& c) { return YqColouring{c.m_nij.GetPeak(mode), c.GetReferenceValue()}; }});
+        columns.push_back({m.time, [mode](const C& c) { return c.ValueText(c.m_nij.GetPeakTime(mode) * 1000.0); }});
+        columns.push_back({m.shear, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].shear); }});
+        columns.push_back({m.moment, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].moment); }});
+        columns.push_back({m.axial, [loads](const C& c) { return c.ValueText(c.m_peakLoads[loads].axial); }});
+    }
+    using FExtreme = double SExtremes::*;
+    const std::pair<const char*, FExtreme> extremes[] = {
+        {"MaxNegShear", &SExtremes::minShear},  {"MaxPosShear", &SExtremes::maxShear},
+        {"MaxCompression", &SExtremes::minAxial}, {"MaxTension", &SExtremes::maxAxial},
+        {"MaxExtension", &SExtremes::minMoment}, {"MaxFlexion", &SExtremes::maxMoment},
+    };
+    for (const auto& entry : extremes) {
+        const FExtreme extreme = entry.second;
+        columns.push_back({entry.first, [extreme](const C& c) { return c.ValueText(c.m_extremes.*extreme); }});
+    }
+    SetResultColumns<C>("Senloc", columns);
 }
 
 YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : YqAutoNij(false)
@@ -55,8 +91,15 @@ YqAutoNij::YqAutoNij(bool outOfPosition, const char* name, YqNij::Mode mode) : Y
     SetCriterionName(name);
 }
 
+void YqAutoNij::SetOptions(const YqNijOptions& options)
+{
+    m_options = options;
+    SetOutOfPosition(options.outOfPosition);
+}
+
 void YqAutoNij::SetOutOfPosition(bool outOfPosition)
 {
+    m_options.outOfPosition = outOfPosition;
     SetOptionFlag(outOfPosition);
     m_nij.SetOutOfPosition(outOfPosition);
 }
@@ -80,7 +123,7 @@ bool YqAutoNij::ComputeTvr()
     yq::CNSignal& shear = *GetSignal(0);
     yq::CNSignal& moment = *GetSignal(1);
     yq::CNSignal& axial = *GetSignal(2);
-    if (m_oldCoordinateSystem) {
+    if (m_options.oldCoordinateSystem) {
         try {
             moment.Scale(-1.0);
         } catch (const std::exception& e) {
@@ -120,39 +163,9 @@ double YqAutoNij::GetValue() const
 
 std::optional<double> YqAutoNij::GetReferenceValue() const { return KnownReference(IsComputed(), m_nij.GetIarv()); }
 
-std::string YqAutoNij::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return "10";
-    if (column == 6)
-        return GetOptionFlag() ? "OOP Criteria" : "in position Criteria";
-    if (column == 7)
-        return ValueText(IsComputed() ? m_nij.GetResult() : 0.0);
-    if (column >= 8 && column < 28) {
-        const auto mode = static_cast<YqNij::Mode>((column - 8) / 5);
-        const SPeakLoads& loads = m_peakLoads[static_cast<std::size_t>(mode)];
-        const double values[] = {IsComputed() ? m_nij.GetPeak(mode) : 0.0, m_nij.GetPeakTime(mode) * 1000.0,
-                                 loads.shear, loads.moment, loads.axial};
-        return ValueText(values[(column - 8) % 5]);
-    }
-    const double extremes[] = {m_extremes.minShear, m_extremes.maxShear,  m_extremes.minAxial,
-                               m_extremes.maxAxial, m_extremes.minMoment, m_extremes.maxMoment};
-    return column < 34 ? ValueText(extremes[column - 28]) : std::string();
-}
-
-void YqAutoNij::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (!IsComputed() || column < 8 || column >= 28 || (column - 8) % 5 != 0)
-        return;
-    colour = GetLimitColour(m_nij.GetPeak(static_cast<YqNij::Mode>((column - 8) / 5)), GetReferenceValue());
-}
-
 std::vector<std::string> YqAutoNij::GetCommandArguments(int) const
 {
-    return StandardArguments(m_oldCoordinateSystem ? std::vector<std::string>{"/NOSAE"} : std::vector<std::string>{});
+    return StandardArguments(m_options.oldCoordinateSystem ? std::vector<std::string>{"/NOSAE"} : std::vector<std::string>{});
 }
 
 bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
@@ -170,13 +183,10 @@ bool YqAutoNij::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoNij::ShowOptions()
 {
-    YqNijDlg dlg;
-    dlg.m_outOfPosition = GetOptionFlag();
-    dlg.m_oldCoordinateSystem = m_oldCoordinateSystem;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqNijOptions options = m_options;
+    if (!YqEditOptions(options))
         return false;
-    SetOutOfPosition(dlg.m_outOfPosition);
-    m_oldCoordinateSystem = dlg.m_oldCoordinateSystem;
+    SetOptions(options);
     return true;
 }
 
@@ -187,8 +197,7 @@ void YqAutoNij::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     if (!nij || nij.get() == this)
         return;
     m_nij = nij->m_nij;
-    SetOptionFlag(nij->GetOptionFlag());
-    m_oldCoordinateSystem = nij->m_oldCoordinateSystem;
+    SetOptions(nij->m_options);
     m_extremes = nij->m_extremes;
     m_peakLoads = nij->m_peakLoads;
 }

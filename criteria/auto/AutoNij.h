@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/Belvantis.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/Nij.h"
 
 #include <array>
@@ -16,20 +17,20 @@ class YqAutoNij : public YqBelvantis {
 public:
     explicit YqAutoNij(bool outOfPosition = false);
 
-    // Out-of-position intercepts, in the option flag and the computation.
+    const YqNijOptions& GetOptions() const { return m_options; }
+    void SetOptions(const YqNijOptions& options);
+    // Out-of-position intercepts, also in the option flag and the computation.
     void SetOutOfPosition(bool outOfPosition);
-    bool IsOutOfPosition() const { return GetOptionFlag(); }
-    void SetOldCoordinateSystem(bool old) { m_oldCoordinateSystem = old; }
-    bool IsOldCoordinateSystem() const { return m_oldCoordinateSystem; }
+    bool IsOutOfPosition() const { return m_options.outOfPosition; }
+    void SetOldCoordinateSystem(bool old) { m_options.oldCoordinateSystem = old; }
+    bool IsOldCoordinateSystem() const { return m_options.oldCoordinateSystem; }
 
     void Reset() override;
     bool ComputeTvr() override;
     bool HasOptions() const override { return true; }
-    // The Nij options dialog: out-of-position reference values and the old coordinate system.
+    // The Nij options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The largest mode peak; a mode class the peak of its mode.
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;
@@ -61,7 +62,7 @@ private:
 
     YqNij m_nij;
     std::optional<YqNij::Mode> m_mode;
-    bool m_oldCoordinateSystem{false};
+    YqNijOptions m_options;
     SExtremes m_extremes;
     std::array<SPeakLoads, 4> m_peakLoads{};
 };

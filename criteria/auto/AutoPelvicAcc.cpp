@@ -18,10 +18,8 @@ constexpr const char* kPubicSymphysis[] = {"PVPS"};
 constexpr YqChannelRule kPubicRules[] = {
     {.slot = 0, .attachments = kPubicSymphysis, .sensorType = "LC", .axisLetter = 'Y', .warning = "{SENATT} - Y axis"},
 };
-constexpr const char* kPubicTitles[] = {"PSPF", "IARV", "TimeOfPeak", "File Name"};
 const SYqComputedSetup kPubicSetup{
-    30, 1, "Corvell.exe", "N", "Newtons", "Pubic Symphysis Peak Force", "Occloc", kPubicTitles, kPubicRules,
-    "/CFC600", 5,
+    30, 1, "Corvell.exe", "N", "Newtons", "Pubic Symphysis Peak Force", kPubicRules, "/CFC600",
 };
 
 } // namespace
@@ -36,7 +34,26 @@ YqAutoPelvicAcc::YqAutoPelvicAcc() : YqAutoSideInjuryCriteria(28)
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("Pelvis Lateral Acceleration");
-    SetColumnTitles("Occloc", {"Peak Acc", "Time", "Redundant", "Time (red )"});
+    // Each slot's peak and time, empty unless its computation succeeded; a
+    // peak coloured against its own reference.
+    using C = YqAutoPelvicAcc;
+    auto peak = [](const char* title, std::size_t slot) -> YqResultColumn<C> {
+        return {title,
+                [slot](const C& c) {
+                    return c.m_succeeded[slot] ? c.ValueText(c.m_computations[slot].GetResult()) : std::string();
+                },
+                [slot](const C& c) -> std::optional<YqColouring> {
+                    if (!c.m_succeeded[slot])
+                        return std::nullopt;
+                    return YqColouring{c.m_computations[slot].GetResult(), c.GetReference(static_cast<int>(slot))};
+                }};
+    };
+    auto time = [](const char* title, std::size_t slot) -> YqResultColumn<C> {
+        return {title, [slot](const C& c) {
+                    return c.m_succeeded[slot] ? c.ValueText(c.m_computations[slot].GetTimeOfPeak()) : std::string();
+                }};
+    };
+    SetResultColumns<C>("Occloc", {peak("Peak Acc", 0), time("Time", 0), peak("Redundant", 1), time("Time (red )", 1)});
 }
 
 void YqAutoPelvicAcc::Reset()
@@ -98,26 +115,6 @@ std::optional<double> YqAutoPelvicAcc::GetReference(int slot) const
     return KnownReference(m_succeeded[slot], m_computations[slot].GetIarv());
 }
 
-std::string YqAutoPelvicAcc::GetColumnText(int column) const
-{
-    if (column < 5 || column > 8)
-        return GetIdentityText(column);
-    const int slot = (column - 5) / 2;
-    if (!m_succeeded[slot])
-        return {};
-    const YqPelvicAcc& computation = m_computations[slot];
-    return ValueText((column - 5) % 2 == 0 ? computation.GetResult() : computation.GetTimeOfPeak());
-}
-
-void YqAutoPelvicAcc::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (IsComputed() && (column == 5 || column == 7)) {
-        const int slot = (column - 5) / 2;
-        colour = m_succeeded[slot] ? GetLimitColour(m_computations[slot].GetResult(), GetReference(slot)) : kWhite;
-    }
-}
-
 std::vector<std::string> YqAutoPelvicAcc::GetCommandArguments(int) const
 {
     return StandardArguments({});
@@ -132,22 +129,16 @@ bool YqAutoPelvicAcc::WriteSignalCondition(std::ostream& out, int index) const
 
 // ---- pubic symphysis peak force
 
-YqAutoPubicSymphysis::YqAutoPubicSymphysis() : YqAutoComputedCriteria(kPubicSetup) {}
-
-std::string YqAutoPubicSymphysis::GetColumnText(int column) const
+YqAutoPubicSymphysis::YqAutoPubicSymphysis() : YqAutoComputedCriteria(kPubicSetup)
 {
-    switch (column) {
-    case 5:
-        return ValueText(m_computation.GetResult());
-    case 6:
-        return ReferenceText(GetReferenceValue());
-    case 7:
-        return ValueText(m_computation.GetTimeOfPeak());
-    case 8:
-        return GetFileNameText(0);
-    default:
-        return GetIdentityText(column);
-    }
+    using C = YqAutoPubicSymphysis;
+    SetResultColumns<C>("Occloc", {
+        {"PSPF", [](const C& c) { return c.ValueText(c.m_computation.GetResult()); }, ResultColouring},
+        {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+        {"TimeOfPeak", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfPeak()); }},
+        // Also before computing.
+        {"File Name", [](const C& c) { return c.GetFileNameText(0); }},
+    });
 }
 
 bool YqAutoPubicSymphysis::WriteSignalCondition(std::ostream& out, int) const

@@ -18,8 +18,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;
     bool IsReady() const override { return true; }
@@ -44,7 +42,6 @@ private:
 class YqAutoPubicSymphysis : public YqAutoComputedCriteria<YqAutoSideInjuryCriteria, YqPubicSymphysis> {
 public:
     YqAutoPubicSymphysis();
-    std::string GetColumnText(int column) const override;
 
 protected:
     bool Run() override { return m_computation.Compute(*GetSignal(0)); }

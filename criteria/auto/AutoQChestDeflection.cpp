@@ -32,7 +32,8 @@ YqAutoQChestDeflection::YqAutoQChestDeflection() : YqAutoSideChannel(54, kChestC
     SetUnits("mm");
     SetUnitsDescription("millimeters");
     SetCriterionName("Lateral Chest Deflection");
-    SetColumnTitles("Senloc", {"Peak Compression", "Time of Peak", "IARV"});
+    SetResultColumns<YqAutoSideChannel>(
+        "Senloc", {Result("Peak Compression", true), Time("Time of Peak"), Reference("IARV", false)});
 }
 
 YqAutoQUpperSpineLateralAcc::YqAutoQUpperSpineLateralAcc() : YqAutoSideChannel(54, kUpperSpineChannel)
@@ -40,5 +41,6 @@ YqAutoQUpperSpineLateralAcc::YqAutoQUpperSpineLateralAcc() : YqAutoSideChannel(5
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("Lateral Upper Spine Acc");
-    SetColumnTitles("Senloc", {"Peak Acceleration", "Time of Peak", "IARV"});
+    SetResultColumns<YqAutoSideChannel>(
+        "Senloc", {Result("Peak Acceleration", true), Time("Time of Peak"), Reference("IARV", false)});
 }

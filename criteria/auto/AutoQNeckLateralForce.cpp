@@ -14,10 +14,12 @@ constexpr YqChannelRule kRule{.attachments = kUpperNeck,
 
 using EValue = YqUpperNeckLoad::EValue;
 constexpr YqUpperNeckLoad kForce{
-    {.rule = &kRule,
-     .condition = " and SenAtt ='NEKU' and sentyp='LC' and yunits='NWT' and axis in ('YL', 'YG') ",
-     .colouredColumn = -1},
-    {EValue::kLargest, EValue::kTimeOfLargest, EValue::kSmallest, EValue::kTimeOfSmallest, EValue::kReference}};
+    {.rule = &kRule, .condition = " and SenAtt ='NEKU' and sentyp='LC' and yunits='NWT' and axis in ('YL', 'YG') "},
+    {{{"Max Force", EValue::kLargest},
+      {"Time of Max", EValue::kTimeOfLargest},
+      {"Min Force", EValue::kSmallest},
+      {"Time of Min", EValue::kTimeOfSmallest},
+      {"IARV", EValue::kReference}}}};
 
 } // namespace
 
@@ -26,5 +28,4 @@ YqAutoQNeckLateralForce::YqAutoQNeckLateralForce() : YqAutoUpperNeckLoad(53, kFo
     SetUnits("N");
     SetUnitsDescription("Newtons");
     SetCriterionName("Neck Lateral Force");
-    SetColumnTitles("Senloc", {"Max Force", "Time of Max", "Min Force", "Time of Min", "IARV"});
 }

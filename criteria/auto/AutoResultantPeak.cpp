@@ -15,26 +15,22 @@ constexpr auto kSacroIliacRules =
 constexpr auto kPelvisRules =
     YqThreeAxisRules({.attachments = kPelvis, .sensorType = "AC", .units = "G'S", .warning = kAxisWarning});
 
-constexpr const char* kAccelerationTitles[] = {"Peak Acceleration", "Time of Peak", "IARV"};
-constexpr const char* kForceTitles[] = {"Peak Force", "Time of Peak", "IARV"};
-
 const SYqComputedSetup kLowerSpineSetup{
-    20, 3, "Lorvane.exe", "G'S", "Acceleration G'S", "Lower Spine Resultant", "Senloc", kAccelerationTitles,
-    kLowerSpineRules, "/CFC180", 7,
+    20, 3, "Lorvane.exe", "G'S", "Acceleration G'S", "Lower Spine Resultant", kLowerSpineRules, "/CFC180",
 };
 const SYqComputedSetup kSacroIliacSetup{
-    31, 3, "Lorvane.exe", "N", "Newtons", "Sacro Illiac Force", "Senloc", kForceTitles, kSacroIliacRules, "/CFC600", 5,
+    31, 3, "Lorvane.exe", "N", "Newtons", "Sacro Illiac Force", kSacroIliacRules, "/CFC600",
 };
 // The computation filters the pelvis accelerations to class 1000.
 const SYqComputedSetup kPelvisSetup{
-    29, 3, "Lorvane.exe", "G's", "Acceleration in G's", "Pelvis Resultant Acceleration", "Senloc",
-    kAccelerationTitles, kPelvisRules, "/CFC1000", 5,
+    29, 3, "Lorvane.exe", "G's", "Acceleration in G's", "Pelvis Resultant Acceleration", kPelvisRules, "/CFC1000",
 };
 
 } // namespace
 
 YqAutoLowerSpineResultant::YqAutoLowerSpineResultant()
-    : YqAutoResultantPeak(kLowerSpineSetup, " and SenAtt ='SPNL' and sentyp='AC' and yunits='G''S'")
+    : YqAutoResultantPeak(kLowerSpineSetup, " and SenAtt ='SPNL' and sentyp='AC' and yunits='G''S'",
+                          "Peak Acceleration", true)
 {
 }
 
@@ -45,11 +41,13 @@ void YqAutoLowerSpineResultant::SetVersion(bool tomorrow)
 }
 
 YqAutoSacroIlliacForce::YqAutoSacroIlliacForce()
-    : YqAutoResultantPeak(kSacroIliacSetup, " and SenAtt ='PVLM' and sentyp='LC' and yunits='NWT'")
+    : YqAutoResultantPeak(kSacroIliacSetup, " and SenAtt ='PVLM' and sentyp='LC' and yunits='NWT'", "Peak Force",
+                          false)
 {
 }
 
 YqAutoPelvicResultant::YqAutoPelvicResultant()
-    : YqAutoResultantPeak(kPelvisSetup, " and SenAtt ='PVCN' and sentyp='AC' and yunits='G''S'")
+    : YqAutoResultantPeak(kPelvisSetup, " and SenAtt ='PVCN' and sentyp='AC' and yunits='G''S'",
+                          "Peak Acceleration", false)
 {
 }

@@ -16,26 +16,24 @@
 template <class TBase, class TComputation>
 class YqAutoResultantPeak : public YqAutoComputedCriteria<TBase, TComputation> {
 public:
-    std::string GetColumnText(int column) const override
-    {
-        switch (column) {
-        case 5:
-            return this->ValueText(this->m_computation.GetPeak());
-        case 6:
-            return this->ValueText(this->m_computation.GetTimeOfPeak());
-        case 7:
-            return this->ReferenceText(this->GetReferenceValue());
-        default:
-            return this->GetIdentityText(column);
-        }
-    }
     bool IsSideImpact() const override { return true; }
 
 protected:
     // The condition is the query's after the axis list.
-    YqAutoResultantPeak(const SYqComputedSetup& setup, const char* condition)
+    // The peak, its time and the reference; the result colours the peak's
+    // cell, or the reference's where colourReference says so.
+    YqAutoResultantPeak(const SYqComputedSetup& setup, const char* condition, const char* peakTitle,
+                        bool colourReference)
         : YqAutoComputedCriteria<TBase, TComputation>(setup), m_condition(condition)
     {
+        using C = YqAutoResultantPeak;
+        std::vector<YqResultColumn<C>> columns{
+            {peakTitle, [](const C& c) { return c.ValueText(c.m_computation.GetPeak()); }},
+            {"Time of Peak", [](const C& c) { return c.ValueText(c.m_computation.GetTimeOfPeak()); }},
+            {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+        };
+        columns[colourReference ? 2 : 0].colour = C::ResultColouring;
+        this->template SetResultColumns<C>("Senloc", columns);
     }
 
     bool Run() override

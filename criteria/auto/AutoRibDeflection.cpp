@@ -96,17 +96,23 @@ bool YqAutoSideRibs<Computation>::WriteSignalCondition(std::ostream& out, int in
 }
 
 template <class Computation>
-template <class Value, class Time>
-std::string YqAutoSideRibs<Computation>::GetRibText(int column, int first, Value value, Time time) const
+YqResultColumn<YqAutoSideRibs<Computation>> YqAutoSideRibs<Computation>::ResultColumn(const char* title)
 {
-    if (column == 5)
-        return ValueText(m_computation.GetResult());
-    if (column == 6)
-        return ReferenceText(GetReferenceValue());
-    if (column < first || column >= first + 6)
-        return GetIdentityText(column);
-    const int rib = (column - first) / 2;
-    return ValueText((column - first) % 2 == 0 ? (m_computation.*value)(rib) : (m_computation.*time)(rib));
+    return {title, [](const YqAutoSideRibs& c) { return c.ValueText(c.m_computation.GetResult()); },
+            YqHeadlineColour<YqAutoSideRibs>};
+}
+
+template <class Computation>
+YqResultColumn<YqAutoSideRibs<Computation>> YqAutoSideRibs<Computation>::ReferenceColumn(const char* title)
+{
+    return {title, [](const YqAutoSideRibs& c) { return c.ReferenceText(c.GetReferenceValue()); }};
+}
+
+template <class Computation>
+YqResultColumn<YqAutoSideRibs<Computation>>
+YqAutoSideRibs<Computation>::RibColumn(const char* title, double (Computation::*value)(int) const, int rib)
+{
+    return {title, [value, rib](const YqAutoSideRibs& c) { return c.ValueText((c.m_computation.*value)(rib)); }};
 }
 
 template class YqAutoSideRibs<YqRibDeflection>;
@@ -120,8 +126,12 @@ YqAutoRibDeflection::YqAutoRibDeflection(bool outOfPosition) : YqAutoSideRibs(16
     SetUnits("mm");
     SetUnitsDescription("Millimeters");
     SetCriterionName("Rib Deflection");
-    SetColumnTitles("Occloc", {"RibDeflection", "IARV", "Up Rib", "Time Up Rib", "Mid Rib", "Time Mid Rib", "Low Rib",
-                               "Time low Rib"});
+    using R = YqRibDeflection;
+    SetResultColumns<YqAutoSideRibs>(
+        "Occloc", {ResultColumn("RibDeflection"), ReferenceColumn("IARV"), RibColumn("Up Rib", &R::GetPeak, 0),
+                   RibColumn("Time Up Rib", &R::GetTime, 0), RibColumn("Mid Rib", &R::GetPeak, 1),
+                   RibColumn("Time Mid Rib", &R::GetTime, 1), RibColumn("Low Rib", &R::GetPeak, 2),
+                   RibColumn("Time low Rib", &R::GetTime, 2)});
 }
 
 void YqAutoRibDeflection::SetTomorrowVersion(bool tomorrow)
@@ -139,11 +149,6 @@ int YqAutoRibDeflection::GetFilterClass() const
     return type == "S2" || type == "SF" ? 600 : 180;
 }
 
-std::string YqAutoRibDeflection::GetColumnText(int column) const
-{
-    return GetRibText(column, 7, &YqRibDeflection::GetPeak, &YqRibDeflection::GetTime);
-}
-
 // ---- deflection rate
 
 YqAutoRibDeflectionRate::YqAutoRibDeflectionRate(bool outOfPosition) : YqAutoSideRibs(17, outOfPosition)
@@ -151,15 +156,17 @@ YqAutoRibDeflectionRate::YqAutoRibDeflectionRate(bool outOfPosition) : YqAutoSid
     SetUnits("m/s");
     SetUnitsDescription("meters / sec");
     SetCriterionName("Rib Deflection Rate");
-    SetColumnTitles("Occloc", {"Rib Deflection Rate", "IARV", "Up Rib", "Time Up Rib", "Mid Rib", "Time Mid Rib",
-                               "Low Rib", "Time low Rib", "Up Rib Extension", "Time Up Rib Extension",
-                               "Mid Rib Extension", "Time Mid Rib Extension", "Low Rib Extension",
-                               "Time low Rib Extension"});
+    using R = YqRibDeflectionRate;
+    SetResultColumns<YqAutoSideRibs>(
+        "Occloc",
+        {ResultColumn("Rib Deflection Rate"), ReferenceColumn("IARV"), RibColumn("Up Rib", &R::GetRate, 0),
+         RibColumn("Time Up Rib", &R::GetRateTime, 0), RibColumn("Mid Rib", &R::GetRate, 1),
+         RibColumn("Time Mid Rib", &R::GetRateTime, 1), RibColumn("Low Rib", &R::GetRate, 2),
+         RibColumn("Time low Rib", &R::GetRateTime, 2), RibColumn("Up Rib Extension", &R::GetExtension, 0),
+         RibColumn("Time Up Rib Extension", &R::GetExtensionTime, 0),
+         RibColumn("Mid Rib Extension", &R::GetExtension, 1),
+         RibColumn("Time Mid Rib Extension", &R::GetExtensionTime, 1),
+         RibColumn("Low Rib Extension", &R::GetExtension, 2),
+         RibColumn("Time low Rib Extension", &R::GetExtensionTime, 2)});
 }
 
-std::string YqAutoRibDeflectionRate::GetColumnText(int column) const
-{
-    if (column >= 13)
-        return GetRibText(column, 13, &YqRibDeflectionRate::GetExtension, &YqRibDeflectionRate::GetExtensionTime);
-    return GetRibText(column, 7, &YqRibDeflectionRate::GetRate, &YqRibDeflectionRate::GetRateTime);
-}

@@ -34,10 +34,11 @@ protected:
     virtual int GetFilterClass() const { return 180; }
     // The criterion's own settings to the computation, before it runs.
     virtual void PassSettings() {}
-    // Columns 5 and 6, the result and the reference; from column first on a
-    // value of each rib followed by its time.
-    template <class Value, class Time>
-    std::string GetRibText(int column, int first, Value value, Time time) const;
+    // Columns: the result, coloured against the reference; the reference; a value of one rib.
+    static YqResultColumn<YqAutoSideRibs> ResultColumn(const char* title);
+    static YqResultColumn<YqAutoSideRibs> ReferenceColumn(const char* title);
+    static YqResultColumn<YqAutoSideRibs> RibColumn(const char* title, double (Computation::*value)(int) const,
+                                                    int rib);
 
     Computation m_computation;
     bool m_succeeded{false};
@@ -50,7 +51,6 @@ class YqAutoRibDeflection : public YqAutoSideRibs<YqRibDeflection> {
 public:
     explicit YqAutoRibDeflection(bool outOfPosition = false);
 
-    std::string GetColumnText(int column) const override;
 
     // true: the "Tomorrow" references; also names the criterion by its version.
     void SetTomorrowVersion(bool tomorrow);
@@ -70,5 +70,4 @@ class YqAutoRibDeflectionRate : public YqAutoSideRibs<YqRibDeflectionRate> {
 public:
     explicit YqAutoRibDeflectionRate(bool outOfPosition = false);
 
-    std::string GetColumnText(int column) const override;
 };

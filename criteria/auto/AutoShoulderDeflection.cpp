@@ -15,8 +15,7 @@ constexpr YqChannelRule kRule{.attachments = kShoulders,
 constexpr YqSideChannel kChannel{
     .rule = &kRule,
     .condition = " and SenAtt ='SHLL' and sentyp='DS' and yunits='MM' and axis in ('YL', 'YG') ",
-    .rightCondition = " and SenAtt ='SHLR' and sentyp='DS' and yunits='MM' and axis in ('YL', 'YG') ",
-    .colouredColumn = -1};
+    .rightCondition = " and SenAtt ='SHLR' and sentyp='DS' and yunits='MM' and axis in ('YL', 'YG') "};
 
 } // namespace
 
@@ -25,10 +24,10 @@ YqAutoShoulderDeflection::YqAutoShoulderDeflection() : YqAutoSideChannel(9, kCha
     SetUnits("mm");
     SetUnitsDescription("Millimeters");
     SetCriterionName("Shoulder Deflection");
-    SetColumnTitles("Senloc", {"Max Compression", "Time of Max", "IARV"});
+    // The deflection's signed peak; no cell is coloured.
+    using C = YqAutoSideChannel;
+    SetResultColumns<C>("Senloc",
+                        {{"Max Compression", [](const C& c) { return c.ValueText(c.GetComputation().GetPeak()); }},
+                         Time("Time of Max"), Reference("IARV", false)});
 }
 
-std::string YqAutoShoulderDeflection::GetColumnText(int column) const
-{
-    return column == 5 ? ValueText(m_computation.GetPeak()) : YqAutoSideChannel::GetColumnText(column);
-}

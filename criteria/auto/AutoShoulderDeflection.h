@@ -12,5 +12,4 @@ class YqAutoShoulderDeflection : public YqAutoSideChannel<YqShoulderDeflection> 
 public:
     YqAutoShoulderDeflection();
 
-    std::string GetColumnText(int column) const override;
 };

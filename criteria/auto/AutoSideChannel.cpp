@@ -35,7 +35,14 @@ bool YqAutoSideChannel<Computation>::ComputeTvr()
     PassTruncation(m_computation);
     if constexpr (requires { m_computation.SetLeftSide(true); })
         m_computation.SetLeftSide(IsLeftSide());
-    m_succeeded = m_computation.Compute(*GetSignal(0));
+    const std::optional<bool> succeeded = RunGuarded([this] { return m_computation.Compute(*GetSignal(0)); });
+    if (!succeeded) {
+        // The exception is the row's error; nothing of the broken run shows.
+        m_computation.Reset();
+        SetComputed(false);
+        return false;
+    }
+    m_succeeded = *succeeded;
     if (!m_channel->computedWhenFilled)
         SetComputed(m_succeeded);
     TakeMessages(m_computation);
@@ -49,31 +56,43 @@ std::optional<double> YqAutoSideChannel<Computation>::GetReferenceValue() const
 }
 
 template <class Computation>
-std::string YqAutoSideChannel<Computation>::GetColumnText(int column) const
+std::optional<YqColouring> YqAutoSideChannel<Computation>::ResultColouring(const YqAutoSideChannel& c)
 {
-    switch (column) {
-    case 5:
-        return ValueText(m_computation.GetResult());
-    case 6:
-        if constexpr (requires { m_computation.GetTimeOfResult(); })
-            return ValueText(m_computation.GetTimeOfResult());
-        else if constexpr (requires { m_computation.GetTimeOfPeak(); })
-            return ValueText(m_computation.GetTimeOfPeak());
-        else
-            return {};
-    case 7:
-        return ReferenceText(GetReferenceValue());
-    default:
-        return GetIdentityText(column);
-    }
+    return YqColouring{c.m_computation.GetResult(), c.GetReferenceValue()};
 }
 
 template <class Computation>
-void YqAutoSideChannel<Computation>::GetColumnColour(int column, COLORREF& colour) const
+YqResultColumn<YqAutoSideChannel<Computation>> YqAutoSideChannel<Computation>::Result(const char* title, bool coloured)
 {
-    colour = kWhite;
-    if (IsComputed() && column == m_channel->colouredColumn)
-        colour = GetLimitColour(m_computation.GetResult(), GetReferenceValue());
+    YqResultColumn<YqAutoSideChannel> column{
+        title, [](const YqAutoSideChannel& c) { return c.ValueText(c.m_computation.GetResult()); }};
+    if (coloured)
+        column.colour = ResultColouring;
+    return column;
+}
+
+template <class Computation>
+YqResultColumn<YqAutoSideChannel<Computation>> YqAutoSideChannel<Computation>::Time(const char* title)
+{
+    return {title, [](const YqAutoSideChannel& c) {
+                if constexpr (requires { c.m_computation.GetTimeOfResult(); })
+                    return c.ValueText(c.m_computation.GetTimeOfResult());
+                else if constexpr (requires { c.m_computation.GetTimeOfPeak(); })
+                    return c.ValueText(c.m_computation.GetTimeOfPeak());
+                else
+                    return std::string();
+            }};
+}
+
+template <class Computation>
+YqResultColumn<YqAutoSideChannel<Computation>> YqAutoSideChannel<Computation>::Reference(const char* title,
+                                                                                            bool coloured)
+{
+    YqResultColumn<YqAutoSideChannel> column{
+        title, [](const YqAutoSideChannel& c) { return c.ReferenceText(c.GetReferenceValue()); }};
+    if (coloured)
+        column.colour = ResultColouring;
+    return column;
 }
 
 template <class Computation>

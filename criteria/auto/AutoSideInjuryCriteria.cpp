@@ -1,7 +1,6 @@
 // The side-impact automatic criteria: orientation from the impact angle, the side options and their copy.
 #include "criteria/auto/AutoSideInjuryCriteria.h"
 
-#include "criteria/dialogs/SideImpactDlg.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/VehicleTest.h"
 
@@ -9,14 +8,14 @@
 
 void YqAutoSideInjuryCriteria::Orient(int impactAngle)
 {
-    if (m_automaticOrientation)
-        m_leftSide = IsLeftSideImpact(impactAngle);
+    if (m_side.automaticOrientation)
+        m_side.leftSide = IsLeftSideImpact(impactAngle);
 }
 
 bool YqAutoSideInjuryCriteria::PrepareVehicleTest(yq::CVehicleTest& test)
 {
     YqBelvantis::PrepareVehicleTest(test);
-    if (m_automaticOrientation) {
+    if (m_side.automaticOrientation) {
         try {
             Orient(test.GetIMPANG());
         } catch (const std::exception& e) {
@@ -29,28 +28,23 @@ bool YqAutoSideInjuryCriteria::PrepareVehicleTest(yq::CVehicleTest& test)
 bool YqAutoSideInjuryCriteria::PrepareBioTest(yq::CBioTest& test)
 {
     YqBelvantis::PrepareBioTest(test);
-    if (m_automaticOrientation)
+    if (m_side.automaticOrientation)
         Orient(test.GetIMPANG());
     return true;
 }
 
 bool YqAutoSideInjuryCriteria::ShowOptions()
 {
-    YqSideImpactDlg dlg;
-    dlg.m_leftSide = m_leftSide;
-    dlg.m_automaticOrientation = m_automaticOrientation;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqSideOptions side = m_side;
+    if (!YqEditOptions(side))
         return false;
-    m_leftSide = dlg.m_leftSide;
-    m_automaticOrientation = dlg.m_automaticOrientation;
+    m_side = side;
     return true;
 }
 
 void YqAutoSideInjuryCriteria::CopySettings(const std::shared_ptr<YqBelvantis>& from)
 {
     YqBelvantis::CopySettings(from);
-    if (const auto side = std::dynamic_pointer_cast<YqAutoSideInjuryCriteria>(from)) {
-        m_leftSide = side->m_leftSide;
-        m_automaticOrientation = side->m_automaticOrientation;
-    }
+    if (const auto side = std::dynamic_pointer_cast<YqAutoSideInjuryCriteria>(from))
+        m_side = side->m_side;
 }

@@ -18,7 +18,16 @@ YqAutoSkullFractureCorrelate::YqAutoSkullFractureCorrelate() : YqBelvantis(3)
     SetSignalCount(3);
     SetProgramName("JURNAK.exe");
     SetCriterionName("Skull Fracture Correlate");
-    SetColumnTitles("Senloc", {"SFC", "SFC Critical", "Probability", "HIC", "Window Size", "t1", "t2"});
+    using C = YqAutoSkullFractureCorrelate;
+    SetResultColumns<C>("Senloc", {
+        {"SFC", [](const C& c) { return c.ValueText(c.m_computation.GetResult()); }, YqHeadlineColour<C>},
+        {"SFC Critical", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+        {"Probability", [](const C& c) { return c.ValueText(c.m_computation.GetProbability()); }},
+        {"HIC", [](const C& c) { return c.ValueText(c.m_computation.GetHic().GetResult()); }},
+        {"Window Size", [](const C& c) { return c.ValueText(c.m_computation.GetWindow()); }},
+        {"t1", [](const C& c) { return c.ValueText(c.m_computation.GetHic().GetT1()); }},
+        {"t2", [](const C& c) { return c.ValueText(c.m_computation.GetHic().GetT2()); }},
+    });
 }
 
 void YqAutoSkullFractureCorrelate::Reset()
@@ -45,31 +54,6 @@ bool YqAutoSkullFractureCorrelate::ComputeTvr()
 std::optional<double> YqAutoSkullFractureCorrelate::GetReferenceValue() const
 {
     return KnownReference(IsComputed(), m_computation.GetIarv());
-}
-
-std::string YqAutoSkullFractureCorrelate::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    const YqHicCriteria& hic = m_computation.GetHic();
-    switch (column) {
-    case 5:
-        return ValueText(m_computation.GetResult());
-    case 6:
-        return ReferenceText(GetReferenceValue());
-    case 7:
-        return ValueText(m_computation.GetProbability());
-    case 8:
-        return ValueText(hic.GetResult());
-    case 9:
-        return ValueText(m_computation.GetWindow());
-    case 10:
-        return ValueText(hic.GetT1());
-    case 11:
-        return ValueText(hic.GetT2());
-    default:
-        return {};
-    }
 }
 
 std::vector<std::string> YqAutoSkullFractureCorrelate::GetCommandArguments(int) const

@@ -1,7 +1,6 @@
 // The automatic thoracic trauma index: channels by side and status, the two runs, RMS differences, columns and options.
 #include "criteria/auto/AutoTTI.h"
 
-#include "criteria/dialogs/TtiDlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <cmath>
@@ -47,10 +46,49 @@ YqAutoTTI::YqAutoTTI() : YqAutoSideInjuryCriteria(15)
     SetUnits("G's");
     SetUnitsDescription("G's");
     SetCriterionName("TTI");
-    SetColumnTitles("Occloc",
-                    {"TTI", "redundant TTI", "UpRibPeak", "UpRibTime", "LowRibPeak", "LowRibTime", "LowSpinePeak",
-                     "LowSpineTime", "red UpRibPeak", "red UpRibTime", "red LowRibPeak", "red LowRibTime",
-                     "red LowSpinePeak", "red LowSpineTime", "rms UpRib", "rms LowRib", "rms LowSpine"});
+    // A set's cells are empty unless its computation succeeded; each TTI is
+    // coloured against its own computation's reference.
+    using C = YqAutoTTI;
+    using FValue = double (YqThoracicTraumaIndex::*)() const;
+    auto value = [](const char* title, SSet C::*set, FValue get) -> YqResultColumn<C> {
+        return {title, [set, get](const C& c) {
+                    const SSet& s = c.*set;
+                    return s.succeeded ? c.ValueText((s.computation.*get)()) : std::string();
+                }};
+    };
+    auto tti = [&value](const char* title, SSet C::*set) {
+        YqResultColumn<C> column = value(title, set, &YqThoracicTraumaIndex::GetResult);
+        column.colour = [set](const C& c) -> std::optional<YqColouring> {
+            const SSet& s = c.*set;
+            if (!s.succeeded)
+                return std::nullopt;
+            return YqColouring{s.computation.GetResult(), KnownReference(true, s.computation.GetIarv())};
+        };
+        return column;
+    };
+    auto rms = [](const char* title, std::size_t k) -> YqResultColumn<C> {
+        return {title, [k](const C& c) { return c.ValueText(c.m_rms[k]); }};
+    };
+    using T = YqThoracicTraumaIndex;
+    SetResultColumns<C>("Occloc", {
+        tti("TTI", &C::m_primary),
+        tti("redundant TTI", &C::m_redundant),
+        value("UpRibPeak", &C::m_primary, &T::GetUpperRibPeak),
+        value("UpRibTime", &C::m_primary, &T::GetUpperRibTime),
+        value("LowRibPeak", &C::m_primary, &T::GetLowerRibPeak),
+        value("LowRibTime", &C::m_primary, &T::GetLowerRibTime),
+        value("LowSpinePeak", &C::m_primary, &T::GetLowerSpinePeak),
+        value("LowSpineTime", &C::m_primary, &T::GetLowerSpineTime),
+        value("red UpRibPeak", &C::m_redundant, &T::GetUpperRibPeak),
+        value("red UpRibTime", &C::m_redundant, &T::GetUpperRibTime),
+        value("red LowRibPeak", &C::m_redundant, &T::GetLowerRibPeak),
+        value("red LowRibTime", &C::m_redundant, &T::GetLowerRibTime),
+        value("red LowSpinePeak", &C::m_redundant, &T::GetLowerSpinePeak),
+        value("red LowSpineTime", &C::m_redundant, &T::GetLowerSpineTime),
+        rms("rms UpRib", 0),
+        rms("rms LowRib", 1),
+        rms("rms LowSpine", 2),
+    });
 }
 
 void YqAutoTTI::Reset()
@@ -104,11 +142,11 @@ bool YqAutoTTI::ComputeTvr()
     m_rms = {};
     for (SSet* set : {&m_primary, &m_redundant}) {
         YqThoracicTraumaIndex& c = set->computation;
-        c.SetAge(m_age);
-        c.SetMass(m_mass);
-        c.SetBiasRemoval(m_biasRemoval);
-        c.SetFourDoor(m_fourDoorVehicle);
-        c.SetCadaver(m_cadaver);
+        c.SetAge(m_options.age);
+        c.SetMass(m_options.mass);
+        c.SetBiasRemoval(m_options.biasRemoval);
+        c.SetFourDoor(m_options.fourDoorVehicle);
+        c.SetCadaver(m_options.cadaver);
     }
     bool computed = RunSet(m_primary, 0);
     computed = RunSet(m_redundant, 3) || computed;
@@ -133,43 +171,6 @@ std::optional<double> YqAutoTTI::GetReferenceValue() const
     return KnownReference(m_primary.succeeded, m_primary.computation.GetIarv());
 }
 
-std::string YqAutoTTI::SetText(const SSet& set, int field) const
-{
-    if (!set.succeeded)
-        return {};
-    const YqThoracicTraumaIndex& c = set.computation;
-    const double values[] = {c.GetUpperRibPeak(), c.GetUpperRibTime(),   c.GetLowerRibPeak(),
-                             c.GetLowerRibTime(), c.GetLowerSpinePeak(), c.GetLowerSpineTime()};
-    return field < 0 ? ValueText(c.GetResult()) : ValueText(values[field]);
-}
-
-std::string YqAutoTTI::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return SetText(m_primary, -1);
-    if (column == 6)
-        return SetText(m_redundant, -1);
-    if (column >= 7 && column < 13)
-        return SetText(m_primary, column - 7);
-    if (column >= 13 && column < 19)
-        return SetText(m_redundant, column - 13);
-    if (column >= 19 && column < 22)
-        return ValueText(m_rms[static_cast<std::size_t>(column - 19)]);
-    return {};
-}
-
-void YqAutoTTI::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (!IsComputed() || (column != 5 && column != 6))
-        return;
-    const SSet& set = column == 5 ? m_primary : m_redundant;
-    if (set.succeeded)
-        colour = GetLimitColour(set.computation.GetResult(), KnownReference(true, set.computation.GetIarv()));
-}
-
 std::vector<std::string> YqAutoTTI::GetCommandArguments(int) const
 {
     return StandardArguments(IsLeftSide() ? std::vector<std::string>{} : std::vector<std::string>{"/RightSide"});
@@ -192,23 +193,12 @@ bool YqAutoTTI::WriteSignalCondition(std::ostream& out, int index) const
 
 bool YqAutoTTI::ShowOptions()
 {
-    YqTtiDlg dlg;
-    dlg.m_leftSide = IsLeftSide();
-    dlg.m_automaticOrientation = IsAutomaticOrientation();
-    dlg.m_cadaver = m_cadaver;
-    dlg.m_fourDoorVehicle = m_fourDoorVehicle;
-    dlg.m_biasRemoval = m_biasRemoval;
-    dlg.m_age = static_cast<int>(std::trunc(m_age));
-    dlg.m_mass = static_cast<int>(std::trunc(m_mass));
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqSideOptions side = GetSideOptions();
+    YqTtiOptions options = m_options;
+    if (!YqEditOptions(side, options))
         return false;
-    SetLeftSide(dlg.m_leftSide);
-    SetAutomaticOrientation(dlg.m_automaticOrientation);
-    m_cadaver = dlg.m_cadaver;
-    m_fourDoorVehicle = dlg.m_fourDoorVehicle;
-    m_biasRemoval = dlg.m_biasRemoval;
-    m_age = dlg.m_age;
-    m_mass = dlg.m_mass;
+    SetSideOptions(side);
+    m_options = options;
     return true;
 }
 
@@ -220,10 +210,6 @@ void YqAutoTTI::CopySettings(const std::shared_ptr<YqBelvantis>& from)
         return;
     m_primary = tti->m_primary;
     m_redundant = tti->m_redundant;
-    m_cadaver = tti->m_cadaver;
-    m_fourDoorVehicle = tti->m_fourDoorVehicle;
-    m_biasRemoval = tti->m_biasRemoval;
-    m_age = tti->m_age;
-    m_mass = tti->m_mass;
+    m_options = tti->m_options;
     m_rms = tti->m_rms;
 }

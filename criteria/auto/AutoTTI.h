@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/AutoSideInjuryCriteria.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/ThoracicTraumaIndex.h"
 
 #include <array>
@@ -17,24 +18,24 @@ class YqAutoTTI : public YqAutoSideInjuryCriteria {
 public:
     YqAutoTTI();
 
-    void SetCadaver(bool cadaver) { m_cadaver = cadaver; }
-    bool IsCadaver() const { return m_cadaver; }
-    void SetFourDoorVehicle(bool fourDoor) { m_fourDoorVehicle = fourDoor; }
-    bool IsFourDoorVehicle() const { return m_fourDoorVehicle; }
-    void SetBiasRemoval(bool biasRemoval) { m_biasRemoval = biasRemoval; }
-    bool IsBiasRemoval() const { return m_biasRemoval; }
-    void SetAge(double years) { m_age = years; }
-    double GetAge() const { return m_age; }
-    void SetMass(double kg) { m_mass = kg; }
-    double GetMass() const { return m_mass; }
+    const YqTtiOptions& GetOptions() const { return m_options; }
+    void SetOptions(const YqTtiOptions& options) { m_options = options; }
+    void SetCadaver(bool cadaver) { m_options.cadaver = cadaver; }
+    bool IsCadaver() const { return m_options.cadaver; }
+    void SetFourDoorVehicle(bool fourDoor) { m_options.fourDoorVehicle = fourDoor; }
+    bool IsFourDoorVehicle() const { return m_options.fourDoorVehicle; }
+    void SetBiasRemoval(bool biasRemoval) { m_options.biasRemoval = biasRemoval; }
+    bool IsBiasRemoval() const { return m_options.biasRemoval; }
+    void SetAge(double years) { m_options.age = years; }
+    double GetAge() const { return m_options.age; }
+    void SetMass(double kg) { m_options.mass = kg; }
+    double GetMass() const { return m_options.mass; }
 
     void Reset() override;
     bool ComputeTvr() override;
-    // The TTI options dialog: orientation, four-door vehicle, bias removal, cadaver with age and mass.
+    // The side and the TTI options through the registered editor.
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
-    std::string GetColumnText(int column) const override;
     // The primary TTI and its reference.
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override;
@@ -59,16 +60,10 @@ private:
     };
     // Runs the set whose slots start at the first; false, not run, without all three signals.
     bool RunSet(SSet& set, std::size_t first);
-    // The texts of a set's result and peaks, empty unless it succeeded.
-    std::string SetText(const SSet& set, int field) const;
     void OrientComputations();
 
     SSet m_primary;
     SSet m_redundant;
-    bool m_cadaver{false};
-    bool m_fourDoorVehicle{true};
-    bool m_biasRemoval{false};
-    double m_age{0.0};
-    double m_mass{0.0};
+    YqTtiOptions m_options;
     std::array<double, 3> m_rms{};
 };

@@ -52,8 +52,18 @@ YqAutoThorChest::YqAutoThorChest() : YqBelvantis(13)
     SetUnits("mm");
     SetUnitsDescription("millimeters");
     SetCriterionName("THOR Chest");
-    SetColumnTitles("Senloc", {"Peak Deflection", "PCA score", "LU max", "RU max", "LL max", "RL max", "time LU",
-                               "time RU", "time LL", "time RL"});
+    using C = YqAutoThorChest;
+    std::vector<YqResultColumn<C>> columns{
+        {"Peak Deflection", [](const C& c) { return c.ValueText(c.m_peakDeflection); }, YqHeadlineColour<C>},
+        {"PCA score", [](const C& c) { return c.ValueText(c.m_pcaScore); }},
+    };
+    const char* const peaks[] = {"LU max", "RU max", "LL max", "RL max"};
+    const char* const times[] = {"time LU", "time RU", "time LL", "time RL"};
+    for (std::size_t corner = 0; corner < 4; ++corner)
+        columns.push_back({peaks[corner], [corner](const C& c) { return c.ValueText(c.m_cornerPeaks[corner]); }});
+    for (std::size_t corner = 0; corner < 4; ++corner)
+        columns.push_back({times[corner], [corner](const C& c) { return c.ValueText(c.m_cornerTimes[corner]); }});
+    SetResultColumns<C>("Senloc", columns);
 }
 
 void YqAutoThorChest::Clear()
@@ -105,21 +115,6 @@ bool YqAutoThorChest::ComputeTvr()
     return IsComputed();
 }
 
-std::string YqAutoThorChest::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    if (column == 5)
-        return ValueText(m_peakDeflection);
-    if (column == 6)
-        return ValueText(m_pcaScore);
-    if (column >= 7 && column <= 10)
-        return ValueText(m_cornerPeaks[static_cast<std::size_t>(column - 7)]);
-    if (column >= 11 && column <= 14)
-        return ValueText(m_cornerTimes[static_cast<std::size_t>(column - 11)]);
-    return {};
-}
-
 std::vector<std::string> YqAutoThorChest::GetCommandArguments(int) const { return StandardArguments({"/CFC180"}); }
 
 bool YqAutoThorChest::WriteSignalCondition(std::ostream& out, int index) const
@@ -138,22 +133,16 @@ void YqAutoThorSides::ClearSides()
     m_reference.reset();
 }
 
-std::string YqAutoThorSides::GetColumnText(int column) const
+std::vector<YqResultColumn<YqAutoThorSides>> YqAutoThorSides::SideColumns(const char* valueTitle,
+                                                                        const char* leftTitle,
+                                                                        const char* rightTitle)
 {
-    switch (column) {
-    case 5:
-        return ValueText(m_value);
-    case 6:
-        return ValueText(m_leftPeak);
-    case 7:
-        return ValueText(m_rightPeak);
-    case 8:
-        return ValueText(m_timeOfLeftPeak);
-    case 9:
-        return ValueText(m_timeOfRightPeak);
-    default:
-        return GetIdentityText(column);
-    }
+    using C = YqAutoThorSides;
+    return {{valueTitle, [](const C& c) { return c.ValueText(c.m_value); }, YqHeadlineColour<C>},
+            {leftTitle, [](const C& c) { return c.ValueText(c.m_leftPeak); }},
+            {rightTitle, [](const C& c) { return c.ValueText(c.m_rightPeak); }},
+            {"time Left", [](const C& c) { return c.ValueText(c.m_timeOfLeftPeak); }},
+            {"time Right", [](const C& c) { return c.ValueText(c.m_timeOfRightPeak); }}};
 }
 
 std::vector<std::string> YqAutoThorSides::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }
@@ -168,7 +157,7 @@ YqAutoThorAbdomenCompression::YqAutoThorAbdomenCompression() : YqAutoThorSides(2
     SetUnits("mm");
     SetUnitsDescription("millimeters");
     SetCriterionName("THOR Abdomen");
-    SetColumnTitles("Senloc", {"Peak Deflection", "Left max", "Right max", "time Left", "time Right"});
+    SetResultColumns("Senloc", SideColumns("Peak Deflection", "Left max", "Right max"));
 }
 
 void YqAutoThorAbdomenCompression::Reset()
@@ -226,7 +215,7 @@ YqAutoThorAcetabulum::YqAutoThorAcetabulum() : YqAutoThorSides(36)
     SetUnits("N");
     SetUnitsDescription("Newtons");
     SetCriterionName("THOR Acetabulum");
-    SetColumnTitles("Senloc", {"Peak Force", "Left Peak", "Right Peak", "time Left", "time Right"});
+    SetResultColumns("Senloc", SideColumns("Peak Force", "Left Peak", "Right Peak"));
 }
 
 void YqAutoThorAcetabulum::Reset()

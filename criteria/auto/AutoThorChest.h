@@ -21,7 +21,6 @@ public:
 
     void Reset() override;
     bool ComputeTvr() override;
-    std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_peakDeflection; }
     std::optional<double> GetReferenceValue() const override { return m_reference; }
     bool IsReady() const override { return true; }
@@ -53,8 +52,6 @@ private:
 // computations filter at.
 class YqAutoThorSides : public YqBelvantis {
 public:
-    // 5 the value, 6 left peak, 7 right peak, 8 and 9 their times.
-    std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_value; }
     std::optional<double> GetReferenceValue() const override { return m_reference; }
     bool IsReady() const override { return true; }
@@ -69,6 +66,9 @@ protected:
     using YqBelvantis::YqBelvantis;
 
     void ClearSides();
+    // The value (coloured against the reference), the left and right peaks and their times.
+    static std::vector<YqResultColumn<YqAutoThorSides>> SideColumns(const char* valueTitle, const char* leftTitle,
+                                                                    const char* rightTitle);
 
     double m_value{0.0};
     double m_leftPeak{0.0};

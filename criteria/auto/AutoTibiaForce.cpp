@@ -32,8 +32,8 @@ constexpr YqChannelRule kLeftRows[] = {ForceRow(0, kLeftUpper, EDuplicate::kRepl
 
 constexpr YqAutoLocationCriteria::SColumn kBothColumns[] = {
     {"Left Upper", EColumn::kResult, L(0)},           {"Right Upper", EColumn::kResult, L(1)},
-    {"Critical Upper", EColumn::kReference, L(0) | L(1)}, {"Left Lower", EColumn::kResult, L(2)},
-    {"Right Lower", EColumn::kResult, L(3)},          {"Critical Lower", EColumn::kReference, L(2) | L(3)},
+    {"Critical Upper", EColumn::kReference, L(0)}, {"Left Lower", EColumn::kResult, L(2)},
+    {"Right Lower", EColumn::kResult, L(3)},          {"Critical Lower", EColumn::kReference, L(2)},
 };
 constexpr YqAutoLocationCriteria::SColumn kRightColumns[] = {
     {"Right Upper", EColumn::kResult, L(0)},

@@ -2,7 +2,6 @@
 // lines.
 #include "criteria/auto/AutoTibiaIndex.h"
 
-#include "criteria/dialogs/TibiaIndexOptionsDlg.h"
 #include "yq/signal/NSignal.h"
 
 #include <algorithm>
@@ -140,7 +139,7 @@ bool YqAutoTibiaIndex::ComputeLocation(int location)
     YqTibiaIndex& index = m_indexes.at(location);
     index.SetOccupantType(GetOccupantType());
     index.SetDummySize(GetDummySize());
-    index.SetMomentCorrection(m_yMomentCorrection);
+    index.SetMomentCorrection(m_options.yMomentCorrection);
     const auto first = static_cast<std::size_t>(FirstSlot(location));
     yq::CNSignal& force = *GetSignal(first + 2);
     if (const int other = m_forceOf.at(location); other >= 0)
@@ -167,11 +166,10 @@ std::string YqAutoTibiaIndex::GetOwnColumnText(const SColumn& column) const
 
 bool YqAutoTibiaIndex::ShowOptions()
 {
-    CTibiaIndexOptionsDlg dlg;
-    dlg.m_applyYMomentCorrection = m_yMomentCorrection;
-    if (dlg.DoModal() == platform::ui::IDCANCEL)
+    YqTibiaIndexOptions options = m_options;
+    if (!YqEditOptions(options))
         return false;
-    m_yMomentCorrection = dlg.m_applyYMomentCorrection;
+    m_options = options;
     return true;
 }
 
@@ -182,7 +180,7 @@ void YqAutoTibiaIndex::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     if (!index || index.get() == this)
         return;
     m_indexes = index->m_indexes;
-    m_yMomentCorrection = index->m_yMomentCorrection;
+    m_options = index->m_options;
     m_vehicleTest = index->m_vehicleTest;
     m_forceOf = index->m_forceOf;
     CopyLocations(*index);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/AutoLocationCriteria.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/TibiaIndex.h"
 
 #include <array>
@@ -35,8 +36,10 @@ public:
     // One cell: its files, when computed.
     std::vector<std::string> GetCommandArguments(int column) const override;
 
-    bool GetYMomentCorrection() const { return m_yMomentCorrection; }
-    void SetYMomentCorrection(bool apply) { m_yMomentCorrection = apply; }
+    const YqTibiaIndexOptions& GetOptions() const { return m_options; }
+    void SetOptions(const YqTibiaIndexOptions& options) { m_options = options; }
+    bool GetYMomentCorrection() const { return m_options.yMomentCorrection; }
+    void SetYMomentCorrection(bool apply) { m_options.yMomentCorrection = apply; }
 
 protected:
     enum class ECells { kBoth, kRightUpper, kRightLower, kLeftUpper, kLeftLower };
@@ -58,7 +61,7 @@ private:
 
     ECells m_cells{ECells::kBoth};
     std::array<YqTibiaIndex, 4> m_indexes;
-    bool m_yMomentCorrection{false};
+    YqTibiaIndexOptions m_options;
     bool m_vehicleTest{false};
     // The cell whose force a cell took, or -1.
     std::array<int, 4> m_forceOf{-1, -1, -1, -1};
@@ -79,7 +82,9 @@ public:
     YqAutoTibiaIndexLU() : YqAutoTibiaIndex(ECells::kLeftUpper) {}
 };
 
+// It answers HasOptions but shows no options: ShowOptions is the base's false.
 class YqAutoTibiaIndexLL : public YqAutoTibiaIndex {
 public:
     YqAutoTibiaIndexLL() : YqAutoTibiaIndex(ECells::kLeftLower) {}
+    bool ShowOptions() override { return false; }
 };

@@ -5,26 +5,36 @@
 #include "criteria/compute/QNeckLateralForce.h"
 
 template <class Computation>
-std::string YqAutoUpperNeckLoad<Computation>::GetColumnText(int column) const
+YqAutoUpperNeckLoad<Computation>::YqAutoUpperNeckLoad(int criterionId, const YqUpperNeckLoad& load)
+    : YqAutoSideChannel<Computation>(criterionId, load.channel)
 {
-    const auto index = static_cast<std::size_t>(column - YqBelvantis::kFirstResultColumn);
-    if (column < YqBelvantis::kFirstResultColumn || index >= m_columns->size())
-        return this->GetIdentityText(column);
-    const Computation& c = this->m_computation;
+    using C = YqAutoSideChannel<Computation>;
     using EValue = YqUpperNeckLoad::EValue;
-    switch ((*m_columns)[index]) {
-    case EValue::kLargest:
-        return this->ValueText(c.GetLargest());
-    case EValue::kSmallest:
-        return this->ValueText(c.GetSmallest());
-    case EValue::kTimeOfLargest:
-        return this->ValueText(c.GetTimeOfLargest());
-    case EValue::kTimeOfSmallest:
-        return this->ValueText(c.GetTimeOfSmallest());
-    case EValue::kReference:
-        return this->ReferenceText(this->GetReferenceValue());
+    std::vector<YqResultColumn<C>> columns;
+    for (const YqUpperNeckLoad::SColumn& column : load.columns) {
+        std::function<std::string(const C&)> text;
+        switch (column.value) {
+        case EValue::kLargest:
+            text = [](const C& c) { return c.ValueText(c.GetComputation().GetLargest()); };
+            break;
+        case EValue::kSmallest:
+            text = [](const C& c) { return c.ValueText(c.GetComputation().GetSmallest()); };
+            break;
+        case EValue::kTimeOfLargest:
+            text = [](const C& c) { return c.ValueText(c.GetComputation().GetTimeOfLargest()); };
+            break;
+        case EValue::kTimeOfSmallest:
+            text = [](const C& c) { return c.ValueText(c.GetComputation().GetTimeOfSmallest()); };
+            break;
+        case EValue::kReference:
+            text = [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); };
+            break;
+        }
+        columns.push_back({column.title, text});
+        if (column.coloured)
+            columns.back().colour = C::ResultColouring;
     }
-    return {};
+    this->template SetResultColumns<C>("Senloc", columns);
 }
 
 template class YqAutoUpperNeckLoad<YqNeckLateralMoment>;

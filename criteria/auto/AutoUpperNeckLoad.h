@@ -8,10 +8,16 @@
 // What one upper-neck load criterion finds and shows, column by column.
 struct YqUpperNeckLoad {
     enum class EValue { kLargest, kSmallest, kTimeOfLargest, kTimeOfSmallest, kReference };
+    struct SColumn {
+        const char* title;
+        EValue value;
+        // Coloured by the result against the reference.
+        bool coloured{false};
+    };
 
     YqSideChannel channel;
-    // The values of columns 5 to 9.
-    std::array<EValue, 5> columns;
+    // Columns 5 to 9.
+    std::array<SColumn, 5> columns;
 };
 
 // The computation filters the channel in place to CFC 600 and cuts it at
@@ -19,15 +25,6 @@ struct YqUpperNeckLoad {
 // have no limit, so none is passed on.
 template <class Computation>
 class YqAutoUpperNeckLoad : public YqAutoSideChannel<Computation> {
-public:
-    std::string GetColumnText(int column) const override;
-
 protected:
-    YqAutoUpperNeckLoad(int criterionId, const YqUpperNeckLoad& load)
-        : YqAutoSideChannel<Computation>(criterionId, load.channel), m_columns(&load.columns)
-    {
-    }
-
-private:
-    const std::array<YqUpperNeckLoad::EValue, 5>* m_columns;
+    YqAutoUpperNeckLoad(int criterionId, const YqUpperNeckLoad& load);
 };

@@ -1,7 +1,6 @@
 // The automatic viscous criterion: channels by configuration and method, the runs, columns, options and queries.
 #include "criteria/auto/AutoVc.h"
 
-#include "criteria/dialogs/VcDlg.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
@@ -51,13 +50,29 @@ YqAutoVc::YqAutoVc() : YqAutoSideInjuryCriteria(18)
     SetUnits("m/s");
     SetUnitsDescription("meters/sec");
     SetCriterionName("Viscous Criteria");
-    SetColumnTitles("Senloc", {"Viscous Criteria", "Time (ms)", "IARV", "Method"});
+    using C = YqAutoVc;
+    SetResultColumns<C>(
+        "Senloc",
+        {{"Viscous Criteria", [](const C& c) { return c.ValueText(c.GetValue()); }, YqHeadlineColour<C>},
+         {"Time (ms)", [](const C& c) { return c.ValueText(c.IsComputed() ? c.Shown().GetPeakTime() : 0.0); }},
+         {"IARV", [](const C& c) { return c.ReferenceText(c.GetReferenceValue()); }},
+         // Also before computing.
+         {"Method", [](const C& c) {
+              return std::string(c.m_options.frontal ? "Frontal" : "Side Impact") + " " +
+                     kMethodNames[c.m_options.method];
+          }}});
 }
 
 void YqAutoVc::SetMethod(int method)
 {
     if (method >= kDisplacement && method <= kCombination)
-        m_method = method;
+        m_options.method = method;
+}
+
+void YqAutoVc::SetOptions(const YqVcOptions& options)
+{
+    m_options.frontal = options.frontal;
+    SetMethod(options.method);
 }
 
 void YqAutoVc::Reset()
@@ -76,7 +91,7 @@ bool YqAutoVc::PrepareVehicleTest(yq::CVehicleTest& test)
     if (IsAutomaticOrientation()) {
         try {
             const int angle = test.GetIMPANG();
-            m_frontal = angle < 60 || angle > 300;
+            m_options.frontal = angle < 60 || angle > 300;
             Orient(angle);
         } catch (const std::exception& e) {
             AddMessage(e.what());
@@ -94,29 +109,29 @@ bool YqAutoVc::PrepareBioTest(yq::CBioTest& test)
 
 std::span<const YqChannelRule> YqAutoVc::GetChannelRules() const
 {
-    if (!m_frontal)
-        return m_method == kDisplacement ? std::span<const YqChannelRule>(kSideDisplacementRules)
+    if (!m_options.frontal)
+        return m_options.method == kDisplacement ? std::span<const YqChannelRule>(kSideDisplacementRules)
                                          : std::span<const YqChannelRule>();
-    return m_method == kDisplacement ? std::span<const YqChannelRule>(kFrontalDisplacementRules)
+    return m_options.method == kDisplacement ? std::span<const YqChannelRule>(kFrontalDisplacementRules)
                                      : kFrontalAccelerometerRules;
 }
 
 bool YqAutoVc::HasAllSignals() const
 {
-    if (m_frontal)
-        return m_method == kDisplacement ? HasSignal(0) : HasSignal(0) && HasSignal(2) && HasSignal(4);
-    return m_method == kDisplacement && HasSignal(0) && HasSignal(1) && HasSignal(2);
+    if (m_options.frontal)
+        return m_options.method == kDisplacement ? HasSignal(0) : HasSignal(0) && HasSignal(2) && HasSignal(4);
+    return m_options.method == kDisplacement && HasSignal(0) && HasSignal(1) && HasSignal(2);
 }
 
 bool YqAutoVc::ComputeTvr()
 {
-    SetComputed(m_frontal ? ComputeFrontal() : ComputeSide());
+    SetComputed(m_options.frontal ? ComputeFrontal() : ComputeSide());
     return IsComputed();
 }
 
 bool YqAutoVc::ComputeFrontal()
 {
-    if (m_method == kDisplacement) {
+    if (m_options.method == kDisplacement) {
         if (!HasSignal(0))
             return false;
         PassTruncation(m_displacement);
@@ -129,7 +144,7 @@ bool YqAutoVc::ComputeFrontal()
     yq::CNSignal& deflection = *GetSignal(0);
     yq::CNSignal& first = *GetSignal(2);
     yq::CNSignal& second = *GetSignal(4);
-    if (m_method == kTwoAccelerometers) {
+    if (m_options.method == kTwoAccelerometers) {
         PassTruncation(m_twoAccelerometers);
         const bool computed = m_twoAccelerometers.Compute(deflection, first, second);
         TakeMessages(m_twoAccelerometers);
@@ -143,7 +158,7 @@ bool YqAutoVc::ComputeFrontal()
 
 bool YqAutoVc::ComputeSide()
 {
-    if (m_method != kDisplacement)
+    if (m_options.method != kDisplacement)
         return false;
     bool computed = false;
     const YqVcDisplacement* largest = nullptr;
@@ -167,32 +182,14 @@ bool YqAutoVc::ComputeSide()
 
 const YqViscousCriteria& YqAutoVc::Shown() const
 {
-    if (m_method == kTwoAccelerometers)
+    if (m_options.method == kTwoAccelerometers)
         return m_twoAccelerometers;
-    if (m_method == kCombination)
+    if (m_options.method == kCombination)
         return m_combination;
     return m_displacement;
 }
 
 double YqAutoVc::GetValue() const { return IsComputed() ? Shown().GetResult() : 0.0; }
-
-std::string YqAutoVc::GetColumnText(int column) const
-{
-    if (column < kFirstResultColumn)
-        return GetIdentityText(column);
-    switch (column) {
-    case 5:
-        return ValueText(GetValue());
-    case 6:
-        return ValueText(IsComputed() ? Shown().GetPeakTime() : 0.0);
-    case 7:
-        return ReferenceText(GetReferenceValue());
-    case 8:
-        return std::string(m_frontal ? "Frontal" : "Side Impact") + " " + kMethodNames[m_method];
-    default:
-        return {};
-    }
-}
 
 std::vector<std::string> YqAutoVc::GetCommandArguments(int) const { return StandardArguments({}); }
 
@@ -200,39 +197,34 @@ bool YqAutoVc::WriteSignalCondition(std::ostream& out, int index) const
 {
     const char* attachments = "'CHST'";
     const char* sensorType = "DS";
-    if (m_method == kDisplacement) {
-        if (!m_frontal) {
+    if (m_options.method == kDisplacement) {
+        if (!m_options.frontal) {
             static const char* const ribs[] = {"'RBLU'", "'RBLM'", "'RBLL'"};
             if (index >= 0 && index < 3)
                 attachments = ribs[index];
         }
     } else if (index == 0 || index == 1) {
-        attachments = m_frontal ? (index == 0 ? "'CHST'" : "'STNM'") : "'RBLU', 'RBLM', 'RBLL'";
+        attachments = m_options.frontal ? (index == 0 ? "'CHST'" : "'STNM'") : "'RBLU', 'RBLM', 'RBLL'";
         sensorType = index == 0 ? "DS" : "AC";
     } else if (index == 2) {
-        attachments = m_frontal ? "'THRX'" : "'SPNL'";
+        attachments = m_options.frontal ? "'THRX'" : "'SPNL'";
         sensorType = "AC";
     }
     out << " and SenAtt in (" << attachments << ") "
         << " and sentyp='" << sensorType << "' "
         << " and chstat='P'"
-        << " and axis like '" << (m_frontal ? "X_" : "Y_") << "' ";
+        << " and axis like '" << (m_options.frontal ? "X_" : "Y_") << "' ";
     return true;
 }
 
 bool YqAutoVc::ShowOptions()
 {
-    YqVcDlg dlg;
-    dlg.m_frontal = m_frontal;
-    dlg.m_leftSide = IsLeftSide();
-    dlg.m_automaticOrientation = IsAutomaticOrientation();
-    dlg.m_method = m_method;
-    if (dlg.DoModal() != platform::ui::IDOK)
+    YqSideOptions side = GetSideOptions();
+    YqVcOptions options = m_options;
+    if (!YqEditOptions(side, options))
         return false;
-    m_frontal = dlg.m_frontal;
-    SetLeftSide(dlg.m_leftSide);
-    SetAutomaticOrientation(dlg.m_automaticOrientation);
-    SetMethod(dlg.m_method);
+    SetSideOptions(side);
+    SetOptions(options);
     return true;
 }
 
@@ -245,6 +237,5 @@ void YqAutoVc::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     m_twoAccelerometers = vc->m_twoAccelerometers;
     m_combination = vc->m_combination;
     m_displacement = vc->m_displacement;
-    m_frontal = vc->m_frontal;
-    m_method = vc->m_method;
+    m_options = vc->m_options;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "criteria/auto/AutoSideInjuryCriteria.h"
+#include "criteria/auto/CriteriaOptions.h"
 #include "criteria/compute/ViscousCriteria.h"
 
 #include <optional>
@@ -26,11 +27,14 @@ public:
 
     YqAutoVc();
 
-    void SetFrontal(bool frontal) { m_frontal = frontal; }
-    bool IsFrontal() const { return m_frontal; }
+    const YqVcOptions& GetOptions() const { return m_options; }
+    // A method outside 0 to 2 is not taken.
+    void SetOptions(const YqVcOptions& options);
+    void SetFrontal(bool frontal) { m_options.frontal = frontal; }
+    bool IsFrontal() const { return m_options.frontal; }
     // 0 displacement, 1 two accelerometers, 2 combination; another value is refused.
     void SetMethod(int method);
-    int GetMethod() const { return m_method; }
+    int GetMethod() const { return m_options.method; }
 
     void Reset() override;
     bool ComputeTvr() override;
@@ -38,7 +42,6 @@ public:
     bool ShowOptions() override;
     void CopySettings(const std::shared_ptr<YqBelvantis>& from) override;
     // Column 8, configuration and method, also before the computation.
-    std::string GetColumnText(int column) const override;
     double GetValue() const override;
     std::optional<double> GetReferenceValue() const override { return std::nullopt; }
     bool IsReady() const override { return true; }
@@ -65,6 +68,5 @@ private:
     YqVc2Accelerometer m_twoAccelerometers;
     YqVcComboMethod m_combination;
     YqVcDisplacement m_displacement;
-    bool m_frontal{true};
-    int m_method{kDisplacement};
+    YqVcOptions m_options;
 };

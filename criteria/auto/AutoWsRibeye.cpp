@@ -136,29 +136,27 @@ bool YqAutoWsRibeyes<Rib, Ribs>::ComputeTvr()
 }
 
 template <class Rib, std::size_t Ribs>
-std::string YqAutoWsRibeyes<Rib, Ribs>::GetColumnText(int column) const
+std::vector<YqResultColumn<YqAutoWsRibeyes<Rib, Ribs>>>
+YqAutoWsRibeyes<Rib, Ribs>::RibeyeColumns(const std::array<const char*, Ribs>& ribTitles)
 {
-    const bool peak = m_peakIndex >= 0;
-    switch (column) {
-    case 5:
-        return ValueText(m_peakDeflection);
-    case 6:
-        return peak ? ReferenceText(m_peakReference) : std::string();
-    case 7:
-        return peak ? ValueText(m_ribs[static_cast<std::size_t>(m_peakIndex)].GetTimeOfResult()) : std::string();
-    default:
-        if (column >= 8 && static_cast<std::size_t>(column - 8) < Ribs)
-            return ValueText(m_ribPeaks[static_cast<std::size_t>(column - 8)]);
-        return GetIdentityText(column);
-    }
-}
-
-template <class Rib, std::size_t Ribs>
-void YqAutoWsRibeyes<Rib, Ribs>::GetColumnColour(int column, COLORREF& colour) const
-{
-    colour = kWhite;
-    if (m_peakIndex >= 0 && column == kFirstResultColumn)
-        colour = GetLimitColour(m_peakDeflection, m_peakReference);
+    // The reference and time of the peak rib, and the colour, once a rib has given the peak.
+    using C = YqAutoWsRibeyes;
+    std::vector<YqResultColumn<C>> columns{
+        {"PeakDeflection", [](const C& c) { return c.ValueText(c.m_peakDeflection); },
+         [](const C& c) -> std::optional<YqColouring> {
+             if (c.m_peakIndex < 0)
+                 return std::nullopt;
+             return YqColouring{c.m_peakDeflection, c.m_peakReference};
+         }},
+        {"IARV", [](const C& c) { return c.m_peakIndex >= 0 ? c.ReferenceText(c.m_peakReference) : std::string(); }},
+        {"Time of Peak", [](const C& c) {
+             return c.m_peakIndex >= 0 ? c.ValueText(c.m_ribs[static_cast<std::size_t>(c.m_peakIndex)].GetTimeOfResult())
+                                       : std::string();
+         }},
+    };
+    for (std::size_t rib = 0; rib < Ribs; ++rib)
+        columns.push_back({ribTitles[rib], [rib](const C& c) { return c.ValueText(c.m_ribPeaks[rib]); }});
+    return columns;
 }
 
 template <class Rib, std::size_t Ribs>
@@ -182,8 +180,7 @@ template class YqAutoWsRibeyes<YqWsAbdomenRibeye, 2>;
 YqAutoWSThoraxRibeye::YqAutoWSThoraxRibeye() : YqAutoWsRibeyes(21, kThoraxRules)
 {
     SetCriterionName("Thorax Ribeye");
-    SetColumnTitles("Occloc", {"PeakDeflection", "IARV", "Time of Peak", "Peak Upper Rib", "Peak Middle Rib",
-                               "Peak Lower Rib"});
+    SetResultColumns("Occloc", RibeyeColumns({"Peak Upper Rib", "Peak Middle Rib", "Peak Lower Rib"}));
 }
 
 std::string YqAutoWSThoraxRibeye::GetSlotCode(int slot) const
@@ -198,7 +195,7 @@ std::string YqAutoWSThoraxRibeye::GetSlotCode(int slot) const
 YqAutoWsAbdomenRibeye::YqAutoWsAbdomenRibeye() : YqAutoWsRibeyes(22, kAbdomenRules)
 {
     SetCriterionName("Abdomen Ribeye");
-    SetColumnTitles("Occloc", {"PeakDeflection", "IARV", "Time of Peak", "Peak Upper Rib", "Peak Lower Rib"});
+    SetResultColumns("Occloc", RibeyeColumns({"Peak Upper Rib", "Peak Lower Rib"}));
 }
 
 std::string YqAutoWsAbdomenRibeye::GetSlotCode(int slot) const

@@ -18,9 +18,7 @@ class YqAutoWsRibeyes : public YqAutoSideInjuryCriteria {
 public:
     void Reset() override;
     bool ComputeTvr() override;
-    void GetColumnColour(int column, COLORREF& colour) const override;
     // Columns 5 to 7 the peak deflection, its rib's reference and time, then the rib peaks.
-    std::string GetColumnText(int column) const override;
     double GetValue() const override { return m_peakDeflection; }
     // The reference of the peak rib.
     std::optional<double> GetReferenceValue() const override { return m_peakReference; }
@@ -37,6 +35,8 @@ protected:
     YqAutoWsRibeyes(int criterionId, std::span<const YqChannelRule> rules);
 
     std::span<const YqChannelRule> GetChannelRules() const override { return m_rules; }
+    // The peak deflection, its reference and time, then each rib's peak.
+    static std::vector<YqResultColumn<YqAutoWsRibeyes>> RibeyeColumns(const std::array<const char*, Ribs>& ribTitles);
     // The rib computations go with the slots: emptied when they are.
     bool PrepareVehicleTest(yq::CVehicleTest& test) override;
     bool PrepareBioTest(yq::CBioTest& test) override;

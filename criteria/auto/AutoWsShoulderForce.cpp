@@ -20,5 +20,6 @@ YqAutoWsShoulderForce::YqAutoWsShoulderForce() : YqAutoSideChannel(10, kChannel)
     SetUnits("N");
     SetUnitsDescription("Newtons");
     SetCriterionName("WS Shoulder Peak Force");
-    SetColumnTitles("Occloc", {"Peak Force", "TimeOfPeak", "IARV"});
+    SetResultColumns<YqAutoSideChannel>(
+        "Occloc", {Result("Peak Force", true), Time("TimeOfPeak"), Reference("IARV", false)});
 }

@@ -73,17 +73,6 @@ void YqBelvantis::SetTruncateMax(const double& t)
 
 void YqBelvantis::SetUdsFolder(const std::string& folder) { m_udsFolder = WithSeparator(folder); }
 
-void YqBelvantis::SetColumnTitles(const char* locationTitle, std::initializer_list<const char*> resultTitles)
-{
-    SetColumnTitles(locationTitle, std::span<const char* const>(resultTitles.begin(), resultTitles.size()));
-}
-
-void YqBelvantis::SetColumnTitles(const char* locationTitle, std::span<const char* const> resultTitles)
-{
-    m_columnTitles = {"Test #", "Vehicle #", locationTitle, "Occtyp", "Dumsiz"};
-    m_columnTitles.insert(m_columnTitles.end(), resultTitles.begin(), resultTitles.end());
-}
-
 void YqBelvantis::CopySettings(const std::shared_ptr<YqBelvantis>& from)
 {
     if (!from || from.get() == this)
@@ -99,7 +88,6 @@ void YqBelvantis::CopySettings(const std::shared_ptr<YqBelvantis>& from)
     m_occupantType = f.m_occupantType;
     m_dummySize = f.m_dummySize;
     m_criterionId = f.m_criterionId;
-    m_columnTitles = f.m_columnTitles;
     m_excludeQuestionable = f.m_excludeQuestionable;
     m_computed = f.m_computed;
     m_udsFolder = f.m_udsFolder;
@@ -273,6 +261,18 @@ void YqBelvantis::PassTruncation(YqInjuryCriteria& computation) const
         computation.SetTruncateMax(m_truncateMax);
 }
 
+std::optional<bool> YqBelvantis::RunGuarded(const std::function<bool()>& run)
+{
+    try {
+        return run();
+    } catch (const std::exception& e) {
+        AddError(e.what());
+    } catch (...) {
+        AddError("Unexpected Error");
+    }
+    return std::nullopt;
+}
+
 std::optional<double> YqBelvantis::KnownReference(bool chosen, double iarv)
 {
     if (!chosen || iarv == 0.0)
@@ -327,14 +327,30 @@ COLORREF YqBelvantis::GetLimitColour(double value, const std::optional<double>& 
     return limit ? GetLimitColour(value, *limit) : kWhite;
 }
 
+const YqBelvantis::SResultColumn* YqBelvantis::ResultColumn(int column) const
+{
+    if (column < kFirstResultColumn || column - kFirstResultColumn >= static_cast<int>(m_resultColumns.size()))
+        return nullptr;
+    return &m_resultColumns[static_cast<std::size_t>(column - kFirstResultColumn)];
+}
+
 void YqBelvantis::GetColumnColour(int column, COLORREF& colour) const
 {
     colour = kWhite;
-    if (m_computed && column == kFirstResultColumn)
-        colour = GetLimitColour(GetValue(), GetReferenceValue());
+    const SResultColumn* c = ResultColumn(column);
+    if (!m_computed || !c || !c->colour)
+        return;
+    if (const std::optional<YqColouring> colouring = c->colour(*this))
+        colour = GetLimitColour(colouring->value, colouring->limit);
 }
 
-std::string YqBelvantis::GetColumnText(int) const { return {}; }
+std::string YqBelvantis::GetColumnText(int column) const
+{
+    if (column < kFirstResultColumn)
+        return GetIdentityText(column);
+    const SResultColumn* c = ResultColumn(column);
+    return c ? c->text(*this) : std::string();
+}
 
 std::string YqBelvantis::GetColumnTitle(int column) const
 {

@@ -5,11 +5,13 @@
 #include "criteria/auto/ChannelRule.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -35,6 +37,30 @@ struct YqSignalStatement {
     std::vector<std::variant<int, std::string>> values;
 };
 
+// The value and the limit a result cell is coloured by (YqBelvantis::GetLimitColour).
+struct YqColouring {
+    double value;
+    std::optional<double> limit;
+};
+
+// One result column of an automatic criterion C, in one table per class: its
+// title, how its text is made, and, for a column coloured against a limit,
+// the value and limit it is coloured by (none: white). Cells are white until
+// the criterion is computed.
+template <class C>
+struct YqResultColumn {
+    const char* title;
+    std::function<std::string(const C&)> text;
+    std::function<std::optional<YqColouring>(const C&)> colour{};
+};
+
+// The colouring of a criterion's headline: its value against its reference.
+template <class C>
+std::optional<YqColouring> YqHeadlineColour(const C& c)
+{
+    return YqColouring{c.GetValue(), c.GetReferenceValue()};
+}
+
 // An automatic criterion computes one injury criterion for one occupant of a
 // loaded test: it finds the channels among the test's instrumentation
 // records by its table of channel rules, loads them through the data agent
@@ -54,13 +80,13 @@ struct YqSignalStatement {
 // a known one is passed on whatever its value, 1.0 included.
 //
 // For a criterion of its own, a class gives: its channel rules
-// (GetChannelRules), ComputeTvr, the result columns of GetColumnText,
-// GetValue, GetReferenceValue, GetCommandArguments (mostly
-// StandardArguments), WriteSignalCondition and Reset, and GetColumnColour
-// where other columns than 5 are coloured; its constructor sets the signal
-// count, program name, units, criterion name and column titles. ComputeTvr
-// clears the criterion's results before it runs, so that a failed run never
-// shows the values of an earlier one.
+// (GetChannelRules), ComputeTvr, GetValue, GetReferenceValue,
+// GetCommandArguments (mostly StandardArguments), WriteSignalCondition and
+// Reset; its constructor sets the signal count, program name, units,
+// criterion name and its table of result columns (SetResultColumns), which
+// gives the titles, texts and colours of columns 5 on. ComputeTvr clears the
+// criterion's results before it runs, so that a failed run never shows the
+// values of an earlier one.
 class YqBelvantis {
 public:
     static constexpr COLORREF kWhite = 0xFFFFFF;
@@ -94,19 +120,24 @@ public:
     // Shows the options dialog; true when the user confirmed.
     virtual bool ShowOptions() { return false; }
     // Settings and results of another criterion of the same class (the slots
-    // are shared, not copied); messages, option flag, database kind and
-    // production flag stay. An empty pointer changes nothing.
+    // are shared, not copied); messages, option flag, database kind,
+    // production flag and the class's columns stay. An empty pointer changes nothing.
     virtual void CopySettings(const std::shared_ptr<YqBelvantis>& from);
 
     // ---- grid
     int GetColumnCount() const { return static_cast<int>(m_columnTitles.size()); }
     // Empty for an index outside the titles.
     std::string GetColumnTitle(int column) const;
-    // White, unless the column compares a value with a limit and the
-    // criterion is computed; the base colours column 5 by GetValue against
-    // GetReferenceValue, the headline of most criteria.
+    // White, unless the criterion is computed and the column's table entry
+    // colours it against a limit.
     virtual void GetColumnColour(int column, COLORREF& colour) const;
+    // Columns 0 to 4 the identification, then the table's texts; empty past them.
     virtual std::string GetColumnText(int column) const;
+    // The texts of result cells: a value as WriteValue writes it, a known
+    // reference (when computed), the file name of a slot's signal (empty for an empty slot).
+    std::string ValueText(double value) const;
+    std::string ReferenceText(const std::optional<double>& reference) const;
+    std::string GetFileNameText(std::size_t slot) const;
     virtual double GetValue() const { return 0.0; }
     // The reference value when it is known (see the class comment).
     virtual std::optional<double> GetReferenceValue() const { return std::nullopt; }
@@ -196,9 +227,10 @@ protected:
     void SetUnitsDescription(const std::string& description) { m_unitsDescription = description; }
     void SetCriterionName(const std::string& name) { m_criterionName = name; }
     void SetOptionFlag(bool flag) { m_optionFlag = flag; }
-    // The five identification titles followed by the result titles.
-    void SetColumnTitles(const char* locationTitle, std::initializer_list<const char*> resultTitles);
-    void SetColumnTitles(const char* locationTitle, std::span<const char* const> resultTitles);
+    // The five identification titles (the third the location's) followed by
+    // the result columns of the table, which replaces any earlier one.
+    template <class C>
+    void SetResultColumns(const char* locationTitle, const std::vector<YqResultColumn<C>>& columns);
 
     // ---- finding the signals
     // Slots emptied and sized to the signal count; occupant type and dummy
@@ -233,6 +265,10 @@ protected:
     bool BeginCompute();
     // The limits that were given, to the computation.
     void PassTruncation(YqInjuryCriteria& computation) const;
+    // Runs a computation and answers what it answered. An exception it throws
+    // becomes this criterion's error (its text, or "Unexpected Error") and
+    // answers nothing; the caller then drops the computation's half-made results.
+    std::optional<bool> RunGuarded(const std::function<bool()>& run);
     void SetComputed(bool computed) { m_computed = computed; }
     bool IsTruncateMinSet() const { return m_truncateMinSet; }
     bool IsTruncateMaxSet() const { return m_truncateMaxSet; }
@@ -255,13 +291,8 @@ protected:
     // ---- texts
     // With precision 6 in the "C" locale, when computed and not exactly 0; nothing otherwise.
     void WriteValue(std::ostream& out, double value) const;
-    std::string ValueText(double value) const;
-    // The text of a known reference value (when computed), else empty.
-    std::string ReferenceText(const std::optional<double>& reference) const;
     // Columns 0 to 4; empty for any other.
     std::string GetIdentityText(int column) const;
-    // The file name of the slot's signal; empty for an empty slot.
-    std::string GetFileNameText(std::size_t slot) const;
     // The default stream text of a number (six significant digits), "C" locale.
     static std::string NumberText(double value);
 
@@ -288,7 +319,14 @@ protected:
     std::string GetTablePrefix() const;
 
 private:
+    // A result column with the class of its criterion taken away.
+    struct SResultColumn {
+        std::function<std::string(const YqBelvantis&)> text;
+        std::function<std::optional<YqColouring>(const YqBelvantis&)> colour;
+    };
+
     YqSignalStatement BuildSignalQuery(int index, bool bound) const;
+    const SResultColumn* ResultColumn(int column) const;
 
     bool m_truncateMinSet{false};
     bool m_truncateMaxSet{false};
@@ -301,6 +339,7 @@ private:
     std::string m_dummySize;
     int m_criterionId{0};
     std::vector<std::string> m_columnTitles;
+    std::vector<SResultColumn> m_resultColumns;
     bool m_optionFlag{false};
     bool m_excludeQuestionable{true};
     bool m_computed{false};
@@ -315,3 +354,18 @@ private:
     std::string m_criterionName;
     std::vector<std::string> m_messages;
 };
+
+template <class C>
+void YqBelvantis::SetResultColumns(const char* locationTitle, const std::vector<YqResultColumn<C>>& columns)
+{
+    m_columnTitles = {"Test #", "Vehicle #", locationTitle, "Occtyp", "Dumsiz"};
+    m_resultColumns.clear();
+    for (const YqResultColumn<C>& c : columns) {
+        m_columnTitles.emplace_back(c.title);
+        SResultColumn column;
+        column.text = [text = c.text](const YqBelvantis& b) { return text(static_cast<const C&>(b)); };
+        if (c.colour)
+            column.colour = [colour = c.colour](const YqBelvantis& b) { return colour(static_cast<const C&>(b)); };
+        m_resultColumns.push_back(std::move(column));
+    }
+}

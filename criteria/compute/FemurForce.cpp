@@ -21,10 +21,13 @@ YqFemurForce::YqFemurForce() : YqCompressionPeakCriteria(kFemur) {}
 bool YqFemurForce::SelectReferenceValues()
 {
     const std::string size = SizeCode();
+    if (IsOneOf(TypeCode(), {"TH", "TK", "TM"})) {
+        // A THOR of another size is computed without a limit.
+        SetIarv(size == "05" ? 6510.0 : size == "50" ? 8588.0 : 0.0);
+        return true;
+    }
     double limit = 0.0;
-    if (IsOneOf(TypeCode(), {"TH", "TK", "TM"}))
-        limit = size == "05" ? 6510.0 : size == "50" ? 8588.0 : 0.0;
-    else if (IsOneOf(size, {"6C", "6W"}))
+    if (IsOneOf(size, {"6C", "6W"}))
         limit = 2310.0;
     else
         limit = size == "05" ? 6805.0 : size == "50" ? 10008.0 : size == "95" ? 12700.0 : 0.0;

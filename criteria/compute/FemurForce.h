@@ -8,7 +8,7 @@ class YqFemurForce : public YqCompressionPeakCriteria {
 public:
     YqFemurForce();
 
-    // By dummy type and size; another dummy: "Femur Force - Unknown Dummy
-    // size", IARV 0 and false.
+    // By dummy type and size. A THOR of another size: IARV 0 (no limit) and
+    // true; another dummy: "Femur Force - Unknown Dummy size", IARV 0 and false.
     bool SelectReferenceValues() override;
 };

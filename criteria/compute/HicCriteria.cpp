@@ -43,9 +43,9 @@ bool YqHicCriteria::SelectReferenceValues()
         if (type == "H3" && !size.empty()) {
             switch (size.front()) {
             case '0':
-                if (size != "05")
-                    return UnknownDummy();
-                m_reference15 = 779.0;
+                // Only the 5th percentile has an out-of-position value; another
+                // size is computed without a limit.
+                m_reference15 = size == "05" ? 779.0 : 0.0;
                 return true;
             case '3':
                 m_reference15 = 570.0;
@@ -73,10 +73,11 @@ bool YqHicCriteria::SelectReferenceValues()
             return set(1000.0, 700.0);
         return UnknownDummy();
     }
+    // THOR and pedestrian dummies of another size are computed without a limit.
     if (IsOneOf(type, {"TH", "TK", "TM"}))
-        return size == "50" ? set(1000.0, 700.0) : UnknownDummy();
+        return size == "50" ? set(1000.0, 700.0) : set(0.0, 0.0);
     if (IsOneOf(type, {"P5", "PA"}))
-        return size == "50" ? set(1000.0, 1000.0) : UnknownDummy();
+        return size == "50" ? set(1000.0, 1000.0) : set(0.0, 0.0);
     return set(1000.0, 700.0);
 }
 

@@ -15,7 +15,10 @@ class YqHicCriteria : public YqInjuryCriteria {
 public:
     // The 15 ms and 36 ms references of the stored dummy; with the
     // out-of-position flag and a 15 ms window, the out-of-position 15 ms
-    // values. A dummy outside the tables leaves both references 0 (no limit).
+    // values. A THOR or pedestrian dummy of another size, or an
+    // out-of-position Hybrid III of a size the table lacks, is computed with
+    // the references 0 (no limit); a dummy of the other types outside the
+    // table also leaves them 0 but is refused.
     bool SelectReferenceValues() override;
 
     // The base's reset, t1 and t2 0, window 15 ms; the references stay.

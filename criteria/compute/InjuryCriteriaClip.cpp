@@ -9,6 +9,8 @@ namespace {
 
 // A count of samples that covers 3 ms, with the margin the clip has always used.
 constexpr double kThreeMs = 0.0029999997;
+// How far (in samples) a window's end may lie beyond its segment by rounding.
+constexpr double kOnSegment = 1e-9;
 
 // Whether y[from] .. y[to] (inclusive; none when to < from) all lie above level.
 bool AllAbove(const std::vector<double>& y, std::int64_t from, std::int64_t to, double level)
@@ -57,6 +59,11 @@ bool YqInjuryCriteria::ThreeMsClip(const std::vector<double>& y, int firstIndex,
             const double ij = static_cast<double>(i - j);
             const double s = ((ij + w) * (d - c) + (c - a)) / ((b - a) - d + c);
             if (!(s > 0.0 && s < static_cast<double>(j - i + 1) - w))
+                continue;
+            // The level is held for the whole window only when the window
+            // starts on segment i and ends on segment j; when 3 ms is no whole
+            // number of samples, the lines of i and j reach past their samples.
+            if (!(s <= 1.0 + kOnSegment && ij + s + w >= -kOnSegment))
                 continue;
             const double crossing = a + (b - a) * s;
             if (crossing > level && AllAbove(y, i + 2, j - 1, crossing)) {

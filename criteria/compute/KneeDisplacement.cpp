@@ -27,5 +27,7 @@ bool YqKneeDisplacement::SelectReferenceValues()
 {
     const std::string size = SizeCode();
     const double limit = size == "05" ? 12.0 : size == "50" ? 15.0 : size == "95" ? 17.0 : 0.0;
-    return SetReference(limit > 0.0, limit, "knee Displacement - Unknown Dummy size");
+    // Another size is still computed, without a limit.
+    SetReference(limit > 0.0, limit, "knee Displacement - Unknown Dummy size");
+    return true;
 }

@@ -9,6 +9,6 @@ public:
     YqKneeDisplacement();
 
     // By dummy size; another size: "knee Displacement - Unknown Dummy size",
-    // IARV 0 and false.
+    // IARV 0 (no limit) and true.
     bool SelectReferenceValues() override;
 };

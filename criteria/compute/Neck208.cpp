@@ -95,6 +95,7 @@ bool YqNeck208::SelectFromTable(const STable& table)
     const std::string type = TypeCode();
     const std::string size = SizeCode();
     const SValues* values = nullptr;
+    bool knownType = true;
     if (std::find(table.types.begin(), table.types.end(), type) != table.types.end()) {
         for (const SSizeRow& row : table.sizes)
             if (size == row.size || (row.otherSize != nullptr && size == row.otherSize))
@@ -104,14 +105,18 @@ bool YqNeck208::SelectFromTable(const STable& table)
             values = &table.childRestraint12;
     } else if (table.thor != nullptr && IsOneOf(type, {"TH", "TK", "TM"})) {
         values = table.thor;
+    } else {
+        knownType = false;
     }
 
     if (values == nullptr) {
-        // An unknown type, or a size outside the type's table: no reference
-        // applies, and 0 is "no limit".
+        // No reference applies, and 0 is "no limit": a known type of a size
+        // outside its table is computed without one, an unknown type is refused.
         m_standardValue = 0.0;
         m_advancedValue = 0.0;
         SetIarv(0.0);
+        if (knownType)
+            return true;
         AddMessage(std::string(" ") + table.name + " - Unknown Dummy Type ");
         return false;
     }

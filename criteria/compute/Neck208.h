@@ -10,8 +10,9 @@
 // load in its own direction (never below 0) with the time of the peak (ms).
 // The reference is a standard and an advanced value, one of which becomes
 // the IARV by the advanced flag, or for four loads an out-of-position value.
-// A dummy outside a load's table answers false and leaves every reference
-// 0 (no limit), so that no value of an earlier dummy passes for this one's.
+// A dummy outside a load's table leaves every reference 0 (no limit), so
+// that no value of an earlier dummy passes for this one's: a type the load
+// knows is still computed (true), an unknown type answers false.
 class YqNeck208 : public YqInjuryCriteria {
 public:
     // The base's reset, both references 1.0, not corrected, advanced values used.

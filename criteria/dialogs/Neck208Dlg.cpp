@@ -1,13 +1,14 @@
-// The Neck 208 options dialog (template 301).
+// The Neck 208 options dialog (IDD_NECK208_OPTIONS).
 #include "criteria/dialogs/Neck208Dlg.h"
 
 #include "criteria/dialogs/OptionDialogTemplates.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/ui/DataExchange.h"
 
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-YqNeck208Dlg::YqNeck208Dlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(301), parent)
+YqNeck208Dlg::YqNeck208Dlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(IDD_NECK208_OPTIONS), parent)
 {
     SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
 }
@@ -31,9 +32,9 @@ void YqNeck208Dlg::LoadControls()
 
 void YqNeck208Dlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 {
-    platform::ui::DDX_Check(pDX, 1001, m_checkUseAdvancedValues);
-    platform::ui::DDX_Check(pDX, 1002, m_checkOutOfPosition);
-    platform::ui::DDX_Check(pDX, 1003, m_checkOldCoordinateSystem);
+    platform::ui::DDX_Check(pDX, IDC_USE_ADVANCED_VALUES, m_checkUseAdvancedValues);
+    platform::ui::DDX_Check(pDX, IDC_OUT_OF_POSITION, m_checkOutOfPosition);
+    platform::ui::DDX_Check(pDX, IDC_OLD_COORDINATE_SYSTEM, m_checkOldCoordinateSystem);
     if (m_initialised && pDX->m_saveAndValidate) {
         m_useAdvancedValues = m_checkUseAdvancedValues != 0;
         m_outOfPosition = m_checkOutOfPosition != 0;

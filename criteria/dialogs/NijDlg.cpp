@@ -1,13 +1,14 @@
-// The Nij options dialog (template 302).
+// The Nij options dialog (IDD_NIJ_OPTIONS).
 #include "criteria/dialogs/NijDlg.h"
 
 #include "criteria/dialogs/OptionDialogTemplates.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/ui/DataExchange.h"
 
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-YqNijDlg::YqNijDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(302), parent)
+YqNijDlg::YqNijDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(IDD_NIJ_OPTIONS), parent)
 {
     SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
 }
@@ -30,8 +31,8 @@ void YqNijDlg::LoadControls()
 
 void YqNijDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 {
-    platform::ui::DDX_Check(pDX, 1002, m_checkOutOfPosition);
-    platform::ui::DDX_Check(pDX, 1003, m_checkOldCoordinateSystem);
+    platform::ui::DDX_Check(pDX, IDC_OUT_OF_POSITION, m_checkOutOfPosition);
+    platform::ui::DDX_Check(pDX, IDC_OLD_COORDINATE_SYSTEM, m_checkOldCoordinateSystem);
     if (m_initialised && pDX->m_saveAndValidate) {
         m_outOfPosition = m_checkOutOfPosition != 0;
         m_oldCoordinateSystem = m_checkOldCoordinateSystem != 0;

@@ -1,7 +1,7 @@
-// The dialog templates 301 to 306 of the criteria's option dialogs.
+// The dialog templates of the criteria's option dialogs (IDD_NECK208_OPTIONS to IDD_TIBIA_INDEX_OPTIONS).
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"
 
-// The template with that id (301 to 306); throws std::logic_error for another id.
+// The template with that id (Resource.h); throws std::logic_error for another id.
 const platform::ui::DialogTemplate& OptionDialogTemplate(int id);

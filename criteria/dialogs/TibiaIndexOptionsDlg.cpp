@@ -1,14 +1,15 @@
-// The tibia index options dialog (template 306).
+// The tibia index options dialog (IDD_TIBIA_INDEX_OPTIONS).
 #include "criteria/dialogs/TibiaIndexOptionsDlg.h"
 
 #include "criteria/dialogs/OptionDialogTemplates.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/ui/DataExchange.h"
 
-CTibiaIndexOptionsDlg::CTibiaIndexOptionsDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(306), parent)
+CTibiaIndexOptionsDlg::CTibiaIndexOptionsDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(IDD_TIBIA_INDEX_OPTIONS), parent)
 {
 }
 
 void CTibiaIndexOptionsDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 {
-    platform::ui::DDX_Check(pDX, 1015, m_applyYMomentCorrection);
+    platform::ui::DDX_Check(pDX, IDC_Y_MOMENT_CORRECTION, m_applyYMomentCorrection);
 }

@@ -1,7 +1,8 @@
-// The thoracic trauma index options dialog (template 304).
+// The thoracic trauma index options dialog (IDD_TTI_OPTIONS).
 #include "criteria/dialogs/TtiDlg.h"
 
 #include "criteria/dialogs/OptionDialogTemplates.h"
+#include "criteria/dialogs/Resource.h"
 #include "criteria/dialogs/SideOrientation.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/MessageBox.h"
@@ -9,19 +10,10 @@
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-namespace {
 
-constexpr int kAgeLabel = 1010;
-constexpr int kAge = 1007;
-constexpr int kMassLabel = 1009;
-constexpr int kMass = 1008;
-constexpr int kCadaver = 1003;
-
-} // namespace
-
-YqTtiDlg::YqTtiDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(304), parent)
+YqTtiDlg::YqTtiDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(IDD_TTI_OPTIONS), parent)
 {
-    SetHandler(Notification::Clicked, kCadaver, [this] { OnCadaverClicked(); });
+    SetHandler(Notification::Clicked, IDC_CADAVER, [this] { OnCadaverClicked(); });
     SetHandler(Notification::Clicked, IDOK, [this] { OnOkClicked(); });
 }
 
@@ -41,12 +33,12 @@ bool YqTtiDlg::OnInitDialog()
 
 void YqTtiDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 {
-    platform::ui::DDX_Radio(pDX, 1004, m_orientationChoice);
-    platform::ui::DDX_Check(pDX, 1001, m_checkFourDoor);
-    platform::ui::DDX_Check(pDX, 1002, m_checkBiasRemoval);
-    platform::ui::DDX_Check(pDX, kCadaver, m_checkCadaver);
-    platform::ui::DDX_Text(pDX, kAge, m_age);
-    platform::ui::DDX_Text(pDX, kMass, m_mass);
+    platform::ui::DDX_Radio(pDX, IDC_ORIENTATION_FROM_ANGLE, m_orientationChoice);
+    platform::ui::DDX_Check(pDX, IDC_FOUR_DOOR_VEHICLE, m_checkFourDoor);
+    platform::ui::DDX_Check(pDX, IDC_BIAS_REMOVAL, m_checkBiasRemoval);
+    platform::ui::DDX_Check(pDX, IDC_CADAVER, m_checkCadaver);
+    platform::ui::DDX_Text(pDX, IDC_AGE, m_age);
+    platform::ui::DDX_Text(pDX, IDC_MASS, m_mass);
     if (m_initialised && pDX->m_saveAndValidate) {
         m_fourDoorVehicle = m_checkFourDoor != 0;
         m_biasRemoval = m_checkBiasRemoval != 0;
@@ -56,14 +48,14 @@ void YqTtiDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 
 void YqTtiDlg::EnableCadaverData(bool enable)
 {
-    for (const int id : {kAgeLabel, kAge, kMassLabel, kMass})
+    for (const int id : {IDC_AGE_LABEL, IDC_AGE, IDC_MASS_LABEL, IDC_MASS})
         GetDlgItem(id)->EnableWindow(enable);
 }
 
 void YqTtiDlg::OnCadaverClicked()
 {
     // Only the box is read: a half-typed age or mass is no reason for a message here.
-    m_checkCadaver = IsDlgButtonChecked(kCadaver);
+    m_checkCadaver = IsDlgButtonChecked(IDC_CADAVER);
     EnableCadaverData(m_checkCadaver != 0);
 }
 
@@ -74,7 +66,7 @@ void YqTtiDlg::OnOkClicked()
     // The cadaver formula scales by the mass: without one it has no meaning.
     if (m_checkCadaver != 0 && m_mass <= 0) {
         platform::ui::AfxMessageBox("Please enter a mass greater than 0.", platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
-        auto* mass = GetDlgItemAs<platform::ui::CEdit>(kMass);
+        auto* mass = GetDlgItemAs<platform::ui::CEdit>(IDC_MASS);
         mass->SetFocus();
         mass->SetSel(0, -1);
         return;

@@ -1,13 +1,14 @@
-// The viscous criteria options dialog (template 305).
+// The viscous criteria options dialog (IDD_VC_OPTIONS).
 #include "criteria/dialogs/VcDlg.h"
 
 #include "criteria/dialogs/OptionDialogTemplates.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/ui/DataExchange.h"
 
 using platform::ui::IDOK;
 using platform::ui::Notification;
 
-YqVcDlg::YqVcDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(305), parent)
+YqVcDlg::YqVcDlg(platform::ui::CWnd* parent) : CDialog(OptionDialogTemplate(IDD_VC_OPTIONS), parent)
 {
     SetHandler(Notification::Clicked, IDOK, [this] { OnOkClicked(); });
 }
@@ -21,8 +22,8 @@ bool YqVcDlg::OnInitDialog()
 
 void YqVcDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
 {
-    platform::ui::DDX_Radio(pDX, 1004, m_orientationChoice);
-    platform::ui::DDX_Radio(pDX, 1012, m_methodChoice);
+    platform::ui::DDX_Radio(pDX, IDC_CONFIGURATION_FROM_ANGLE, m_orientationChoice);
+    platform::ui::DDX_Radio(pDX, IDC_DISPLACEMENT_METHOD, m_methodChoice);
 }
 
 void YqVcDlg::OnOkClicked()

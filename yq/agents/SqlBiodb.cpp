@@ -1,89 +1,71 @@
-// The statements of BIODB, each put together from its select list, table, filter and order.
+// The statements of BIODB, each put together from its record's select list, its table, filter and order.
 #include "yq/agents/SqlBiodb.h"
 
 #include "yq/agents/SqlShared.h"
+#include "yq/model/Photos.h"
+#include "yq/model/Reports.h"
+#include "yq/model/Track.h"
+#include "yq/model/Videos.h"
+#include "yq/model/bio/Anthropometric.h"
+#include "yq/model/bio/BiologicalOccupant.h"
+#include "yq/model/bio/ChestBandGauge.h"
+#include "yq/model/bio/ChestBandOccupant.h"
+#include "yq/model/bio/DummyOccupant.h"
+#include "yq/model/bio/Instrumentation.h"
+#include "yq/model/bio/OccupantInjury.h"
+#include "yq/model/bio/Restraint.h"
+#include "yq/model/bio/RibBending.h"
+#include "yq/model/bio/Test.h"
 
 namespace yq {
 
 namespace {
 
-// Select lists up to SECURITY, which only the production statements add.
-const std::string kTest =
-    "SELECT TSTNO, VERNO, TITLE, TSTOBJ, TSTDAT, TSTPRF, TSTPRFD, CONNO, TSTREF, TSTCFN, "
-    "TSTCFND, TEMP, RECTYP, RECTYPD, LINK, LINKD, CLSSPD, IMPANG, TOTCRV, OCCTYP, OCCTYPD, "
-    "TSTCOM";
-const std::string kAnth =
-    "SELECT TSTNO, STATUR, SHLDHT, VRTSYM, WASTHT, SHLDBD, CHSTBD, WASTBD, HIPBD, SHLDEL, "
-    "FARMHD, TIBLHT, ANKLHT, FOOTBD, FOOTLN, HDTROC, SEATHT, KNEEHT, HEADLN, HEADBD, HEADCH, "
-    "BICPCR, ELBWCR, FARMCR, WRSTCR, THGHCR, LTGHCR, KNEECR, CALFCR, ANKLCR, NECKCR, SCYECR, "
-    "CHSTCR, WASTCR, BUTTCR, CHSTDP, WASTDP, BUTTDP, INSCYE";
-const std::string kBocc =
-    "SELECT TSTNO, BOCCLOC, BOCCLOCD, BOCCSEX, BOCCSEXD, BSEPOSN, BSEPOSND, OCCAGE, OCCWT, "
-    "BCOMPWT, FRCTRB, RBFRCT, OCCREF, NOTEST, DTEDTH, CSEDTH, CADAPP, BEDCON, CADAN, AORPRE, "
-    "CERPRE, PULPRE, BMC, BMCLOC, BMCUNITS, BMCMETHOD, BMCCOM, BOCCOM";
-const std::string kDocc =
-    "SELECT TSTNO, DOCCLOC, DOCCLOCD, DOCCSEX, DOCCSEXD, DSEPOSN, DSEPOSND, HIC, T1, T2, "
-    "CLIP3M, LFEM, RFEM, CSI, LBELT, SBELT, TTI, PELVG, CTI, VC, CMAX, NIJ, MTHCAL, MTHCALD, "
-    "DUMSIZ, DUMSIZD, DUMMAN, DUMMOD, DUMDSC, DCOMPWT, DOCCOM";
-const std::string kChbd =
-    "SELECT TSTNO, BANDNO, CHSDPT, CHSBRD, BANLEN, ANTLOC, POSLOC, GAGSTR, DISSTR, GAGSPN, "
-    "DISSPN, TOTGAG, CHBCOM";
-const std::string kGage = "SELECT TSTNO, BANDNO, GAGENO, GAGDIS, CURNO, GAGCOM";
-const std::string kInst =
-    "SELECT TSTNO, CURNO, SENTYP, SENTYPD, SENLOC, SENLOCD, SENATT, SENATTD, AXIS, AXISD, "
-    "XUNITS, XUNITSD, YUNITS, YUNITSD, PREFIL, PREMAX, PREMIN, INSMAN, CALDAT, INSRAT, "
-    "CHLMAX, INIVEL, NFP, NLP, DELT, DASTAT, DASTATD, SCFCTR, CHSTAT, CHSTATD, INSCOM, XTYPE, "
-    "YTYPE, SIGNALNAME, SIGCREDATE, SIGREVDATE, SCALEHISTORY, BIAS, BIASHISTORY";
-const std::string kOcci =
-    "SELECT TSTNO, INJNO, BODYRG, BODYRGD, ASPECT, ASPECTD, LESION, LESIOND, SYSORG, SYSORGD, "
-    "AIS, AISD, AIS90, INJCOM";
-const std::string kRest = "SELECT TSTNO, RSTNO, RSTTYP, RSTTYPD, RSTMNT, RSTMNTD, DEPLOY, DEPLOYD, RSTCOM";
-const std::string kRib =
-    "SELECT TSTNO, RIBNO, RIBLOC, RIBLOCD, RIBIN, NADIS, SPLEN, DEFL, LOAD, BRKLD, ARMAR, "
-    "RAREA";
-
-// BOCC and DOCC are their select lists with their tables, then the test filter.
-const std::string kBoccFrom = kBocc + SQL_SECURITY_COLUMN + " FROM BIODB.BOCC";
-const std::string kHoldingBoccFrom = kBocc + " FROM BIODB.H_BOCC";
-const std::string kDoccFrom = kDocc + SQL_SECURITY_COLUMN + " FROM BIODB.DOCC";
-const std::string kHoldingDoccFrom = kDocc + " FROM BIODB.H_DOCC";
+constexpr ESqlTable kHolding = ESqlTable::kHolding;
 
 } // namespace
 
-const std::string SQL_BIODB_TRACK = SQL_TRACK_SELECT + " FROM BIODB.TRACK" + SQL_TEST_FILTER;
+const std::string SQL_BIODB_TRACK = SqlSelectFrom<CTrack>("BIODB", "TRACK") + SQL_TEST_FILTER;
 
-const std::string SQL_BIODB_TEST = kTest + SQL_SECURITY_COLUMN + " FROM BIODB.TEST" + SQL_TEST_FILTER;
-const std::string SQL_BIODB_H_TEST = kTest + " FROM BIODB.H_TEST" + SQL_TEST_FILTER;
-const std::string SQL_BIODB_ANTH = kAnth + SQL_SECURITY_COLUMN + " FROM BIODB.ANTH" + SQL_TEST_FILTER;
-const std::string SQL_BIODB_H_ANTH = kAnth + " FROM BIODB.H_ANTH" + SQL_TEST_FILTER;
-const std::string SQL_BIODB_BOCC = kBoccFrom + SQL_TEST_FILTER;
-const std::string SQL_BIODB_H_BOCC = kHoldingBoccFrom + SQL_TEST_FILTER;
-const std::string SQL_BIODB_DOCC = kDoccFrom + SQL_TEST_FILTER;
-const std::string SQL_BIODB_H_DOCC = kHoldingDoccFrom + SQL_TEST_FILTER;
+const std::string SQL_BIODB_TEST = SqlSelectFrom<bio::CTest>("BIODB", "TEST") + SQL_TEST_FILTER;
+const std::string SQL_BIODB_H_TEST = SqlSelectFrom<bio::CTest>("BIODB", "TEST", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_BIODB_ANTH = SqlSelectFrom<bio::CAnthropometric>("BIODB", "ANTH") + SQL_TEST_FILTER;
+const std::string SQL_BIODB_H_ANTH = SqlSelectFrom<bio::CAnthropometric>("BIODB", "ANTH", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_BIODB_BOCC = SqlSelectFrom<bio::CBiologicalOccupant>("BIODB", "BOCC") + SQL_TEST_FILTER;
+const std::string SQL_BIODB_H_BOCC =
+    SqlSelectFrom<bio::CBiologicalOccupant>("BIODB", "BOCC", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_BIODB_DOCC = SqlSelectFrom<bio::CDummyOccupant>("BIODB", "DOCC") + SQL_TEST_FILTER;
+const std::string SQL_BIODB_H_DOCC = SqlSelectFrom<bio::CDummyOccupant>("BIODB", "DOCC", kHolding) + SQL_TEST_FILTER;
 
 const std::string SQL_BIODB_CHBD =
-    kChbd + SQL_SECURITY_COLUMN + " FROM BIODB.CHBD" + SQL_TEST_FILTER + " ORDER BY BANDNO";
-const std::string SQL_BIODB_H_CHBD = kChbd + " FROM BIODB.H_CHBD" + SQL_TEST_FILTER + " ORDER BY BANDNO";
+    SqlSelectFrom<bio::CChestBandOccupant>("BIODB", "CHBD") + SQL_TEST_FILTER + " ORDER BY BANDNO";
+const std::string SQL_BIODB_H_CHBD =
+    SqlSelectFrom<bio::CChestBandOccupant>("BIODB", "CHBD", kHolding) + SQL_TEST_FILTER + " ORDER BY BANDNO";
 const std::string SQL_BIODB_GAGE =
-    kGage + SQL_SECURITY_COLUMN + " FROM BIODB.GAGE" + SQL_TEST_FILTER + " ORDER BY BANDNO, GAGENO";
-const std::string SQL_BIODB_H_GAGE = kGage + " FROM BIODB.H_GAGE" + SQL_TEST_FILTER + " ORDER BY BANDNO, GAGENO";
+    SqlSelectFrom<bio::CChestBandGauge>("BIODB", "GAGE") + SQL_TEST_FILTER + " ORDER BY BANDNO, GAGENO";
+const std::string SQL_BIODB_H_GAGE =
+    SqlSelectFrom<bio::CChestBandGauge>("BIODB", "GAGE", kHolding) + SQL_TEST_FILTER + " ORDER BY BANDNO, GAGENO";
 const std::string SQL_BIODB_INST =
-    kInst + SQL_SECURITY_COLUMN + " FROM BIODB.INST" + SQL_TEST_FILTER + " ORDER BY CURNO";
-const std::string SQL_BIODB_H_INST = kInst + " FROM BIODB.H_INST" + SQL_TEST_FILTER + " ORDER BY CURNO";
+    SqlSelectFrom<bio::CInstrumentation>("BIODB", "INST") + SQL_TEST_FILTER + " ORDER BY CURNO";
+const std::string SQL_BIODB_H_INST =
+    SqlSelectFrom<bio::CInstrumentation>("BIODB", "INST", kHolding) + SQL_TEST_FILTER + " ORDER BY CURNO";
 const std::string SQL_BIODB_OCCI =
-    kOcci + SQL_SECURITY_COLUMN + " FROM BIODB.OCCI" + SQL_TEST_FILTER + " ORDER BY INJNO";
-const std::string SQL_BIODB_H_OCCI = kOcci + " FROM BIODB.H_OCCI" + SQL_TEST_FILTER + " ORDER BY INJNO";
+    SqlSelectFrom<bio::COccupantInjury>("BIODB", "OCCI") + SQL_TEST_FILTER + " ORDER BY INJNO";
+const std::string SQL_BIODB_H_OCCI =
+    SqlSelectFrom<bio::COccupantInjury>("BIODB", "OCCI", kHolding) + SQL_TEST_FILTER + " ORDER BY INJNO";
 const std::string SQL_BIODB_REST =
-    kRest + SQL_SECURITY_COLUMN + " FROM BIODB.REST" + SQL_TEST_FILTER + " ORDER BY RSTNO";
-const std::string SQL_BIODB_H_REST = kRest + " FROM BIODB.H_REST" + SQL_TEST_FILTER + " ORDER BY RSTNO";
-const std::string SQL_BIODB_RIB = kRib + SQL_SECURITY_COLUMN + " FROM BIODB.RIB" + SQL_TEST_FILTER + " ORDER BY RIBNO";
-const std::string SQL_BIODB_H_RIB = kRib + " FROM BIODB.H_RIB" + SQL_TEST_FILTER + " ORDER BY RIBNO";
+    SqlSelectFrom<bio::CRestraint>("BIODB", "REST") + SQL_TEST_FILTER + " ORDER BY RSTNO";
+const std::string SQL_BIODB_H_REST =
+    SqlSelectFrom<bio::CRestraint>("BIODB", "REST", kHolding) + SQL_TEST_FILTER + " ORDER BY RSTNO";
+const std::string SQL_BIODB_RIB = SqlSelectFrom<bio::CRibBending>("BIODB", "RIB") + SQL_TEST_FILTER + " ORDER BY RIBNO";
+const std::string SQL_BIODB_H_RIB =
+    SqlSelectFrom<bio::CRibBending>("BIODB", "RIB", kHolding) + SQL_TEST_FILTER + " ORDER BY RIBNO";
 
-const std::string SQL_BIODB_PHOTOS = SQL_PHOTO_SELECT + " FROM BIODB.PHOTOS" + SQL_PHOTOS_FILTER;
-const std::string SQL_BIODB_PHOTO = SQL_PHOTO_SELECT + " FROM BIODB.PHOTOS" + SQL_PHOTO_FILTER;
-const std::string SQL_BIODB_REPORTS = SQL_REPORT_SELECT + " FROM BIODB.REPORTS" + SQL_REPORTS_FILTER;
-const std::string SQL_BIODB_REPORT = SQL_REPORT_SELECT + " FROM BIODB.REPORTS" + SQL_REPORT_FILTER;
-const std::string SQL_BIODB_VIDEOS = SQL_VIDEO_SELECT + " FROM BIODB.VIDEOS" + SQL_VIDEOS_FILTER;
-const std::string SQL_BIODB_VIDEO = SQL_VIDEO_SELECT + " FROM BIODB.VIDEOS" + SQL_VIDEO_FILTER;
+const std::string SQL_BIODB_PHOTOS = SqlSelectFrom<CPhotos>("BIODB", "PHOTOS") + SQL_PHOTOS_FILTER;
+const std::string SQL_BIODB_PHOTO = SqlSelectFrom<CPhotos>("BIODB", "PHOTOS") + SQL_PHOTO_FILTER;
+const std::string SQL_BIODB_REPORTS = SqlSelectFrom<CReports>("BIODB", "REPORTS") + SQL_REPORTS_FILTER;
+const std::string SQL_BIODB_REPORT = SqlSelectFrom<CReports>("BIODB", "REPORTS") + SQL_REPORT_FILTER;
+const std::string SQL_BIODB_VIDEOS = SqlSelectFrom<CVideos>("BIODB", "VIDEOS") + SQL_VIDEOS_FILTER;
+const std::string SQL_BIODB_VIDEO = SqlSelectFrom<CVideos>("BIODB", "VIDEOS") + SQL_VIDEO_FILTER;
 
 } // namespace yq

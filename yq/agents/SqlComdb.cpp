@@ -1,55 +1,52 @@
-// The statements of COMDB, each put together from its select list, table, filter and order.
+// The statements of COMDB, each put together from its record's select list, its table, filter and order.
 #include "yq/agents/SqlComdb.h"
 
 #include "yq/agents/SqlShared.h"
+#include "yq/model/Photos.h"
+#include "yq/model/Reports.h"
+#include "yq/model/Track.h"
+#include "yq/model/Videos.h"
+#include "yq/model/com/Component.h"
+#include "yq/model/com/Configuration.h"
+#include "yq/model/com/Instrumentation.h"
+#include "yq/model/com/Test.h"
+#include "yq/model/com/Vehicle.h"
 
 namespace yq {
 
 namespace {
 
-const std::string kTest =
-    "SELECT TSTNO, VERNO, TITLE, TSTOBJ, TSTDAT, TSTPRF, TSTPRFD, CONNO, TSTREF, TSTTYP, "
-    "TSTTYPD, TEMP, TOTCRV, TSTCOM";
-const std::string kVeh =
-    "SELECT TSTNO, VEHNO, MAKE, MAKED, MODEL, MODELD, YEAR, ZORVANO, BODY, BODYD, VIN, "
-    "CRTEST, CRTESTD, VEHCOM, VIMFNO, LOAD, ENGINE, ENGDSP, TRANSM, FUEL, EQUIP";
-const std::string kComp =
-    "SELECT TSTNO, VEHNO, CMPNO, CMPNT, CMPNTD, CMPTYP, CMPTYPD, CMPWGT, MODIND, MODINDD, "
-    "MODDSC, OCCTYP, OCCTYPD, DUMSIZ, DUMSIZD, DUMMAN, CMPCOM";
-const std::string kConf =
-    "SELECT TSTNO, VEHNO, CMPNO, CNFNO, TSTDEV, TSTDEVD, DEVSPD, DEVCOM, CONFIG, CONFIGD, "
-    "CMPSPD, CNTANG, CNTLOC1, CNTLOC2, CNTCOM, CNFCOM";
-const std::string kInst =
-    "SELECT TSTNO, VEHNO, CMPNO, CNFNO, CURNO, SENTYP, SENTYPD, SENATT, SENATTD, AXIS, AXISD, "
-    "XUNITS, XUNITSD, YUNITS, YUNITSD, PREFIL, PREMAX, PREMIN, INSMAN, CALDAT, INSRAT, "
-    "CHLMAX, INIVEL, NFP, NLP, DELT, DASTAT, DASTATD, SCFCTR, CHSTAT, CHSTATD, INSCOM, XTYPE, "
-    "YTYPE, SIGNALNAME, SIGCREDATE, SIGREVDATE, SCALEHISTORY, BIAS, BIASHISTORY";
+constexpr ESqlTable kHolding = ESqlTable::kHolding;
 
 } // namespace
 
-const std::string SQL_COMDB_TRACK = SQL_TRACK_SELECT + " FROM COMDB.TRACK" + SQL_TEST_FILTER;
+// No component record has a SECURITY column, so both forms select the same columns.
+const std::string SQL_COMDB_TRACK = SqlSelectFrom<CTrack>("COMDB", "TRACK") + SQL_TEST_FILTER;
 
-const std::string SQL_COMDB_TEST = kTest + " FROM COMDB.TEST" + SQL_TEST_FILTER;
-const std::string SQL_COMDB_H_TEST = kTest + " FROM COMDB.H_TEST" + SQL_TEST_FILTER;
+const std::string SQL_COMDB_TEST = SqlSelectFrom<com::CTest>("COMDB", "TEST") + SQL_TEST_FILTER;
+const std::string SQL_COMDB_H_TEST = SqlSelectFrom<com::CTest>("COMDB", "TEST", kHolding) + SQL_TEST_FILTER;
 
-const std::string SQL_COMDB_VEH = kVeh + " FROM COMDB.VEH" + SQL_TEST_FILTER + " ORDER BY VEHNO";
-const std::string SQL_COMDB_H_VEH = kVeh + " FROM COMDB.H_VEH" + SQL_TEST_FILTER + " ORDER BY VEHNO";
-const std::string SQL_COMDB_COMP = kComp + " FROM COMDB.COMP" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO";
-const std::string SQL_COMDB_H_COMP = kComp + " FROM COMDB.H_COMP" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO";
+const std::string SQL_COMDB_VEH = SqlSelectFrom<com::CVehicle>("COMDB", "VEH") + SQL_TEST_FILTER + " ORDER BY VEHNO";
+const std::string SQL_COMDB_H_VEH =
+    SqlSelectFrom<com::CVehicle>("COMDB", "VEH", kHolding) + SQL_TEST_FILTER + " ORDER BY VEHNO";
+const std::string SQL_COMDB_COMP =
+    SqlSelectFrom<com::CComponent>("COMDB", "COMP") + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO";
+const std::string SQL_COMDB_H_COMP =
+    SqlSelectFrom<com::CComponent>("COMDB", "COMP", kHolding) + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO";
 const std::string SQL_COMDB_CONF =
-    kConf + " FROM COMDB.CONF" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO";
+    SqlSelectFrom<com::CConfiguration>("COMDB", "CONF") + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO";
 const std::string SQL_COMDB_H_CONF =
-    kConf + " FROM COMDB.H_CONF" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO";
+    SqlSelectFrom<com::CConfiguration>("COMDB", "CONF", kHolding) + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO";
 const std::string SQL_COMDB_INST =
-    kInst + " FROM COMDB.INST" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO, CURNO";
-const std::string SQL_COMDB_H_INST =
-    kInst + " FROM COMDB.H_INST" + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO, CURNO";
+    SqlSelectFrom<com::CInstrumentation>("COMDB", "INST") + SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO, CURNO";
+const std::string SQL_COMDB_H_INST = SqlSelectFrom<com::CInstrumentation>("COMDB", "INST", kHolding) +
+                                     SQL_TEST_FILTER + " ORDER BY VEHNO, CMPNO, CNFNO, CURNO";
 
-const std::string SQL_COMDB_PHOTOS = SQL_PHOTO_SELECT + " FROM COMDB.PHOTOS" + SQL_PHOTOS_FILTER;
-const std::string SQL_COMDB_PHOTO = SQL_PHOTO_SELECT + " FROM COMDB.PHOTOS" + SQL_PHOTO_FILTER;
-const std::string SQL_COMDB_REPORTS = SQL_REPORT_SELECT + " FROM COMDB.REPORTS" + SQL_REPORTS_FILTER;
-const std::string SQL_COMDB_REPORT = SQL_REPORT_SELECT + " FROM COMDB.REPORTS" + SQL_REPORT_FILTER;
-const std::string SQL_COMDB_VIDEOS = SQL_VIDEO_SELECT + " FROM COMDB.VIDEOS" + SQL_VIDEOS_FILTER;
-const std::string SQL_COMDB_VIDEO = SQL_VIDEO_SELECT + " FROM COMDB.VIDEOS" + SQL_VIDEO_FILTER;
+const std::string SQL_COMDB_PHOTOS = SqlSelectFrom<CPhotos>("COMDB", "PHOTOS") + SQL_PHOTOS_FILTER;
+const std::string SQL_COMDB_PHOTO = SqlSelectFrom<CPhotos>("COMDB", "PHOTOS") + SQL_PHOTO_FILTER;
+const std::string SQL_COMDB_REPORTS = SqlSelectFrom<CReports>("COMDB", "REPORTS") + SQL_REPORTS_FILTER;
+const std::string SQL_COMDB_REPORT = SqlSelectFrom<CReports>("COMDB", "REPORTS") + SQL_REPORT_FILTER;
+const std::string SQL_COMDB_VIDEOS = SqlSelectFrom<CVideos>("COMDB", "VIDEOS") + SQL_VIDEOS_FILTER;
+const std::string SQL_COMDB_VIDEO = SqlSelectFrom<CVideos>("COMDB", "VIDEOS") + SQL_VIDEO_FILTER;
 
 } // namespace yq

@@ -1,35 +1,45 @@
-// Pieces that the statements of the three test schemas share: select lists of TRACK and the media tables, filters.
+// What the statements of the three test schemas share: the select lists built from the record classes, and filters.
 #pragma once
 
-#include <string>
+#include "yq/model/Column.h"
 
-// The pieces are inline variables: every file that includes this header before
-// it builds its statements finds them built, whatever the order of the files.
+#include <string>
+#include <string_view>
+
+// The filters are inline variables and the record classes' column lists are
+// constant tables: every file that includes this header finds them built
+// before its statements, whatever the order of the files.
 namespace yq {
 
-// TRACK, the same 21 columns in every schema.
-inline const std::string SQL_TRACK_SELECT =
-    "SELECT TSTNO, TSTPRF, TSTREF, STATUS, COTR, COTRPROXY, QCDATE, DATALOADDATE, DATARCPTDATE, "
-    "DATACOMMENT, PAPERREPORTEXISTS, ELECREPORTEXISTS, ELECREPTTSTNO, ELECREPTCOMMENT, HARDFILMEXISTS, "
-    "ELECVIDEOEXISTS, ELECVIDEOTSTNO, ELECVIDEOCOMMENT, PHOTOEXISTS, PHOTOTSTNO, PHOTOCOMMENT";
+// Which table of a pair a statement reads: the production table, or its
+// holding twin ("H_" before the name), which has no SECURITY column.
+enum class ESqlTable { kProduction, kHolding };
 
-inline const std::string SQL_PHOTO_SELECT =
-    "SELECT PHOTOTSTNO, PHOTONO, ORIG_FILENAME, ORIG_CDLABEL, COMMENTS, FILENAME, FILESIZE, MIMETYPE, "
-    "SECURITY, PHOTOLOADDATE";
-
-inline const std::string SQL_REPORT_SELECT =
-    "SELECT REPTTSTNO, REPNO, ORIG_CDLABEL, ORIG_FILENAME, FILENAME, TOTALPAGES, FILESIZE, MIMETYPE, "
-    "SECURITY, ELECREPTLOADDATE";
-
-inline const std::string SQL_VIDEO_SELECT =
-    "SELECT VIDEOTSTNO, CAMNO, VSCFACTOR, VIEWDESC, ORIG_FILENAME, ORIG_CDLABEL, COMMENTS, FILENAME, "
-    "FILESIZE, MIMETYPE, SECURITY, ELECVIDEOLOADDATE";
+// "SELECT " + the columns of the record class R in their order + " FROM " +
+// schema + "." + table: the list that makes R's members, its EV5 layouts and
+// its schema table. The holding form reads the H_ table and leaves SECURITY out.
+template <class R>
+std::string SqlSelectFrom(std::string_view schema, std::string_view table, ESqlTable form = ESqlTable::kProduction)
+{
+    const bool holding = form == ESqlTable::kHolding;
+    std::string text = "SELECT ";
+    const char* separator = "";
+    for (const CColumn<R>& column : R::Columns()) {
+        if (holding && column.GetCode() == "SECURITY")
+            continue;
+        text += separator;
+        text += column.GetCode();
+        separator = ", ";
+    }
+    text += " FROM ";
+    text += schema;
+    text += holding ? ".H_" : ".";
+    text += table;
+    return text;
+}
 
 // The rows of one test.
 inline const std::string SQL_TEST_FILTER = " WHERE TSTNO=:TSTNO<int>";
-
-// The last column of a production statement; its holding twin goes without it.
-inline const std::string SQL_SECURITY_COLUMN = ", SECURITY";
 
 // Filters and orders of the media tables: all items of a test, or one item.
 inline const std::string SQL_PHOTOS_FILTER = " WHERE PHOTOTSTNO=:PHOTOTSTNO<int> ORDER BY PHOTOTSTNO, PHOTONO";

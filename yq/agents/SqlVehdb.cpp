@@ -1,74 +1,50 @@
-// The statements of VEHDB, each put together from its select list, table and filter.
+// The statements of VEHDB, each put together from its record's select list, its table and filter.
 #include "yq/agents/SqlVehdb.h"
 
 #include "yq/agents/SqlShared.h"
+#include "yq/model/Photos.h"
+#include "yq/model/Reports.h"
+#include "yq/model/Track.h"
+#include "yq/model/Videos.h"
+#include "yq/model/veh/Barrier.h"
+#include "yq/model/veh/Instrumentation.h"
+#include "yq/model/veh/Intrusion.h"
+#include "yq/model/veh/Occupant.h"
+#include "yq/model/veh/Restraint.h"
+#include "yq/model/veh/Test.h"
+#include "yq/model/veh/Vehicle.h"
 
 namespace yq {
 
 namespace {
 
-// Select lists up to SECURITY, which only the production statements add.
-const std::string kTest =
-    "SELECT TSTNO, VERNO, TITLE, TSTOBJ, TSTDAT, TSTPRF, TSTPRFD, CONNO, TSTREF, TSTTYP, "
-    "TSTTYPD, TSTCFN, TSTCFND, TKSURF, TKSURFD, TKCOND, TKCONDD, TEMP, RECTYP, RECTYPD, LINK, "
-    "LINKD, CLSSPD, IMPANG, OFFSET, IMPPNT, MEASUR, MEASURD, TOTCRV, TSTCOM";
-const std::string kBar = "SELECT TSTNO, BARRIG, BARRIGD, BARSHP, BARSHPD, BARANG, BARDIA, BARCOM";
-const std::string kVeh =
-    "SELECT TSTNO, VEHNO, MAKE, MAKED, MODEL, MODELD, YEAR, ZORVANO, BODY, BODYD, VIN, "
-    "ENGINE, ENGINED, ENGDSP, TRANSM, TRANSMD, VEHTWT, CURBWT, WHLBAS, VEHLEN, VEHWID, VEHCG, "
-    "STRSEP, STRSEPD, COLMEC, COLMECD, MODIND, MODINDD, MODDSC, BX1, BX2, BX3, BX4, BX5, BX6, "
-    "BX7, BX8, BX9, BX10, BX11, BX12, BX13, BX14, BX15, BX16, BX17, BX18, BX19, BX20, BX21, "
-    "VEHSPD, CRBANG, PDOF, BMPENG, BMPENGD, SILENG, SILENGD, APLENG, APLENGD, DPD1, DPD2, "
-    "DPD3, DPD4, DPD5, DPD6, VDI, LENCNT, DAMDST, CRHDST, AX1, AX2, AX3, AX4, AX5, AX6, AX7, "
-    "AX8, AX9, AX10, AX11, AX12, AX13, AX14, AX15, AX16, AX17, AX18, AX19, AX20, AX21, "
-    "CARANG, VEHOR, VEHCOM";
-const std::string kOcc =
-    "SELECT TSTNO, VEHNO, OCCLOC, OCCLOCD, OCCTYP, OCCTYPD, OCCAGE, OCCSEX, OCCSEXD, OCCHT, "
-    "OCCWT, MTHCAL, MTHCALD, DUMSIZ, DUMSIZD, DUMMAN, DUMMOD, DUMDSC, HH, HW, HR, HS, CD, CS, "
-    "AD, HD, KD, HB, NB, CB, KB, SEPOSN, SEPOSND, CNTRH1, CNTRH1D, CNTRH2, CNTRH2D, CNTRC1, "
-    "CNTRC1D, CNTRC2, CNTRC2D, CNTRL1, CNTRL1D, CNTRL2, CNTRL2D, HIC, T1, T2, CLIP3M, LFEM, "
-    "RFEM, CSI, LBELT, SBELT, TTI, PELVG, OCCCOM";
-const std::string kRest =
-    "SELECT TSTNO, VEHNO, OCCLOC, OCCLOCD, RSTNO, RSTTYP, RSTTYPD, RSTMNT, RSTMNTD, DEPLOY, "
-    "DEPLOYD, RSTCOM";
-const std::string kInst =
-    "SELECT TSTNO, VEHNO, CURNO, SENTYP, SENTYPD, SENLOC, SENLOCD, SENATT, SENATTD, AXIS, "
-    "AXISD, XUNITS, XUNITSD, YUNITS, YUNITSD, PREFIL, PREMAX, PREMIN, INSMAN, CALDAT, INSRAT, "
-    "CHLMAX, INIVEL, NFP, NLP, DELT, DASTAT, DASTATD, SCFCTR, CHSTAT, CHSTATD, INSCOM, XTYPE, "
-    "YTYPE, SIGNALNAME, SIGCREDATE, SIGREVDATE, SCALEHISTORY, BIAS, BIASHISTORY";
-const std::string kIntrusion =
-    "SELECT TSTNO, VEHNO, IPNO, IPLOC, IPLOCD, IPCOM, IPCOMD, BIX, BIY, BIZ, AIX, AIY, AIZ, "
-    "TSTREF";
-
-// OCC is its select list with its table, then the test filter.
-const std::string kOccFrom = kOcc + SQL_SECURITY_COLUMN + " FROM VEHDB.OCC";
-const std::string kHoldingOccFrom = kOcc + " FROM VEHDB.H_OCC";
+constexpr ESqlTable kHolding = ESqlTable::kHolding;
 
 } // namespace
 
-const std::string SQL_VEHDB_TRACK = SQL_TRACK_SELECT + " FROM VEHDB.TRACK" + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_TRACK = SqlSelectFrom<CTrack>("VEHDB", "TRACK") + SQL_TEST_FILTER;
 
-const std::string SQL_VEHDB_TEST = kTest + SQL_SECURITY_COLUMN + " FROM VEHDB.TEST" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_H_TEST = kTest + " FROM VEHDB.H_TEST" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_BAR = kBar + SQL_SECURITY_COLUMN + " FROM VEHDB.BAR" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_H_BAR = kBar + " FROM VEHDB.H_BAR" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_VEH = kVeh + SQL_SECURITY_COLUMN + " FROM VEHDB.VEH" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_H_VEH = kVeh + " FROM VEHDB.H_VEH" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_OCC = kOccFrom + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_H_OCC = kHoldingOccFrom + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_REST = kRest + SQL_SECURITY_COLUMN + " FROM VEHDB.REST" + SQL_TEST_FILTER;
-const std::string SQL_VEHDB_H_REST = kRest + " FROM VEHDB.H_REST" + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_TEST = SqlSelectFrom<veh::CTest>("VEHDB", "TEST") + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_H_TEST = SqlSelectFrom<veh::CTest>("VEHDB", "TEST", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_BAR = SqlSelectFrom<veh::CBarrier>("VEHDB", "BAR") + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_H_BAR = SqlSelectFrom<veh::CBarrier>("VEHDB", "BAR", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_VEH = SqlSelectFrom<veh::CVehicle>("VEHDB", "VEH") + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_H_VEH = SqlSelectFrom<veh::CVehicle>("VEHDB", "VEH", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_OCC = SqlSelectFrom<veh::COccupant>("VEHDB", "OCC") + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_H_OCC = SqlSelectFrom<veh::COccupant>("VEHDB", "OCC", kHolding) + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_REST = SqlSelectFrom<veh::CRestraint>("VEHDB", "REST") + SQL_TEST_FILTER;
+const std::string SQL_VEHDB_H_REST = SqlSelectFrom<veh::CRestraint>("VEHDB", "REST", kHolding) + SQL_TEST_FILTER;
 const std::string SQL_VEHDB_INST =
-    kInst + SQL_SECURITY_COLUMN + " FROM VEHDB.INST" + SQL_TEST_FILTER + " ORDER BY CURNO";
-const std::string SQL_VEHDB_H_INST = kInst + " FROM VEHDB.H_INST" + SQL_TEST_FILTER + " ORDER BY CURNO";
-const std::string SQL_VEHDB_INTRUSION =
-    kIntrusion + SQL_SECURITY_COLUMN + " FROM VEHDB.INTRUSION" + SQL_TEST_FILTER;
+    SqlSelectFrom<veh::CInstrumentation>("VEHDB", "INST") + SQL_TEST_FILTER + " ORDER BY CURNO";
+const std::string SQL_VEHDB_H_INST =
+    SqlSelectFrom<veh::CInstrumentation>("VEHDB", "INST", kHolding) + SQL_TEST_FILTER + " ORDER BY CURNO";
+const std::string SQL_VEHDB_INTRUSION = SqlSelectFrom<veh::CIntrusion>("VEHDB", "INTRUSION") + SQL_TEST_FILTER;
 
-const std::string SQL_VEHDB_PHOTOS = SQL_PHOTO_SELECT + " FROM VEHDB.PHOTOS" + SQL_PHOTOS_FILTER;
-const std::string SQL_VEHDB_PHOTO = SQL_PHOTO_SELECT + " FROM VEHDB.PHOTOS" + SQL_PHOTO_FILTER;
-const std::string SQL_VEHDB_REPORTS = SQL_REPORT_SELECT + " FROM VEHDB.REPORTS" + SQL_REPORTS_FILTER;
-const std::string SQL_VEHDB_REPORT = SQL_REPORT_SELECT + " FROM VEHDB.REPORTS" + SQL_REPORT_FILTER;
-const std::string SQL_VEHDB_VIDEOS = SQL_VIDEO_SELECT + " FROM VEHDB.VIDEOS" + SQL_VIDEOS_FILTER;
-const std::string SQL_VEHDB_VIDEO = SQL_VIDEO_SELECT + " FROM VEHDB.VIDEOS" + SQL_VIDEO_FILTER;
+const std::string SQL_VEHDB_PHOTOS = SqlSelectFrom<CPhotos>("VEHDB", "PHOTOS") + SQL_PHOTOS_FILTER;
+const std::string SQL_VEHDB_PHOTO = SqlSelectFrom<CPhotos>("VEHDB", "PHOTOS") + SQL_PHOTO_FILTER;
+const std::string SQL_VEHDB_REPORTS = SqlSelectFrom<CReports>("VEHDB", "REPORTS") + SQL_REPORTS_FILTER;
+const std::string SQL_VEHDB_REPORT = SqlSelectFrom<CReports>("VEHDB", "REPORTS") + SQL_REPORT_FILTER;
+const std::string SQL_VEHDB_VIDEOS = SqlSelectFrom<CVideos>("VEHDB", "VIDEOS") + SQL_VIDEOS_FILTER;
+const std::string SQL_VEHDB_VIDEO = SqlSelectFrom<CVideos>("VEHDB", "VIDEOS") + SQL_VIDEO_FILTER;
 
 } // namespace yq

@@ -28,16 +28,44 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY",   "FEBRUARY
     throw std::logic_error(message);
 }
 
-// A whole number, optionally followed by a point and zeros only.
+// The text without its points.
+std::string WithoutPoints(std::string_view text)
+{
+    std::string rest;
+    rest.reserve(text.size());
+    for (const char c : text)
+        if (c != '.')
+            rest += c;
+    return rest;
+}
+
+// Whether every point of a number groups its digits by threes ("1.000",
+// "-12.345.678") or ends it ("12."), as older files write whole numbers.
+bool PointsGroupDigits(std::string_view text)
+{
+    if (!text.empty() && text.back() == '.')
+        text.remove_suffix(1);
+    std::size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return true;
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    if (point <= sign || point - sign > 3)
+        return false;
+    for (; point < text.size(); point += 4) {
+        if (text[point] != '.' || text.size() - point < 4)
+            return false;
+        if (text.substr(point + 1, 3).find('.') != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+// A whole number, with points as PointsGroupDigits allows; nothing otherwise.
 std::optional<int> WholeNumber(std::string_view text)
 {
-    const auto point = text.find('.');
-    if (point != std::string_view::npos) {
-        if (text.find_first_not_of('0', point + 1) != std::string_view::npos)
-            return std::nullopt;
-        text = text.substr(0, point);
-    }
-    return TryStringToInt(text);
+    if (!PointsGroupDigits(text))
+        return std::nullopt;
+    return TryStringToInt(WithoutPoints(text));
 }
 
 // n in decimal, with a zero put in front of a single digit (as %02d does).
@@ -79,7 +107,7 @@ int CEV5::ToIntColumn(const std::string& text, const std::string& column)
         return 0;
     if (const auto value = WholeNumber(trimmed))
         return *value;
-    FailConversion(trimmed, column);
+    FailConversion(WithoutPoints(trimmed), column);
 }
 
 std::optional<int> CEV5::TryToInt(const std::string& text)

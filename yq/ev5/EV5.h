@@ -69,8 +69,10 @@ public:
     std::string_view GetFileExtension() const { return m_extension ? "e5x" : "ev5"; }
 
     // A field as an int: white space around it is removed; the empty text is
-    // 0; a whole decimal number in the range of int, which may end in a point
-    // and zeros ("12.", "12.0"). Else "Failure to convert the value: " and the text.
+    // 0; a whole decimal number in the range of int, whose points may group
+    // its digits by threes or end it ("1.000" is 1000, "12." is 12). Else
+    // "Failure to convert the value: " and the text without its points: a
+    // point elsewhere ("1.5", "12.0") is refused, never read as a fraction.
     static int ToInt(const std::string& text);
     // As ToInt; a failure names the column when one is given.
     static int ToIntColumn(const std::string& text, const std::string& column);

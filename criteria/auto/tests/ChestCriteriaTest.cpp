@@ -4,9 +4,8 @@
 #include "criteria/auto/AutoTTI.h"
 #include "criteria/auto/AutoVc.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/CriterionReadout.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,6 +21,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
 
@@ -40,7 +40,7 @@ std::vector<double> Humps()
     });
 }
 
-TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheClipItShows)
+TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheCumulativeClip)
 {
     CVehicleTestData data;
     data.AddOccupant("01", "H3", "50");
@@ -60,15 +60,14 @@ TEST(ChestCriteriaTest, ChestAccelerationIsColouredByTheClipItShows)
 
     EXPECT_DOUBLE_EQ(clip.GetValue(), direct.GetResult());
     EXPECT_DOUBLE_EQ(clip.GetCumulativeClip(), cumulative);
-    EXPECT_EQ(clip.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(clip.GetColumnText(6), Cell(direct.GetClipStartTime()));
-    EXPECT_EQ(clip.GetColumnText(7), Cell(direct.GetClipEndTime()));
-    EXPECT_EQ(clip.GetColumnText(8), G6(cumulative));
+    EXPECT_THAT(ResultTexts(clip), ElementsAre(G6(direct.GetResult()), Cell(direct.GetClipStartTime()),
+                                               Cell(direct.GetClipEndTime()), G6(cumulative)));
     EXPECT_EQ(clip.GetColumnTitle(2), "Occloc");
     EXPECT_EQ(clip.GetColumnTitle(8), "Cummulative Clip");
     ASSERT_LT(direct.GetResult(), 48.0);
     ASSERT_GE(cumulative, 60.0);
-    EXPECT_EQ(Colour(clip, 5), YqBelvantis::kGreen);
+    // The clip is under the 60 G limit, the cumulative clip over it: an exceedance.
+    EXPECT_EQ(Colour(clip, 5), YqBelvantis::kRed);
     EXPECT_EQ(Colour(clip, 8), YqBelvantis::kWhite);
     EXPECT_EQ(clip.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS /CFC180 /CRITICAL_VALUE60");
 
@@ -101,9 +100,8 @@ TEST(ChestCriteriaTest, ChestDeflection)
     ASSERT_TRUE(direct.Compute(s));
     EXPECT_DOUBLE_EQ(deflection.GetValue(), direct.GetResult());
     EXPECT_NEAR(direct.GetResult(), 52.0, 0.5);
-    EXPECT_EQ(deflection.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(deflection.GetColumnText(6), Cell(direct.GetPeakExtension()));
-    EXPECT_EQ(deflection.GetColumnText(7), "V0042C1.UDS");
+    EXPECT_THAT(ResultTexts(deflection),
+                ElementsAre(G6(direct.GetResult()), Cell(direct.GetPeakExtension()), "V0042C1.UDS"));
     EXPECT_EQ(Colour(deflection, 5), YqBelvantis::kYellow);
     EXPECT_EQ(deflection.GetCommandLine(0), "/srv/export/V0042C1.UDS /CFC600 /CRITICAL_VALUE63");
 
@@ -114,8 +112,7 @@ TEST(ChestCriteriaTest, ChestDeflection)
     YqAutoChestDisp refused;
     EXPECT_FALSE(refused.ComputeVehicleTest(thor.Agent(), thor.Test()));
     EXPECT_THAT(refused.GetMessages(), testing::Contains("Chest Compression is unsupported for Thor Family"));
-    EXPECT_EQ(refused.GetColumnText(5), "");
-    EXPECT_EQ(refused.GetColumnText(7), "V0042C1.UDS");
+    EXPECT_THAT(ResultTexts(refused), ElementsAre("", "", "V0042C1.UDS"));
     EXPECT_EQ(refused.GetCommandLine(0), "V0042C1.UDS /CFC600");
 }
 
@@ -167,14 +164,17 @@ TEST(ChestCriteriaTest, TtiOfPrimaryAndRedundantChannels)
     ASSERT_TRUE(redundant.Compute(s[3], s[4], s[5]));
     EXPECT_DOUBLE_EQ(criterion.GetValue(), primary.GetResult());
     EXPECT_EQ(criterion.GetCriticalValue(), 85.0);
-    EXPECT_EQ(criterion.GetColumnText(5), G6(primary.GetResult()));
-    EXPECT_EQ(criterion.GetColumnText(6), G6(redundant.GetResult()));
-    EXPECT_EQ(criterion.GetColumnText(7), G6(primary.GetUpperRibPeak()));
-    EXPECT_EQ(criterion.GetColumnText(12), G6(primary.GetLowerSpineTime()));
-    EXPECT_EQ(criterion.GetColumnText(15), G6(redundant.GetLowerRibPeak()));
-    const double rms[] = {s[0].RmsDifference(s[3]), s[1].RmsDifference(s[4]), s[2].RmsDifference(s[5])};
-    for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(criterion.GetColumnText(19 + k), G6(rms[k])) << k;
+    auto peaks = [](const YqThoracicTraumaIndex& c) {
+        return std::vector<std::string>{G6(c.GetUpperRibPeak()), G6(c.GetUpperRibTime()),   G6(c.GetLowerRibPeak()),
+                                        G6(c.GetLowerRibTime()), G6(c.GetLowerSpinePeak()), G6(c.GetLowerSpineTime())};
+    };
+    std::vector<std::string> row{G6(primary.GetResult()), G6(redundant.GetResult())};
+    for (const auto* c : {&primary, &redundant})
+        for (const std::string& text : peaks(*c))
+            row.push_back(text);
+    for (const double rms : {s[0].RmsDifference(s[3]), s[1].RmsDifference(s[4]), s[2].RmsDifference(s[5])})
+        row.push_back(G6(rms));
+    EXPECT_EQ(ResultTexts(criterion), row);
     EXPECT_EQ(Colour(criterion, 5), YqBelvantis::GetLimitColour(primary.GetResult(), 85.0));
     EXPECT_EQ(Colour(criterion, 6), YqBelvantis::GetLimitColour(redundant.GetResult(), 85.0));
     EXPECT_EQ(criterion.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS V0042C4.UDS V0042C5.UDS V0042C6.UDS "
@@ -218,21 +218,26 @@ TEST(ChestCriteriaTest, TtiOfOneSetOrOfSetsOfOtherLengths)
 
 TEST(ChestCriteriaTest, TtiOptions)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
+    criteria::autotest::CRegisteredEditor editor;
     auto tti = std::make_shared<YqAutoTTI>();
     tti->SetAge(41.7);
-    driver.Push([](platform::ui::CModalRun& run) {
-        EXPECT_EQ(run.GetDialog()->GetDlgItemText(1007), "41");
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1001)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
+    editor->changeTti = [](YqTtiOptions& options) {
+        options.fourDoorVehicle = false;
+        options.age = 41.0;
+    };
     EXPECT_TRUE(tti->ShowOptions());
+    EXPECT_EQ(editor->tti.age, 41.7);
+    EXPECT_TRUE(editor->side.automaticOrientation);
     EXPECT_FALSE(tti->IsLeftSide());
     EXPECT_FALSE(tti->IsAutomaticOrientation());
     EXPECT_FALSE(tti->IsFourDoorVehicle());
     EXPECT_EQ(tti->GetAge(), 41.0);
+
+    editor->answer = false;
+    editor->changeTti = [](YqTtiOptions& options) { options.cadaver = true; };
+    EXPECT_FALSE(tti->ShowOptions());
+    EXPECT_FALSE(tti->IsCadaver());
     tti->Reset();
     YqAutoTTI copy;
     copy.CopySettings(tti);
@@ -258,10 +263,9 @@ TEST(ChestCriteriaTest, ViscousCriterionFindsTheChannelsOfItsMethod)
     ASSERT_TRUE(direct.Compute(deflection));
     EXPECT_DOUBLE_EQ(vc.GetValue(), direct.GetResult());
     EXPECT_GT(vc.GetValue(), 0.0);
-    EXPECT_EQ(vc.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(vc.GetColumnText(6), G6(direct.GetPeakTime()));
     // The computations choose no reference value.
-    EXPECT_EQ(vc.GetColumnText(7), "");
+    EXPECT_THAT(ResultTexts(vc),
+                ElementsAre(G6(direct.GetResult()), G6(direct.GetPeakTime()), "", "Frontal Displacement method"));
     EXPECT_FALSE(vc.HasCriticalValue());
     EXPECT_EQ(Colour(vc, 5), YqBelvantis::kWhite);
     EXPECT_EQ(vc.GetSignals().size(), 7u);
@@ -326,16 +330,16 @@ TEST(ChestCriteriaTest, ViscousCriterionOfASideImpact)
 
 TEST(ChestCriteriaTest, ViscousCriterionOptions)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
+    criteria::autotest::CRegisteredEditor editor;
     auto vc = std::make_shared<YqAutoVc>();
-    driver.Push([](platform::ui::CModalRun& run) {
-        EXPECT_EQ(run.GetDialog()->GetCheckedRadioButton(1004, 1011), 1004);
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1011)->Click();
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1014)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
+    // A method the criterion does not know is not taken.
+    editor->changeVc = [](YqVcOptions& options) { options = {.frontal = false, .method = 7}; };
     EXPECT_TRUE(vc->ShowOptions());
+    EXPECT_EQ(vc->GetMethod(), YqAutoVc::kDisplacement);
+    editor->changeVc = [](YqVcOptions& options) { options = {.frontal = false, .method = YqAutoVc::kCombination}; };
+    EXPECT_TRUE(vc->ShowOptions());
+    EXPECT_TRUE(editor->vc.frontal == false && editor->vc.method == YqAutoVc::kDisplacement);
     EXPECT_FALSE(vc->IsFrontal());
     EXPECT_FALSE(vc->IsLeftSide());
     EXPECT_FALSE(vc->IsAutomaticOrientation());

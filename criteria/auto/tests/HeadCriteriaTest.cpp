@@ -4,6 +4,7 @@
 #include "criteria/auto/AutoHic.h"
 #include "criteria/auto/AutoSkullFractureCorrelate.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace {
 
 using criteria::autotest::Cell;
 using criteria::autotest::Colour;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
@@ -69,12 +71,9 @@ TEST(HeadCriteriaTest, HicAgainstItsComputation)
 
     EXPECT_EQ(hic.GetColumnText(0), "42");
     EXPECT_EQ(hic.GetColumnText(3), "H3");
-    EXPECT_EQ(hic.GetColumnText(5), G6(hic15));
-    EXPECT_EQ(hic.GetColumnText(6), G6(hic.GetHic15T1()));
-    EXPECT_EQ(hic.GetColumnText(8), G6(hic36));
-    EXPECT_EQ(hic.GetColumnText(9), G6(t1));
-    EXPECT_EQ(hic.GetColumnText(10), G6(t2));
-    EXPECT_EQ(hic.GetColumnText(11), G6(unwindowed));
+    EXPECT_THAT(ResultTexts(hic),
+                ElementsAre(G6(hic15), G6(hic.GetHic15T1()), G6(hic.GetHic15T2()), G6(hic36), G6(t1), G6(t2),
+                            G6(unwindowed), G6(hic.GetUnwindowedT1()), G6(hic.GetUnwindowedT2())));
     EXPECT_EQ(hic.GetColumnText(14), "");
 
     // 15 ms against 700, 36 ms and the unwindowed HIC against 1000.
@@ -196,6 +195,22 @@ TEST(HeadCriteriaTest, AnUnknownDummyHasNoLimit)
     EXPECT_EQ(hic.GetCriticalValue(), 0.0);
     EXPECT_EQ(hic.GetHic15Iarv(), 0.0);
     EXPECT_EQ(hic.GetCommandLine(0).find("CRITICAL"), std::string::npos);
+
+    // THOR and pedestrian dummies of other sizes: the values in uncoloured cells.
+    for (const char* type : {"TH", "P5"}) {
+        SCOPED_TRACE(type);
+        SHead other("95", "HDCG", type);
+        YqAutoHic thor;
+        Compute(thor, other);
+        EXPECT_THAT(thor.GetMessages(), testing::IsEmpty());
+        EXPECT_GT(thor.GetHic15(), 0.0);
+        EXPECT_EQ(thor.GetColumnText(5), G6(thor.GetHic15()));
+        EXPECT_NE(thor.GetColumnText(8), "");
+        for (const int column : {5, 8, 11})
+            EXPECT_EQ(Colour(thor, column), YqBelvantis::kWhite);
+        EXPECT_FALSE(thor.HasCriticalValue());
+        EXPECT_EQ(thor.GetCommandLine(0).find("CRITICAL"), std::string::npos);
+    }
 }
 
 TEST(HeadCriteriaTest, TruncationReachesTheComputation)
@@ -274,12 +289,9 @@ TEST(HeadCriteriaTest, SkullFractureCorrelateOverA36msWindow)
 
     EXPECT_DOUBLE_EQ(sfc.GetValue(), direct.GetResult());
     EXPECT_GT(direct.GetHic().GetT2() - direct.GetHic().GetT1(), 15.0);
-    EXPECT_EQ(sfc.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(sfc.GetColumnText(6), "120");
-    EXPECT_EQ(sfc.GetColumnText(7), G6(direct.GetProbability()));
-    EXPECT_EQ(sfc.GetColumnText(8), G6(direct.GetHic().GetResult()));
-    EXPECT_EQ(sfc.GetColumnText(9), "36");
-    EXPECT_EQ(sfc.GetColumnText(11), G6(direct.GetHic().GetT2()));
+    EXPECT_THAT(ResultTexts(sfc), ElementsAre(G6(direct.GetResult()), "120", G6(direct.GetProbability()),
+                                              G6(direct.GetHic().GetResult()), "36", G6(direct.GetHic().GetT1()),
+                                              G6(direct.GetHic().GetT2())));
     EXPECT_EQ(Colour(sfc, 5), YqBelvantis::GetLimitColour(direct.GetResult(), 120.0));
     EXPECT_EQ(sfc.GetCommandLine(0), "/srv/export/V0042C1.UDS /srv/export/V0042C2.UDS /srv/export/V0042C3.UDS /SFC "
                                      "/CFC1000 /CRITICAL_VALUE120");
@@ -304,9 +316,7 @@ TEST(HeadCriteriaTest, HeadResultantHasNoLimit)
     direct.Reset();
     ASSERT_TRUE(direct.Compute(x, y, z));
     EXPECT_DOUBLE_EQ(resultant.GetValue(), direct.GetResult());
-    EXPECT_EQ(resultant.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(resultant.GetColumnText(6), G6(direct.GetTimeOfPeak()));
-    EXPECT_EQ(resultant.GetColumnText(7), "");
+    EXPECT_THAT(ResultTexts(resultant), ElementsAre(G6(direct.GetResult()), G6(direct.GetTimeOfPeak()), ""));
     EXPECT_EQ(Colour(resultant, 5), YqBelvantis::kWhite);
     EXPECT_FALSE(resultant.HasCriticalValue());
     EXPECT_EQ(resultant.GetCommandLine(0),

@@ -153,9 +153,6 @@ TEST(LegCriteriaRulesTest, AnUnknownDummyIsNotComputed)
         std::vector<SChannel> channels;
         const char* message;
     } const cases[] = {
-        {Make<YqAutoKneeRight>(), "H3", "3C", {{"KNER", "DS", "XL", "MM"}}, "knee Displacement - Unknown Dummy size"},
-        {Make<YqAutoKneeDisp>(), "H3", "3C", {{"KNEL", "DS", "XL", "MM"}, {"KNER", "DS", "XL", "MM"}},
-         "knee Displacement - Unknown Dummy size"},
         {Make<YqAutoFemurRight>(), "H3", "3C", {{"FMRR", "LC", "ZL", "NWT"}}, "Femur Force - Unknown Dummy size"},
         {Make<YqAutoTibiaForce>(), "S2", "50", {{"TBLU", "LC", "ZL", "NWT"}, {"TBRL", "LC", "ZL", "NWT"}},
          "Tibia Upper Force - Unknown Dummy size or type"},
@@ -180,6 +177,41 @@ TEST(LegCriteriaRulesTest, AnUnknownDummyIsNotComputed)
         EXPECT_EQ(criterion->GetCommandLine(0).find("CRITICAL"), std::string::npos);
         for (const std::string& text : ResultTexts(*criterion))
             EXPECT_TRUE(text.empty() || text.ends_with(".UDS")) << text;
+    }
+}
+
+TEST(LegCriteriaRulesTest, ADummyOfAnotherSizeIsComputedWithoutALimit)
+{
+    // The knee of any size and the femur of a THOR: the peak, in an uncoloured cell.
+    struct {
+        FMake make;
+        const char* type;
+        const char* size;
+        std::vector<SChannel> channels;
+        std::vector<std::string> messages;
+    } const cases[] = {
+        {Make<YqAutoKneeRight>(), "H3", "3C", {{"KNER", "DS", "XL", "MM"}}, {"knee Displacement - Unknown Dummy size"}},
+        {Make<YqAutoKneeDisp>(), "H3", "3C", {{"KNEL", "DS", "XL", "MM"}, {"KNER", "DS", "XL", "MM"}},
+         {"knee Displacement - Unknown Dummy size", "knee Displacement - Unknown Dummy size"}},
+        {Make<YqAutoFemurRight>(), "TH", "95", {{"FMRR", "LC", "ZL", "NWT"}}, {}},
+        {Make<YqAutoFemurForce>(), "TK", "10", {{"FMRL", "LC", "ZL", "NWT"}, {"FMRR", "LC", "ZL", "NWT"}}, {}},
+    };
+    for (const auto& c : cases) {
+        const auto criterion = c.make();
+        SCOPED_TRACE(criterion->GetCriterionName());
+        CVehicleTestData data;
+        data.AddOccupant("01", c.type, c.size);
+        for (const SChannel& channel : c.channels)
+            data.AddChannel(channel, Pulse(-500.0, 0.0, 0.03));
+        criterion->SetUdsFolder("/srv");
+        EXPECT_TRUE(criterion->ComputeVehicleTest(data.Agent(), data.Test()));
+        EXPECT_EQ(criterion->GetMessages(), c.messages);
+        EXPECT_NEAR(criterion->GetValue(), 500.0, 0.01);
+        EXPECT_EQ(criterion->GetColumnText(5), G6(criterion->GetValue()));
+        EXPECT_FALSE(criterion->HasCriticalValue());
+        EXPECT_EQ(criterion->GetCommandLine(0).find("CRITICAL"), std::string::npos);
+        for (int column = 5; column < criterion->GetColumnCount(); ++column)
+            EXPECT_EQ(Colour(*criterion, column), kWhite) << column;
     }
 }
 

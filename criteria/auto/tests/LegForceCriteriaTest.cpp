@@ -48,7 +48,9 @@ TEST(LegForceCriteriaTest, BothKnees)
     EXPECT_FALSE(knee.IsSideImpact());
     EXPECT_FALSE(knee.HasOptions());
 
-    // A missing knee is reported; the other is still computed, with the dummy's limit.
+    // A missing knee is reported; the other is still computed. The limit
+    // column is the left knee's, so it stays empty; the command line still
+    // carries the right knee's limit.
     CVehicleTestData one;
     one.AddOccupant("01", "H3", "50");
     one.AddChannel({"KNER", "DS", "XL", "MM"}, Pulse(-13.0, 0.0, 0.03));
@@ -56,7 +58,7 @@ TEST(LegForceCriteriaTest, BothKnees)
     ComputeVehicle(knee, one);
     EXPECT_THAT(knee.GetMessages(),
                 ElementsAre("Knee Displacement - Error test: 42,  found 1 signals / UDS files, need 2"));
-    EXPECT_THAT(ResultTexts(knee), ElementsAre("", G6(r.GetResult()), "15"));
+    EXPECT_THAT(ResultTexts(knee), ElementsAre("", G6(r.GetResult()), ""));
     EXPECT_EQ(knee.GetCommandLine(0), "/srv/uds/V0042C1.UDS /CFC180 /CRITICAL_VALUE15");
 }
 
@@ -99,14 +101,15 @@ TEST(LegForceCriteriaTest, FemursAndTheirTimes)
     EXPECT_DOUBLE_EQ(femur.GetValue(), r.GetResult());
     EXPECT_EQ(femur.GetCommandLine(0), "/srv/uds/V0042C1.UDS /srv/uds/V0042C3.UDS /CFC600 /CRITICAL_VALUE10008");
 
-    // Without the left femur nothing is reported; the limit is the right femur's, not a reset value.
+    // Without the left femur nothing is reported; the limit column is the
+    // left femur's, which has none, not a reset value or the right one's.
     CVehicleTestData one;
     one.AddOccupant("01", "H3", "50");
     one.AddChannel({"FMRR", "LC", "ZG", "NWT"}, Pulse(-9000.0, 0.005, 0.035));
     femur.Reset();
     ComputeVehicle(femur, one);
     EXPECT_THAT(femur.GetMessages(), IsEmpty());
-    EXPECT_THAT(ResultTexts(femur), ElementsAre("", G6(r.GetResult()), "10008", "", G6(r.GetTimeOfPeak())));
+    EXPECT_THAT(ResultTexts(femur), ElementsAre("", G6(r.GetResult()), "", "", G6(r.GetTimeOfPeak())));
 
     YqAutoFemurRight right1;
     ComputeVehicle(right1, data);
@@ -124,8 +127,9 @@ TEST(LegForceCriteriaTest, TibiaForcesWithTheLimitOfEachLoadCell)
     ComputeVehicle(force, data);
     const auto direct = Direct<YqTibiaUpperForce>(data, ru);
     EXPECT_EQ(direct.GetIarv(), 5577.0);
-    // Only the right upper cell: no limit of a cell without a channel is shown.
-    EXPECT_THAT(ResultTexts(force), ElementsAre("", G6(direct.GetResult()), "5577", "", "", ""));
+    // Only the right upper cell: the limit columns are the left cells', which
+    // have no channel, so none is shown.
+    EXPECT_THAT(ResultTexts(force), ElementsAre("", G6(direct.GetResult()), "", "", "", ""));
     EXPECT_THAT(ResultColours(force), ElementsAre(kWhite, kGreen, kWhite, kWhite, kWhite, kWhite));
     EXPECT_EQ(force.GetCommandLine(0), "/srv/uds/V0042C2.UDS /CFC600 /CRITICAL_VALUE5577");
 
@@ -137,7 +141,7 @@ TEST(LegForceCriteriaTest, TibiaForcesWithTheLimitOfEachLoadCell)
     EXPECT_EQ(lower.GetIarv(), 5861.0);
     EXPECT_THAT(ResultTexts(force),
                 ElementsAre(G6(Direct<YqTibiaUpperForce>(data, lu).GetResult()), G6(direct.GetResult()), "5577", "",
-                            G6(lower.GetResult()), "5861"));
+                            G6(lower.GetResult()), ""));
     EXPECT_THAT(ResultColours(force), ElementsAre(kGreen, kGreen, kWhite, kWhite, kYellow, kWhite));
     EXPECT_DOUBLE_EQ(force.GetValue(), lower.GetResult());
     EXPECT_EQ(force.GetCriticalValue(), 5861.0);

@@ -2,9 +2,8 @@
 #include "criteria/auto/AutoNeck208.h"
 #include "criteria/auto/AutoNij.h"
 #include "criteria/auto/tests/AutoTestData.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/CriterionReadout.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,6 +19,8 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultColours;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::Samples;
 using testing::ElementsAre;
 
@@ -32,9 +33,10 @@ std::vector<double> Wave(double amplitude)
 
 // A Hybrid III 50th at 01 with the upper neck load cell's shear force, moment and axial force.
 struct SNeck {
-    explicit SNeck(const std::string& size = "50", const char* momentStatus = "AM", int momentPoints = 1200)
+    explicit SNeck(const std::string& size = "50", const char* momentStatus = "AM", int momentPoints = 1200,
+                   const std::string& type = "H3")
     {
-        data.AddOccupant("01", "H3", size);
+        data.AddOccupant("01", type, size);
         shear = data.AddChannel({"NEKU", "LC", "XG", "NWT"}, Pulse(1800.0, 0.005, 0.04));
         std::vector<double> m = Wave(150.0);
         m.resize(static_cast<std::size_t>(momentPoints));
@@ -68,25 +70,25 @@ TEST(NeckCriteriaTest, NijAgainstItsComputation)
     EXPECT_EQ(nij.GetCriticalValue(), direct.GetIarv());
     EXPECT_EQ(nij.GetColumnCount(), 34);
     EXPECT_EQ(nij.GetColumnTitle(33), "MaxFlexion");
-    EXPECT_EQ(nij.GetColumnText(5), "10");
-    EXPECT_EQ(nij.GetColumnText(6), "in position Criteria");
-    EXPECT_EQ(nij.GetColumnText(7), G6(direct.GetResult()));
+    // The version, the reference kind, Nij, per mode its peak, time and the
+    // three loads then, and the extremes of the loads.
+    std::vector<std::string> row{"10", "in position Criteria", G6(direct.GetResult())};
+    std::vector<COLORREF> colours(3, YqBelvantis::kWhite);
     for (int mode = 0; mode < 4; ++mode) {
-        SCOPED_TRACE(mode);
         const auto m = static_cast<YqNij::Mode>(mode);
         const auto index = static_cast<std::size_t>(direct.GetPeakIndex(m));
-        const int column = 8 + 5 * mode;
-        EXPECT_EQ(nij.GetColumnText(column), Cell(direct.GetPeak(m)));
-        EXPECT_EQ(nij.GetColumnText(column + 1), Cell(direct.GetPeakTime(m) * 1000.0));
-        EXPECT_EQ(nij.GetColumnText(column + 2), Cell(shear.GetYData()[index]));
-        EXPECT_EQ(nij.GetColumnText(column + 3), Cell(moment.GetYData()[index]));
-        EXPECT_EQ(nij.GetColumnText(column + 4), Cell(axial.GetYData()[index]));
-        EXPECT_EQ(Colour(nij, column), YqBelvantis::GetLimitColour(direct.GetPeak(m), direct.GetIarv()));
-        EXPECT_EQ(Colour(nij, column + 1), YqBelvantis::kWhite);
+        for (const double value : {direct.GetPeak(m), direct.GetPeakTime(m) * 1000.0, shear.GetYData()[index],
+                                   moment.GetYData()[index], axial.GetYData()[index]})
+            row.push_back(Cell(value));
+        colours.push_back(YqBelvantis::GetLimitColour(direct.GetPeak(m), direct.GetIarv()));
+        colours.insert(colours.end(), 4, YqBelvantis::kWhite);
     }
-    EXPECT_EQ(nij.GetColumnText(28), G6(shear.GetYMin()));
-    EXPECT_EQ(nij.GetColumnText(31), G6(axial.GetYMax()));
-    EXPECT_EQ(nij.GetColumnText(32), G6(moment.GetYMin()));
+    for (const double value :
+         {shear.GetYMin(), shear.GetYMax(), axial.GetYMin(), axial.GetYMax(), moment.GetYMin(), moment.GetYMax()})
+        row.push_back(Cell(value));
+    colours.insert(colours.end(), 6, YqBelvantis::kWhite);
+    EXPECT_EQ(ResultTexts(nij), row);
+    EXPECT_EQ(ResultColours(nij), colours);
     EXPECT_EQ(nij.GetColumnText(34), "");
     // The Nij limit is 1: a real limit, passed on.
     EXPECT_EQ(direct.GetIarv(), 1.0);
@@ -213,18 +215,24 @@ TEST(NeckCriteriaTest, Neck208AgainstItsComputationsInTheirOrder)
     ASSERT_TRUE(tension.Compute(axial));
 
     double largest = 0.0;
+    std::vector<std::string> row;
+    std::vector<COLORREF> colours;
     for (int k = 0; k < 6; ++k) {
         SCOPED_TRACE(k);
         const YqNeck208& load = *loads[k];
         EXPECT_DOUBLE_EQ(neck208.GetLoad(static_cast<YqAutoNeck208::ELoad>(k)), load.GetResult());
-        EXPECT_EQ(neck208.GetColumnText(5 + 2 * k), G6(load.GetResult()));
-        EXPECT_EQ(neck208.GetColumnText(6 + 2 * k), G6(load.GetIarv()));
-        EXPECT_EQ(Colour(neck208, 5 + 2 * k), YqBelvantis::GetLimitColour(load.GetResult(), load.GetIarv()));
+        row.push_back(G6(load.GetResult()));
+        row.push_back(G6(load.GetIarv()));
+        colours.push_back(YqBelvantis::GetLimitColour(load.GetResult(), load.GetIarv()));
+        colours.push_back(YqBelvantis::kWhite);
         largest = std::max(largest, load.GetResult() / load.GetIarv());
     }
+    row.push_back("Advanced, in position Criteria");
+    colours.push_back(YqBelvantis::kWhite);
+    EXPECT_EQ(ResultTexts(neck208), row);
+    EXPECT_EQ(ResultColours(neck208), colours);
     EXPECT_DOUBLE_EQ(neck208.GetValue(), largest);
     EXPECT_EQ(neck208.GetCriticalValue(), 1.0);
-    EXPECT_EQ(neck208.GetColumnText(17), "Advanced, in position Criteria");
     EXPECT_EQ(neck208.GetColumnTitle(17), "IARV type");
     EXPECT_EQ(Colour(neck208, 6), YqBelvantis::kWhite);
 
@@ -328,7 +336,22 @@ TEST(NeckCriteriaTest, ACondyleFailureLeavesFlexionEmptyAndExtensionUncorrected)
 
 TEST(NeckCriteriaTest, AnUnknownDummyShowsNoReferences)
 {
-    SNeck neck("77");
+    // A Hybrid III of a size the tables lack: every load, no limit.
+    SNeck other("77");
+    YqAutoNeck208 sized;
+    Compute(sized, other);
+    EXPECT_THAT(sized.GetMessages(), testing::Not(testing::Contains(testing::HasSubstr("Unknown Dummy Type"))));
+    for (int column = 5; column < 17; column += 2) {
+        EXPECT_NE(sized.GetColumnText(column), "") << column;
+        EXPECT_EQ(sized.GetColumnText(column + 1), "") << column + 1;
+        EXPECT_EQ(Colour(sized, column), YqBelvantis::kWhite);
+    }
+    // The headline is the largest share of a load in its limit: none.
+    EXPECT_EQ(sized.GetValue(), 0.0);
+    EXPECT_FALSE(sized.HasCriticalValue());
+
+    // A type the tables do not know: nothing.
+    SNeck neck("50", "AM", 1200, "XX");
     YqAutoNeck208 neck208;
     Compute(neck208, neck);
     EXPECT_THAT(neck208.GetMessages(), testing::Contains(" Neck Extension - Unknown Dummy Type "));
@@ -340,30 +363,22 @@ TEST(NeckCriteriaTest, AnUnknownDummyShowsNoReferences)
     EXPECT_FALSE(neck208.HasCriticalValue());
 
     YqAutoNij nij;
-    EXPECT_FALSE(nij.ComputeVehicleTest(neck.data.Agent(), neck.data.Test()));
+    EXPECT_FALSE(nij.ComputeVehicleTest(other.data.Agent(), other.data.Test()));
     EXPECT_FALSE(nij.HasCriticalValue());
     EXPECT_EQ(nij.GetCommandLine(0), "V0042C1.UDS V0042C2.UDS V0042C3.UDS");
 }
 
-TEST(NeckCriteriaTest, OptionsDialogsAndCopies)
+TEST(NeckCriteriaTest, OptionsAndCopies)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
-    auto press = [&](std::vector<int> boxes, int button) {
-        driver.Push([boxes, button](platform::ui::CModalRun& run) {
-            for (const int id : boxes)
-                run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(id)->Click();
-            run.Press(button);
-        });
-    };
-
+    criteria::autotest::CRegisteredEditor editor;
     auto nij = std::make_shared<YqAutoNijCE>();
-    press({1002, 1003}, platform::ui::IDOK);
+    editor->changeNij = [](YqNijOptions& options) { options = {.outOfPosition = true, .oldCoordinateSystem = true}; };
     EXPECT_TRUE(nij->ShowOptions());
     EXPECT_TRUE(nij->IsOutOfPosition());
     EXPECT_TRUE(nij->GetComputation().IsOutOfPosition());
     EXPECT_TRUE(nij->IsOldCoordinateSystem());
-    press({1002}, platform::ui::IDCANCEL);
+    editor->answer = false;
+    editor->changeNij = [](YqNijOptions& options) { options.outOfPosition = false; };
     EXPECT_FALSE(nij->ShowOptions());
     EXPECT_TRUE(nij->IsOutOfPosition());
     YqAutoNijCE nijCopy;
@@ -373,8 +388,13 @@ TEST(NeckCriteriaTest, OptionsDialogsAndCopies)
     EXPECT_TRUE(nijCopy.IsOldCoordinateSystem());
 
     auto neck = std::make_shared<YqAutoNeckTension>();
-    press({1001, 1002}, platform::ui::IDOK);
+    editor->answer = true;
+    editor->changeNeck = [](YqNeck208Options& options) {
+        options.useAdvancedValues = false;
+        options.outOfPosition = true;
+    };
     EXPECT_TRUE(neck->ShowOptions());
+    EXPECT_TRUE(editor->neck.useAdvancedValues);
     EXPECT_FALSE(neck->GetUseAdvancedValues());
     EXPECT_TRUE(neck->IsOutOfPosition());
     EXPECT_FALSE(neck->IsOldCoordinateSystem());

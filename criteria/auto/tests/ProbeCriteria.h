@@ -26,7 +26,8 @@ public:
         SetProgramName("Probe.exe");
         SetUnits("G'S");
         SetCriterionName("Peak Probe");
-        SetColumnTitles("Senloc", {"Peak"});
+        SetResultColumns<CPeakProbe>(
+            "Senloc", {{"Peak", [](const CPeakProbe& c) { return c.ValueText(c.m_peak); }, YqHeadlineColour<CPeakProbe>}});
     }
 
     void SetLimit(std::optional<double> limit) { m_limit = limit; }
@@ -47,16 +48,6 @@ public:
     double GetValue() const override { return m_peak; }
     std::optional<double> GetReferenceValue() const override { return IsComputed() ? m_limit : std::nullopt; }
     bool IsReady() const override { return true; }
-    std::string GetColumnText(int column) const override
-    {
-        return column < kFirstResultColumn ? GetIdentityText(column) : column == 5 ? ValueText(m_peak) : "";
-    }
-    void GetColumnColour(int column, COLORREF& colour) const override
-    {
-        colour = kWhite;
-        if (IsComputed() && column == 5)
-            colour = GetLimitColour(m_peak, GetReferenceValue());
-    }
     std::vector<std::string> GetCommandArguments(int) const override
     {
         std::vector<std::string> arguments;

@@ -1,9 +1,7 @@
 // The side-impact base: the struck side from the impact angle or fixed, its rows, its options dialog and its copy.
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/ProbeCriteria.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -72,30 +70,27 @@ TEST(SideCriteriaTest, AFixedSideStays)
     EXPECT_FALSE(probe.IsLeftSide());
 }
 
-TEST(SideCriteriaTest, OptionsDialogAndCopy)
+TEST(SideCriteriaTest, OptionsThroughTheRegisteredEditorAndCopy)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
     auto probe = std::make_shared<CSideProbe>();
-    int shown = -1;
-    driver.Push([&](platform::ui::CModalRun& run) {
-        shown = run.GetDialog()->GetCheckedRadioButton(1004, 1006);
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    // Without an editor nothing is shown and nothing changes.
+    EXPECT_FALSE(probe->ShowOptions());
+    EXPECT_TRUE(probe->IsAutomaticOrientation());
+
+    criteria::autotest::CRegisteredEditor editor;
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
     EXPECT_TRUE(probe->ShowOptions());
-    EXPECT_EQ(shown, 1004);
+    EXPECT_TRUE(editor->side.automaticOrientation) << "the editor is shown the criterion's options";
     EXPECT_FALSE(probe->IsAutomaticOrientation());
     EXPECT_FALSE(probe->IsLeftSide());
 
-    driver.Push([&](platform::ui::CModalRun& run) {
-        shown = run.GetDialog()->GetCheckedRadioButton(1004, 1006);
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1005)->Click();
-        run.Press(platform::ui::IDCANCEL);
-    });
+    // A Cancel keeps them, whatever the editor did to its copy.
+    editor->answer = false;
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = true, .automaticOrientation = true}; };
     EXPECT_FALSE(probe->ShowOptions());
-    EXPECT_EQ(shown, 1006);
+    EXPECT_EQ(editor->shown, 2);
     EXPECT_FALSE(probe->IsLeftSide());
+    EXPECT_FALSE(probe->IsAutomaticOrientation());
 
     CSideProbe copy;
     copy.CopySettings(probe);

@@ -3,6 +3,7 @@
 #include "criteria/auto/AutoQNeckLateralForce.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::Samples;
 using criteria::autotest::SChannel;
 using criteria::autotest::Sum;
@@ -45,11 +47,8 @@ TEST(SideNeckCriteriaTest, MomentsAgainstTheirComputations)
     EXPECT_DOUBLE_EQ(lat.GetValue(), direct.GetResult());
     EXPECT_EQ(lat.GetCriticalValue(), 67.0);
     EXPECT_EQ(lat.GetColumnText(3), "S2");
-    EXPECT_EQ(lat.GetColumnText(5), G6(direct.GetLargest()));
-    EXPECT_EQ(lat.GetColumnText(6), G6(direct.GetSmallest()));
-    EXPECT_EQ(lat.GetColumnText(7), "67");
-    EXPECT_EQ(lat.GetColumnText(8), G6(direct.GetTimeOfLargest()));
-    EXPECT_EQ(lat.GetColumnText(9), G6(direct.GetTimeOfSmallest()));
+    EXPECT_THAT(ResultTexts(lat), ElementsAre(G6(direct.GetLargest()), G6(direct.GetSmallest()), "67",
+                                              G6(direct.GetTimeOfLargest()), G6(direct.GetTimeOfSmallest())));
     EXPECT_EQ(lat.GetColumnText(10), "");
     for (int column = 0; column < lat.GetColumnCount(); ++column)
         EXPECT_EQ(Colour(lat, column), YqBelvantis::kWhite);
@@ -139,11 +138,9 @@ TEST(SideNeckCriteriaTest, QDummyLateralForce)
     direct.Reset();
     ASSERT_TRUE(direct.Compute(s));
     EXPECT_DOUBLE_EQ(force.GetValue(), direct.GetResult());
-    EXPECT_EQ(force.GetColumnText(5), G6(direct.GetLargest()));
-    EXPECT_EQ(force.GetColumnText(6), G6(direct.GetTimeOfLargest()));
-    EXPECT_EQ(force.GetColumnText(7), G6(direct.GetSmallest()));
-    EXPECT_EQ(force.GetColumnText(8), G6(direct.GetTimeOfSmallest()));
-    EXPECT_EQ(force.GetColumnText(9), "");
+    // No limit for the Q dummy.
+    EXPECT_THAT(ResultTexts(force), ElementsAre(G6(direct.GetLargest()), G6(direct.GetTimeOfLargest()),
+                                                G6(direct.GetSmallest()), G6(direct.GetTimeOfSmallest()), ""));
     EXPECT_EQ(force.GetColumnTitle(9), "IARV");
     EXPECT_EQ(force.GetCommandLine(0), "V0042C2.UDS /CFC600");
     EXPECT_EQ(force.GetUnits(), "N");

@@ -4,9 +4,8 @@
 #include "criteria/auto/AutoShoulderDeflection.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/CriterionReadout.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,6 +17,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::SChannel;
 using testing::ElementsAre;
 
@@ -65,12 +65,12 @@ TEST(SideThoraxCriteriaTest, RibDeflectionOfALeftSideImpact)
     EXPECT_DOUBLE_EQ(rib.GetValue(), direct.GetResult());
     EXPECT_NEAR(rib.GetValue(), 36.0, 0.5);
     EXPECT_EQ(rib.GetCriticalValue(), 44.0);
-    EXPECT_EQ(rib.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(rib.GetColumnText(6), "44");
+    std::vector<std::string> row{G6(direct.GetResult()), "44"};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(rib.GetColumnText(7 + 2 * r), G6(direct.GetPeak(r)));
-        EXPECT_EQ(rib.GetColumnText(8 + 2 * r), G6(direct.GetTime(r)));
+        row.push_back(G6(direct.GetPeak(r)));
+        row.push_back(G6(direct.GetTime(r)));
     }
+    EXPECT_EQ(ResultTexts(rib), row);
     EXPECT_EQ(Colour(rib, 5), YqBelvantis::kYellow);
     EXPECT_EQ(Colour(rib, 6), YqBelvantis::kWhite);
     std::string files;
@@ -97,12 +97,16 @@ TEST(SideThoraxCriteriaTest, RibRatesOfARightSideImpact)
     ASSERT_TRUE(direct.Compute(u, m, l));
     EXPECT_DOUBLE_EQ(rate.GetValue(), direct.GetResult());
     EXPECT_LT(direct.GetRate(0), 0.0);
+    std::vector<std::string> row{G6(direct.GetResult()), ""};
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(rate.GetColumnText(7 + 2 * r), G6(direct.GetRate(r)));
-        EXPECT_EQ(rate.GetColumnText(8 + 2 * r), G6(direct.GetRateTime(r)));
-        EXPECT_EQ(rate.GetColumnText(13 + 2 * r), G6(direct.GetExtension(r)));
-        EXPECT_EQ(rate.GetColumnText(14 + 2 * r), G6(direct.GetExtensionTime(r)));
+        row.push_back(G6(direct.GetRate(r)));
+        row.push_back(G6(direct.GetRateTime(r)));
     }
+    for (int r = 0; r < 3; ++r) {
+        row.push_back(G6(direct.GetExtension(r)));
+        row.push_back(G6(direct.GetExtensionTime(r)));
+    }
+    EXPECT_EQ(ResultTexts(rate), row);
     // The ES-2 rate has no limit: nothing coloured, none passed on.
     EXPECT_FALSE(rate.HasCriticalValue());
     EXPECT_EQ(rate.GetColumnText(6), "");
@@ -169,12 +173,8 @@ TEST(SideThoraxCriteriaTest, SidIIsVersionsAndOutOfPosition)
 
 TEST(SideThoraxCriteriaTest, ResetKeepsTheChosenSide)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
-    driver.Push([](platform::ui::CModalRun& run) {
-        run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1006)->Click();
-        run.Press(platform::ui::IDOK);
-    });
+    criteria::autotest::CRegisteredEditor editor;
+    editor->changeSide = [](YqSideOptions& side) { side = {.leftSide = false, .automaticOrientation = false}; };
     YqAutoRibDeflection rib;
     ASSERT_TRUE(rib.ShowOptions());
     rib.Reset();
@@ -213,9 +213,7 @@ TEST(SideThoraxCriteriaTest, QDummyChestAndUpperSpine)
     ASSERT_TRUE(direct.Compute(c));
     EXPECT_DOUBLE_EQ(q.GetValue(), direct.GetResult());
     EXPECT_NEAR(q.GetValue(), 20.0, 0.5);
-    EXPECT_EQ(q.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(q.GetColumnText(6), G6(direct.GetTimeOfResult()));
-    EXPECT_EQ(q.GetColumnText(7), "23");
+    EXPECT_THAT(ResultTexts(q), ElementsAre(G6(direct.GetResult()), G6(direct.GetTimeOfResult()), "23"));
     EXPECT_EQ(Colour(q, 5), YqBelvantis::kYellow);
     EXPECT_EQ(q.GetCommandLine(0), CVehicleTestData::SignalName(chest) + " /CFC600 /CRITICAL_VALUE23");
 
@@ -261,9 +259,7 @@ TEST(SideThoraxCriteriaTest, ShoulderOfEitherSide)
     direct.SetLeftSide(false);
     ASSERT_TRUE(direct.Compute(s));
     EXPECT_DOUBLE_EQ(shoulder.GetValue(), direct.GetResult());
-    EXPECT_EQ(shoulder.GetColumnText(5), G6(direct.GetPeak()));
-    EXPECT_EQ(shoulder.GetColumnText(6), G6(direct.GetTimeOfPeak()));
-    EXPECT_EQ(shoulder.GetColumnText(7), "60");
+    EXPECT_THAT(ResultTexts(shoulder), ElementsAre(G6(direct.GetPeak()), G6(direct.GetTimeOfPeak()), "60"));
     EXPECT_EQ(Colour(shoulder, 5), YqBelvantis::kWhite);
     EXPECT_EQ(shoulder.GetCommandLine(0), CVehicleTestData::SignalName(left) + " /CFC600 /CRITICAL_VALUE60");
     // The query asks for the struck side's shoulder.

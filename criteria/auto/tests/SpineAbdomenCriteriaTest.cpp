@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace criteria::autotest;
@@ -58,6 +60,43 @@ TEST(SpineAbdomenCriteriaTest, LowerSpineAccelerationOnTheStruckSide)
                 ElementsAre("Lower Spine Acceleration - Error test: 42,  found 0 signals / UDS files, need 1"));
     EXPECT_EQ(spineAcc.GetValue(), 0.0);
     EXPECT_FALSE(spineAcc.HasCriticalValue());
+}
+
+// The lower spine acceleration whose computation throws after it has run.
+class CThrowingSpineAcc : public YqAutoLowerSpineAcc {
+public:
+    explicit CThrowingSpineAcc(bool withText) : m_withText(withText) {}
+
+protected:
+    bool Run() override
+    {
+        YqAutoLowerSpineAcc::Run();
+        if (m_withText)
+            throw std::runtime_error("Signal has no points");
+        throw 42;
+    }
+
+private:
+    bool m_withText;
+};
+
+TEST(SpineAbdomenCriteriaTest, AnExceptionOfTheComputationIsTheRowsError)
+{
+    CVehicleTestData data(kLeftImpact);
+    data.AddOccupant("01", "E2", "50");
+    data.AddChannel({"SPNL", "AC", "YL", "G'S"}, Pulse(70.0, 0.0, 0.03));
+    for (const bool withText : {true, false}) {
+        SCOPED_TRACE(withText ? "a standard exception" : "another exception");
+        CThrowingSpineAcc spineAcc(withText);
+        ComputeVehicle(spineAcc, data, false);
+        EXPECT_THAT(spineAcc.GetMessages(),
+                    ElementsAre(withText ? "Lower Spine Acceleration - Signal has no points"
+                                         : "Lower Spine Acceleration - Unexpected Error"));
+        // Nothing of the broken run shows.
+        EXPECT_THAT(ResultTexts(spineAcc), ElementsAre("", "", ""));
+        EXPECT_EQ(spineAcc.GetValue(), 0.0);
+        EXPECT_FALSE(spineAcc.HasCriticalValue());
+    }
 }
 
 TEST(SpineAbdomenCriteriaTest, LowerSpineResultantInBothVersions)

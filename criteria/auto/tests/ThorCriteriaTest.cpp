@@ -1,6 +1,7 @@
 // The automatic THOR criteria against their computations: chest corners and PCA score, abdomen, acetabulum.
 #include "criteria/auto/AutoThorChest.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::SChannel;
 using testing::ElementsAre;
 
@@ -55,12 +57,12 @@ TEST(ThorCriteriaTest, ChestWithItsTwelveChannels)
     EXPECT_NEAR(chest.GetValue(), std::hypot(35.0, 4.0, 3.0), 0.5);
     EXPECT_DOUBLE_EQ(chest.GetPcaScore(), direct.GetPcaScore());
     EXPECT_EQ(chest.GetCriticalValue(), 52.33);
-    EXPECT_EQ(chest.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(chest.GetColumnText(6), G6(direct.GetPcaScore()));
-    for (int corner = 0; corner < 4; ++corner) {
-        EXPECT_EQ(chest.GetColumnText(7 + corner), G6(direct.GetCornerPeak(corner)));
-        EXPECT_EQ(chest.GetColumnText(11 + corner), G6(direct.GetCornerTime(corner)));
-    }
+    std::vector<std::string> row{G6(direct.GetResult()), G6(direct.GetPcaScore())};
+    for (int corner = 0; corner < 4; ++corner)
+        row.push_back(G6(direct.GetCornerPeak(corner)));
+    for (int corner = 0; corner < 4; ++corner)
+        row.push_back(G6(direct.GetCornerTime(corner)));
+    EXPECT_EQ(ResultTexts(chest), row);
     EXPECT_EQ(Colour(chest, 5), YqBelvantis::kGreen);
     EXPECT_EQ(Colour(chest, 6), YqBelvantis::kWhite);
 

@@ -3,9 +3,7 @@
 #include "criteria/auto/AutoTibiaMoment.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/CriterionReadout.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -235,24 +233,14 @@ TEST(TibiaCriteriaTest, OneCellWithOneOrTwoMoments)
 
 TEST(TibiaCriteriaTest, TheYMomentCorrectionIsTheUsersChoiceUntilChanged)
 {
-    platform::ui::test::Application();
-    platform::ui::CModalDriver driver;
+    criteria::autotest::CRegisteredEditor editor;
     CVehicleTestData data;
     data.AddOccupant("01", "H3", "50");
     const int cell = AddCell(data, "TBLU");
     auto lu = std::make_shared<YqAutoTibiaIndexLU>();
-    bool shown = true;
-    auto answer = [&](bool click, int button) {
-        driver.Push([&shown, click, button](platform::ui::CModalRun& run) {
-            shown = run.GetDialog()->IsDlgButtonChecked(1015) != 0;
-            if (click)
-                run.GetDialog()->GetDlgItemAs<platform::ui::CButton>(1015)->Click();
-            run.Press(button);
-        });
-    };
-    answer(true, platform::ui::IDOK);
+    editor->changeTibiaIndex = [](YqTibiaIndexOptions& options) { options.yMomentCorrection = !options.yMomentCorrection; };
     EXPECT_TRUE(lu->ShowOptions());
-    EXPECT_FALSE(shown);
+    EXPECT_FALSE(editor->tibiaIndex.yMomentCorrection);
     EXPECT_TRUE(lu->GetYMomentCorrection());
 
     // The owner resets before each test: the choice stays and is applied.
@@ -270,16 +258,18 @@ TEST(TibiaCriteriaTest, TheYMomentCorrectionIsTheUsersChoiceUntilChanged)
     EXPECT_EQ(copy.GetColumnText(5), G6(corrected.GetResult()));
     EXPECT_EQ(copy.GetColumnText(7), "35.9");
 
-    answer(true, platform::ui::IDCANCEL);
+    editor->answer = false;
     EXPECT_FALSE(lu->ShowOptions());
-    EXPECT_TRUE(shown);
+    EXPECT_TRUE(editor->tibiaIndex.yMomentCorrection);
     EXPECT_TRUE(lu->GetYMomentCorrection());
 
-    // Every cell class shows the dialog.
+    // The left lower cell has options but shows none.
     YqAutoTibiaIndexLL ll;
-    answer(false, platform::ui::IDOK);
+    editor->answer = true;
     EXPECT_TRUE(ll.HasOptions());
-    EXPECT_TRUE(ll.ShowOptions());
+    EXPECT_FALSE(ll.ShowOptions());
+    EXPECT_EQ(editor->shown, 2);
+    EXPECT_FALSE(ll.GetYMomentCorrection());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "criteria/auto/AutoWsShoulderForce.h"
 #include "criteria/auto/tests/AutoTestData.h"
 #include "criteria/auto/tests/AutoTestHelpers.h"
+#include "criteria/auto/tests/CriterionReadout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@ using criteria::autotest::CVehicleTestData;
 using criteria::autotest::ExpectSignalQuery;
 using criteria::autotest::G6;
 using criteria::autotest::Pulse;
+using criteria::autotest::ResultTexts;
 using criteria::autotest::SChannel;
 using criteria::autotest::Sum;
 using testing::ElementsAre;
@@ -184,9 +186,7 @@ TEST(WorldSidCriteriaTest, ShoulderForce)
     ASSERT_TRUE(direct.Compute(s));
     EXPECT_DOUBLE_EQ(shoulder.GetValue(), direct.GetResult());
     EXPECT_NEAR(shoulder.GetValue(), 2500.0, 10.0);
-    EXPECT_EQ(shoulder.GetColumnText(5), G6(direct.GetResult()));
-    EXPECT_EQ(shoulder.GetColumnText(6), G6(direct.GetTimeOfPeak()));
-    EXPECT_EQ(shoulder.GetColumnText(7), "3000");
+    EXPECT_THAT(ResultTexts(shoulder), ElementsAre(G6(direct.GetResult()), G6(direct.GetTimeOfPeak()), "3000"));
     EXPECT_EQ(Colour(shoulder, 5), YqBelvantis::kYellow);
     EXPECT_EQ(shoulder.GetCommandLine(0), CVehicleTestData::SignalName(curve) + " /CFC600 /CRITICAL_VALUE3000");
     ExpectSignalQuery(shoulder, 0, " and SenAtt = 'SHLR'  and axis like 'Y_' ");

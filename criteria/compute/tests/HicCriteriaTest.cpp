@@ -239,17 +239,19 @@ TEST(HicCriteria, ReferenceValuesPerDummy)
         bool ok;
         double reference36, reference15;
     };
-    // Each row runs after an "H3"/"50" computation, so that a value left from it would show.
+    // Each row runs after an "H3"/"50" computation, so that a value left from
+    // it would show. A THOR, pedestrian or out-of-position dummy the table
+    // lacks is computed with no limit (0).
     const SCase cases[] = {
         {"H3", "50", false, 15, true, 1000, 700},  {"HT", "12", false, 36, true, 660, 390},
         {"CR", "3C", false, 15, true, 900, 570},   {"QS", "6W", false, 36, true, 1000, 700},
         {"S2", "10", false, 15, true, 1000, 700},  {"WS", "95", false, 0, true, 1000, 700},
         {"H3", "18", false, 15, false, 0, 0},      {"TH", "50", false, 15, true, 1000, 700},
-        {"TK", "05", false, 15, false, 0, 0},      {"P5", "50", false, 36, true, 1000, 1000},
-        {"PA", "05", false, 36, false, 0, 0},      {"HU", "50", false, 15, true, 1000, 700},
+        {"TK", "05", false, 15, true, 0, 0},       {"P5", "50", false, 36, true, 1000, 1000},
+        {"PA", "05", false, 36, true, 0, 0},       {"HU", "50", false, 15, true, 1000, 700},
         {"H", "50", false, 15, true, 1000, 700},   {"H3", "05", true, 15, true, 1000, 779},
         {"H3", "3C", true, 15, true, 1000, 570},   {"H3", "6C", true, 15, true, 1000, 723},
-        {"S2", "50", true, 15, true, 1000, 779},   {"H3", "06", true, 15, false, 0, 0},
+        {"S2", "50", true, 15, true, 1000, 779},   {"H3", "06", true, 15, true, 1000, 0},
         {"H3", "50", true, 15, true, 1000, 700},   {"H3", "05", true, 36, true, 1000, 700},
     };
     for (const SCase& c : cases) {

@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <random>
 #include <stdexcept>
 
 using criteria::test::Channel;
@@ -288,6 +291,63 @@ TEST(InjuryCriteria, ThreeMsClipKnownLevels)
         EXPECT_NEAR(level, c.level, 1e-9);
         EXPECT_NEAR(start, c.start, 1e-9);
         EXPECT_NEAR(end, c.end, 1e-9);
+    }
+}
+
+// The highest level held for a whole 3 ms window, the signal read as straight
+// lines between samples: windows started every 1/256 of a sample.
+double HeldLevelByWindows(const std::vector<double>& y, double dt)
+{
+    const double w = 0.003 / dt;
+    auto at = [&y](double x) {
+        const auto k = static_cast<std::size_t>(x);
+        return k + 1 < y.size() ? y[k] + (y[k + 1] - y[k]) * (x - static_cast<double>(k)) : y.back();
+    };
+    double best = 0.0;
+    for (double t = 0.0; t + w <= static_cast<double>(y.size() - 1); t += 1.0 / 256.0) {
+        double low = std::min(at(t), at(t + w));
+        for (auto k = static_cast<std::size_t>(t) + 1; static_cast<double>(k) < t + w; ++k)
+            low = std::min(low, y[k]);
+        best = std::max(best, low);
+    }
+    return best;
+}
+
+TEST(InjuryCriteria, ThreeMsClipHoldsTheLevelForTheWholeWindow)
+{
+    // At 12.5 kHz 3 ms is 37.5 samples. A rise 0 -> 100 at sample 10, 100 up
+    // to sample 46, then 50, 40 and 0 at samples 47 to 49. The window from the
+    // rise to the segment 47 -> 48 holds 450/11: it starts at 10 + 4.5/11 and
+    // ends 37.5 samples later on that segment, where 50 - 10 x 0.909 = 450/11.
+    // The line of the segment 48 -> 49 would give 300/7, but its window would
+    // end before sample 48, where the signal is lower than that line.
+    std::vector<double> y(60, 0.0);
+    for (int k = 11; k <= 46; ++k)
+        y[static_cast<std::size_t>(k)] = 100.0;
+    y[47] = 50.0;
+    y[48] = 40.0;
+    YqInjuryCriteria c;
+    double level = 0, start = 0, end = 0;
+    ASSERT_TRUE(c.ThreeMsClip(y, 0, 0.00008, level, start, end));
+    EXPECT_NEAR(level, 450.0 / 11.0, 1e-9);
+    EXPECT_NEAR(start, (10.0 + 4.5 / 11.0) * 0.08, 1e-9);
+    EXPECT_NEAR(end, start + 3.0, 1e-9);
+
+    // Noisy chest pulses: the clip is the level the windows hold, whether 3 ms
+    // is a whole number of samples (10 and 20 kHz) or not (12.5, 12.8 kHz).
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> noise(-3.0, 3.0);
+    for (const double rate : {10000.0, 12500.0, 12800.0, 20000.0}) {
+        for (int pulse = 0; pulse < 3; ++pulse) {
+            SCOPED_TRACE(testing::Message() << rate << " Hz, pulse " << pulse);
+            const double dt = 1.0 / rate;
+            std::vector<double> g;
+            for (double t = 0.0; t < 0.08; t += dt)
+                g.push_back(45.0 * std::sin(std::numbers::pi * std::min(t / 0.07, 1.0)) + noise(random));
+            YqInjuryCriteria chest;
+            ASSERT_TRUE(chest.ThreeMsClip(g, 0, dt, level, start, end));
+            EXPECT_NEAR(level, HeldLevelByWindows(g, dt), 0.02);
+        }
     }
 }
 

@@ -59,12 +59,14 @@ TEST(FemurForce, PeakCompressionAgainstTheLimitOfEachDummy)
         SCOPED_TRACE(std::string(c.type) + "/" + c.size);
         YqFemurForce femur;
         yq::CNSignal force = Channel(CompressionPulse(5000.0), 0.0001, 0, Dummy(kFemur, c.type, c.size));
+        // A THOR of another size is computed without a limit.
+        const bool thor = c.type[0] == 'T';
         const bool known = c.iarv > 0.0;
-        EXPECT_EQ(femur.Compute(force), known);
+        EXPECT_EQ(femur.Compute(force), known || thor);
         EXPECT_DOUBLE_EQ(femur.GetResult(), 5000.0) << "the peak is taken for an unknown dummy as well";
         EXPECT_NEAR(femur.GetTimeOfPeak(), 52.3, 1e-9);
         EXPECT_EQ(femur.GetIarv(), c.iarv) << "an unknown dummy leaves no limit";
-        if (known)
+        if (known || thor)
             EXPECT_THAT(femur.GetMessages(), IsEmpty());
         else
             EXPECT_THAT(femur.GetMessages(), ElementsAre("Femur Force - Unknown Dummy size"));
@@ -77,7 +79,7 @@ TEST(FemurForce, PeakCompressionAgainstTheLimitOfEachDummy)
     EXPECT_EQ(femur.GetIarv(), 0.0);
 }
 
-TEST(KneeDisplacement, LimitBySizeAndAnUnknownSizeAnswersFalse)
+TEST(KneeDisplacement, LimitBySizeAndAnUnknownSizeHasNone)
 {
     const SLimitCase cases[] = {{"H3", "05", 12.0}, {"HY", "50", 15.0}, {"CR", "95", 17.0}, {"H3", "10", 0.0}};
     for (const SLimitCase& c : cases) {
@@ -85,7 +87,7 @@ TEST(KneeDisplacement, LimitBySizeAndAnUnknownSizeAnswersFalse)
         YqKneeDisplacement knee;
         yq::CNSignal d = Channel(CompressionPulse(9.0), 0.0001, 0, Dummy(kKnee, c.type, c.size));
         const bool known = c.iarv > 0.0;
-        EXPECT_EQ(knee.Compute(d), known);
+        EXPECT_TRUE(knee.Compute(d));
         EXPECT_DOUBLE_EQ(knee.GetResult(), 9.0);
         EXPECT_NEAR(knee.GetTimeOfPeak(), 52.3, 1e-9);
         EXPECT_EQ(knee.GetIarv(), c.iarv);

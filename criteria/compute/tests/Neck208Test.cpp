@@ -121,8 +121,8 @@ TEST(Neck208, ReferenceValuesPerDummy)
         {kExtension, "H3", "05", true, true, true, 61, 1, 1},
         {kExtension, "CR", "12", false, true, true, 17, 12, 17},
         {kExtension, "TK", "95", false, false, true, 94, 94, 94},
-        {kExtension, "CR", "3C", false, true, false, 0, 0, 0},
-        {kExtension, "H3", "10", false, true, false, 0, 0, 0},
+        {kExtension, "CR", "3C", false, true, true, 0, 0, 0},
+        {kExtension, "H3", "10", false, true, true, 0, 0, 0},
         {kExtension, "QC", "50", false, true, false, 0, 0, 0},
         {kFlexion, "SD", "95", false, true, true, 415, 258, 415},
         {kFlexion, "ES", "6W", false, false, true, 57, 57, 93},
@@ -143,8 +143,8 @@ TEST(Neck208, ReferenceValuesPerDummy)
         {kForwardShear, "CR", "12", false, true, true, 1080, 1080, 1080},
         {kForwardShear, "ER", "05", false, true, false, 0, 0, 0},
         {kForwardShear, "TH", "50", false, true, false, 0, 0, 0},
-        {kForwardShear, "H3", "10", false, true, false, 0, 0, 0},
-        {kForwardShear, "CR", "50", false, true, false, 0, 0, 0},
+        {kForwardShear, "H3", "10", false, true, true, 0, 0, 0},
+        {kForwardShear, "CR", "50", false, true, true, 0, 0, 0},
         {kRearShear, "ER", "05", false, true, true, 1950, 1950, 1950},
         {kRearShear, "CH", "6C", false, true, true, 1400, 1400, 1400},
     };
@@ -171,10 +171,11 @@ TEST(Neck208, ReferenceValuesPerDummy)
         }
     }
 
-    // A dummy outside the table after a known one: no value of the earlier dummy stays.
+    // A size outside the table after a known one: computed, and no value of
+    // the earlier dummy stays.
     YqNeckForwardShear shear;
     ASSERT_TRUE(shear.ComputeForDummy("H3", "50"));
-    EXPECT_FALSE(shear.ComputeForDummy("H3", "10"));
+    EXPECT_TRUE(shear.ComputeForDummy("H3", "10"));
     EXPECT_EQ(shear.GetIarv(), 0.0);
     EXPECT_EQ(shear.GetStandardValue(), 0.0);
     YqNeckRearShear rear;

@@ -1,6 +1,7 @@
 // The Nij, Neck 208 and tibia index option dialogs: boxes shown from the caller's options, OK hands them back, Cancel does not.
 #include "criteria/dialogs/Neck208Dlg.h"
 #include "criteria/dialogs/NijDlg.h"
+#include "criteria/dialogs/Resource.h"
 #include "criteria/dialogs/TibiaIndexOptionsDlg.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
@@ -36,19 +37,19 @@ protected:
 TEST_F(CheckBoxDialogsTest, Nij)
 {
     YqNijDlg dlg;
-    EXPECT_EQ(Run(dlg, {1002, 1003}, {}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(Run(dlg, {IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {}, IDCANCEL), IDCANCEL);
     EXPECT_EQ(m_shown, (std::vector<int>{0, 0}));
 
     dlg.m_outOfPosition = true;
     dlg.m_oldCoordinateSystem = true;
-    EXPECT_EQ(Run(dlg, {1002, 1003}, {1002}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(Run(dlg, {IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {IDC_OUT_OF_POSITION}, IDCANCEL), IDCANCEL);
     EXPECT_EQ(m_shown, (std::vector<int>{1, 1}));
     EXPECT_TRUE(dlg.m_outOfPosition);
     EXPECT_TRUE(dlg.m_oldCoordinateSystem);
 
     // The same object run again shows what the caller set in between.
     dlg.m_oldCoordinateSystem = false;
-    EXPECT_EQ(Run(dlg, {1002, 1003}, {1002, 1003}, IDOK), IDOK);
+    EXPECT_EQ(Run(dlg, {IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, IDOK), IDOK);
     EXPECT_EQ(m_shown, (std::vector<int>{1, 0}));
     EXPECT_FALSE(dlg.m_outOfPosition);
     EXPECT_TRUE(dlg.m_oldCoordinateSystem);
@@ -57,20 +58,20 @@ TEST_F(CheckBoxDialogsTest, Nij)
 TEST_F(CheckBoxDialogsTest, Neck208)
 {
     YqNeck208Dlg dlg;
-    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {1001, 1003}, IDOK), IDOK);
+    EXPECT_EQ(Run(dlg, {IDC_USE_ADVANCED_VALUES, IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {IDC_USE_ADVANCED_VALUES, IDC_OLD_COORDINATE_SYSTEM}, IDOK), IDOK);
     EXPECT_EQ(m_shown, (std::vector<int>{1, 0, 0}));
     EXPECT_FALSE(dlg.m_useAdvancedValues);
     EXPECT_FALSE(dlg.m_outOfPosition);
     EXPECT_TRUE(dlg.m_oldCoordinateSystem);
 
-    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {1001, 1002, 1003}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(Run(dlg, {IDC_USE_ADVANCED_VALUES, IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {IDC_USE_ADVANCED_VALUES, IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, IDCANCEL), IDCANCEL);
     EXPECT_EQ(m_shown, (std::vector<int>{0, 0, 1}));
     EXPECT_FALSE(dlg.m_useAdvancedValues);
     EXPECT_FALSE(dlg.m_outOfPosition);
     EXPECT_TRUE(dlg.m_oldCoordinateSystem);
 
     dlg.m_outOfPosition = true;
-    EXPECT_EQ(Run(dlg, {1001, 1002, 1003}, {}, IDOK), IDOK);
+    EXPECT_EQ(Run(dlg, {IDC_USE_ADVANCED_VALUES, IDC_OUT_OF_POSITION, IDC_OLD_COORDINATE_SYSTEM}, {}, IDOK), IDOK);
     EXPECT_EQ(m_shown, (std::vector<int>{0, 1, 1}));
     EXPECT_TRUE(dlg.m_outOfPosition);
 }
@@ -78,13 +79,13 @@ TEST_F(CheckBoxDialogsTest, Neck208)
 TEST_F(CheckBoxDialogsTest, TibiaIndex)
 {
     CTibiaIndexOptionsDlg dlg;
-    EXPECT_EQ(Run(dlg, {1015}, {1015}, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(Run(dlg, {IDC_Y_MOMENT_CORRECTION}, {IDC_Y_MOMENT_CORRECTION}, IDCANCEL), IDCANCEL);
     EXPECT_EQ(m_shown, std::vector<int>{0});
     EXPECT_FALSE(dlg.m_applyYMomentCorrection);
 
-    EXPECT_EQ(Run(dlg, {1015}, {1015}, IDOK), IDOK);
+    EXPECT_EQ(Run(dlg, {IDC_Y_MOMENT_CORRECTION}, {IDC_Y_MOMENT_CORRECTION}, IDOK), IDOK);
     EXPECT_TRUE(dlg.m_applyYMomentCorrection);
-    EXPECT_EQ(Run(dlg, {1015}, {}, IDOK), IDOK);
+    EXPECT_EQ(Run(dlg, {IDC_Y_MOMENT_CORRECTION}, {}, IDOK), IDOK);
     EXPECT_EQ(m_shown, std::vector<int>{1});
     EXPECT_TRUE(dlg.m_applyYMomentCorrection);
 }

@@ -27,6 +27,8 @@ struct Look {
     std::vector<std::pair<int, const char*>> texts;
 };
 
+// The ids stand as numbers here: they are what callers and stored layouts
+// know, so this list pins the values of Resource.h.
 std::vector<Look> Dialogs()
 {
     std::vector<Look> looks;

@@ -1,4 +1,5 @@
 // The side impact, viscous criterion and thoracic trauma index option dialogs: orientation choices, method, cadaver data.
+#include "criteria/dialogs/Resource.h"
 #include "criteria/dialogs/SideImpactDlg.h"
 #include "criteria/dialogs/TtiDlg.h"
 #include "criteria/dialogs/VcDlg.h"
@@ -27,13 +28,13 @@ TEST_F(OrientationDialogsTest, SideImpact)
         int press;
         bool automaticAfter, leftAfter;
     } cases[] = {
-        {"automatic kept", true, false, 1004, 0, IDOK, true, false},
-        {"right shown", false, false, 1006, 0, IDOK, false, false},
-        {"left shown", false, true, 1005, 0, IDOK, false, true},
-        {"automatic keeps the side", false, false, 1006, 1004, IDOK, true, false},
-        {"left chosen", true, false, 1004, 1005, IDOK, false, true},
-        {"right chosen", false, true, 1005, 1006, IDOK, false, false},
-        {"cancel", false, false, 1006, 1005, IDCANCEL, false, false},
+        {"automatic kept", true, false, IDC_ORIENTATION_FROM_ANGLE, 0, IDOK, true, false},
+        {"right shown", false, false, IDC_RIGHT_SIDE_IMPACT, 0, IDOK, false, false},
+        {"left shown", false, true, IDC_LEFT_SIDE_IMPACT, 0, IDOK, false, true},
+        {"automatic keeps the side", false, false, IDC_RIGHT_SIDE_IMPACT, IDC_ORIENTATION_FROM_ANGLE, IDOK, true, false},
+        {"left chosen", true, false, IDC_ORIENTATION_FROM_ANGLE, IDC_LEFT_SIDE_IMPACT, IDOK, false, true},
+        {"right chosen", false, true, IDC_LEFT_SIDE_IMPACT, IDC_RIGHT_SIDE_IMPACT, IDOK, false, false},
+        {"cancel", false, false, IDC_RIGHT_SIDE_IMPACT, IDC_LEFT_SIDE_IMPACT, IDCANCEL, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -42,7 +43,7 @@ TEST_F(OrientationDialogsTest, SideImpact)
         dlg.m_leftSide = c.left;
         int shown = -1;
         m_driver.Push([&](CModalRun& run) {
-            shown = dlg.GetCheckedRadioButton(1004, 1006);
+            shown = dlg.GetCheckedRadioButton(IDC_ORIENTATION_FROM_ANGLE, IDC_RIGHT_SIDE_IMPACT);
             if (c.choose != 0)
                 dlg.GetDlgItemAs<CButton>(c.choose)->Click();
             run.Press(c.press);
@@ -67,11 +68,11 @@ TEST_F(OrientationDialogsTest, ViscousCriterion)
         bool automaticAfter, frontalAfter, leftAfter;
         int methodAfter;
     } cases[] = {
-        {"defaults", true, true, true, 0, 1004, 1012, 0, 0, true, false, true, 0},
-        {"right chosen", true, true, true, 0, 1004, 1012, 1011, 0, false, false, false, 0},
-        {"frontal shown, left chosen", false, true, false, 2, 1005, 1014, 1006, 1013, false, false, true, 1},
-        {"side shown, frontal chosen", false, false, false, 1, 1011, 1013, 1005, 1014, false, true, true, 2},
-        {"left shown, automatic chosen", false, false, true, 0, 1006, 1012, 1004, 0, true, false, true, 0},
+        {"defaults", true, true, true, 0, IDC_CONFIGURATION_FROM_ANGLE, IDC_DISPLACEMENT_METHOD, 0, 0, true, false, true, 0},
+        {"right chosen", true, true, true, 0, IDC_CONFIGURATION_FROM_ANGLE, IDC_DISPLACEMENT_METHOD, IDC_VC_RIGHT_SIDE_IMPACT, 0, false, false, false, 0},
+        {"frontal shown, left chosen", false, true, false, 2, IDC_FRONTAL, IDC_COMBINATION_METHOD, IDC_VC_LEFT_SIDE_IMPACT, IDC_TWO_ACCELEROMETER_METHOD, false, false, true, 1},
+        {"side shown, frontal chosen", false, false, false, 1, IDC_VC_RIGHT_SIDE_IMPACT, IDC_TWO_ACCELEROMETER_METHOD, IDC_FRONTAL, IDC_COMBINATION_METHOD, false, true, true, 2},
+        {"left shown, automatic chosen", false, false, true, 0, IDC_VC_LEFT_SIDE_IMPACT, IDC_DISPLACEMENT_METHOD, IDC_CONFIGURATION_FROM_ANGLE, 0, true, false, true, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,8 +84,8 @@ TEST_F(OrientationDialogsTest, ViscousCriterion)
         int shown = -1;
         int shownMethod = -1;
         m_driver.Push([&](CModalRun& run) {
-            shown = dlg.GetCheckedRadioButton(1004, 1011);
-            shownMethod = dlg.GetCheckedRadioButton(1012, 1014);
+            shown = dlg.GetCheckedRadioButton(IDC_CONFIGURATION_FROM_ANGLE, IDC_VC_RIGHT_SIDE_IMPACT);
+            shownMethod = dlg.GetCheckedRadioButton(IDC_DISPLACEMENT_METHOD, IDC_COMBINATION_METHOD);
             for (const int id : {c.choose, c.chooseMethod}) {
                 if (id != 0)
                     dlg.GetDlgItemAs<CButton>(id)->Click();
@@ -102,8 +103,8 @@ TEST_F(OrientationDialogsTest, ViscousCriterion)
 
     YqVcDlg dlg;
     m_driver.Push([&](CModalRun& run) {
-        dlg.GetDlgItemAs<CButton>(1011)->Click();
-        dlg.GetDlgItemAs<CButton>(1014)->Click();
+        dlg.GetDlgItemAs<CButton>(IDC_VC_RIGHT_SIDE_IMPACT)->Click();
+        dlg.GetDlgItemAs<CButton>(IDC_COMBINATION_METHOD)->Click();
         run.Press(IDCANCEL);
     });
     EXPECT_EQ(dlg.DoModal(), IDCANCEL);
@@ -122,14 +123,14 @@ TEST_F(OrientationDialogsTest, ThoracicTraumaIndexShowsTheCallersFlags)
     dlg.m_age = 45;
     dlg.m_mass = 75;
     m_driver.Push([&](CModalRun& run) {
-        EXPECT_EQ(dlg.GetCheckedRadioButton(1004, 1006), 1006);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(1001), BST_UNCHECKED);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(1002), BST_CHECKED);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(1003), BST_CHECKED);
-        for (const int id : {1007, 1008, 1009, 1010})
+        EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_ORIENTATION_FROM_ANGLE, IDC_RIGHT_SIDE_IMPACT), IDC_RIGHT_SIDE_IMPACT);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_FOUR_DOOR_VEHICLE), BST_UNCHECKED);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_BIAS_REMOVAL), BST_CHECKED);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_CADAVER), BST_CHECKED);
+        for (const int id : {IDC_AGE, IDC_MASS, IDC_MASS_LABEL, IDC_AGE_LABEL})
             EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
-        EXPECT_EQ(dlg.GetDlgItemText(1007), "45");
-        EXPECT_EQ(dlg.GetDlgItemText(1008), "75");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_AGE), "45");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_MASS), "75");
         run.Press(IDOK);
     });
     EXPECT_EQ(dlg.DoModal(), IDOK);
@@ -147,29 +148,29 @@ TEST_F(OrientationDialogsTest, ThoracicTraumaIndexCadaverData)
     YqTtiDlg dlg;
     std::vector<std::string> messages;
     m_driver.Push([&](CModalRun& run) {
-        EXPECT_EQ(dlg.GetCheckedRadioButton(1004, 1006), 1004);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(1001), BST_CHECKED);
-        EXPECT_EQ(dlg.IsDlgButtonChecked(1002), BST_CHECKED);
-        for (const int id : {1007, 1008, 1009, 1010})
+        EXPECT_EQ(dlg.GetCheckedRadioButton(IDC_ORIENTATION_FROM_ANGLE, IDC_RIGHT_SIDE_IMPACT), IDC_ORIENTATION_FROM_ANGLE);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_FOUR_DOOR_VEHICLE), BST_CHECKED);
+        EXPECT_EQ(dlg.IsDlgButtonChecked(IDC_BIAS_REMOVAL), BST_CHECKED);
+        for (const int id : {IDC_AGE, IDC_MASS, IDC_MASS_LABEL, IDC_AGE_LABEL})
             EXPECT_FALSE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
 
-        dlg.GetDlgItemAs<CButton>(1003)->Click();
-        for (const int id : {1007, 1008, 1009, 1010})
+        dlg.GetDlgItemAs<CButton>(IDC_CADAVER)->Click();
+        for (const int id : {IDC_AGE, IDC_MASS, IDC_MASS_LABEL, IDC_AGE_LABEL})
             EXPECT_TRUE(dlg.GetDlgItem(id)->IsWindowEnabled()) << id;
-        dlg.SetDlgItemText(1007, "");
-        test::Type(dlg.GetDlgItem(1007), "4a5-");
-        EXPECT_EQ(dlg.GetDlgItemText(1007), "45");
-        dlg.GetDlgItemAs<CButton>(1002)->Click();
-        dlg.GetDlgItemAs<CButton>(1005)->Click();
+        dlg.SetDlgItemText(IDC_AGE, "");
+        test::Type(dlg.GetDlgItem(IDC_AGE), "4a5-");
+        EXPECT_EQ(dlg.GetDlgItemText(IDC_AGE), "45");
+        dlg.GetDlgItemAs<CButton>(IDC_BIAS_REMOVAL)->Click();
+        dlg.GetDlgItemAs<CButton>(IDC_LEFT_SIDE_IMPACT)->Click();
 
         // A cadaver needs a mass: 0, below 0 and no number are refused, and the dialog stays.
         for (const char* mass : {"0", "-5", "heavy"}) {
-            dlg.SetDlgItemText(1008, mass);
+            dlg.SetDlgItemText(IDC_MASS, mass);
             run.Press(IDOK);
             EXPECT_TRUE(run.IsRunning()) << mass;
-            EXPECT_EQ(run.GetWindow()->focusWidget(), dlg.GetDlgItem(1008)->GetWidget()) << mass;
+            EXPECT_EQ(run.GetWindow()->focusWidget(), dlg.GetDlgItem(IDC_MASS)->GetWidget()) << mass;
         }
-        dlg.SetDlgItemText(1008, " 80 ");
+        dlg.SetDlgItemText(IDC_MASS, " 80 ");
         run.Press(IDOK);
     });
     for (int i = 0; i < 3; ++i) {
@@ -199,10 +200,10 @@ TEST_F(OrientationDialogsTest, ThoracicTraumaIndexCadaverData)
     // Cancel after changes: the dialog hands nothing back.
     YqTtiDlg cancelled;
     m_driver.Push([&](CModalRun& run) {
-        cancelled.GetDlgItemAs<CButton>(1003)->Click();
-        cancelled.GetDlgItemAs<CButton>(1001)->Click();
-        cancelled.GetDlgItemAs<CButton>(1006)->Click();
-        cancelled.SetDlgItemText(1008, "70");
+        cancelled.GetDlgItemAs<CButton>(IDC_CADAVER)->Click();
+        cancelled.GetDlgItemAs<CButton>(IDC_FOUR_DOOR_VEHICLE)->Click();
+        cancelled.GetDlgItemAs<CButton>(IDC_RIGHT_SIDE_IMPACT)->Click();
+        cancelled.SetDlgItemText(IDC_MASS, "70");
         run.Press(IDCANCEL);
     });
     EXPECT_EQ(cancelled.DoModal(), IDCANCEL);

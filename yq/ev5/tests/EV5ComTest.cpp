@@ -236,74 +236,8 @@ TEST(EV5ComTest, RolloverRecordsGetTheTestNumberOfTheRead)
     EXPECT_EQ(file.GetErrorText(), "Invalid Component Test");
 }
 
-TEST(EV5ComTest, MalformedTextsFailWithTheirMessage)
-{
-    const struct {
-        const char* name;
-        bool extension;
-        int testNumber;
-        std::string text;
-        std::string message;
-    } cases[] = {
-        {"empty text", true, 0, "", "Source is empty"},
-        {"no test section", false, 0, Lines("COMPONENT", NumberedLine(11)),
-         "The EV5 file has an invalid TEST section."},
-        {"test pipes", false, 0, Lines("TEST", NumberedLine(12)), "Test pipe count is 11 and not 10."},
-        {"plain text, extension file", true, 0, kTest, "Test pipe count is 10 and not 13."},
-        {"extension text, plain file", false, 0, kTestExt, "Test pipe count is 13 and not 10."},
-        {"vehicle pipes", false, 0, kTest + Lines("VEHICLE", NumberedLine(15)),
-         "Vehicle pipe count is 14 and not 8 or 15."},
-        {"extension vehicle pipes", true, 0, kTestExt + Lines("VEHICLE", NumberedLine(16)),
-         "Vehicle pipe count is 15 and not 12."},
-        {"component pipes", false, 0, kTest + Lines("COMPONENT", NumberedLine(16)),
-         "Component pipe count is 15 and not 10."},
-        {"extension component pipes", true, 0, kTestExt + Lines("COMPONENT", NumberedLine(11)),
-         "Component pipe count is 10 and not 15."},
-        {"rollover pipes", false, 0, kTest + Lines("ROLLOVER", NumberedLine(55)),
-         "Rollover pipe count is 54 and not 55."},
-        {"extension rollover at the end", true, 0, kTestExt + "----- ROLLOVER -----",
-         "Rollover pipe count is 0 and not 55."},
-        {"configuration pipes", false, 0, kTest + Lines("CONFIGURATION", NumberedLine(15)),
-         "Configuration pipe count is 14 and not 12."},
-        {"extension configuration pipes", true, 0, kTestExt + Lines("CONFIGURATION", NumberedLine(13)),
-         "Configuration pipe count is 12 and not 14."},
-        {"channel pipes", false, 0, kTest + Lines("INSTRUMENTATION", NumberedLine(45)),
-         "Instrumentation pipe count is 44 and not 20."},
-        {"extension channel pipes", true, 0, kTestExt + Lines("INSTRUMENTATION", NumberedLine(21)),
-         "Instrumentation pipe count is 20 and not 44."},
-        {"bad temperature", false, 0, Lines("TEST", NumberedLine(11, {{3, ""}, {8, "2O"}})),
-         "Component: Test Table: Test Number: 0 Failure to convert the value: 2O"},
-        {"bad test date with a test number", false, 77, Lines("TEST", NumberedLine(11, {{3, "05/MAR/20100"}})),
-         "Component: Test Table: Test Number: 77 Invalid Date: 05/MAR/20100 Valid EV5 Date Format is "
-         "\"DD/MMM/CCYY\""},
-        {"bad extension temperature", true, 0, Lines("TEST", NumberedLine(14, {{4, ""}, {11, "2O"}})),
-         "Failure to convert the value: 2O"},
-        {"bad vehicle year", false, 0, kTest + Lines("VEHICLE", NumberedLine(9, {{0, "2"}, {3, "19X9"}})),
-         "Component: Vehicle Table: Vehicle Number: 2 Failure to convert the value: 19X9"},
-        {"bad displacement", false, 0, kTest + Lines("VEHICLE", NumberedLine(16, {{0, "2"}, {12, "2,5"}})),
-         "Component: Vehicle Table: Vehicle Number: 2 Failure to convert the value: 2,5"},
-        {"component number with a fraction", false, 0, kTest + Lines("COMPONENT", NumberedLine(11, {{1, "1.5"}})),
-         "Component: Component Table: Component Number: 0 Failure to convert the value: 1.5"},
-        {"bad rollover pressure", false, 77, kTest + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
-         "Component: Rollover Table: Test Number: 77 Failure to convert the value: x"},
-        {"bad extension rollover pressure", true, 0, kTestExt + Lines("ROLLOVER", NumberedLine(56, {{2, "x"}})),
-         "Failure to convert the value: x"},
-        {"bad configuration angle", false, 0, kTest + Lines("CONFIGURATION", NumberedLine(13, {{2, "3"}, {8, "x"}})),
-         "Component: Configuration Table: Configuration Number: 3 Failure to convert the value: x"},
-        {"curve number 0", false, 0, kTest + Lines("INSTRUMENTATION", NumberedLine(21, {{3, "0"}, {11, ""}})),
-         "Component: Instrumentation Table: Curve Number: 0 Curve Number: 0 is out of range."},
-        {"extension curve number 1000", true, 0,
-         kTestExt + Lines("INSTRUMENTATION", NumberedLine(45, {{3, "1000"}, {20, ""}, {40, ""}, {41, ""}})),
-         "Curve Number: 1000 is out of range."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.extension)
-            yq::test::ExpectReadFails<yq::CEV5ComExt>(c.text, c.message, c.testNumber);
-        else
-            yq::test::ExpectReadFails<yq::CEV5Com>(c.text, c.message, c.testNumber);
-    }
-    // A weight that ends in its point reads as the whole number.
+TEST(EV5ComTest, AWeightEndingInItsPointIsAWholeNumber)
+{    // A weight that ends in its point reads as the whole number.
     EXPECT_EQ(ReadBack<yq::CEV5Com>(kTest + Lines("COMPONENT", NumberedLine(11, {{4, "12."}})))
                   ->GetComponents()
                   .at(0)

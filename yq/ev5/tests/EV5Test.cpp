@@ -1,10 +1,18 @@
 // The field conversions of EV5 texts: integers, doubles and dates read and written, and the header dates.
 #include "yq/ev5/EV5.h"
+#include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/EV5Com.h"
+#include "yq/ev5/EV5Veh.h"
+#include "yq/ev5/tests/RecordSample.h"
+#include "yq/model/BioTest.h"
+#include "yq/model/ComTest.h"
+#include "yq/model/VehicleTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <memory>
 #include <cmath>
 #include <ctime>
 #include <optional>
@@ -16,45 +24,110 @@ namespace {
 using testing::MatchesRegex;
 using testing::ThrowsMessage;
 
-TEST(EV5Test, ToIntTakesWholeNumbersOnly)
+// A point groups digits by threes or ends the number; any other point is
+// refused, the text quoted without its points.
+struct SWholeNumberCase {
+    std::string text;
+    std::optional<int> value;
+    std::string quoted; // the failure's text
+};
+const SWholeNumberCase kWholeNumberCases[] = {
+    {"", 0, {}},
+    {" \t ", 0, {}},
+    {" 12 ", 12, {}},
+    {"+8", 8, {}},
+    {"-7", -7, {}},
+    {"12.", 12, {}},
+    {"1.000", 1000, {}},
+    {"-1.000", -1000, {}},
+    {"12.345.678", 12345678, {}},
+    {"123.456.", 123456, {}},
+    {"2147483647", INT_MAX, {}},
+    {"2.147.483.647", INT_MAX, {}},
+    {"-2147483648", INT_MIN, {}},
+    {"1.5", std::nullopt, "15"},
+    {" 1.5 ", std::nullopt, "15"},
+    {"12.0", std::nullopt, "120"},
+    {"1.00", std::nullopt, "100"},
+    {"-3.00", std::nullopt, "-300"},
+    {"1.0000", std::nullopt, "10000"},
+    {"1234.567", std::nullopt, "1234567"},
+    {"1..000", std::nullopt, "1000"},
+    {".000", std::nullopt, "000"},
+    {"12..", std::nullopt, "12"},
+    {".", std::nullopt, ""},
+    {"12a", std::nullopt, "12a"},
+    {"1.00a", std::nullopt, "100a"},
+    {"1,5", std::nullopt, "1,5"},
+    {"1 2", std::nullopt, "1 2"},
+    {"2147483648", std::nullopt, "2147483648"},
+    {"1e3", std::nullopt, "1e3"},
+};
+
+TEST(EV5Test, ToIntTakesWholeNumbersWithGroupingPoints)
 {
-    const struct {
-        std::string text;
-        std::optional<int> value;
-    } cases[] = {
-        {"", 0},
-        {" \t ", 0},
-        {" 12 ", 12},
-        {"+8", 8},
-        {"-7", -7},
-        {"12.", 12},
-        {"12.0", 12},
-        {"1.000", 1},
-        {"-3.00", -3},
-        {"2147483647", INT_MAX},
-        {"-2147483648", INT_MIN},
-        {"1.5", std::nullopt},
-        {"12a", std::nullopt},
-        {".", std::nullopt},
-        {".0", std::nullopt},
-        {"1.0.0", std::nullopt},
-        {"1,5", std::nullopt},
-        {"1 2", std::nullopt},
-        {"2147483648", std::nullopt},
-        {"1e3", std::nullopt},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kWholeNumberCases) {
         SCOPED_TRACE(c.text);
-        if (c.value)
+        EXPECT_EQ(yq::CEV5::TryToInt(c.text), c.value);
+        if (c.value) {
             EXPECT_EQ(yq::CEV5::ToInt(c.text), *c.value);
-        else
+            EXPECT_EQ(yq::CEV5::ToIntColumn(c.text, "STATUR"), *c.value);
+        } else {
             EXPECT_THAT([&] { yq::CEV5::ToInt(c.text); },
-                        ThrowsMessage<std::logic_error>("Failure to convert the value: " + c.text));
+                        ThrowsMessage<std::logic_error>("Failure to convert the value: " + c.quoted));
+            EXPECT_THAT([&] { yq::CEV5::ToIntColumn(c.text, "STATUR"); },
+                        ThrowsMessage<std::logic_error>("Failure to convert the value: " + c.quoted + " Column: STATUR"));
+        }
     }
-    EXPECT_THAT([] { yq::CEV5::ToInt(" 1.5 "); }, ThrowsMessage<std::logic_error>("Failure to convert the value: 1.5"));
-    EXPECT_THAT([] { yq::CEV5::ToIntColumn("x", "STATUR"); },
-                ThrowsMessage<std::logic_error>("Failure to convert the value: x Column: STATUR"));
-    EXPECT_EQ(yq::CEV5::ToIntColumn("4", "STATUR"), 4);
+}
+
+// Every reader's int columns go through the same conversion: a vehicle
+// restraint number, a biomechanics foot length, a component number.
+TEST(EV5Test, EveryReaderReadsIntColumnsAlike)
+{
+    using yq::test::Lines;
+    using yq::test::NumberedLine;
+    const std::string vehicleTest = "----- EV5 -----\n----- TEST -----\n" + NumberedLine(20, {{3, ""}}) + "\n";
+    const std::string bioTest = "----- EV5 -----\n----- TEST -----\n" + NumberedLine(16, {{3, ""}}) + "\n";
+    const std::string comTest = "----- EV5 -----\n----- TEST -----\n" + NumberedLine(11, {{3, ""}}) + "\n";
+    for (const auto& c : kWholeNumberCases) {
+        SCOPED_TRACE(c.text);
+        const std::string failure = "Failure to convert the value: " + c.quoted;
+        {
+            yq::CEV5Veh file;
+            const auto test = std::make_shared<yq::CVehicleTest>();
+            file.SetTest(test);
+            const bool read = file.Read(vehicleTest + Lines("RESTRAINT", "1|01|" + c.text + "|3PT|BP|NA|") + "----- END -----\n");
+            ASSERT_EQ(read, c.value.has_value()) << file.GetErrorText();
+            if (read)
+                EXPECT_EQ(test->GetRestraints().at(0)->GetRSTNO(), *c.value);
+            else
+                EXPECT_THAT(file.GetErrorText(), testing::EndsWith(failure));
+        }
+        {
+            yq::CEV5Bio file;
+            const auto test = std::make_shared<yq::CBioTest>();
+            file.SetTest(test);
+            const bool read =
+                file.Read(bioTest + Lines("ANTHROPOMETRY", NumberedLine(38, {{13, c.text}})) + "----- END -----\n");
+            ASSERT_EQ(read, c.value.has_value()) << file.GetErrorText();
+            if (read)
+                EXPECT_EQ(test->GetAnthropometric()->GetFOOTLN(), *c.value);
+            else
+                EXPECT_THAT(file.GetErrorText(), testing::EndsWith(failure));
+        }
+        {
+            yq::CEV5Com file;
+            const auto test = std::make_shared<yq::CComTest>();
+            file.SetTest(test);
+            const bool read = file.Read(comTest + Lines("COMPONENT", NumberedLine(11, {{1, c.text}})) + "----- END -----\n");
+            ASSERT_EQ(read, c.value.has_value()) << file.GetErrorText();
+            if (read)
+                EXPECT_EQ(test->GetComponents().at(0)->GetCMPNO(), *c.value);
+            else
+                EXPECT_THAT(file.GetErrorText(), testing::EndsWith(failure));
+        }
+    }
 }
 
 TEST(EV5Test, ToDoubleTakesDecimalNumbersAndTheWords)
