@@ -104,7 +104,7 @@ void AddTestResources()
                   {IDC_ORPHAN, ControlKind::PushButton, "Orphan", 0, DialogRect{170, 1, 50, 14}}}});
     r.AddDialog({IDD_STEPBAR, "", {"MS Shell Dlg", 8}, DialogSize{150, 16},
                  {{IDC_STATIC, ControlKind::PushButton, "Select Accelerometers", 0, DialogRect{2, 1, 86, 14}},
-                  {IDC_UNITS, ControlKind::DropList, "", 0, DialogRect{92, 1, 56, 60}}}});
+                  {IDC_UNITS, ControlKind::DropList, "", 0, DialogRect{92, 1, 56, 12}}}});
 }
 
 class CTestDoc : public CDocument {
