@@ -1,5 +1,6 @@
 // A vehicle test with 1,000 channels read and written as EV5 texts and files, against cutting or copying its bytes.
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/model/PipeText.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -187,8 +187,8 @@ void ReadRun(benchmark::State& state, bool extension)
 // against writing the same bytes at once, and read back.
 void FileRun(benchmark::State& state, bool extension)
 {
-    const fs::path folder = fs::temp_directory_path() / ("ev5bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const platform::test::STempDir temporary("ev5bench");
+    const fs::path& folder = temporary.path;
     const fs::path path = folder / (extension ? "test.e5x" : "test.ev5");
     auto file = NewFile(extension);
     file->SetTest(Test());
@@ -214,7 +214,6 @@ void FileRun(benchmark::State& state, bool extension)
     }
     state.counters["plain_ms"] = 1000.0 * plain / static_cast<double>(state.iterations());
     state.counters["x_plain"] = io / plain;
-    fs::remove_all(folder);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -1,5 +1,6 @@
 // Loading a vehicle test and its 200 channels through the file data agent, against reading the same files' bytes.
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/TempDir.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
 #include "yq/signal/NSignal.h"
@@ -12,7 +13,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -31,20 +31,9 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 // The test, written once into a folder of the run's own, removed at the end.
 const yq::tools::SSampleTest& Test()
 {
-    static const struct SFolder {
-        fs::path path;
-        yq::tools::SSampleTest test;
-        SFolder()
-        {
-            std::string pattern = (fs::temp_directory_path() / "fileagentbench-XXXXXX").string();
-            if (!::mkdtemp(pattern.data()))
-                throw std::runtime_error("no temporary folder");
-            path = pattern;
-            test = yq::tools::WriteFrontalTest(path, 901, kChannels);
-        }
-        ~SFolder() { fs::remove_all(path); }
-    } folder;
-    return folder.test;
+    static const platform::test::STempDir folder("fileagentbench");
+    static const yq::tools::SSampleTest test = yq::tools::WriteFrontalTest(folder.path, 901, kChannels);
+    return test;
 }
 
 std::size_t ReadBytes(const fs::path& file)

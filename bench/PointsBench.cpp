@@ -1,5 +1,6 @@
 // Reading 200 point text files of 2,000 time-value lines each, against reading their bytes plainly.
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/signal/Points.h"
 
 #include <benchmark/benchmark.h>
@@ -28,16 +29,13 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 }
 
 struct SFiles {
-    fs::path folder;
+    platform::test::STempDir temporary{"pointsbench"};
+    const fs::path& folder{temporary.path};
     std::vector<std::string> paths;
     std::size_t bytes{0};
 
     SFiles()
     {
-        std::string pattern = (fs::temp_directory_path() / "pointsbench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        folder = pattern;
         for (int f = 0; f < kFiles; ++f) {
             const std::string path = (folder / ("channel" + std::to_string(f) + ".txt")).string();
             std::ofstream out(path, std::ios::binary);
@@ -52,7 +50,6 @@ struct SFiles {
             paths.push_back(path);
         }
     }
-    ~SFiles() { fs::remove_all(folder); }
 };
 
 const SFiles& Files()

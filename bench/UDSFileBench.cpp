@@ -1,5 +1,6 @@
 // Reading and writing a 1,000,000-sample UDS-1992 channel in each number form, against plain file I/O of the same bytes.
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/signal/Data.h"
 #include "yq/signal/UDSFieldTable.h"
 #include "yq/signal/UDSFile.h"
@@ -18,7 +19,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -79,17 +79,7 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 // A folder of its own for the run, removed at the end.
 const fs::path& Folder()
 {
-    static const struct SFolder {
-        fs::path path;
-        SFolder()
-        {
-            std::string pattern = (fs::temp_directory_path() / "udsbench-XXXXXX").string();
-            if (!::mkdtemp(pattern.data()))
-                throw std::runtime_error("no temporary folder");
-            path = pattern;
-        }
-        ~SFolder() { fs::remove_all(path); }
-    } folder;
+    static const platform::test::STempDir folder("udsbench");
     return folder.path;
 }
 

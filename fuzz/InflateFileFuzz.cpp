@@ -1,6 +1,7 @@
 // Fuzzes the inflation of a file: a success gives exactly what zlib inflates, a failure no output and no leftovers.
 #include "CONVERSION/Vostrane/InflateFile.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <zlib.h>
 
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -16,13 +16,8 @@ namespace {
 
 const fs::path& WorkFolder()
 {
-    static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "inflate-fuzz-XXXXXX").string();
-        fs::path made = ::mkdtemp(pattern.data());
-        std::atexit([] { std::error_code error; fs::remove_all(WorkFolder(), error); });
-        return made;
-    }();
-    return folder;
+    static const platform::test::STempDir folder("inflate-fuzz");
+    return folder.path;
 }
 
 // The stream's inflated bytes, or false when it is damaged or incomplete.

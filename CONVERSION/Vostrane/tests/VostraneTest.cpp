@@ -1,5 +1,6 @@
 // The Vostrane program run as its callers run it: good, damaged and truncated streams, missing files.
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,13 +28,6 @@ struct Outcome {
 
 class VostraneTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "vostrane-XXXXXX").string();
-        m_dir = ::mkdtemp(pattern.data());
-    }
-    void TearDown() override { fs::remove_all(m_dir); }
-
     Outcome Run(std::vector<std::string> args) const
     {
         const char* bin = std::getenv("YQ_BIN_DIR");
@@ -70,7 +64,8 @@ protected:
         return names;
     }
 
-    fs::path m_dir;
+    platform::test::STempDir m_temporary{"vostrane"};
+    const fs::path& m_dir{m_temporary.path};
 };
 
 std::string Compress(const std::string& data)

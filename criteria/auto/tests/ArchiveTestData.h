@@ -3,13 +3,13 @@
 #pragma once
 
 #include "criteria/auto/Belvantis.h"
+#include "platform/base/tests/TempDir.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ class CArchiveTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = std::make_unique<yq::test::STempDir>();
+        s_dir = std::make_unique<platform::test::STempDir>();
         s_tests = yq::tools::WriteSampleArchive(s_dir->path / "archive");
     }
     static void TearDownTestSuite()
@@ -120,7 +120,7 @@ protected:
         return UdsPath(criterion.GetSignal(slot)->GetFileName());
     }
 
-    static inline std::unique_ptr<yq::test::STempDir> s_dir;
+    static inline std::unique_ptr<platform::test::STempDir> s_dir;
     static inline std::vector<yq::tools::SSampleTest> s_tests;
     const yq::tools::SSampleTest* m_written{nullptr};
     std::unique_ptr<yq::CDataAgentFile> m_agent;

@@ -1,7 +1,8 @@
-// A private temporary folder for one test of platform/base, removed with everything in it.
+// A private temporary folder for a test, bench or fuzz target, removed with everything in it.
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
@@ -13,11 +14,16 @@ struct STempDir {
     explicit STempDir(const char* stem = "platform")
     {
         std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-        path = ::mkdtemp(pattern.data());
+        const char* made = ::mkdtemp(pattern.data());
+        if (made == nullptr)
+            throw std::runtime_error("No temporary folder could be made from " + pattern);
+        path = made;
     }
     ~STempDir()
     {
+        // A test may have taken its own rights away to see a write fail.
         std::error_code ignored;
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all, ignored);
         std::filesystem::remove_all(path, ignored);
     }
 };

@@ -6,13 +6,13 @@
 #include "criteria/compute/RibDeflection.h"
 #include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/agents/DataAgentFile.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/ComTest.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,7 +44,7 @@ class SampleArchiveTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new yq::test::STempDir;
+        s_dir = new platform::test::STempDir;
         s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path / "archive"));
     }
     static void TearDownTestSuite()
@@ -66,11 +66,11 @@ protected:
 
     static const std::vector<SSampleTest>& Tests() { return *s_tests; }
 
-    static yq::test::STempDir* s_dir;
+    static platform::test::STempDir* s_dir;
     static std::vector<SSampleTest>* s_tests;
 };
 
-yq::test::STempDir* SampleArchiveTest::s_dir = nullptr;
+platform::test::STempDir* SampleArchiveTest::s_dir = nullptr;
 std::vector<SSampleTest>* SampleArchiveTest::s_tests = nullptr;
 
 TEST_F(SampleArchiveTest, EveryRunWritesTheSameBytes)
@@ -261,7 +261,7 @@ TEST_F(SampleArchiveTest, CriteriaTakeTheChannelsAsTheyAre)
 
 TEST(SampleArchiveWriterTest, AFrontalTestOfManyChannels)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     const SSampleTest test = yq::tools::WriteFrontalTest(dir.path, 901, 200);
     EXPECT_EQ(test.channels.size(), 200u);
     EXPECT_EQ(test.ev5File, "v00901.ev5");

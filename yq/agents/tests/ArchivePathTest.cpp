@@ -1,7 +1,7 @@
 // The archive folder tool: folders and EV5 names built by the layout, path texts split, folders and files on a mapped drive.
 #include "yq/agents/ArchivePath.h"
 
-#include "yq/signal/tests/TempDir.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -141,7 +141,7 @@ protected:
         fs::create_directory_symlink(m_archive.path / "evdata", m_archive.path / "evdata" / "sub" / "loop");
     }
 
-    yq::test::STempDir m_archive;
+    platform::test::STempDir m_archive;
     platform::CDriveMap m_drives;
     CArchivePath m_path;
 };

@@ -2,6 +2,7 @@
 #include "yq/agents/DataAgentFile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/agents/CurveHeader.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/model/BioTest.h"
@@ -9,7 +10,6 @@
 #include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ protected:
         return agent;
     }
 
-    yq::test::STempDir m_dir;
+    platform::test::STempDir m_dir;
 };
 
 TEST_F(DataAgentFileTest, FoldersFileTypesAndWhatTheAgentDoesNotOffer)

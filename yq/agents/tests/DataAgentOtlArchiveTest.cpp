@@ -1,10 +1,10 @@
 // The sample archive's tests from the database on both back ends against the same tests from their files.
 #include "yq/agents/DataAgentOtl.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
 #include "yq/agents/tests/ArchiveAgents.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ class DataAgentOtlArchiveTest : public yq::test::CAgentDatabaseTest {
 protected:
     static void SetUpTestSuite()
     {
-        s_dir = new yq::test::STempDir;
+        s_dir = new platform::test::STempDir;
         s_tests = new std::vector<SSampleTest>(yq::tools::WriteSampleArchive(s_dir->path));
     }
     static void TearDownTestSuite()
@@ -39,12 +39,12 @@ protected:
         Logon();
     }
 
-    static yq::test::STempDir* s_dir;
+    static platform::test::STempDir* s_dir;
     static std::vector<SSampleTest>* s_tests;
     platform::CDriveMap m_drives;
 };
 
-yq::test::STempDir* DataAgentOtlArchiveTest::s_dir = nullptr;
+platform::test::STempDir* DataAgentOtlArchiveTest::s_dir = nullptr;
 std::vector<SSampleTest>* DataAgentOtlArchiveTest::s_tests = nullptr;
 
 TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)

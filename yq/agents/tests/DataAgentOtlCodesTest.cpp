@@ -1,12 +1,12 @@
 // The database agent's code tables, filter classes and media files on both back ends.
 #include "yq/agents/DataAgentOtl.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
 #include "yq/model/Directory.h"
 #include "yq/model/zorvadb/FilterClass.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -118,7 +118,7 @@ TEST_P(DataAgentOtlCodesTest, MediaAreFilesOfTheArchiveNamedByTheirRows)
     bio.GetPhotos()[0]->SetFILENAME("sled.jpg");
     yq::tools::StoreBioTest(m_db->Admin(), bio);
 
-    yq::test::STempDir archive;
+    platform::test::STempDir archive;
     platform::CDriveMap drives;
     drives.SetFolder('P', archive.path);
     const auto folder = [&](int database, int testNumber, int kind) {

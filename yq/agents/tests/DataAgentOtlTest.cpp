@@ -5,10 +5,10 @@
 #include "yq/signal/Data.h"
 #include "yq/signal/UDSFile.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "yq/agents/tests/AgentDatabase.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST(DataAgentOtlTexts, LogonAndDatabaseErrorTexts)
 // Curves come from the archive's UDS files; the held test's records name and check them.
 TEST(DataAgentOtlCurves, ReadTheChannelsUdsFileAndCheckItsPoints)
 {
-    yq::test::STempDir archive;
+    platform::test::STempDir archive;
     platform::CDriveMap drives;
     drives.SetFolder('R', archive.path);
     yq::CDirectory directory;

@@ -4,12 +4,12 @@
 
 #include "Compress.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/net/testserver/TestServer.h"
 #include "yq/agents/tests/ArchiveAgents.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/tests/ListLine.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,8 +85,8 @@ protected:
         m_agent->Connect();
     }
 
-    yq::test::STempDir m_archive;
-    yq::test::STempDir m_work;
+    platform::test::STempDir m_archive;
+    platform::test::STempDir m_work;
     std::vector<SSampleTest> m_tests;
     platform::net::CTestServer m_server;
     std::unique_ptr<yq::CDataAgentWeb> m_agent;

@@ -3,6 +3,7 @@
 #include "yq/ev5/EV5Com.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/ev5/tests/BioComSample.h"
 
 #include <gmock/gmock.h>
@@ -14,7 +15,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,9 +94,8 @@ TYPED_TEST(EV5BioComFilesTest, RoundTripsCarryEveryColumnOfTheirLines)
 TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
 {
     using Database = typename TestFixture::Database;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ev5biocom-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::test::STempDir temporary("ev5biocom");
+    const std::filesystem::path& folder = temporary.path;
     const auto original = Database::Samples().front();
     TypeParam file;
     file.SetTest(original);
@@ -124,7 +123,6 @@ TYPED_TEST(EV5BioComFilesTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
     EXPECT_FALSE(reader.ReadFile(folder / "none.ev5"));
     EXPECT_THAT(reader.GetErrorText(), testing::HasSubstr("none.ev5"));
-    std::filesystem::remove_all(folder);
 }
 
 TYPED_TEST(EV5BioComFilesTest, LineEndsLfCrLfAndCrReadAlike)

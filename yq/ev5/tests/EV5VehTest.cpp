@@ -2,6 +2,7 @@
 #include "yq/ev5/EV5Veh.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/ev5/tests/VehicleSample.h"
 #include "yq/model/PipeText.h"
 
@@ -14,7 +15,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -374,9 +374,8 @@ TEST(EV5VehTest, LineEndsLfCrLfAndCrReadAlike)
 
 TEST(EV5VehTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("ev5test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const platform::test::STempDir temporary("ev5test");
+    const std::filesystem::path& folder = temporary.path;
     const auto original = yq::test::SampleTest(2);
     for (const bool extension : {false, true}) {
         SCOPED_TRACE(extension ? "extension" : "plain");
@@ -406,7 +405,6 @@ TEST(EV5VehTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
         EXPECT_FALSE(reader->ReadFile(folder / "none.ev5"));
         EXPECT_THAT(reader->GetErrorText(), testing::HasSubstr("none.ev5"));
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 // A channel in memory: setting samples, status, filter class, copies, and the trip through a UDS-1992 file.
 #include "yq/signal/Data.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "yq/signal/UDSFile.h"
-#include "yq/signal/tests/TempDir.h"
 #include "yq/signal/tests/UDSImage.h"
 
 #include <gmock/gmock.h>
@@ -260,7 +260,7 @@ TEST(Data, BuiltFromAFileObject)
 
 TEST(Data, SavedAsYOrXYByTheSampleInterval)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     CData c = Channel(2, 4, 0.1);
     c.SetXYData({7.0, 8.0, 9.0}, {1.0, 2.0, 3.0}); // X not on the time grid: lost in the "Y" form
     c.SetCLIP3M(33.0);

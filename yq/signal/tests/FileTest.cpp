@@ -2,7 +2,7 @@
 #include "yq/signal/File.h"
 
 #include "platform/base/FileIO.h"
-#include "yq/signal/tests/TempDir.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         return file;
     }
 
-    yq::test::STempDir m_dir;
+    platform::test::STempDir m_dir;
     platform::CDriveMap m_drives;
     int m_folders{0};
 };

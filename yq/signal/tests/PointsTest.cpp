@@ -1,9 +1,9 @@
 // Point text files: the line forms, numbers, line ends, blank lines, and refused texts that change nothing.
 #include "yq/signal/Points.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "yq/signal/File.h"
 #include "platform/base/FileIO.h"
-#include "yq/signal/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,7 +90,7 @@ TEST(PointsTest, TextsThatAreNotNumbersAreRefusedAndChangeNothing)
 
 TEST(PointsTest, FilesAreReadWholeAndNamedInTheirErrors)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     const std::string good = (dir.path / "c12345.001").string();
     const std::string header = (dir.path / "c12345.002").string();
     Write(good, "0.000 1.5\r\n0.001 -2.5\r\n\r\n");

@@ -2,7 +2,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include "platform/base/FileIO.h"
-#include "yq/signal/tests/TempDir.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/signal/tests/UDSImage.h"
 
 #include <gmock/gmock.h>
@@ -344,7 +344,7 @@ TEST(UDSFileRead, EachReadTakesItsOwnNumberForm)
 
 TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     const std::string good = (dir.path / "good.uds").string();
     const std::vector<std::uint8_t> image = Build(SChannel{}).Get();
     platform::WriteFileAtomic(good, image.data(), image.size());

@@ -2,7 +2,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include "platform/base/FileIO.h"
-#include "yq/signal/tests/TempDir.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -275,7 +275,7 @@ CUDSFile SmallChannel(int points)
 
 TEST(UDSFileWrite, WriteMessages)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     const std::string target = (dir.path / "a.uds").string();
     struct SCase {
         const char* name;
@@ -315,7 +315,7 @@ TEST(UDSFileWrite, WriteMessages)
 // would) is an error; the old file stays and no temporary file is left.
 TEST(UDSFileWrite, FailedWriteIsReported)
 {
-    yq::test::STempDir dir;
+    platform::test::STempDir dir;
     const std::string target = (dir.path / "a.uds").string();
     CUDSFile small = SmallChannel(3);
     small.Write(target);
