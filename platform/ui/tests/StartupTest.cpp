@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -207,8 +209,10 @@ TEST(Startup, ScriptParsing)
 TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    // One folder for this test and the processes it runs the program in.
-    const fs::path folder = fs::temp_directory_path() / "yq-startup-script";
+    // One folder for this test and the processes it runs the program in (which
+    // start the same executable afresh), apart from other builds' runs of it.
+    const std::size_t build = std::hash<std::string>{}(fs::read_symlink("/proc/self/exe").string());
+    const fs::path folder = fs::temp_directory_path() / ("yq-startup-script-" + std::to_string(build));
     const fs::path picture = folder / "main.png";
     // The password comes from the environment, never from the script.
     EXPECT_EXIT(RunScriptAndCheck("dialog 900\nset 1001 ${YQ_TEST_SECRET}\nset 1002 1\npress 1\npicture " +
