@@ -92,9 +92,15 @@ int CPrinterDC::DoStartDoc(const DOCINFO& info)
     m_documentName = info.lpszDocName;
     m_output = !info.lpszOutput.empty() ? std::filesystem::path(Cp1252ToUtf8(info.lpszOutput))
                                         : PrintOutputFile(m_mode, info.lpszDocName);
+    // The print folder is made when it is missing; a folder the job names itself must be there.
+    const bool named = !info.lpszOutput.empty() || !m_mode.output.empty();
     const std::filesystem::path folder = m_output.parent_path();
     std::error_code error;
     if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        if (named) {
+            SetPrintError("The folder " + folder.string() + " does not exist");
+            return SP_ERROR;
+        }
         std::filesystem::create_directories(folder, error);
         if (error) {
             SetPrintError("Cannot make the folder " + folder.string() + ": " + error.message());

@@ -22,7 +22,8 @@ namespace platform::print {
 // SP_ERROR and changes nothing. Pages are kept in memory until EndDoc writes
 // the job's file through a temporary file renamed over the target, so an
 // aborted or failed job leaves no file and no file is ever half written.
-// Drawing outside a page draws nothing. A device may print any number of jobs,
+// Drawing outside a page draws nothing. A job's file goes into a folder that
+// must exist, except the print folder, which is made when it is missing. A device may print any number of jobs,
 // one after the other; one destroyed in a job aborts it. The device belongs to
 // the thread that prints with it (a worker thread may have one of its own).
 class CPrinterDC : public CDC {

@@ -191,6 +191,11 @@ TEST_F(PrintJobTest, PngPagesShowThePaperWithItsMargins)
 TEST_F(PrintJobTest, AFailedWriteIsAnError)
 {
     const platform::test::STempDir dir("yq-print");
+    // A folder that is not there is not made: the job cannot start.
+    CPrinterDC missing(Pdf(dir.path / "no-such-folder" / "report.pdf"));
+    EXPECT_EQ(missing.StartDoc("Missing"), SP_ERROR);
+    EXPECT_NE(missing.GetPrintError().find("does not exist"), std::string::npos) << missing.GetPrintError();
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "no-such-folder"));
     // The job's folder is a file: the job cannot start.
     platform::WriteFileAtomic(dir.path / "taken", "x");
     CPrinterDC blocked(Pdf(dir.path / "taken" / "report.pdf"));
