@@ -1,6 +1,8 @@
 // The charts by handle: a table of the live charts, so that a stale handle never reaches a freed chart.
 #include "platform/chart/ChartApi.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <memory>
 
@@ -12,6 +14,13 @@ std::map<HCHART, std::unique_ptr<CChart>>& Charts()
 {
     static std::map<HCHART, std::unique_ptr<CChart>> charts;
     return charts;
+}
+
+// Charts still alive when the application ends go with it, while Qt is still there to free their windows.
+void DestroyAllCharts()
+{
+    auto charts = std::move(Charts());
+    Charts().clear();
 }
 
 CChart* Find(HCHART handle)
@@ -35,6 +44,11 @@ HCHART ChartCreate(int objectType, unsigned, const ChartRect& rect, const platfo
     static HCHART next = 1;
     if (parent == nullptr)
         return 0;
+    static const bool cleanup = [] {
+        qAddPostRoutine(DestroyAllCharts);
+        return true;
+    }();
+    (void)cleanup;
     std::unique_ptr<CChart> chart;
     try {
         chart = std::make_unique<CChart>(objectType, rect, *parent, id);
