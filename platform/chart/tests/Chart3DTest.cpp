@@ -1,6 +1,7 @@
 // 3-D and contour charts: the projection by angle, depth order, level bands, polygons, animation frames, pictures.
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/Projection.h"
+#include "platform/chart/Scene3DView.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLayout>
 #include <QWidget>
 
 #include <cmath>
@@ -380,6 +382,24 @@ TEST_F(Chart3DTest, BarsOnePerSeriesAndPointAtTwoAngles)
         const QImage picture(QString::fromStdString(png.string()));
         EXPECT_GT(CountHue(picture, 1), 500); // the green bars of the first row
     }
+}
+
+TEST_F(Chart3DTest, DraggingTurnsTheViewUnlessTheProgramFixesIt)
+{
+    FillBars(135, {{1, 2}, {2, 1}}, {0x008000, 0x000080});
+    auto* view = dynamic_cast<CScene3DView*>(Chart().GetWidget()->layout()->itemAt(0)->widget());
+    ASSERT_NE(view, nullptr);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseMove(view, QPoint(360, 300));
+    EXPECT_EQ(view->GetAngle(), 165);
+    QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(360, 300));
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(360, 300));
+    EXPECT_EQ(view->GetAngle(), 135);
+    ChartSetInt(m_chart, 4002, 0); // an animation fixes the angle
+    ChartRebuild(m_chart);
+    QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    QTest::mouseMove(view, QPoint(360, 300));
+    EXPECT_EQ(view->GetAngle(), 135);
 }
 
 TEST_F(Chart3DTest, NearerBarsCoverFartherOnes)
