@@ -182,13 +182,27 @@ void CChart::PrintTo(QPrinter& printer) const
 
 void CChart::WritePdf(const std::filesystem::path& file) const
 {
+    platform::print::DEVMODE settings;
+    settings.dmOrientation = platform::print::DMORIENT_LANDSCAPE;
+    WritePdf(file, settings);
+}
+
+void CChart::WritePdf(const std::filesystem::path& file, const platform::print::DEVMODE& settings) const
+{
     // Written beside the target and renamed over it once complete.
     const std::filesystem::path temp = file.string() + ".part";
     {
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(temp.string()));
-        printer.setPageOrientation(QPageLayout::Landscape);
+        double width = 8.5, height = 11;
+        platform::print::PaperInches(settings.dmPaperSize, width, height);
+        printer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Inch));
+        printer.setPageOrientation(settings.dmOrientation == platform::print::DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                                               : QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(settings.marginInches, settings.marginInches, settings.marginInches,
+                                         settings.marginInches),
+                               QPageLayout::Inch);
         PrintTo(printer);
     }
     std::error_code error;
@@ -318,25 +332,25 @@ int CChart::SaveDialog()
 
 bool CChart::PrintDialog()
 {
-    const ChartDialogs& dialogs = Dialogs();
     if (GetWidget() == nullptr)
         return false;
     try {
-        if (dialogs.hasPrinter && dialogs.hasPrinter() && dialogs.print) {
-            QPrinter printer(QPrinter::ScreenResolution);
-            printer.setPageOrientation(QPageLayout::Landscape);
-            if (!dialogs.print(this, printer))
-                return false;
-            PrintTo(printer);
-            return true;
+        platform::print::DEVMODE settings;
+        platform::print::GetPrinterDeviceDefaults(settings);
+        settings.dmOrientation = platform::print::DMORIENT_LANDSCAPE; // a chart is wider than high
+        const ChartDialogs& dialogs = Dialogs();
+        if (dialogs.print && !dialogs.print(this, settings))
+            return false;
+        std::string name = m_properties.GetText(prop::Title);
+        if (name.empty())
+            name = "Graph";
+        const std::filesystem::path file = platform::print::PrintOutputFile(settings, name);
+        if (settings.format == platform::print::EPrintFormat::Png) {
+            const platform::print::CDeviceCaps caps = platform::print::PrinterCaps(settings);
+            SaveImage(file, caps.horzRes, std::min(caps.vertRes, caps.horzRes * 3 / 4));
+        } else {
+            WritePdf(file, settings);
         }
-        // No printer: the page goes to a PDF file.
-        if (!dialogs.saveFile)
-            return false;
-        const std::optional<std::filesystem::path> file = dialogs.saveFile(this, "Print to PDF", {"PDF Document (*.pdf)"}, "pdf");
-        if (!file)
-            return false;
-        WritePdf(*file);
         return true;
     } catch (const std::exception&) {
         return false;

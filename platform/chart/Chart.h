@@ -4,6 +4,7 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/chart/Plot2D.h"
 #include "platform/chart/PropertyMap.h"
+#include "platform/print/DevMode.h"
 #include "platform/ui/Wnd.h"
 
 #include <QMetaObject>
@@ -36,16 +37,15 @@ class CChartView;
 
 // The common dialogs the save and print commands ask: a file to save to (the
 // title, the filter entries as "Text (*.ext)" and the default extension; no
-// answer when the user cancels), and the print dialog (false when cancelled;
-// the printer then prints). The windows layer's choosers serve; a program or a
-// test may set its own.
+// answer when the user cancels), and the print dialog, which may change the
+// printer settings (false when cancelled). Without a print dialog the chart
+// prints with the application's printer choice. The windows layer's dialogs
+// serve; a program or a test may set its own.
 struct ChartDialogs {
     std::function<std::optional<std::filesystem::path>(platform::ui::CWnd* owner, const std::string& title,
                                                        const std::vector<std::string>& filters, const std::string& extension)>
         saveFile;
-    std::function<bool(platform::ui::CWnd* owner, QPrinter& printer)> print;
-    // Whether a printer is there; without one the print command writes a PDF file.
-    std::function<bool()> hasPrinter;
+    std::function<bool(platform::ui::CWnd* owner, platform::print::DEVMODE& settings)> print;
 };
 void SetChartDialogs(ChartDialogs dialogs);
 const ChartDialogs& GetChartDialogs();
@@ -99,13 +99,16 @@ public:
     void SaveImage(const std::filesystem::path& file, int width, int height) const;
     // One page: the chart fills the printable area at the window's aspect.
     void PrintTo(QPrinter& printer) const;
+    // A PDF file of one page: landscape Letter, or the paper and orientation of the settings.
     void WritePdf(const std::filesystem::path& file) const;
+    void WritePdf(const std::filesystem::path& file, const platform::print::DEVMODE& settings) const;
 
     // The chart's commands as the programs call them.
     int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
     // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure or cancel.
     int SaveDialog();
-    // 29: the print dialog and one page, or a PDF file when there is no printer; false on failure or cancel.
+    // 29: the print dialog, then one page on the chosen printer (the suite's
+    // printers write PDF files, or PNG pictures); false on failure or cancel.
     bool PrintDialog();
     bool CopyPicture(int width, int height);                           // 36
     bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39

@@ -2,6 +2,7 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/CustomizeDialog.h"
 #include "platform/chart/Reduction.h"
+#include "platform/print/DevMode.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
 
@@ -41,6 +42,11 @@ std::filesystem::path TempFolder()
 class ChartWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::test::Application(); }
+    static void TearDownTestSuite()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(TempFolder(), error);
+    }
     void SetUp() override
     {
         m_window.resize(900, 520);
@@ -342,7 +348,7 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
         filters = entries.size();
         return answer;
     };
-    SetChartDialogs({chooser, nullptr, [] { return false; }});
+    SetChartDialogs({chooser, nullptr});
     EXPECT_EQ(ChartSave(m_chart), 1);
     EXPECT_EQ(asked, "Save Graph");
     EXPECT_EQ(filters, 3u);
@@ -352,26 +358,26 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
     answer = dir / "no-such-folder" / "graph.png";
     EXPECT_EQ(ChartSave(m_chart), 0); // cannot be written
 
-    // Without a printer the page goes to a PDF file.
-    answer = dir / "printed.pdf";
+    // Printing: the print dialog may change the printer's settings; the suite's printer writes a PDF file.
+    bool print = true;
+    const auto dialog = [&](ui::CWnd*, platform::print::DEVMODE& settings) {
+        settings.output = dir / "printed.pdf";
+        return print;
+    };
+    SetChartDialogs({chooser, dialog});
     EXPECT_TRUE(ChartPrint(m_chart));
-    EXPECT_EQ(asked, "Print to PDF");
     QFile printed(QString::fromStdString((dir / "printed.pdf").string()));
     ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
     EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
-    // With one, the print dialog chooses it (a PDF printer here) or cancels.
-    bool print = true;
-    const auto dialog = [&](ui::CWnd*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString((dir / "dialog.pdf").string()));
-        return print;
-    };
-    SetChartDialogs({chooser, dialog, [] { return true; }});
-    EXPECT_TRUE(ChartPrint(m_chart));
-    EXPECT_TRUE(std::filesystem::exists(dir / "dialog.pdf"));
     print = false;
+    std::filesystem::remove(dir / "printed.pdf");
     EXPECT_FALSE(ChartPrint(m_chart));
+    EXPECT_FALSE(std::filesystem::exists(dir / "printed.pdf"));
+    // Without a dialog the chart goes to the application's printer: a file named after its title in the print folder.
     SetChartDialogs({});
+    platform::print::SetPrintFolder(dir);
+    EXPECT_TRUE(ChartPrint(m_chart));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Left Ankle_  Test Number_ 1234.pdf"));
     EXPECT_EQ(ChartSave(m_chart), 0);
 }
 
