@@ -1,4 +1,5 @@
 // 3-D and contour charts: the projection by angle, depth order, level bands, polygons, animation frames, pictures.
+#include "platform/base/tests/TempDir.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/Projection.h"
 #include "platform/chart/Scene3DView.h"
@@ -504,8 +505,8 @@ TEST_F(Chart3DTest, AnimationRefillsOneChartAndExportsEachFrame)
     const std::vector<std::vector<double>> rows{{1, 2, 3}, {2, 3, 4}};
     FillBars(135, rows, {0x008000, 0x000080});
     const HCHART first = m_chart;
-    const auto dir = std::filesystem::temp_directory_path() / ("yq-chart3d-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const platform::test::STempDir temp("chart3d");
+    const std::filesystem::path& dir = temp.path;
     for (int frame = 0; frame < 3; ++frame) {
         std::vector<std::vector<double>> values = rows;
         for (auto& row : values)
@@ -529,7 +530,6 @@ TEST_F(Chart3DTest, AnimationRefillsOneChartAndExportsEachFrame)
     QGuiApplication::clipboard()->clear();
     EXPECT_TRUE(ChartCopyPicture(m_chart, 10000, 5000));
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 2 * QGuiApplication::clipboard()->image().height());
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // Chart windows offscreen: the programs' call sequences by handle, pictures, files, printing to PDF, the clipboard, the cursor.
+#include "platform/base/tests/TempDir.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/CustomizeDialog.h"
 #include "platform/chart/Reduction.h"
@@ -32,21 +33,9 @@ using ::testing::HasSubstr;
 
 constexpr double kNull = 2.220446049250313e-16;
 
-std::filesystem::path TempFolder()
-{
-    const auto dir = std::filesystem::temp_directory_path() / ("yq-chart-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 class ChartWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::test::Application(); }
-    static void TearDownTestSuite()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(TempFolder(), error);
-    }
     void SetUp() override
     {
         m_window.resize(900, 520);
@@ -192,6 +181,9 @@ protected:
         ChartRebuild(h);
     }
 
+    std::filesystem::path TempFolder() const { return m_temp.path; }
+
+    platform::test::STempDir m_temp{"chart"};
     QWidget m_window;
     ui::CWnd m_parent{&m_window};
     HCHART m_chart{0};
