@@ -16,5 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)directory.GetDefaultServiceName();
     (void)directory.Find("LOCAL");
+    if (const std::optional<platform::db::CService> shared = directory.Find("SHARED"))
+        (void)shared->GetConnectionParameters();
     return 0;
 }

@@ -13,7 +13,7 @@ int main(int argc, char** argv)
                                                      "location = /var/lib/yq/database\r\n");
     platform::WriteFileAtomic(folder / "postgresql.ini",
                               "[SHARED]\nbackend = postgresql\nhost = db.example.org\nport = 5432\ndbname = crash\n"
-                              "sslmode = verify-full\nconnect_timeout = 5\ngate_user = yq_gate\n"
+                              "sslmode = verify-full\nchannel_binding = require\nsslrootcert = ca.pem\nconnect_timeout = 5\n"
                               "[COPY]\nbackend = sqlite\nlocation = relative/db\n");
     return 0;
 }

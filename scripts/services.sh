@@ -1,10 +1,11 @@
 # Starts and stops the services the tests need; sourced by scripts/test.sh.
 # PostgreSQL: a throw-away server on loopback with its data in a temporary
-# folder, run as a non-root user (the postgres account when run as root). Its
-# connection is exported to the tests as YQ_TEST_PGHOST, YQ_TEST_PGPORT,
-# YQ_TEST_PGUSER and YQ_TEST_PGPASSWORD (a superuser with a random password).
-# The role yq_gate may log on without a password: the database layer asks it
-# about accounts whose log-on failed.
+# folder, run as a non-root user (the postgres account when run as root). It
+# speaks TLS only, with a certificate for 127.0.0.1 and localhost that an
+# authority made for this run signed, and takes passwords by SCRAM-SHA-256
+# only. Its connection is exported to the tests as YQ_TEST_PGHOST,
+# YQ_TEST_PGPORT, YQ_TEST_PGUSER and YQ_TEST_PGPASSWORD (a superuser with a
+# random password), and the authority's certificate as YQ_TEST_PGSSLROOTCERT.
 
 yq_pg_dir=""
 yq_pg_runas=()
@@ -18,6 +19,24 @@ yq_pg_bindir() {
     [ -x "$d/initdb" ] && { echo "$d"; return; }
   done
   return 1
+}
+
+# The run's authority and the server's certificate and key, in the folder.
+yq_pg_certificates() {
+  local dir=$1
+  openssl req -x509 -new -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 2 \
+    -subj "/CN=yq test authority" -keyout "$dir/ca.key" -out "$dir/ca.crt" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" \
+    > "$dir/openssl.log" 2>&1 || return 1
+  openssl req -new -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj "/CN=127.0.0.1" \
+    -keyout "$dir/server.key" -out "$dir/server.csr" >> "$dir/openssl.log" 2>&1 || return 1
+  printf '%s\n' "subjectAltName=IP:127.0.0.1,DNS:localhost" "basicConstraints=CA:FALSE" \
+    "keyUsage=critical,digitalSignature" "extendedKeyUsage=serverAuth" > "$dir/server.ext"
+  openssl x509 -req -in "$dir/server.csr" -CA "$dir/ca.crt" -CAkey "$dir/ca.key" -set_serial "0x$(openssl rand -hex 8)" \
+    -days 2 -extfile "$dir/server.ext" -out "$dir/server.crt" >> "$dir/openssl.log" 2>&1 || return 1
+  rm -f "$dir/ca.key" "$dir/server.csr" "$dir/server.ext"
+  chmod 600 "$dir/server.key"
+  chmod 644 "$dir/ca.crt"
 }
 
 yq_pg_start() {
@@ -37,20 +56,24 @@ yq_pg_start() {
     -A scram-sha-256 -E UTF8 --locale=C --no-sync > "$yq_pg_dir/initdb.log" 2>&1 \
     || { cat "$yq_pg_dir/initdb.log" >&2; return 1; }
   rm -f "$yq_pg_dir/pw"
+  yq_pg_certificates "$yq_pg_dir" || { echo "services: the test certificates cannot be made" >&2; cat "$yq_pg_dir/openssl.log" >&2; return 1; }
+  ((EUID == 0)) && chown postgres: "$yq_pg_dir/server.key" "$yq_pg_dir/server.crt" "$yq_pg_dir/ca.crt"
   "${yq_pg_runas[@]}" sh -c "cat > '$yq_pg_dir/data/pg_hba.conf'" <<'EOF'
-local all all              scram-sha-256
-host  all yq_gate 127.0.0.1/32 trust
-host  all all     127.0.0.1/32 scram-sha-256
+local   all all              scram-sha-256
+hostssl all all 127.0.0.1/32 scram-sha-256
 EOF
   for try in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 40000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
     if "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -l "$yq_pg_dir/server.log" -w -t 30 start \
-         -o "-c listen_addresses=127.0.0.1 -p $port -k $yq_pg_dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+         -o "-c listen_addresses=127.0.0.1 -p $port -k $yq_pg_dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 -c ssl=on -c ssl_cert_file=$yq_pg_dir/server.crt -c ssl_key_file=$yq_pg_dir/server.key -c password_encryption=scram-sha-256" \
          > /dev/null; then
       export YQ_TEST_PGHOST=127.0.0.1 YQ_TEST_PGPORT=$port YQ_TEST_PGUSER=yq_admin YQ_TEST_PGPASSWORD=$pw
-      PGPASSWORD=$pw "$bin/psql" -q -h 127.0.0.1 -p "$port" -U yq_admin -d postgres -v ON_ERROR_STOP=1 \
-        -c "CREATE ROLE yq_gate LOGIN" > /dev/null || return 1
+      export YQ_TEST_PGSSLROOTCERT=$yq_pg_dir/ca.crt
+      # The server answers over checked TLS with SCRAM bound to the channel.
+      PGPASSWORD=$pw PGSSLMODE=verify-full PGSSLROOTCERT=$YQ_TEST_PGSSLROOTCERT PGCHANNELBINDING=require \
+        "$bin/psql" -q -h 127.0.0.1 -p "$port" -U yq_admin -d postgres -v ON_ERROR_STOP=1 -c "SELECT 1" > /dev/null \
+        || { echo "services: PostgreSQL does not answer over TLS" >&2; return 1; }
       echo "services: PostgreSQL $("$bin/postgres" --version | awk '{print $3}') on 127.0.0.1:$port"
       return 0
     fi
@@ -67,7 +90,7 @@ yq_pg_stop() {
     && "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -m immediate -w stop > /dev/null 2>&1
   rm -rf "$yq_pg_dir"
   yq_pg_dir=""
-  unset YQ_TEST_PGHOST YQ_TEST_PGPORT YQ_TEST_PGUSER YQ_TEST_PGPASSWORD
+  unset YQ_TEST_PGHOST YQ_TEST_PGPORT YQ_TEST_PGUSER YQ_TEST_PGPASSWORD YQ_TEST_PGSSLROOTCERT
 }
 
 yq_services_start() { yq_pg_start; }

@@ -31,9 +31,9 @@ void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::stri
     CreateSqliteDatabase(folder, user, password);
 }
 
-void InstallAccountSupport(CConnection& admin, const std::string& gateRole)
+void InstallAccountSupport(CConnection& admin, const std::string& readingRole)
 {
-    Ready(admin).InstallAccountSupport(gateRole);
+    Ready(admin).InstallAccountSupport(readingRole);
 }
 
 void CreateAccount(CConnection& admin, const std::string& user, const std::string& password,
@@ -48,6 +48,11 @@ void DropAccount(CConnection& admin, const std::string& user)
     Ready(admin).DropAccount(user);
 }
 
+void AllowReading(CConnection& admin, const std::string& user, const std::string& readingRole)
+{
+    Ready(admin).AllowReading(user, readingRole);
+}
+
 void SetPasswordPolicy(CConnection& admin, std::optional<int> lifeDays, int warningDays)
 {
     Ready(admin).SetPasswordPolicy(lifeDays, warningDays);
@@ -58,14 +63,14 @@ void CreateSchema(CConnection& admin, const CSchemaDef& schema)
     Ready(admin).CreateSchema(schema);
 }
 
-void GrantRead(CConnection& admin, const std::string& schema, const std::string& user)
+void GrantRead(CConnection& admin, const std::string& schema, const std::string& readingRole)
 {
-    Ready(admin).GrantRead(schema, user);
+    Ready(admin).GrantRead(schema, readingRole);
 }
 
-void CreateProcedure(CConnection& admin, const CProcedureDef& procedure)
+void CreateProcedure(CConnection& admin, const CProcedureDef& procedure, const std::string& readingRole)
 {
-    Ready(admin).CreateProcedure(procedure);
+    Ready(admin).CreateProcedure(procedure, readingRole);
 }
 
 } // namespace platform::db

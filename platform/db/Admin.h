@@ -23,14 +23,26 @@ class CConnection;
 void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::string& user,
                             const std::string& password);
 
-// PostgreSQL: installs the account functions and the password policy in the
-// connection's database and lets the gate role call them; SQLite: nothing to do.
-void InstallAccountSupport(CConnection& admin, const std::string& gateRole = "yq_gate");
+// PostgreSQL: every right on the schemas, tables and procedures set up here is
+// granted to one role that cannot log on, the reading role, and to nobody else
+// (not PUBLIC); an account gets them by being made a member (AllowReading).
+// SQLite has no rights: these steps do nothing there.
+inline constexpr const char* kReadingRole = "yq_reader";
+
+// PostgreSQL: makes the reading role when the server has none, and installs the
+// password policy and the accounts' expiry dates in the connection's database,
+// for the reading role only. A password's expiry is kept there, not by the
+// server: a log-on reads it, and a password change moves it. SQLite: nothing to do.
+void InstallAccountSupport(CConnection& admin, const std::string& readingRole = kReadingRole);
 
 // An account that may log on; without validUntil its password never expires.
+// On PostgreSQL the account can read nothing until AllowReading.
 void CreateAccount(CConnection& admin, const std::string& user, const std::string& password,
                    std::optional<std::chrono::system_clock::time_point> validUntil = std::nullopt);
 void DropAccount(CConnection& admin, const std::string& user);
+
+// Makes the account a member of the reading role.
+void AllowReading(CConnection& admin, const std::string& user, const std::string& readingRole = kReadingRole);
 
 // Passwords set by a change stay valid lifeDays (none: for ever); a log-on warns
 // (kPasswordExpiring) from warningDays before the expiry. The default: no life
@@ -40,10 +52,11 @@ void SetPasswordPolicy(CConnection& admin, std::optional<int> lifeDays, int warn
 // Creates the schema when it does not exist and its tables, which must not.
 void CreateSchema(CConnection& admin, const CSchemaDef& schema);
 
-// Lets the account read every table the schema has now.
-void GrantRead(CConnection& admin, const std::string& schema, const std::string& user);
+// Lets the reading role read every table the schema has now.
+void GrantRead(CConnection& admin, const std::string& schema, const std::string& readingRole = kReadingRole);
 
-// Creates or replaces a stored procedure, callable as "CALL name(:A<..>, ...)".
-void CreateProcedure(CConnection& admin, const CProcedureDef& procedure);
+// Creates or replaces a stored procedure, callable as "CALL name(:A<..>, ...)"
+// by the reading role's members. It runs with its creator's rights.
+void CreateProcedure(CConnection& admin, const CProcedureDef& procedure, const std::string& readingRole = kReadingRole);
 
 } // namespace platform::db

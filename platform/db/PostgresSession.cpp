@@ -1,9 +1,7 @@
-// The PostgreSQL back end over libpq: sessions of login roles, schemas as schemas,
-// passwords as SCRAM verifiers with VALID UNTIL, and the account functions that
-// tell an expired password from a wrong one.
+// The PostgreSQL back end over libpq: sessions of login roles that log on with the
+// server's SCRAM, schemas as schemas, passwords set as verifiers made here, and the
+// account tables that keep each password's expiry.
 #include "platform/db/Session.h"
-
-#include "platform/db/Scram.h"
 
 #include <libpq-fe.h>
 
@@ -11,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <poll.h>
 
 namespace platform::db {
 
@@ -77,19 +76,6 @@ CResultHandle Exec(PGconn* conn, const std::string& sql, const std::vector<Oid>&
     return res;
 }
 
-// The single value of a one-row query; empty for NULL.
-std::optional<std::string> Single(PGconn* conn, const std::string& sql, const std::vector<std::string>& texts)
-{
-    std::vector<Oid> types(texts.size(), kText);
-    std::vector<const char*> values;
-    for (const std::string& t : texts)
-        values.push_back(t.c_str());
-    CResultHandle res = Exec(conn, sql, types, values);
-    if (PQntuples(res.get()) != 1 || PQnfields(res.get()) != 1 || PQgetisnull(res.get(), 0, 0))
-        return std::nullopt;
-    return std::string(PQgetvalue(res.get(), 0, 0));
-}
-
 std::string EscapeIdentifier(PGconn* conn, const std::string& name)
 {
     std::unique_ptr<char, CFreer> p(PQescapeIdentifier(conn, name.data(), name.size()));
@@ -124,129 +110,168 @@ double ParseReal(std::string_view text, bool& ok)
     return value;
 }
 
+// A connection attempt: the handle, and whether it ran out of time.
+struct CAttempt {
+    CConnHandle conn;
+    bool timedOut{false};
+};
+
+constexpr long kDefaultConnectSeconds = 10;
+
 // Roles are named in lower case, as the server folds names written without quotes;
-// so user names are not case-sensitive, as the programs' users expect.
-CConnHandle Connect(const CService& service, const std::string& user, const std::string* password)
+// so user names are not case-sensitive, as the programs' users expect. The
+// attempt runs with verbose errors, so that a refusal carries the server's
+// SQLSTATE whatever language the server speaks.
+CAttempt Connect(const CService& service, const std::string& user, const std::string& password)
 {
     const std::string role = ToLowerAscii(user);
+    const std::vector<std::pair<std::string, std::string>> parameters = service.GetConnectionParameters();
     std::vector<const char*> keys;
     std::vector<const char*> values;
-    bool timeout = false;
-    for (const auto& [key, value] : service.parameters) {
+    long seconds = kDefaultConnectSeconds;
+    for (const auto& [key, value] : parameters) {
         keys.push_back(key.c_str());
         values.push_back(value.c_str());
-        timeout = timeout || key == "connect_timeout";
+        if (key == "connect_timeout") {
+            long given = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), given);
+            if (ec == std::errc() && end == value.data() + value.size() && given > 0)
+                seconds = std::min(given, 3600L);
+        }
     }
     const auto add = [&](const char* key, const char* value) {
         keys.push_back(key);
         values.push_back(value);
     };
     add("user", role.c_str());
-    if (password)
-        add("password", password->c_str());
+    add("password", password.c_str());
     add("client_encoding", "WIN1252");
     add("application_name", "yq");
     add("options", "-c DateStyle=ISO,YMD");
-    if (!timeout)
-        add("connect_timeout", "10");
     keys.push_back(nullptr);
     values.push_back(nullptr);
     // expand_dbname 0: a database name is a name, never a connection string.
-    return CConnHandle(PQconnectdbParams(keys.data(), values.data(), 0));
+    CAttempt attempt{CConnHandle(PQconnectStartParams(keys.data(), values.data(), 0))};
+    PGconn* conn = attempt.conn.get();
+    if (!conn || PQstatus(conn) == CONNECTION_BAD)
+        return attempt;
+    PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+    while (state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            attempt.timedOut = true;
+            break;
+        }
+        pollfd p{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const int rc = ::poll(&p, 1, int(left.count()));
+        if (rc < 0 && errno != EINTR)
+            break;
+        if (rc > 0)
+            state = PQconnectPoll(conn);
+    }
+    if (PQstatus(conn) == CONNECTION_OK)
+        PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
+    return attempt;
 }
 
-bool Connected(const CConnHandle& conn)
+bool Connected(const CAttempt& attempt)
 {
-    return conn && PQstatus(conn.get()) == CONNECTION_OK;
+    return attempt.conn && PQstatus(attempt.conn.get()) == CONNECTION_OK;
 }
 
-// A nonce of the account functions for the role and the proof of the password over
-// it and the text signed with it; empty for a role they do not know.
-struct CProof {
-    std::string nonce;
-    std::string proof;
-};
-
-std::optional<CProof> Prove(PGconn* gate, const std::string& role, const std::string& password,
-                            const std::string& signedText = {})
+// The SQLSTATE of the server's refusal in a verbose message ("FATAL:  28P01: ..."); empty when
+// the server said nothing (no connection, TLS refused, or the client refused the server).
+std::string RefusalState(std::string_view message)
 {
-    const std::optional<std::string> challenge = Single(gate, "SELECT yq_account.challenge($1)", {role});
-    const std::size_t colon = challenge ? challenge->rfind(':') : std::string::npos;
-    if (colon == std::string::npos)
-        return std::nullopt;
-    const std::string nonce = challenge->substr(colon + 1);
-    std::optional<std::string> proof = ScramClientProof(password, std::string_view(*challenge).substr(0, colon),
-                                                        nonce + signedText);
-    if (!proof)
-        return std::nullopt;
-    return CProof{nonce, std::move(*proof)};
+    const std::size_t at = message.find("FATAL:  ");
+    if (at == std::string_view::npos || message.size() < at + 14 || message[at + 13] != ':')
+        return {};
+    const std::string_view state = message.substr(at + 8, 5);
+    const bool valid = std::all_of(state.begin(), state.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z');
+    });
+    return valid ? std::string(state) : std::string();
 }
 
-// What the account functions say of the role and password: kBadCredentials,
-// kPasswordExpired or 0 (both right, not expired); empty when they cannot be asked.
-std::optional<int> AccountState(PGconn* gate, const std::string& role, const std::string& password)
+// The message of a failed attempt for the user, on one line, without the SQLSTATEs and
+// the server's source locations that the verbose form adds.
+std::string RefusalDetail(const CAttempt& attempt)
+{
+    if (attempt.timedOut)
+        return "no answer within the time allowed";
+    if (!attempt.conn)
+        return "out of memory";
+    const std::string_view message = PQerrorMessage(attempt.conn.get());
+    std::string text;
+    std::size_t from = 0;
+    while (from < message.size()) {
+        std::size_t end = message.find('\n', from);
+        if (end == std::string_view::npos)
+            end = message.size();
+        std::string line(message.substr(from, end - from));
+        from = end + 1;
+        if (line.rfind("LOCATION:", 0) == 0)
+            continue;
+        if (const std::size_t at = line.find("FATAL:  "); at != std::string::npos && !RefusalState(line).empty())
+            line.erase(at + 8, 7);
+        for (char& c : line)
+            if (c == '\r' || c == '\t')
+                c = ' ';
+        text += (text.empty() ? "" : " ") + line;
+    }
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+// Why a log-on or password change could not connect. A wrong password and an unknown
+// user are the same refusal (the server does not tell them apart either).
+CLogonResult Refusal(const CService& service, const CAttempt& attempt)
+{
+    const std::string detail = RefusalDetail(attempt);
+    const std::string state =
+        attempt.timedOut || !attempt.conn ? std::string() : RefusalState(PQerrorMessage(attempt.conn.get()));
+    if (state == "28P01")
+        return {kBadCredentials, BadCredentialsText(), false};
+    if (state.empty() || state == "3D000" || state.substr(0, 2) == "08" || state.substr(0, 2) == "53" ||
+        state.substr(0, 2) == "57")
+        return {kServiceUnreachable, UnreachableText(service.name, detail), false};
+    return {kLogonDenied, "ORA-01045: logon denied: " + detail, false};
+}
+
+// The expiry of the session's account and the policy's warning days: the log-on
+// refused as expired, warned, or plain. An account that may not read them is no
+// member of the reading role and may not use the database. A database without
+// the account tables has no expiry; no warning is better than no session.
+CLogonResult ExpiryState(PGconn* conn)
 {
     try {
-        const std::optional<CProof> proof = Prove(gate, role, password);
-        if (!proof)
-            return kBadCredentials;
-        const std::optional<std::string> state =
-            Single(gate, "SELECT yq_account.logon_state($1, $2, $3)", {role, proof->nonce, proof->proof});
-        return state ? std::atoi(state->c_str()) : kBadCredentials;
-    } catch (const CDbError&) {
-        return std::nullopt;
-    }
-}
-
-// Why the server refused a log-on: the gate role is asked about the account; when
-// it cannot be, whether the server asked for the password at all decides.
-CLogonResult ExplainRefusal(const CService& service, const std::string& role, const std::string& password,
-                            bool usedPassword, const std::string& detail)
-{
-    const CLogonResult bad{kBadCredentials, BadCredentialsText(), false};
-    const CLogonResult denied{kLogonDenied, "ORA-01045: logon denied: " + detail, false};
-    CConnHandle gate = Connect(service, service.gateUser, nullptr);
-    if (Connected(gate)) {
-        const std::optional<int> state = AccountState(gate.get(), role, password);
-        if (!state)
-            return usedPassword ? bad : denied;
-        if (*state == kPasswordExpired)
-            return {kPasswordExpired, ExpiredText(), false};
-        return *state == kBadCredentials ? bad : denied;
-    }
-    if (gate && (PQconnectionNeedsPassword(gate.get()) || PQconnectionUsedPassword(gate.get())))
-        return usedPassword ? bad : denied;
-    return {kServiceUnreachable, UnreachableText(service.name, detail), false};
-}
-
-// The warning of a session whose password expires within the policy's days.
-CLogonResult ExpiryWarning(PGconn* conn)
-{
-    try {
-        CResultHandle res = Exec(conn, "SELECT EXTRACT(EPOCH FROM rolvaliduntil)::float8, EXTRACT(EPOCH FROM now())::float8 "
-                                       "FROM pg_catalog.pg_roles WHERE rolname = current_user");
+        CResultHandle res = Exec(conn, "SELECT EXTRACT(EPOCH FROM e.valid_until)::float8, EXTRACT(EPOCH FROM now())::float8, "
+                                       "p.warning_days FROM yq_account.policy p "
+                                       "LEFT JOIN yq_account.expiry e ON e.role_name = session_user LIMIT 1");
         if (PQntuples(res.get()) != 1 || PQgetisnull(res.get(), 0, 0))
             return {0, {}, true};
         bool ok1 = false, ok2 = false;
         const double until = ParseReal(PQgetvalue(res.get(), 0, 0), ok1);
         const double now = ParseReal(PQgetvalue(res.get(), 0, 1), ok2);
-        if (!ok1 || !ok2 || !std::isfinite(until))
+        if (!ok1 || !ok2 || std::isnan(until))
             return {0, {}, true};
-        int warningDays = kDefaultWarningDays;
-        try {
-            if (const std::optional<std::string> w = Single(conn, "SELECT warning_days FROM yq_account.policy LIMIT 1", {}))
-                warningDays = std::atoi(w->c_str());
-        } catch (const CDbError&) {
-            // A database without the account functions warns after the default.
-        }
+        if (until <= now)
+            return {kPasswordExpired, ExpiredText(), false};
+        if (!std::isfinite(until))
+            return {0, {}, true};
+        const int warningDays = PQgetisnull(res.get(), 0, 2) ? kDefaultWarningDays : std::atoi(PQgetvalue(res.get(), 0, 2));
         const auto seconds = [](double s) {
             return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(s)));
         };
         const int days = DaysUntil(seconds(until), seconds(now));
         if (days <= warningDays)
             return {kPasswordExpiring, ExpiringText(days), true};
-    } catch (const CDbError&) {
-        // No warning is better than no session.
+    } catch (const CDbError& e) {
+        if (e.GetCode() == kInsufficientPrivileges)
+            return {kLogonDenied, "ORA-01045: logon denied: the account may not use this database", false};
     }
     return {0, {}, true};
 }
@@ -396,118 +421,50 @@ private:
     std::int64_t m_changes{0};
 };
 
-// Installed by InstallAccountSupport. The functions run with their owner's rights
-// (an administrator's, who may read pg_authid and alter roles); the gate role may
-// call the three it needs, nobody else any of them. The password is shown by a
-// SCRAM proof over a nonce that challenge issued: valid once, for a minute, so a
-// proof that a log of statements records cannot be used again. A refused proof
-// is logged like a refused log-on. The earlier functions, which took the
-// ClientKey itself, are dropped.
+// Installed by InstallAccountSupport, with the reading role's name for :reader.
+// Accounts log on with the server's own SCRAM authentication. What the server
+// does not keep, the expiry of each account's password, is a row of
+// yq_account.expiry that only the account itself can read; the account moves it
+// through password_changed (the policy's new date, for session_user alone) after
+// it changed its own password. Only the reading role may use any of it. The
+// functions and the nonce table of the earlier gate-role scheme are dropped.
 constexpr const char* kAccountSupport = R"sql(
 SET LOCAL client_min_messages = warning;
 CREATE SCHEMA IF NOT EXISTS yq_account;
 REVOKE ALL ON SCHEMA yq_account FROM PUBLIC;
-GRANT USAGE ON SCHEMA yq_account TO PUBLIC;
+DROP FUNCTION IF EXISTS yq_account.scram_salt(text), yq_account.proof_ok(text, text),
+  yq_account.logon_state(text, text), yq_account.change_password(text, text, text),
+  yq_account.secret(text), yq_account.xor_bytes(bytea, bytea), yq_account.hmac_sha256(bytea, bytea),
+  yq_account.challenge(text), yq_account.proof_ok(text, text, text, text),
+  yq_account.logon_state(text, text, text), yq_account.change_password(text, text, text, text);
+DROP TABLE IF EXISTS yq_account.nonce;
 CREATE TABLE IF NOT EXISTS yq_account.policy (life_days integer, warning_days integer NOT NULL);
 INSERT INTO yq_account.policy SELECT NULL, 7 WHERE NOT EXISTS (SELECT 1 FROM yq_account.policy);
-GRANT SELECT ON yq_account.policy TO PUBLIC;
-CREATE TABLE IF NOT EXISTS yq_account.nonce (nonce text PRIMARY KEY, role_name text NOT NULL,
-  issued timestamptz NOT NULL);
-REVOKE ALL ON yq_account.nonce FROM PUBLIC;
-DROP FUNCTION IF EXISTS yq_account.scram_salt(text), yq_account.proof_ok(text, text),
-  yq_account.logon_state(text, text), yq_account.change_password(text, text, text);
-CREATE OR REPLACE FUNCTION yq_account.secret(p_role text) RETURNS text
-  LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-  SELECT rolpassword FROM pg_authid
-   WHERE rolname = p_role AND rolcanlogin AND rolpassword LIKE 'SCRAM-SHA-256$%' $fn$;
-CREATE OR REPLACE FUNCTION yq_account.xor_bytes(a bytea, b bytea) RETURNS bytea
-  LANGUAGE plpgsql IMMUTABLE STRICT SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE r bytea := a;
-BEGIN
-  IF length(a) <> length(b) THEN RAISE EXCEPTION 'Byte strings of different lengths'; END IF;
-  FOR i IN 0 .. length(a) - 1 LOOP
-    r := set_byte(r, i, get_byte(a, i) # get_byte(b, i));
-  END LOOP;
-  RETURN r;
-END $fn$;
--- HMAC-SHA-256 on the core sha256(), as pgcrypto may not be installed.
-CREATE OR REPLACE FUNCTION yq_account.hmac_sha256(p_key bytea, p_data bytea) RETURNS bytea
-  LANGUAGE plpgsql IMMUTABLE STRICT SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE k bytea := CASE WHEN length(p_key) > 64 THEN sha256(p_key) ELSE p_key END;
-BEGIN
-  k := k || decode(repeat('00', 64 - length(k)), 'hex');
-  RETURN sha256(yq_account.xor_bytes(k, decode(repeat('5c', 64), 'hex')) ||
-                sha256(yq_account.xor_bytes(k, decode(repeat('36', 64), 'hex')) || p_data));
-END $fn$;
--- "iterations:salt:nonce" for a role that may log on with a SCRAM password, else NULL.
-CREATE OR REPLACE FUNCTION yq_account.challenge(p_role text) RETURNS text
-  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE
-  salt text := split_part(yq_account.secret(p_role), '$', 2);
-  n text := replace(gen_random_uuid()::text || gen_random_uuid()::text, '-', '');
-BEGIN
-  DELETE FROM yq_account.nonce WHERE issued < now() - interval '60 seconds';
-  IF salt IS NULL THEN RETURN NULL; END IF;
-  INSERT INTO yq_account.nonce (nonce, role_name, issued) VALUES (n, p_role, now());
-  RETURN salt || ':' || n;
-END $fn$;
--- Whether the proof is the role's ClientKey XOR HMAC(StoredKey, nonce || signed) for a
--- fresh nonce issued to the role. The nonce is used up whatever the outcome.
-CREATE OR REPLACE FUNCTION yq_account.proof_ok(p_role text, p_nonce text, p_proof text, p_signed text DEFAULT '')
-  RETURNS boolean LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE
-  s text := yq_account.secret(p_role);
-  fresh boolean;
-  ok boolean := false;
-  stored bytea;
-  proof bytea;
-BEGIN
-  DELETE FROM yq_account.nonce WHERE issued < now() - interval '60 seconds';
-  DELETE FROM yq_account.nonce WHERE nonce = p_nonce RETURNING role_name = p_role INTO fresh;
-  IF fresh AND s IS NOT NULL AND p_proof IS NOT NULL AND p_signed IS NOT NULL THEN
-    BEGIN
-      stored := decode(split_part(split_part(s, '$', 3), ':', 1), 'base64');
-      proof := decode(p_proof, 'base64');
-      ok := length(stored) = 32 AND length(proof) = 32 AND
-            sha256(yq_account.xor_bytes(proof, yq_account.hmac_sha256(stored, convert_to(p_nonce || p_signed, 'UTF8'))))
-              = stored;
-    EXCEPTION WHEN others THEN ok := false;
-    END;
-  END IF;
-  IF NOT ok THEN
-    RAISE LOG 'password check through yq_account failed for user "%"', p_role;
-  END IF;
-  RETURN ok;
-END $fn$;
-CREATE OR REPLACE FUNCTION yq_account.logon_state(p_role text, p_nonce text, p_proof text) RETURNS integer
-  LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-BEGIN
-  IF NOT yq_account.proof_ok(p_role, p_nonce, p_proof) THEN RETURN 1017; END IF;
-  IF EXISTS (SELECT 1 FROM pg_authid WHERE rolname = p_role AND rolvaliduntil <= now()) THEN RETURN 28001; END IF;
-  RETURN 0;
-END $fn$;
--- The proof covers the new verifier too: a recorded call, repeated, can set no other password.
-CREATE OR REPLACE FUNCTION yq_account.change_password(p_role text, p_nonce text, p_proof text, p_verifier text)
-  RETURNS integer LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
-DECLARE
-  life integer;
-  until text := 'infinity';
-BEGIN
-  IF NOT yq_account.proof_ok(p_role, p_nonce, p_proof, p_verifier) THEN RETURN 1017; END IF;
-  IF p_verifier NOT LIKE 'SCRAM-SHA-256$%' THEN
-    RAISE EXCEPTION 'The new password is not a SCRAM verifier';
-  END IF;
-  SELECT life_days INTO life FROM yq_account.policy LIMIT 1;
-  IF life IS NOT NULL THEN
-    until := to_char((now() + make_interval(days => life)) AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS') || '+00';
-  END IF;
-  EXECUTE format('ALTER ROLE %I PASSWORD %L VALID UNTIL %L', p_role, p_verifier, until);
-  RETURN 0;
-END $fn$;
-REVOKE ALL ON FUNCTION yq_account.secret(text), yq_account.xor_bytes(bytea, bytea),
-  yq_account.hmac_sha256(bytea, bytea), yq_account.challenge(text), yq_account.proof_ok(text, text, text, text),
-  yq_account.logon_state(text, text, text), yq_account.change_password(text, text, text, text) FROM PUBLIC;
+REVOKE ALL ON yq_account.policy FROM PUBLIC;
+CREATE TABLE IF NOT EXISTS yq_account.expiry (role_name name PRIMARY KEY, valid_until timestamptz);
+REVOKE ALL ON yq_account.expiry FROM PUBLIC;
+ALTER TABLE yq_account.expiry ENABLE ROW LEVEL SECURITY;
+DROP POLICY IF EXISTS own_row ON yq_account.expiry;
+CREATE POLICY own_row ON yq_account.expiry FOR SELECT USING (role_name = session_user);
+CREATE OR REPLACE FUNCTION yq_account.password_changed() RETURNS timestamptz
+  LANGUAGE sql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $fn$
+  INSERT INTO yq_account.expiry (role_name, valid_until)
+    SELECT session_user, now() + make_interval(days => p.life_days) FROM yq_account.policy p LIMIT 1
+  ON CONFLICT (role_name) DO UPDATE SET valid_until = EXCLUDED.valid_until
+  RETURNING valid_until $fn$;
+REVOKE ALL ON FUNCTION yq_account.password_changed() FROM PUBLIC;
+GRANT USAGE ON SCHEMA yq_account TO :reader;
+GRANT SELECT ON yq_account.policy, yq_account.expiry TO :reader;
+GRANT EXECUTE ON FUNCTION yq_account.password_changed() TO :reader;
 )sql";
+
+// The text with every ":reader" replaced by the quoted role name.
+std::string WithReader(std::string text, const std::string& quotedRole)
+{
+    for (std::size_t at; (at = text.find(":reader")) != std::string::npos;)
+        text.replace(at, 7, quotedRole);
+    return text;
+}
 
 class CPostgresSession : public CSession {
 public:
@@ -534,19 +491,14 @@ public:
 
     void ExecuteDirect(const std::string& sql) override { Exec(m_conn.get(), sql); }
 
-    void InstallAccountSupport(const std::string& gateRole) override
+    void InstallAccountSupport(const std::string& readingRole) override
     {
-        if (!IsPlainName(gateRole))
-            throw CDbError(kInvalidIdentifier, "\"" + gateRole + "\" is not a valid role name");
-        const std::string gate = QuoteIdentifier(Dialect::Postgres, gateRole);
+        const std::string reader = Quoted(readingRole, "role");
         Transaction([&] {
-            // The gate may exist already, created by another database's installation.
-            Exec(m_conn.get(), "DO $do$ BEGIN CREATE ROLE " + gate +
-                                   " LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $do$");
-            Exec(m_conn.get(), kAccountSupport);
-            Exec(m_conn.get(), "GRANT EXECUTE ON FUNCTION yq_account.challenge(text), "
-                               "yq_account.logon_state(text, text, text), "
-                               "yq_account.change_password(text, text, text, text) TO " + gate);
+            // The role may exist already, made by another database's installation.
+            Exec(m_conn.get(), "DO $do$ BEGIN CREATE ROLE " + reader +
+                                   " NOLOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $do$");
+            Exec(m_conn.get(), WithReader(kAccountSupport, reader));
         });
     }
 
@@ -554,11 +506,14 @@ public:
                        std::optional<TimePoint> validUntil) override
     {
         const std::string role = ToLowerAscii(user);
-        const std::string until = validUntil ? UtcText(*validUntil) + "+00" : "infinity";
+        const std::string until = validUntil ? UtcText(*validUntil) + "+00" : std::string();
         try {
-            Exec(m_conn.get(), "CREATE ROLE " + EscapeIdentifier(m_conn.get(), role) + " LOGIN PASSWORD " +
-                                   EscapeLiteral(m_conn.get(), Verifier(m_conn.get(), role, password)) +
-                                   " VALID UNTIL " + EscapeLiteral(m_conn.get(), until));
+            Transaction([&] {
+                Exec(m_conn.get(), "CREATE ROLE " + EscapeIdentifier(m_conn.get(), role) + " LOGIN PASSWORD " +
+                                       EscapeLiteral(m_conn.get(), Verifier(m_conn.get(), role, password)));
+                Exec(m_conn.get(), "INSERT INTO yq_account.expiry (role_name, valid_until) VALUES ($1, $2::timestamptz)",
+                     {kText, kText}, {role.c_str(), validUntil ? until.c_str() : nullptr});
+            });
         } catch (const CDbError& e) {
             if (e.GetCode() == kAccountExists)
                 throw CDbError(kAccountExists, "User " + user + " already exists");
@@ -568,7 +523,19 @@ public:
 
     void DropAccount(const std::string& user) override
     {
-        Exec(m_conn.get(), "DROP ROLE IF EXISTS " + EscapeIdentifier(m_conn.get(), ToLowerAscii(user)));
+        const std::string role = ToLowerAscii(user);
+        Transaction([&] {
+            // A database without the account tables has no row to remove.
+            Exec(m_conn.get(), "DO $do$ BEGIN DELETE FROM yq_account.expiry WHERE role_name = " +
+                                   EscapeLiteral(m_conn.get(), role) +
+                                   "; EXCEPTION WHEN undefined_table OR invalid_schema_name THEN NULL; END $do$");
+            Exec(m_conn.get(), "DROP ROLE IF EXISTS " + EscapeIdentifier(m_conn.get(), role));
+        });
+    }
+
+    void AllowReading(const std::string& user, const std::string& readingRole) override
+    {
+        Exec(m_conn.get(), "GRANT " + Quoted(readingRole, "role") + " TO " + EscapeIdentifier(m_conn.get(), ToLowerAscii(user)));
     }
 
     void SetPasswordPolicy(std::optional<int> lifeDays, int warningDays) override
@@ -597,20 +564,19 @@ public:
         });
     }
 
-    void GrantRead(const std::string& schema, const std::string& user) override
+    void GrantRead(const std::string& schema, const std::string& readingRole) override
     {
-        if (!IsPlainName(schema) || !IsPlainName(user))
-            throw CDbError(kInvalidIdentifier, "Invalid schema or user name");
-        const std::string s = QuoteIdentifier(Dialect::Postgres, schema);
-        const std::string r = QuoteIdentifier(Dialect::Postgres, user);
+        const std::string name = Quoted(schema, "schema");
+        const std::string reader = Quoted(readingRole, "role");
         Transaction([&] {
-            Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + s + " TO " + r);
-            Exec(m_conn.get(), "GRANT SELECT ON ALL TABLES IN SCHEMA " + s + " TO " + r);
+            Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + name + " TO " + reader);
+            Exec(m_conn.get(), "GRANT SELECT ON ALL TABLES IN SCHEMA " + name + " TO " + reader);
         });
     }
 
-    void CreateProcedure(const CProcedureDef& procedure) override
+    void CreateProcedure(const CProcedureDef& procedure, const std::string& readingRole) override
     {
+        const std::string reader = Quoted(readingRole, "role");
         const CProcedureNames names = Checked(procedure);
         const std::vector<std::string>& parts = names.nameParts;
         std::string signature;
@@ -626,17 +592,28 @@ public:
             body += CSqlText(statement).Translate(Dialect::Postgres, &names.parameters) + ";\n";
         if (body.find("$yq$") != std::string::npos)
             throw CDbError(kInvalidStatement, "A procedure body may not hold \"$yq$\"");
+        const std::string name = ProcedureName(parts);
         Transaction([&] {
-            Exec(m_conn.get(), "CREATE OR REPLACE PROCEDURE " + ProcedureName(parts) + "(" + signature +
+            Exec(m_conn.get(), "CREATE OR REPLACE PROCEDURE " + name + "(" + signature +
                                    ") LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $yq$\n" +
                                    body + "$yq$");
-            // Callers find the procedure by its schema; they may call it, not read the schema's tables.
+            // The server lets PUBLIC run every new routine; only the reading role may
+            // run this one. Callers find it by its schema, whose tables they need not read.
+            Exec(m_conn.get(), "REVOKE ALL ON PROCEDURE " + name + " FROM PUBLIC");
+            Exec(m_conn.get(), "GRANT EXECUTE ON PROCEDURE " + name + " TO " + reader);
             if (parts.size() > 1)
-                Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + QuoteIdentifier(Dialect::Postgres, parts[0]) + " TO PUBLIC");
+                Exec(m_conn.get(), "GRANT USAGE ON SCHEMA " + QuoteIdentifier(Dialect::Postgres, parts[0]) + " TO " + reader);
         });
     }
 
 private:
+    static std::string Quoted(const std::string& name, const char* what)
+    {
+        if (!IsPlainName(name))
+            throw CDbError(kInvalidIdentifier, "\"" + name + "\" is not a valid " + what + " name");
+        return QuoteIdentifier(Dialect::Postgres, name);
+    }
+
     template <class F>
     void Transaction(F&& work)
     {
@@ -658,39 +635,36 @@ private:
 std::unique_ptr<CSession> LogonPostgres(const CService& service, const std::string& user,
                                         const std::string& password, CLogonResult& result)
 {
-    CConnHandle conn = Connect(service, user, &password);
-    if (Connected(conn)) {
-        result = ExpiryWarning(conn.get());
-        return std::make_unique<CPostgresSession>(std::move(conn));
+    CAttempt attempt = Connect(service, user, password);
+    if (!Connected(attempt)) {
+        result = Refusal(service, attempt);
+        return nullptr;
     }
-    const bool usedPassword = conn && PQconnectionUsedPassword(conn.get());
-    const std::string detail = Detail(conn.get());
-    conn.reset();
-    result = ExplainRefusal(service, ToLowerAscii(user), password, usedPassword, detail);
-    return nullptr;
+    result = ExpiryState(attempt.conn.get());
+    if (!result.HasSession())
+        return nullptr;
+    return std::make_unique<CPostgresSession>(std::move(attempt.conn));
 }
 
+// The account logs on with its present password, expired or not, and sets the new
+// one itself: the server gets a verifier made here, never the password. The
+// expiry then moves to the policy's new date in the same transaction.
 CLogonResult ChangePasswordPostgres(const CService& service, const std::string& user, const std::string& oldPassword,
                                     const std::string& newPassword)
 {
-    const std::string role = ToLowerAscii(user);
-    CConnHandle gate = Connect(service, service.gateUser, nullptr);
-    if (!Connected(gate)) {
-        if (gate && (PQconnectionNeedsPassword(gate.get()) || PQconnectionUsedPassword(gate.get())))
-            return {kLogonDenied, "ORA-01045: passwords cannot be changed on this service: " + Detail(gate.get()), false};
-        return {kServiceUnreachable, UnreachableText(service.name, Detail(gate.get())), false};
-    }
+    CAttempt attempt = Connect(service, user, oldPassword);
+    if (!Connected(attempt))
+        return Refusal(service, attempt);
+    PGconn* conn = attempt.conn.get();
     try {
-        const std::string verifier = Verifier(gate.get(), role, newPassword);
-        const std::optional<CProof> proof = Prove(gate.get(), role, oldPassword, verifier);
-        if (!proof)
-            return {kBadCredentials, BadCredentialsText(), false};
-        const std::optional<std::string> state = Single(gate.get(), "SELECT yq_account.change_password($1, $2, $3, $4)",
-                                                        {role, proof->nonce, proof->proof, verifier});
-        if (!state || std::atoi(state->c_str()) != 0)
-            return {kBadCredentials, BadCredentialsText(), false};
+        const std::string verifier = Verifier(conn, ToLowerAscii(user), newPassword);
+        Exec(conn, "BEGIN");
+        Exec(conn, "ALTER ROLE CURRENT_USER PASSWORD " + EscapeLiteral(conn, verifier));
+        Exec(conn, "SELECT yq_account.password_changed()");
+        Exec(conn, "COMMIT");
         return {};
     } catch (const CDbError& e) {
+        PQclear(PQexec(conn, "ROLLBACK"));
         return {e.GetCode(), e.GetMessage(), false};
     }
 }

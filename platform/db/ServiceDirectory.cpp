@@ -35,10 +35,47 @@ bool IsServiceName(std::string_view name)
 bool IsPostgresKeyword(std::string_view key)
 {
     for (std::string_view k : {"host", "hostaddr", "port", "dbname", "sslmode", "sslrootcert", "sslcert", "sslkey",
-                               "connect_timeout"})
+                               "channel_binding", "connect_timeout"})
         if (key == k)
             return true;
     return false;
+}
+
+bool IsFileKeyword(std::string_view key)
+{
+    return key == "sslrootcert" || key == "sslcert" || key == "sslkey";
+}
+
+// A host libpq reaches on this machine: a socket folder, loopback by name or address.
+bool IsLocalHost(std::string_view host)
+{
+    if (host.empty() || host.front() == '/' || host.front() == '@' || host == "localhost" || host == "::1")
+        return true;
+    // 127.0.0.0/8 in dotted form.
+    if (host.substr(0, 4) != "127.")
+        return false;
+    int dots = 0;
+    for (const char c : host) {
+        if (c == '.')
+            ++dots;
+        else if (c < '0' || c > '9')
+            return false;
+    }
+    return dots == 3;
+}
+
+// Every host of a comma-separated list is local.
+bool AllLocal(std::string_view hosts)
+{
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t comma = hosts.find(',', from);
+        if (!IsLocalHost(Trim(hosts.substr(from, comma == std::string_view::npos ? comma : comma - from))))
+            return false;
+        if (comma == std::string_view::npos)
+            return true;
+        from = comma + 1;
+    }
 }
 
 bool IsNumber(std::string_view text)
@@ -136,14 +173,15 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
             if (value.empty())
                 throw fail("location is empty");
             service.location = folder / std::filesystem::path(value);
-        } else if (key == "gate_user") {
-            if (!IsPlainName(value))
-                throw fail("\"" + value + "\" is not a role name");
-            service.gateUser = value;
         } else if (IsPostgresKeyword(key)) {
             if (key == "port" && !IsNumber(value))
                 throw fail("port is a number");
-            service.parameters.emplace_back(key, value);
+            if (std::any_of(service.parameters.begin(), service.parameters.end(),
+                            [&](const auto& p) { return p.first == key; }))
+                throw fail(key + " is given twice");
+            if (IsFileKeyword(key) && value.empty())
+                throw fail(key + " is empty");
+            service.parameters.emplace_back(key, IsFileKeyword(key) ? (folder / value).string() : value);
         } else {
             throw fail("unknown key \"" + key + "\"");
         }
@@ -161,6 +199,27 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
     }
     if (m_default.empty())
         m_default = defaultName;
+}
+
+std::vector<std::pair<std::string, std::string>> CService::GetConnectionParameters() const
+{
+    std::vector<std::pair<std::string, std::string>> result = parameters;
+    const auto given = [&](std::string_view key) -> const std::string* {
+        for (const auto& [k, v] : parameters)
+            if (k == key)
+                return &v;
+        return nullptr;
+    };
+    const std::string* host = given("host");
+    const std::string* hostaddr = given("hostaddr");
+    const bool local = (!host || AllLocal(*host)) && (!hostaddr || AllLocal(*hostaddr));
+    if (!local) {
+        if (!given("sslmode"))
+            result.emplace_back("sslmode", "verify-full");
+        if (!given("channel_binding"))
+            result.emplace_back("channel_binding", "require");
+    }
+    return result;
 }
 
 std::optional<CService> CServiceDirectory::Find(std::string_view name) const

@@ -19,11 +19,17 @@ struct CService {
     // SQLite: the folder of the database files.
     std::filesystem::path location;
     // PostgreSQL: connection keywords (host, hostaddr, port, dbname, sslmode,
-    // sslrootcert, sslcert, sslkey, connect_timeout) in the order given.
+    // sslrootcert, sslcert, sslkey, channel_binding, connect_timeout) in the
+    // order given; the file names are absolute.
     std::vector<std::pair<std::string, std::string>> parameters;
-    // PostgreSQL: the role that may log on without a password and answers for
-    // accounts whose log-on failed (expired passwords, password changes).
-    std::string gateUser{"yq_gate"};
+
+    // PostgreSQL: the parameters with which a log-on connects. A server that is
+    // not on this machine (a host or hostaddr other than loopback or a socket
+    // folder) is spoken to only over TLS with its certificate checked against
+    // the host name (sslmode verify-full) and with SCRAM bound to that TLS
+    // channel (channel_binding require), unless the file says otherwise: so the
+    // client refuses a server that asks for the password in clear or as MD5.
+    std::vector<std::pair<std::string, std::string>> GetConnectionParameters() const;
 };
 
 // The services file "services.ini" is an INI text: an optional "default = NAME"
@@ -34,9 +40,10 @@ struct CService {
 //   location = /srv/yq/db       host = db.example.org
 //                               port = 5432
 //                               dbname = crashtests
+//                               sslrootcert = shared-ca.pem
 //
-// Names are compared without regard to case; a relative location is taken from
-// the file's folder; ';' and '#' begin comment lines. User names and passwords
+// Names are compared without regard to case; a relative location or
+// certificate file is taken from the file's folder; ';' and '#' begin comment lines. User names and passwords
 // never belong in it. The service "LOCAL", unless a file names it, is the
 // embedded database in the user's data folder, which needs no server.
 class CServiceDirectory {

@@ -53,14 +53,15 @@ public:
     virtual void ExecuteDirect(const std::string& sql) = 0;
 
     // Administration; each runs and commits on its own.
-    virtual void InstallAccountSupport(const std::string& gateRole) = 0;
+    virtual void InstallAccountSupport(const std::string& readingRole) = 0;
     virtual void CreateAccount(const std::string& user, const std::string& password,
                                std::optional<TimePoint> validUntil) = 0;
     virtual void DropAccount(const std::string& user) = 0;
+    virtual void AllowReading(const std::string& user, const std::string& readingRole) = 0;
     virtual void SetPasswordPolicy(std::optional<int> lifeDays, int warningDays) = 0;
     virtual void CreateSchema(const CSchemaDef& schema) = 0;
-    virtual void GrantRead(const std::string& schema, const std::string& user) = 0;
-    virtual void CreateProcedure(const CProcedureDef& procedure) = 0;
+    virtual void GrantRead(const std::string& schema, const std::string& readingRole) = 0;
+    virtual void CreateProcedure(const CProcedureDef& procedure, const std::string& readingRole) = 0;
 };
 
 // The checked names of a procedure; a bad name is a CDbError (kInvalidIdentifier).

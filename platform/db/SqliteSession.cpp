@@ -449,12 +449,11 @@ public:
         });
     }
 
-    void GrantRead(const std::string&, const std::string&) override
-    {
-        // The embedded database has no rights per schema: who can read its files can read it.
-    }
+    // The embedded database has no rights: who can read its files can read it.
+    void GrantRead(const std::string&, const std::string&) override {}
+    void AllowReading(const std::string&, const std::string&) override {}
 
-    void CreateProcedure(const CProcedureDef& procedure) override
+    void CreateProcedure(const CProcedureDef& procedure, const std::string&) override
     {
         const CProcedureNames names = Checked(procedure);
         std::string parameters;

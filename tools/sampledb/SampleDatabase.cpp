@@ -20,7 +20,8 @@ void CreateTestSchemas(platform::db::CConnection& admin)
 void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
 {
     for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas())
-        platform::db::GrantRead(admin, schema.name, user);
+        platform::db::GrantRead(admin, schema.name);
+    platform::db::AllowReading(admin, user);
 }
 
 void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,

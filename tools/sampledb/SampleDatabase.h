@@ -16,8 +16,8 @@ namespace yq::tools {
 // exist yet) and the usage-tracking procedure.
 void CreateTestSchemas(platform::db::CConnection& admin);
 
-// Lets the account read every table of the test schemas (every account may
-// call the usage-tracking procedure).
+// Lets the reading role read every table of the test schemas and makes the
+// account one of its members, who may also call the usage-tracking procedure.
 void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user);
 
 // The embedded database of a new folder with the test schemas; its first

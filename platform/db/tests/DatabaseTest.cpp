@@ -2,7 +2,6 @@
 // errors, transactions, password changes, procedures and the schemas' names.
 #include "TestDatabase.h"
 
-#include "platform/db/Scram.h"
 #include "platform/db/Statement.h"
 
 #include <gmock/gmock.h>
@@ -304,104 +303,86 @@ TEST_P(DatabaseTest, PasswordChangeWorksAlsoOnExpiredPasswords)
     EXPECT_EQ(c.Logon(old, "Newer-pw1", "TESTDB", services).GetCode(), 0);
 }
 
-// The gate learns an account's state only from a proof of its password over a nonce
-// issued to that account: once, within a minute; a refused proof uses the nonce up.
-TEST_P(DatabaseTest, AccountProofsHoldOnceForTheirOwnFreshNonce)
+// Each account reads its own expiry and moves it only through a password change.
+TEST_P(DatabaseTest, AnAccountSeesAndMovesOnlyItsOwnExpiry)
 {
     if (GetParam() != Backend::Postgres)
-        GTEST_SKIP() << "the embedded database checks passwords itself";
-    const std::string user = ToLowerAscii(m_db->AddAccount("proof", "Proof-pw1", system_clock::now() - hours(1)));
-    const std::string other = ToLowerAscii(m_db->AddAccount("other", "Other-pw1"));
-    CConnection gate;
-    ASSERT_TRUE(gate.Logon("yq_gate", "unused", "TESTDB", m_db->Services()).HasSession());
-    gate.SetAutoCommit(true);
-    struct CIssued {
-        std::string salt, nonce;
-    };
-    const auto challenge = [&](const std::string& role) {
-        CStatement st(gate, "SELECT yq_account.challenge(:ROLE<char[64]>)");
-        st.Bind(role);
-        EXPECT_TRUE(st.Fetch());
-        const std::string text = st.GetText(0).value_or("");
-        const std::size_t colon = text.rfind(':');
-        return colon == std::string::npos ? CIssued{} : CIssued{text.substr(0, colon), text.substr(colon + 1)};
-    };
-    const auto proof = [](const CIssued& issued, const std::string& message) {
-        return ScramClientProof("Proof-pw1", issued.salt, message).value_or("");
-    };
-    const CIssued first = challenge(user), spoiled = challenge(user), stale = challenge(user);
-    const CIssued others = challenge(other), cut = challenge(user), fresh = challenge(user);
-    ASSERT_EQ(first.nonce.size(), 64u);
-    EXPECT_NE(first.nonce, spoiled.nonce);
-    EXPECT_EQ(first.salt, spoiled.salt);
-    CStatement age(Admin(), "UPDATE yq_account.nonce SET issued = issued - interval '61 seconds' "
-                            "WHERE nonce = :NONCE<char[80]>");
-    age.Bind(stale.nonce).Execute();
-    Admin().Commit();
+        GTEST_SKIP() << "the embedded database keeps expiry dates in its catalog";
+    const auto now = system_clock::now();
+    const std::string first = m_db->AddAccount("first", "First-pw1", now - hours(1));
+    const std::string second = m_db->AddAccount("second", "Second-pw1", now - hours(1));
+    const std::string third = m_db->AddAccount("third", "Third-pw1", now + hours(24 * 30));
+    const CServiceDirectory& services = m_db->Services();
+    ASSERT_EQ(ChangePassword(first, "First-pw1", "First-pw2", "TESTDB", services).GetCode(), 0);
+    CConnection c;
+    EXPECT_EQ(c.Logon(first, "First-pw2", "TESTDB", services).GetCode(), 0);
+    EXPECT_EQ(c.Logon(second, "Second-pw1", "TESTDB", services).GetCode(), kPasswordExpired);
 
-    const std::string never(64, '0');
-    const struct {
-        const char* name;
-        std::string nonce;
-        std::string proof;
-        int state;
-    } cases[] = {
-        {"proof over its nonce", first.nonce, proof(first, first.nonce), kPasswordExpired},
-        {"the same proof again", first.nonce, proof(first, first.nonce), kBadCredentials},
-        {"proof over another nonce", spoiled.nonce, proof(first, first.nonce), kBadCredentials},
-        {"nonce a refused proof used up", spoiled.nonce, proof(spoiled, spoiled.nonce), kBadCredentials},
-        {"stale nonce", stale.nonce, proof(stale, stale.nonce), kBadCredentials},
-        {"nonce issued for another role", others.nonce, proof(first, others.nonce), kBadCredentials},
-        {"nonce never issued", never, proof(first, never), kBadCredentials},
-        {"proof cut short", cut.nonce, proof(cut, cut.nonce).substr(0, 40), kBadCredentials},
-        {"fresh nonce after the refusals", fresh.nonce, proof(fresh, fresh.nonce), kPasswordExpired},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        CStatement st(gate, "SELECT yq_account.logon_state(:ROLE<char[64]>, :NONCE<char[80]>, :PROOF<char[64]>)");
-        st.Bind(user).Bind(c.nonce).Bind(c.proof);
-        ASSERT_TRUE(st.Fetch());
-        EXPECT_EQ(st.GetInt(0), c.state);
+    m_db->Logon(c, third, "Third-pw1");
+    CStatement rows(c, "SELECT role_name FROM yq_account.expiry");
+    ASSERT_TRUE(rows.Fetch());
+    EXPECT_EQ(rows.GetText(0), ToLowerAscii(third));
+    EXPECT_FALSE(rows.Fetch());
+    for (const char* sql : {"UPDATE yq_account.expiry SET valid_until = NULL",
+                            "INSERT INTO yq_account.expiry (role_name) VALUES ('x')", "DELETE FROM yq_account.expiry",
+                            "UPDATE yq_account.policy SET life_days = NULL"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(ErrorOf([&] { CStatement(c, sql).Execute(); }).GetCode(), kInsufficientPrivileges);
+        c.Rollback();
     }
-
-    // A password change's proof covers the new verifier: with another one it is refused.
-    const CIssued change = challenge(user);
-    const std::string verifier = "SCRAM-SHA-256$4096:c2FsdA==$c3RvcmVk:c2VydmVy";
-    CStatement st(gate, "SELECT yq_account.change_password(:ROLE<char[64]>, :NONCE<char[80]>, :PROOF<char[64]>, "
-                        ":VERIFIER<char[200]>)");
-    st.Bind(user).Bind(change.nonce).Bind(proof(change, change.nonce + verifier)).Bind(verifier + "x");
-    ASSERT_TRUE(st.Fetch());
-    EXPECT_EQ(st.GetInt(0), kBadCredentials);
-
-    // Unknown roles get no nonce, as before; the nonces are nobody's to read.
-    EXPECT_EQ(challenge("nobody_at_all").nonce, "");
-    EXPECT_EQ(ErrorOf([&] { CStatement(gate, "SELECT nonce FROM yq_account.nonce").Fetch(); }).GetCode(),
-              kInsufficientPrivileges);
 }
 
-// The account functions' HMAC-SHA-256, written on the server's sha256(), against RFC 4231's
-// values for a short key and for one longer than a block.
-TEST_P(DatabaseTest, AccountFunctionsHmacMatchesKnownValues)
+// Every right on the schemas, tables and procedures belongs to the reading role: a
+// role outside it has none, and an account outside it may not log on.
+TEST_P(DatabaseTest, RightsBelongToTheReadingRoleAlone)
 {
     if (GetParam() != Backend::Postgres)
-        GTEST_SKIP() << "the account functions are PostgreSQL's";
-    const struct {
-        std::string keyHex;
-        const char* data;
-        const char* mac;
-    } cases[] = {
-        {"4a656665", "what do ya want for nothing?", "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843"},
-        {std::string(262, 'a'), "Test Using Larger Than Block-Size Key - Hash Key First",
-         "60e431591ee0b67f0d8a26aacbf5b77f8e0bc6213728c5140546040f0ee37f54"},
+        GTEST_SKIP() << "the embedded database has no rights";
+    CreateShop();
+    GrantRead(Admin(), "SHOP");
+    CreateSchema(Admin(), {"WWW_USER", {{"USAGE", ParseColumns("APP text")}}});
+    CreateProcedure(Admin(), {"www_user.OracleTracker.counter", {{"APP", ColumnType::Text}},
+                              {"INSERT INTO WWW_USER.USAGE (APP) VALUES (:APP<char[256]>)"}});
+    const std::string reader = ToLowerAscii(m_db->AddAccount("reader", "Reader-pw1"));
+    const std::string stranger = ToLowerAscii(m_db->AddStranger("stranger", "Stranger-pw1"));
+    const std::string nologin = ToLowerAscii(m_db->AddStranger("nologin", "Nologin-pw1"));
+    CStatement(Admin(), "ALTER ROLE " + nologin + " NOLOGIN").Execute();
+    Admin().Commit();
+
+    // What the role may do with the objects of the database's own schemas ("oid" quoted:
+    // the layer takes a bare OID for a table's own column of that name).
+    const auto rights = [&](const std::string& role) {
+        CStatement st(Admin(), R"(
+            SELECT n.nspname FROM pg_namespace n
+             WHERE n.nspname NOT LIKE 'pg\_%' AND n.nspname NOT IN ('information_schema', 'public')
+               AND has_schema_privilege(:R1<char[64]>, n."oid", 'USAGE, CREATE')
+            UNION ALL
+            SELECT n.nspname || '.' || c.relname FROM pg_class c JOIN pg_namespace n ON n."oid" = c.relnamespace
+             WHERE n.nspname NOT LIKE 'pg\_%' AND n.nspname NOT IN ('information_schema', 'public')
+               AND has_table_privilege(:R2<char[64]>, c."oid", 'SELECT, INSERT, UPDATE, DELETE, TRUNCATE, REFERENCES, TRIGGER')
+            UNION ALL
+            SELECT n.nspname || '.' || p.proname || '()' FROM pg_proc p JOIN pg_namespace n ON n."oid" = p.pronamespace
+             WHERE n.nspname NOT LIKE 'pg\_%' AND n.nspname NOT IN ('information_schema', 'public')
+               AND has_function_privilege(:R3<char[64]>, p."oid", 'EXECUTE')
+            ORDER BY 1)");
+        st.Bind(role).Bind(role).Bind(role);
+        std::vector<std::string> found;
+        while (st.Fetch())
+            found.push_back(*st.GetText(0));
+        return found;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.data);
-        CStatement st(Admin(), "SELECT encode(yq_account.hmac_sha256(decode(:K<char[300]>, 'hex'), "
-                               "convert_to(:D<char[100]>, 'UTF8')), 'hex')");
-        st.Bind(c.keyHex).Bind(c.data);
-        ASSERT_TRUE(st.Fetch());
-        EXPECT_EQ(st.GetText(0), c.mac);
-    }
+    EXPECT_THAT(rights(nologin), testing::IsEmpty());
+    EXPECT_THAT(rights(stranger), testing::IsEmpty());
+    EXPECT_THAT(rights(reader), testing::IsSupersetOf({"shop", "shop.items", "www_user", "www_user.oracletracker.counter()",
+                                                       "yq_account", "yq_account.expiry", "yq_account.policy",
+                                                       "yq_account.password_changed()"}));
+
+    CConnection c;
+    const CLogonResult r = c.Logon(stranger, "Stranger-pw1", "TESTDB", m_db->Services());
+    EXPECT_EQ(r.GetCode(), kLogonDenied);
+    EXPECT_EQ(r.GetMessage(), "ORA-01045: logon denied: the account may not use this database");
+    EXPECT_FALSE(c.IsConnected());
+    EXPECT_EQ(c.Logon(nologin, "Nologin-pw1", "TESTDB", m_db->Services()).GetCode(), kLogonDenied);
 }
 
 TEST_P(DatabaseTest, ProceduresRunWithTheirCreatorsRights)
@@ -454,13 +435,6 @@ TEST_P(DatabaseTest, SchemaNamesWorkAsTheStatementsWriteThem)
     ASSERT_TRUE(holding.Fetch());
     EXPECT_EQ(holding.GetInt(1), -250);
 
-    if (GetParam() == Backend::Postgres) {
-        const std::string stranger = m_db->AddAccount("stranger", "Stranger-pw1");
-        CConnection c;
-        m_db->Logon(c, stranger, "Stranger-pw1");
-        EXPECT_EQ(ErrorOf([&] { CStatement(c, "SELECT TSTNO FROM VEHDB.TEST").Fetch(); }).GetCode(),
-                  kInsufficientPrivileges);
-    }
 }
 
 // The catalog is a file like any other: what it holds is checked before use.

@@ -20,7 +20,7 @@ TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
     CServiceDirectory d;
     d.AddText("; services\r\ndefault = shared\r\n\r\n[Local]\r\nbackend = sqlite\r\nlocation = db/here\r\n"
               "[SHARED]\nBackend = PostgreSQL\nhost = db.example.org\nport = 5432\ndbname = crash tests\n"
-              "gate_user = gatekeeper\n",
+              "sslrootcert = certs/ca.pem\n",
               "/etc/yq", "first");
     d.AddText("[shared]\nbackend = sqlite\nlocation = /elsewhere\n[OTHER]\nbackend = sqlite\nlocation = /o\n",
               "/home/u", "second");
@@ -36,10 +36,47 @@ TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
     EXPECT_EQ(shared->backend, Backend::Postgres) << "the first definition wins";
     EXPECT_THAT(shared->parameters, testing::ElementsAre(std::pair<std::string, std::string>("host", "db.example.org"),
                                                          std::pair<std::string, std::string>("port", "5432"),
-                                                         std::pair<std::string, std::string>("dbname", "crash tests")));
-    EXPECT_EQ(shared->gateUser, "gatekeeper");
+                                                         std::pair<std::string, std::string>("dbname", "crash tests"),
+                                                         std::pair<std::string, std::string>("sslrootcert", "/etc/yq/certs/ca.pem")));
     EXPECT_TRUE(d.Find("OTHER"));
     EXPECT_FALSE(d.Find("NONE"));
+}
+
+// A server elsewhere is spoken to over TLS, its certificate checked against its name and SCRAM bound
+// to the channel, unless the file says otherwise; a server on this machine keeps libpq's defaults.
+TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
+{
+    using CParameters = std::vector<std::pair<std::string, std::string>>;
+    const CParameters tls{{"sslmode", "verify-full"}, {"channel_binding", "require"}};
+    const struct {
+        const char* name;
+        const char* keys;
+        CParameters added;
+    } cases[] = {
+        {"host name", "host = db.example.org\n", tls},
+        {"address", "host = 192.0.2.7\n", tls},
+        {"loopback address", "host = 127.0.0.1\n", {}},
+        {"other loopback address", "host = 127.1.2.3\n", {}},
+        {"address that only starts like loopback", "host = 127.0.0.1.example.org\n", tls},
+        {"localhost", "host = localhost\n", {}},
+        {"IPv6 loopback", "host = ::1\n", {}},
+        {"socket folder", "host = /run/postgresql\n", {}},
+        {"no host: the socket", "dbname = x\n", {}},
+        {"one of several hosts elsewhere", "host = localhost,db.example.org\n", tls},
+        {"a name checked, an address connected", "host = db.example.org\nhostaddr = 127.0.0.1\n", tls},
+        {"loopback name, address elsewhere", "host = localhost\nhostaddr = 192.0.2.7\n", tls},
+        {"mode given", "host = db.example.org\nsslmode = verify-ca\n", {{"channel_binding", "require"}}},
+        {"both given", "host = db.example.org\nsslmode = require\nchannel_binding = prefer\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CServiceDirectory d;
+        d.AddText(std::string("[PG]\nbackend = postgresql\n") + c.keys, "/etc/yq", "test");
+        const CService service = *d.Find("PG");
+        CParameters expected = service.parameters;
+        expected.insert(expected.end(), c.added.begin(), c.added.end());
+        EXPECT_EQ(service.GetConnectionParameters(), expected);
+    }
 }
 
 TEST(ServiceDirectory, TheEmbeddedDefaultNeedsNoFile)
@@ -64,6 +101,9 @@ TEST(ServiceDirectory, RefusesMalformedEntriesNamingTheLine)
         {"[A]\nbackend = postgresql\nuser = scott\n", "line 3: user names and passwords do not belong"},
         {"[A]\nbackend = postgresql\nport = 5432x\n", "line 3: port is a number"},
         {"[A]\nbackend = postgresql\nsslmode = off\nfoo = 1\n", "line 4: unknown key \"foo\""},
+        {"[A]\nbackend = postgresql\ngate_user = yq_gate\n", "line 3: unknown key \"gate_user\""},
+        {"[A]\nbackend = postgresql\nsslmode = verify-full\nsslmode = disable\n", "line 4: sslmode is given twice"},
+        {"[A]\nbackend = postgresql\nsslrootcert =\n", "line 3: sslrootcert is empty"},
         {"[A]\nbackend = sqlite\nlocation = x\n[a]\n", "line 4: service A is defined twice"},
         {"host = x\n", "line 1: before the first service"},
         {"[A\n", "line 1: a group name ends with ']'"},

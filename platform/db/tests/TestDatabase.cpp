@@ -33,8 +33,8 @@ std::string Tag()
 
 std::string CTestDatabase::Unavailable(Backend backend)
 {
-    if (backend == Backend::Postgres && Env("YQ_TEST_PGPORT").empty())
-        return "PostgreSQL tests need the server of scripts/services.sh (YQ_TEST_PGPORT is not set)";
+    if (backend == Backend::Postgres && (Env("YQ_TEST_PGPORT").empty() || Env("YQ_TEST_PGSSLROOTCERT").empty()))
+        return "PostgreSQL tests need the server of scripts/services.sh (YQ_TEST_PGPORT or YQ_TEST_PGSSLROOTCERT is not set)";
     return {};
 }
 
@@ -50,7 +50,13 @@ CTestDatabase::CTestDatabase(Backend backend) : m_backend(backend)
         Logon(m_admin, kAdminUser, kAdminPassword);
         return;
     }
-    const std::string server = "host = " + Env("YQ_TEST_PGHOST") + "\nport = " + Env("YQ_TEST_PGPORT") + "\n";
+    // The server is on loopback, where the layer leaves libpq's defaults; the tests
+    // ask for what a server elsewhere gets, TLS checked against the host name and
+    // SCRAM bound to the channel, since this libpq cannot be told to refuse other
+    // ways of authentication.
+    const std::string server = "host = " + Env("YQ_TEST_PGHOST") + "\nport = " + Env("YQ_TEST_PGPORT") +
+                               "\nsslmode = verify-full\nchannel_binding = require\nsslrootcert = " +
+                               Env("YQ_TEST_PGSSLROOTCERT") + "\n";
     m_database = "yqt_" + Tag();
     m_services.AddText("[PGADMIN]\nbackend = postgresql\n" + server + "dbname = postgres\n"
                        "[TESTDB]\nbackend = postgresql\n" + server + "dbname = " + m_database + "\n"
@@ -93,11 +99,19 @@ std::string CTestDatabase::AddAccount(const std::string& base, const std::string
                                       std::optional<std::chrono::system_clock::time_point> validUntil,
                                       const std::vector<std::string>& readable)
 {
+    const std::string user = AddStranger(base, password, validUntil);
+    AllowReading(m_admin, user);
+    for (const std::string& schema : readable)
+        GrantRead(m_admin, schema);
+    return user;
+}
+
+std::string CTestDatabase::AddStranger(const std::string& base, const std::string& password,
+                                       std::optional<std::chrono::system_clock::time_point> validUntil)
+{
     const std::string user = base + "_" + Tag();
     CreateAccount(m_admin, user, password, validUntil);
     m_accounts.push_back(user);
-    for (const std::string& schema : readable)
-        GrantRead(m_admin, schema, user);
     return user;
 }
 

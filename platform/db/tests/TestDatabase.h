@@ -60,11 +60,14 @@ public:
     const std::filesystem::path& Folder() const { return m_folder; }
 
     // An account of this test (the name carries the process id, since PostgreSQL
-    // roles are shared by all databases of a server), allowed to read the schemas
-    // given.
+    // roles are shared by all databases of a server), a member of the reading
+    // role, which may read the schemas given.
     std::string AddAccount(const std::string& base, const std::string& password,
                            std::optional<std::chrono::system_clock::time_point> validUntil = std::nullopt,
                            const std::vector<std::string>& readable = {});
+    // An account that is no member of the reading role.
+    std::string AddStranger(const std::string& base, const std::string& password,
+                            std::optional<std::chrono::system_clock::time_point> validUntil = std::nullopt);
 
     // Logs the connection on to TESTDB, failing the test when that does not work.
     void Logon(CConnection& connection, const std::string& user, const std::string& password);
