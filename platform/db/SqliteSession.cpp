@@ -6,8 +6,12 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace platform::db {
 
@@ -172,6 +176,42 @@ bool PasswordMatches(const CAccount& account, const std::string& password)
 {
     return account.hash.size() < crypto_pwhash_STRBYTES &&
            crypto_pwhash_str_verify(account.hash.c_str(), password.data(), password.size()) == 0;
+}
+
+// A hash of a password nobody knows, made once, with the cost of every account's.
+const std::string& DummyHash()
+{
+    static const std::string hash = [] {
+        unsigned char secret[32];
+        randombytes_buf(secret, sizeof secret);
+        return HashPassword(std::string(reinterpret_cast<const char*>(secret), sizeof secret));
+    }();
+    return hash;
+}
+
+// Whether the account exists and the password is its own. An unknown name is
+// checked against the dummy hash, so it costs the time a wrong password costs and
+// the time taken tells nobody which names exist.
+bool Verified(const std::optional<CAccount>& account, const std::string& password)
+{
+    if (!account) {
+        PasswordMatches(CAccount{DummyHash(), std::nullopt}, password);
+        return false;
+    }
+    return PasswordMatches(*account, password);
+}
+
+// Makes an empty database file that only its owner may read and write, unless the
+// file exists; SQLite gives its journals the file's mode.
+void CreatePrivateFile(const std::filesystem::path& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd);
+        return;
+    }
+    if (errno != EEXIST)
+        throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + std::strerror(errno));
 }
 
 std::optional<int> PolicyValue(sqlite3* db, const char* name)
@@ -435,6 +475,7 @@ public:
         if (!IsAttached(name)) {
             sqlite3* raw = nullptr;
             const std::string path = SchemaFile(m_folder, name).string();
+            CreatePrivateFile(path);
             const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
             CDbHandle file(raw);
             if (rc != SQLITE_OK)
@@ -502,7 +543,7 @@ std::unique_ptr<CSession> LogonSqlite(const CService& service, const std::string
     try {
         CDbHandle db = OpenCatalog(service);
         const std::optional<CAccount> account = FindAccount(db.get(), user);
-        if (!account || !PasswordMatches(*account, password)) {
+        if (!Verified(account, password)) {
             result = {kBadCredentials, BadCredentialsText(), false};
             return nullptr;
         }
@@ -553,7 +594,7 @@ CLogonResult ChangePasswordSqlite(const CService& service, const std::string& us
     try {
         CDbHandle db = OpenCatalog(service);
         const std::optional<CAccount> account = FindAccount(db.get(), user);
-        if (!account || !PasswordMatches(*account, oldPassword))
+        if (!Verified(account, oldPassword))
             return {kBadCredentials, BadCredentialsText(), false};
         const std::optional<int> lifeDays = PolicyValue(db.get(), "password_life_days");
         CValue until;
@@ -571,16 +612,22 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
 {
     InitialiseClientEnvironment();
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    // A folder made here is its owner's alone, like the files in it.
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
     const std::filesystem::path path = folder / kCatalogFile;
     if (std::filesystem::exists(path, ec))
         throw CDbError(kNameInUse, "A database already exists in " + folder.string());
+    CheckAccount(user, password);
+    CreatePrivateFile(path);
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     CDbHandle db(raw);
-    if (rc != SQLITE_OK)
+    if (rc != SQLITE_OK) {
+        db.reset();
+        std::filesystem::remove(path, ec);
         throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + sqlite3_errstr(rc));
-    CheckAccount(user, password);
+    }
     CSqliteSession session(std::move(db), folder);
     try {
         session.ExecuteDirect("BEGIN");

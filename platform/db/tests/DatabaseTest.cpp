@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -453,6 +454,53 @@ TEST(EmbeddedDatabase, RefusesDamagedCatalogs)
     EXPECT_EQ(r.GetCode(), kServiceUnreachable);
     EXPECT_THAT(r.GetMessage(), HasSubstr("invalid schema \"../../etc/evil\""));
     EXPECT_FALSE(c.IsConnected());
+}
+
+// An unknown name is checked against a hash as a wrong password is, so the time taken
+// does not tell which names exist.
+TEST(EmbeddedDatabase, UnknownNamesCostWhatWrongPasswordsCost)
+{
+    CTestDatabase db(Backend::Sqlite);
+    const std::string user = db.AddAccount("timed", "Timed-pw1");
+    const auto fastest = [&](const std::string& name) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int i = 0; i < 3; ++i) {
+            CConnection c;
+            const auto start = std::chrono::steady_clock::now();
+            EXPECT_EQ(c.Logon(name, "Wrong-pw1", "TESTDB", db.Services()).GetCode(), kBadCredentials);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+        }
+        return std::chrono::duration<double>(best).count();
+    };
+    const double wrongPassword = fastest(user);
+    const double unknownName = fastest("nobody_at_all");
+    EXPECT_GT(unknownName, 0.5 * wrongPassword);
+    EXPECT_LT(unknownName, 2.0 * wrongPassword);
+}
+
+// The database files and a folder made for them are their owner's alone, whatever the umask.
+TEST(EmbeddedDatabase, FilesAreTheOwnersAlone)
+{
+    for (const mode_t mask : {mode_t(022), mode_t(002), mode_t(0)}) {
+        SCOPED_TRACE(mask);
+        const mode_t old = ::umask(mask);
+        {
+            CTestDatabase db(Backend::Sqlite);
+            CreateSchema(db.Admin(), {"SHOP", {{"ITEMS", ParseColumns("ID int key")}}});
+            CStatement(db.Admin(), "INSERT INTO SHOP.ITEMS (ID) VALUES (1)").Execute();
+            db.Admin().Commit();
+            EXPECT_EQ(std::filesystem::status(db.Folder() / "db").permissions(), std::filesystem::perms::owner_all);
+            int files = 0;
+            for (const auto& entry : std::filesystem::directory_iterator(db.Folder() / "db")) {
+                SCOPED_TRACE(entry.path().filename().string());
+                EXPECT_EQ(entry.status().permissions(),
+                          std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+                ++files;
+            }
+            EXPECT_GE(files, 2);
+        }
+        ::umask(old);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DatabaseTest, testing::Values(Backend::Sqlite, Backend::Postgres),
