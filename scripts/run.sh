@@ -4,8 +4,8 @@
 # database, and says what was installed and made.
 #
 # The demo database's account is "demo"; its password is taken from
-# YQ_DEMO_PASSWORD, asked for on a terminal, or else made at random and kept
-# nowhere (set YQ_DEMO_PASSWORD to choose it).
+# YQ_DEMO_PASSWORD, asked for on a terminal, or else made at random, shown once
+# on the terminal (never written to a log or a file) and kept nowhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 prefix=${YQ_PREFIX:-$PWD/install}
@@ -26,7 +26,15 @@ if [ -z "$password" ] && [ -t 0 ]; then
 fi
 if [ -z "$password" ]; then
   password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
-  echo "The demo account's password was made at random; set YQ_DEMO_PASSWORD to choose one."
+  if [ -t 1 ]; then
+    echo "The demo account \"demo\" has the password $password (made at random, shown only now)."
+  elif { : > /dev/tty; } 2> /dev/null; then
+    echo "The demo account \"demo\" has the password $password (made at random, shown only now)." > /dev/tty
+    echo "The demo account's password was made at random and shown on the terminal."
+  else
+    echo "The demo account's password was made at random and is not shown without a terminal;" \
+      "set YQ_DEMO_PASSWORD to choose one."
+  fi
 fi
 
 rm -rf "$demo"
