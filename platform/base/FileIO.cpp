@@ -2,6 +2,7 @@
 #include "platform/base/FileIO.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -62,6 +63,25 @@ Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
         out.insert(out.end(), buffer, buffer + n);
     }
     return out;
+}
+
+// The process's file mode creation mask, read without changing it (umask() can
+// only be read by setting it, which would race with other threads' files).
+mode_t CurrentUmask()
+{
+    CFd fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    char text[4096];
+    const ssize_t n = fd.Get() < 0 ? -1 : ::read(fd.Get(), text, sizeof text - 1);
+    if (n > 0) {
+        text[n] = '\0';
+        if (const char* line = std::strstr(text, "\nUmask:")) {
+            char* end = nullptr;
+            const unsigned long mask = std::strtoul(line + 8, &end, 8);
+            if (end != line + 8 && mask <= 0777)
+                return static_cast<mode_t>(mask);
+        }
+    }
+    return 022;
 }
 
 } // namespace
@@ -130,9 +150,12 @@ void CAtomicFileWriter::Commit()
     if (m_fd < 0)
         throw CFileError("Cannot write \"" + m_file.string() + "\": the file is closed");
     // mkstemp makes the file private; keep the target's permissions, or give
-    // a new file the usual ones.
+    // a new file those that the user's umask leaves of rw-rw-rw-, as a file
+    // opened for writing would get.
     struct stat old {};
-    ::fchmod(m_fd, ::stat(m_file.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    const mode_t mode = ::stat(m_file.c_str(), &old) == 0 ? (old.st_mode & 07777) : (0666 & ~CurrentUmask());
+    if (::fchmod(m_fd, mode) != 0)
+        Fail("Cannot write", errno);
     if (::fsync(m_fd) != 0)
         Fail("Cannot write", errno);
     const int rc = ::close(m_fd);
@@ -142,6 +165,13 @@ void CAtomicFileWriter::Commit()
     if (::rename(m_temp.c_str(), m_file.c_str()) != 0)
         Fail("Cannot replace", errno);
     m_temp.clear();
+    // The new name lasts only once the folder that holds it is on disk too.
+    std::filesystem::path folder = m_file.parent_path();
+    if (folder.empty())
+        folder = ".";
+    CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0 || (::fsync(dir.Get()) != 0 && errno != EINVAL))
+        throw CFileError(Describe(m_file, "Cannot write the folder of", errno));
 }
 
 void WriteFileAtomic(const std::filesystem::path& file, const void* data, std::size_t size)

@@ -33,9 +33,11 @@ std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file,
 std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
 
 // A file written piece by piece into a temporary file in the target's folder;
-// Commit flushes it to disk and renames it over the target. Write and Commit
-// throw CFileError when a step fails. Until Commit succeeds the target is
-// unchanged, and a writer destroyed before that removes its temporary file.
+// Commit flushes it to disk, renames it over the target and flushes the folder.
+// The file keeps the target's permissions, or a new one gets those that the
+// user's umask leaves. Write and Commit throw CFileError when a step fails.
+// Until the rename the target is unchanged, and a writer destroyed before that
+// removes its temporary file.
 class CAtomicFileWriter {
 public:
     explicit CAtomicFileWriter(std::filesystem::path file);

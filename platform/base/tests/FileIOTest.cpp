@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -53,6 +54,33 @@ TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
         fs::permissions(dir.path, fs::perms::owner_all);
         EXPECT_EQ(platform::ReadFileText(file), "0123456789");
     }
+}
+
+// A new file gets what the umask leaves of rw-rw-rw-; a replaced one keeps its own mode.
+TEST(FileIO, NewFilesTakeTheirModeFromTheUmask)
+{
+    const struct {
+        mode_t umask;
+        mode_t mode;
+    } cases[] = {{022, 0644}, {002, 0664}, {027, 0640}, {077, 0600}, {0, 0666}, {0777, 0}};
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.umask);
+        const fs::path file = dir.path / ("new" + std::to_string(c.umask));
+        const mode_t old = ::umask(c.umask);
+        platform::WriteFileAtomic(file, "new");
+        ::umask(old);
+        struct stat st {};
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+    }
+    const fs::path kept = dir.path / "kept";
+    platform::WriteFileAtomic(kept, "old");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const mode_t old = ::umask(0);
+    platform::WriteFileAtomic(kept, "replaced");
+    ::umask(old);
+    EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
 TEST(FileIO, PiecewiseWriterShowsNothingUntilCommitted)
