@@ -1,4 +1,5 @@
-// Fuzzes the inflation of a file: a success gives exactly what zlib inflates, a failure no output and no leftovers.
+// Fuzzes the inflation of a file: a success gives exactly what zlib inflates within the
+// limit, a failure no output and no leftovers.
 #include "CONVERSION/Vostrane/InflateFile.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
@@ -13,6 +14,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Small, so that inputs which inflate past it show the refusal.
+constexpr std::uint64_t kLimit = 256 * 1024;
 
 const fs::path& WorkFolder()
 {
@@ -30,14 +34,14 @@ bool Reference(const std::uint8_t* data, std::size_t size, std::string& out)
     stream.avail_in = static_cast<uInt>(size);
     int rc = Z_OK;
     unsigned char buffer[65536];
-    while (rc == Z_OK) {
+    while (rc == Z_OK && out.size() <= kLimit) {
         stream.next_out = buffer;
         stream.avail_out = sizeof buffer;
         rc = inflate(&stream, Z_NO_FLUSH);
         out.append(reinterpret_cast<char*>(buffer), sizeof buffer - stream.avail_out);
     }
     inflateEnd(&stream);
-    return rc == Z_STREAM_END;
+    return rc == Z_STREAM_END && out.size() <= kLimit;
 }
 
 } // namespace
@@ -51,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool inflated = true;
     try {
-        InflateFile(input, output);
+        InflateFile(input, output, kLimit);
     } catch (const CInflateError&) {
         inflated = false;
     }

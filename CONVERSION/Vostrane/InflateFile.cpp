@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -79,8 +80,9 @@ private:
 
 } // namespace
 
-void InflateFile(const std::filesystem::path& input, const std::filesystem::path& output)
+void InflateFile(const std::filesystem::path& input, const std::filesystem::path& output, std::uint64_t maxBytes)
 {
+    std::uint64_t written = 0;
     CInput in(input);
     platform::CAtomicFileWriter out(output);
     CInflater inflater;
@@ -101,7 +103,11 @@ void InflateFile(const std::filesystem::path& input, const std::filesystem::path
             // A stream that asks for a preset dictionary cannot be inflated here.
             if (rc == Z_NEED_DICT || rc == Z_DATA_ERROR || rc == Z_MEM_ERROR || rc == Z_STREAM_ERROR)
                 throw CInflateError(Describe(rc == Z_MEM_ERROR ? rc : Z_DATA_ERROR));
-            out.Write(outBuffer, kChunk - stream.avail_out);
+            const std::size_t produced = kChunk - stream.avail_out;
+            if (produced > maxBytes - written)
+                throw CInflateError("the inflated data exceeds the limit of " + std::to_string(maxBytes) + " bytes");
+            written += produced;
+            out.Write(outBuffer, produced);
         } while (stream.avail_out == 0 && rc != Z_STREAM_END);
     }
     // Input that ends before the stream does is incomplete data.

@@ -84,4 +84,18 @@ void CTempFile::Close()
         throw CFileError(Describe("Cannot write", m_path, errno));
 }
 
+CTempFolder::CTempFolder(const std::filesystem::path& prefix)
+{
+    std::string pattern = prefix.string() + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw CFileError(Describe("Cannot create", prefix.string() + "-XXXXXX", errno));
+    m_path = pattern;
+}
+
+CTempFolder::~CTempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
 } // namespace platform

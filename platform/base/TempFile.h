@@ -34,4 +34,20 @@ private:
     int m_fd{-1};
 };
 
+// A new folder named after the prefix, followed by "-" and six random
+// characters, that only its owner may enter; removed with everything in it
+// when the object ends. The constructor throws CFileError naming the folder.
+class CTempFolder {
+public:
+    explicit CTempFolder(const std::filesystem::path& prefix);
+    CTempFolder(const CTempFolder&) = delete;
+    CTempFolder& operator=(const CTempFolder&) = delete;
+    ~CTempFolder();
+
+    const std::filesystem::path& GetPath() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 } // namespace platform

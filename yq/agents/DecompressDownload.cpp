@@ -1,4 +1,4 @@
-// Inflating a download through Vostrane: a private work file, the program started by argument list and waited for.
+// Inflating a download through Vostrane: a private work folder, the program started by argument list and waited for.
 #include "yq/agents/DecompressDownload.h"
 
 #include "platform/base/FileIO.h"
@@ -15,16 +15,6 @@ namespace {
 
 const char kFailed[] = "The download could not be inflated: ";
 
-// Removes the file at scope end, whether or not it was ever made.
-struct CRemoveAtEnd {
-    std::filesystem::path m_path;
-    ~CRemoveAtEnd()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-    }
-};
-
 std::string Trimmed(std::string text)
 {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
@@ -40,26 +30,26 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
     try {
         const std::filesystem::path prefix =
             workFile.empty() ? platform::PrivateTempFolder() / "vostrane_temp" : std::filesystem::path(workFile);
-        platform::CTempFile input(prefix);
+        // The folder is new: no output of an earlier run can pass for this one's.
+        const platform::CTempFolder folder(prefix);
+        platform::CTempFile input(folder.GetPath() / prefix.filename());
         input.Write(compressed);
         input.Close();
-        // The name is new, so a file of the output's name is a leftover of an
-        // earlier run that ended badly: it must not pass for this one's output.
-        const CRemoveAtEnd inflated{input.GetPath().string() + "1"};
-        std::filesystem::remove(inflated.m_path);
+        const std::filesystem::path inflated = input.GetPath().string() + "1";
 
         const std::filesystem::path program = platform::ProgramPath("Vostrane.exe", settings.m_programFolder);
-        const platform::CProgramResult result =
-            platform::RunProgram(program, {input.GetPath().string()}, settings.m_timeout);
+        const platform::CProgramResult result = platform::RunProgram(
+            program, {"--max-bytes=" + std::to_string(settings.m_maxInflatedBytes), input.GetPath().string()},
+            settings.m_timeout);
         if (!result.Succeeded()) {
             const std::string how = result.m_signal != 0 ? "was stopped by signal " + std::to_string(result.m_signal)
                                                          : "ended with exit status " + std::to_string(result.m_exitStatus);
             const std::string said = Trimmed(result.m_output);
             throw std::logic_error("Vostrane " + how + (said.empty() ? std::string() : ": " + said));
         }
-        if (!std::filesystem::is_regular_file(inflated.m_path))
+        if (!std::filesystem::is_regular_file(inflated))
             throw std::logic_error("Vostrane wrote no inflated file");
-        std::string text = platform::ReadFileText(inflated.m_path);
+        std::string text = platform::ReadFileText(inflated, settings.m_maxInflatedBytes);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         output.swap(text);
     } catch (const std::exception& e) {

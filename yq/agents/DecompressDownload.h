@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -12,17 +13,21 @@ struct CInflateSettings {
     std::filesystem::path m_programFolder;
     // How long Vostrane may take before it is stopped and the inflation fails.
     std::chrono::milliseconds m_timeout{30'000};
+    // The most bytes a download may inflate to; Vostrane refuses more.
+    std::uint64_t m_maxInflatedBytes{std::uint64_t{1} << 30};
 };
 
-// Writes the compressed bytes to a new private file P named after the work
-// file path (its name followed by "-" and six random characters, in its
-// folder; "vostrane_temp" in the private temporary folder when the path is
-// empty), starts Vostrane on P from the install folder, waits for its end and
-// takes the inflated text from P followed by "1", without its CR characters.
-// Both files are removed whatever happens. Throws std::logic_error with the
-// text the user sees when a file cannot be written or read, Vostrane cannot
-// be started, does not end in time, fails or leaves no output; the output
-// text is then unchanged.
+// Makes a new private folder named after the work file path (its name
+// followed by "-" and six random characters, in its folder; "vostrane_temp" in
+// the private temporary folder when the path is empty), writes the compressed
+// bytes to a new file P in it, starts Vostrane on P from the install folder
+// with the size limit, waits for its end and takes the inflated text from P
+// followed by "1", at most the limit, without its CR characters. The folder
+// goes with everything in it whatever happens, also what a Vostrane that had
+// to be stopped left. Throws std::logic_error with the text the user sees when
+// a file cannot be written or read, Vostrane cannot be started, does not end
+// in time, fails (the inflated text passes the limit, for one) or leaves no
+// output; the output text is then unchanged.
 void DecompressDownload(const std::string& compressed, std::string& output, const std::string& workFile,
                         const CInflateSettings& settings = {});
 

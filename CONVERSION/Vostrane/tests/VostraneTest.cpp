@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
@@ -89,6 +90,45 @@ std::string Sample(std::size_t size)
     return data;
 }
 
+// A stream of size zero bytes (a whole number of MiB) that deflate compresses
+// about a thousand times: one flushed block of a MiB of zeros repeated, so an
+// 8 GiB stream is made in a moment and takes 8 MB.
+std::string Bomb(std::uint64_t size)
+{
+    constexpr std::size_t kPiece = 1 << 20;
+    const std::string zeros(kPiece, '\0');
+    z_stream z{};
+    deflateInit(&z, 9);
+    const auto deflateSome = [&](const std::string& in, int flush) {
+        std::string out(compressBound(in.size()) + 64, '\0');
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        z.next_out = reinterpret_cast<Bytef*>(out.data());
+        z.avail_out = static_cast<uInt>(out.size());
+        deflate(&z, flush);
+        out.resize(out.size() - z.avail_out);
+        return out;
+    };
+    // A full flush starts the next block afresh, so each later piece is the same bytes.
+    std::string stream = deflateSome(zeros, Z_FULL_FLUSH);
+    const std::string piece = deflateSome(zeros, Z_FULL_FLUSH);
+    std::string finish = deflateSome("", Z_FINISH);
+    deflateEnd(&z);
+    const uLong pieceSum = adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeros.data()), kPiece);
+    uLong sum = pieceSum;
+    for (std::uint64_t i = 1; i < size / kPiece; ++i) {
+        if (i > 1)
+            stream += piece;
+        sum = adler32_combine(sum, pieceSum, kPiece);
+    }
+    if (size / kPiece > 1)
+        stream += piece;
+    finish.resize(finish.size() - 4);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        finish += static_cast<char>((sum >> shift) & 0xFF);
+    return stream + finish;
+}
+
 TEST_F(VostraneTest, InflatesByteForByteAndReplacesAnOldOutput)
 {
     const fs::path input = m_dir / "vostrane_temp";
@@ -136,6 +176,33 @@ TEST_F(VostraneTest, BadInputLeavesNoOutput)
         EXPECT_EQ(outcome.error, "vostrane: invalid or incomplete deflate data\n");
         EXPECT_THAT(Others(input), testing::IsEmpty());
     }
+}
+
+// A decompression bomb is refused once it passes the limit: nothing is left, and
+// the disk holds at most the limit meanwhile.
+TEST_F(VostraneTest, OutputPastTheLimitIsRefusedAndRemoved)
+{
+    const fs::path input = m_dir / "list.dat";
+    platform::WriteFileAtomic(input, Bomb(std::uint64_t{8} << 30));
+    EXPECT_LT(fs::file_size(input), 10u << 20);
+    const auto start = std::chrono::steady_clock::now();
+    Outcome outcome = Run({"--max-bytes=16777216", input.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.error, "vostrane: the inflated data exceeds the limit of 16777216 bytes\n");
+    EXPECT_THAT(Others(input), testing::IsEmpty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+
+    // Exactly the limit is within it; one byte less is not.
+    platform::WriteFileAtomic(input, Bomb(4 << 20));
+    EXPECT_EQ(Run({"--max-bytes=4194304", input.string()}).status, 0);
+    EXPECT_EQ(fs::file_size(m_dir / "list.dat1"), 4u << 20);
+    fs::remove(m_dir / "list.dat1");
+    EXPECT_EQ(Run({"--max-bytes=4194303", input.string()}).status, 1);
+    EXPECT_THAT(Others(input), testing::IsEmpty());
+
+    outcome = Run({"--max-bytes=lots", input.string()});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.error, "vostrane: \"--max-bytes=lots\" is no number of bytes\n");
 }
 
 TEST_F(VostraneTest, UnreadableInputAndUnwritableOutput)

@@ -80,4 +80,21 @@ TEST_F(TempFileTest, UniqueOwnerOnlyFilesRemovedAtTheEnd)
                 ThrowsMessage<platform::CFileError>(HasSubstr("Cannot create")));
 }
 
+TEST_F(TempFileTest, PrivateFoldersGoWithEverythingInThem)
+{
+    fs::path kept;
+    {
+        platform::CTempFolder folder(m_dir / "vostrane_temp");
+        EXPECT_THAT(folder.GetPath().filename().string(), testing::MatchesRegex("vostrane_temp-......"));
+        EXPECT_EQ(Mode(folder.GetPath()), 0700u);
+        platform::WriteFileAtomic(folder.GetPath() / "left", "x");
+        fs::create_directory(folder.GetPath() / "inner");
+        platform::WriteFileAtomic(folder.GetPath() / "inner" / ".temp", "y");
+        kept = folder.GetPath();
+    }
+    EXPECT_FALSE(fs::exists(kept));
+    EXPECT_THAT([&] { platform::CTempFolder(m_dir / "missing" / "vostrane_temp"); },
+                ThrowsMessage<platform::CFileError>(HasSubstr("Cannot create")));
+}
+
 } // namespace

@@ -58,6 +58,8 @@ TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
     const Case cases[] = {
         {"damaged stream", "not a zlib stream", workFile, nullptr,
          failed + "Vostrane ended with exit status 1: vostrane: "},
+        {"past the limit", compressed, workFile, nullptr,
+         failed + "Vostrane ended with exit status 1: vostrane: the inflated data exceeds the limit of 4 bytes"},
         {"cut stream", compressed.substr(0, compressed.size() / 2), workFile, nullptr,
          failed + "Vostrane ended with exit status 1: vostrane: "},
         {"no work folder", compressed, work.path / "missing" / "vostrane_temp", nullptr,
@@ -66,12 +68,15 @@ TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
         {"no Vostrane", compressed, workFile, "", failed + "Cannot start \"" + fake + "\": No such file or directory"},
         {"no output", compressed, workFile, "exit 0", failed + "Vostrane wrote no inflated file"},
         {"killed", compressed, workFile, "kill -9 $$", failed + "Vostrane was stopped by signal 9"},
-        {"too slow", compressed, workFile, "echo partial > \"$1\"1; exec sleep 30",
+        // Stopped while writing its output through a temporary file, as Vostrane writes it.
+        {"too slow", compressed, workFile, "echo partial > \"$(dirname \"$2\")/.$(basename \"$2\")1.Ab12Cd\"; exec sleep 30",
          failed + "\"" + fake + "\" did not end within 1 s"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         yq::CInflateSettings settings;
+        if (c.message.find("limit") != std::string::npos)
+            settings.m_maxInflatedBytes = 4;
         if (c.script) {
             settings.m_programFolder = programs.path;
             settings.m_timeout = std::chrono::milliseconds(500);
