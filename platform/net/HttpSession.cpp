@@ -131,6 +131,20 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
     return n;
 }
 
+// The text of an exchange that ran out of time once connected: too slow for the
+// lowest rate (libcurl says "too slow") or past its deadline; empty for other
+// failures, whose text libcurl gives.
+std::optional<std::string> TimeoutText(CURLcode rc, const CHttpSettings& settings, std::string_view curlText,
+                                       const std::optional<CTransfer::CClock::time_point>& connected)
+{
+    if (rc != CURLE_OPERATION_TIMEDOUT || !connected)
+        return std::nullopt;
+    if (curlText.find("too slow") != std::string_view::npos)
+        return "The server sent fewer than " + Bytes(std::uint64_t(std::max(settings.m_lowSpeedBytes, 1L))) +
+               " a second for " + std::to_string(settings.m_lowSpeedTime.count()) + " s";
+    return "The exchange did not end within " + std::to_string(settings.m_requestTimeout.count()) + " s";
+}
+
 void CheckPath(const std::string& pathAndQuery)
 {
     bool valid = !pathAndQuery.empty() && pathAndQuery.front() == '/';
@@ -183,6 +197,10 @@ CHttpSession::CHttpSession(const CUrl& server, CHttpSettings settings)
     if (!m_settings.m_caFile.empty())
         Set(curl, CURLOPT_CAINFO, m_settings.m_caFile.c_str());
     Set(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(m_settings.m_connectTimeout.count()));
+    Set(curl, CURLOPT_TIMEOUT_MS,
+        static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(m_settings.m_requestTimeout).count()));
+    Set(curl, CURLOPT_LOW_SPEED_LIMIT, std::max(m_settings.m_lowSpeedBytes, 1L));
+    Set(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(m_settings.m_lowSpeedTime.count(), std::int64_t{1})));
     Set(curl, CURLOPT_PREREQFUNCTION, &OnConnected);
     Set(curl, CURLOPT_XFERINFOFUNCTION, &OnProgress);
     Set(curl, CURLOPT_NOPROGRESS, 0L);
@@ -229,7 +247,8 @@ CHttpResponse CHttpSession::Get(const std::string& pathAndQuery)
     std::optional<CInternetException> error = std::move(transfer.m_error);
     const bool ended = rc == CURLE_OK || transfer.m_completeByLength;
     if (!ended && !error)
-        error.emplace(rc, errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(rc)));
+        error.emplace(rc, TimeoutText(rc, m_settings, errorText, transfer.m_lastActivity)
+                              .value_or(errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(rc))));
     if (ended && transfer.m_declaredLength && transfer.m_body.size() < *transfer.m_declaredLength)
         error.emplace(CURLE_PARTIAL_FILE, "The answer ended after " + std::to_string(transfer.m_body.size()) +
                                               " of its " + Bytes(*transfer.m_declaredLength));

@@ -26,6 +26,13 @@ struct CHttpSettings {
     // The longest time an exchange may go on without a byte from the server,
     // once connected; at least a second, and checked about once a second.
     std::chrono::seconds m_receiveTimeout{60};
+    // The longest time a whole exchange may take, connection included.
+    std::chrono::seconds m_requestTimeout{600};
+    // An exchange that moves fewer than m_lowSpeedBytes a second for
+    // m_lowSpeedTime is given up, so that a server sending a byte now and then
+    // cannot hold it for ever.
+    long m_lowSpeedBytes{1024};
+    std::chrono::seconds m_lowSpeedTime{30};
     // Certificates of the authorities trusted for https, as a PEM file;
     // empty: the system's store. The server's certificate is always checked.
     std::filesystem::path m_caFile;
@@ -80,7 +87,7 @@ public:
     // server. Throws std::invalid_argument for a path that does not start with
     // "/" or holds blanks, control or non-ASCII characters, and
     // CInternetException when no answer arrived (no connection, certificate
-    // refused, timeout, a reply that is not HTTP). Failures of the body are
+    // refused, timeout, too slow, a reply that is not HTTP). Failures of the body are
     // kept in the answer (CHttpResponse::ReadBody).
     CHttpResponse Get(const std::string& pathAndQuery);
 

@@ -31,8 +31,10 @@ struct CWebSettings {
 
     // The section "WebService" of the profile: "Address", "AuthorityFile" (a
     // PEM file; empty: the system's authorities), "MaxAnswerMB",
-    // "ConnectTimeout" and "ReceiveTimeout" (seconds). Each value comes from
-    // the user's profile, else the machine-wide one, else the default above.
+    // "ConnectTimeout", "ReceiveTimeout" and "RequestTimeout" (seconds),
+    // "LowSpeedBytes" (a second) over "LowSpeedTime" (seconds), and
+    // "MaxInflatedMB". Each value comes from the user's profile, else the
+    // machine-wide one, else the default above.
     static CWebSettings FromProfile(const platform::CProfile& profile);
 };
 

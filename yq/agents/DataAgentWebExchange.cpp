@@ -50,6 +50,14 @@ CWebSettings CWebSettings::FromProfile(const platform::CProfile& profile)
                         std::chrono::duration_cast<std::chrono::seconds>(settings.m_http.m_connectTimeout).count()));
     settings.m_http.m_receiveTimeout =
         std::chrono::seconds(PositiveSetting(profile, "ReceiveTimeout", settings.m_http.m_receiveTimeout.count()));
+    settings.m_http.m_requestTimeout =
+        std::chrono::seconds(PositiveSetting(profile, "RequestTimeout", settings.m_http.m_requestTimeout.count()));
+    settings.m_http.m_lowSpeedBytes = PositiveSetting(profile, "LowSpeedBytes", settings.m_http.m_lowSpeedBytes);
+    settings.m_http.m_lowSpeedTime =
+        std::chrono::seconds(PositiveSetting(profile, "LowSpeedTime", settings.m_http.m_lowSpeedTime.count()));
+    const long inflatedMegabytes =
+        PositiveSetting(profile, "MaxInflatedMB", static_cast<long>(settings.m_inflate.m_maxInflatedBytes >> 20));
+    settings.m_inflate.m_maxInflatedBytes = static_cast<std::uint64_t>(inflatedMegabytes) << 20;
     return settings;
 }
 

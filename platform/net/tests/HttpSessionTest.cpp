@@ -162,6 +162,41 @@ TEST(HttpSession, SilentServerTimesOut)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
 }
 
+// A server that sends a byte now and then is given up by the lowest rate or by the
+// exchange's deadline, whichever comes first, with a message that says which.
+TEST(HttpSession, TricklingServerIsGivenUpWithinItsDeadline)
+{
+    CTestServer server;
+    server.SetAnswer("/trickle", CTestAnswer().Body(std::string(100, 'x')).Trickle(std::chrono::milliseconds(200)));
+    const struct {
+        const char* name;
+        long lowSpeedBytes;
+        std::chrono::seconds requestTimeout;
+        const char* message;
+    } cases[] = {
+        {"too slow", 100, std::chrono::seconds(30), "Error: (28) The server sent fewer than 100 bytes a second for 1 s"},
+        {"too long", 1, std::chrono::seconds(1), "Error: (28) The exchange did not end within 1 s"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CHttpSettings settings = TrustingSettings(server);
+        settings.m_receiveTimeout = std::chrono::seconds(60);
+        settings.m_lowSpeedBytes = c.lowSpeedBytes;
+        settings.m_lowSpeedTime = std::chrono::seconds(1);
+        settings.m_requestTimeout = c.requestTimeout;
+        CHttpSession session = SessionFor(server, settings);
+        const auto start = std::chrono::steady_clock::now();
+        const CHttpResponse answer = session.Get("/trickle");
+        EXPECT_EQ(answer.GetStatusCode(), 200);
+        const auto [number, text] = FailureOf([&] { answer.ReadBody(); });
+        const auto taken = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(number, 28);
+        EXPECT_THAT(text, HasSubstr(c.message));
+        EXPECT_GE(taken, std::chrono::milliseconds(900));
+        EXPECT_LT(taken, std::chrono::milliseconds(3000));
+    }
+}
+
 TEST(HttpSession, WholeBodyCountsWhenTheServerKeepsTheConnection)
 {
     CTestServer server;

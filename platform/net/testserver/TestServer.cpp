@@ -40,6 +40,12 @@ struct CTestServer::CState {
         std::unique_lock lock(m_mutex);
         m_stopped.wait(lock, [this] { return m_stopping; });
     }
+    // Waits the time or until the server stops; false when it stops.
+    bool Pause(std::chrono::milliseconds time)
+    {
+        std::unique_lock lock(m_mutex);
+        return !m_stopped.wait_for(lock, time, [this] { return m_stopping; });
+    }
 };
 
 void CTestServer::CState::Serve(const httplib::Request& request, httplib::Response& response)
@@ -76,8 +82,16 @@ void CTestServer::CState::Serve(const httplib::Request& request, httplib::Respon
                                 answer.m_contentLength.value_or(std::to_string(answer.m_body.size())));
         const EAnswerFault fault = answer.m_fault;
         const std::string body = answer.m_body;
+        const std::chrono::milliseconds interval = answer.m_trickleInterval;
         response.set_content_provider(answer.m_contentType,
-                                      [this, fault, body](std::size_t, httplib::DataSink& sink) {
+                                      [this, fault, body, interval](std::size_t offset, httplib::DataSink& sink) {
+                                          if (fault == EAnswerFault::Trickle) {
+                                              if (offset >= body.size()) {
+                                                  sink.done();
+                                                  return true;
+                                              }
+                                              return Pause(interval) && sink.write(body.data() + offset, 1);
+                                          }
                                           if (fault == EAnswerFault::None) {
                                               sink.write(body.data(), body.size());
                                               sink.done();

@@ -1,6 +1,7 @@
 // A stand-in web service on loopback for tests: HTTPS (or plain HTTP) with answers set per request target.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@ enum class EAnswerFault {
     StallBody,     // status, headers and half the body, then silence until the server stops
     NoAnswer,      // the request is read and never answered
     KeepOpen,      // the whole answer, then the connection stays open (against the client's wish) until the server stops
+    Trickle,       // status and headers, then the body a byte at a time, one every trickle interval
 };
 
 // One answer, built by chained calls: CTestAnswer().Status(404).Body("gone").
@@ -33,6 +35,7 @@ struct CTestAnswer {
     bool m_omitContentLength{false};
     std::vector<std::pair<std::string, std::string>> m_headers;
     EAnswerFault m_fault{EAnswerFault::None};
+    std::chrono::milliseconds m_trickleInterval{0};
 
     CTestAnswer& Status(int status) { m_status = status; return *this; }
     CTestAnswer& ContentType(std::string type) { m_contentType = std::move(type); return *this; }
@@ -45,6 +48,12 @@ struct CTestAnswer {
         return *this;
     }
     CTestAnswer& Fault(EAnswerFault fault) { m_fault = fault; return *this; }
+    CTestAnswer& Trickle(std::chrono::milliseconds interval)
+    {
+        m_fault = EAnswerFault::Trickle;
+        m_trickleInterval = interval;
+        return *this;
+    }
 };
 
 struct CTestServerOptions {

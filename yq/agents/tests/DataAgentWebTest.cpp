@@ -461,6 +461,10 @@ TEST_F(WebAgentTest, SettingsFromTheProfile)
     profile.WriteProfileString("WebService", "MaxAnswerMB", "1");
     profile.WriteProfileString("WebService", "ConnectTimeout", "5");
     profile.WriteProfileString("WebService", "ReceiveTimeout", "soon");
+    profile.WriteProfileString("WebService", "RequestTimeout", "90");
+    profile.WriteProfileString("WebService", "LowSpeedBytes", "512");
+    profile.WriteProfileString("WebService", "LowSpeedTime", "-3");
+    profile.WriteProfileString("WebService", "MaxInflatedMB", "64");
     // The authority is the installation's, in the machine-wide file.
     std::filesystem::create_directories(m_work.path / "etc" / "ZORVA Vazuderizuzuroz");
     platform::WriteFileAtomic(m_work.path / "etc" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini",
@@ -475,6 +479,10 @@ TEST_F(WebAgentTest, SettingsFromTheProfile)
     EXPECT_EQ(settings.m_http.m_caFile, m_server.GetAuthorityFile());
     EXPECT_EQ(settings.m_http.m_connectTimeout, std::chrono::seconds(5));
     EXPECT_EQ(settings.m_http.m_receiveTimeout, std::chrono::seconds(60));
+    EXPECT_EQ(settings.m_http.m_requestTimeout, std::chrono::seconds(90));
+    EXPECT_EQ(settings.m_http.m_lowSpeedBytes, 512);
+    EXPECT_EQ(settings.m_http.m_lowSpeedTime, std::chrono::seconds(30));
+    EXPECT_EQ(settings.m_inflate.m_maxInflatedBytes, std::uint64_t{64} << 20);
     // The agent keeps to the limit it was given.
     m_server.SetAnswer(kVehList, CTestAnswer().Body("x").ContentLength("2000000"));
     auto agent = Connected(settings);
