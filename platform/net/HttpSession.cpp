@@ -1,6 +1,8 @@
 // An HTTP(S) GET session over libcurl.
 #include "platform/net/HttpSession.h"
 
+#include "platform/net/HttpTransfer.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -24,45 +26,18 @@ void InitialiseCurl()
 struct CTransfer {
     using CClock = std::chrono::steady_clock;
 
-    std::uint64_t m_maxBody{0};
+    explicit CTransfer(std::uint64_t maxBody) : m_answer(maxBody) {}
+
+    CHttpTransfer m_answer;
     std::chrono::seconds m_receiveTimeout{0};
     // Set once the connection stands; the receive timeout counts from then.
     std::optional<CClock::time_point> m_lastActivity;
     curl_off_t m_sent{0};
     // Ended by this session: all announced bytes came and the server held the connection open.
     bool m_completeByLength{false};
-    std::string m_headers; // of the latest answer; an interim answer is replaced by the next
-    bool m_headersComplete{false};
-    std::optional<std::uint64_t> m_declaredLength;
-    std::string m_body;
-    std::optional<CInternetException> m_error; // a failure the callbacks found
 };
 
 std::string Bytes(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " byte" : " bytes"); }
-
-// Called with the header block's last line: the checks that decide before any
-// body byte whether the body can be taken at all.
-bool CheckHeaderBlock(CTransfer& t)
-{
-    const CHttpHeaders headers(t.m_headers);
-    const int status = headers.GetStatusCode();
-    if (status >= 100 && status < 200)
-        return true; // an interim answer; the real one follows
-    t.m_headersComplete = true;
-    if (!headers.GetValue("Content-Length"))
-        return true;
-    t.m_declaredLength = headers.GetContentLength();
-    if (!t.m_declaredLength) {
-        t.m_error.emplace(CURLE_WEIRD_SERVER_REPLY, "The answer's Content-Length is not a valid number");
-        return false;
-    }
-    if (*t.m_declaredLength > t.m_maxBody) {
-        t.m_error.emplace(CURLE_FILESIZE_EXCEEDED, "The answer of " + Bytes(*t.m_declaredLength) +
-                                                       " exceeds the limit of " + Bytes(t.m_maxBody));
-        return false;
-    }
-    return true;
-}
 
 int OnConnected(void* user, char*, char*, int, int)
 {
@@ -80,15 +55,14 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t sent)
     if (sent != t.m_sent) {
         t.m_sent = sent;
         t.m_lastActivity = now;
-    } else if (t.m_declaredLength && t.m_body.size() == *t.m_declaredLength &&
-               now - *t.m_lastActivity >= std::chrono::seconds(1)) {
+    } else if (t.m_answer.HasWholeDeclaredBody() && now - *t.m_lastActivity >= std::chrono::seconds(1)) {
         // A server that keeps the connection despite being asked to close it:
         // after a second without excess bytes the body counts as whole.
         t.m_completeByLength = true;
         return 1;
     } else if (now - *t.m_lastActivity >= t.m_receiveTimeout) {
-        t.m_error.emplace(CURLE_OPERATION_TIMEDOUT, "The server sent nothing for " +
-                                                        std::to_string(t.m_receiveTimeout.count()) + " s");
+        t.m_answer.SetError(CInternetException(CURLE_OPERATION_TIMEDOUT, "The server sent nothing for " +
+                                                                             std::to_string(t.m_receiveTimeout.count()) + " s"));
         return 1;
     }
     return 0;
@@ -98,37 +72,14 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 {
     auto& t = *static_cast<CTransfer*>(user);
     t.m_lastActivity = CTransfer::CClock::now();
-    const std::string_view line(data, size * count);
-    if (line.substr(0, 5) == "HTTP/") {
-        t.m_headers.assign(line);
-        t.m_headersComplete = false;
-        t.m_declaredLength.reset();
-    } else if (t.m_headersComplete) {
-        return line.size(); // trailer fields after a chunked body are not kept
-    } else {
-        t.m_headers.append(line);
-        if ((line == "\r\n" || line == "\n") && !CheckHeaderBlock(t))
-            return 0;
-    }
-    return line.size();
+    return t.m_answer.AddHeaderLine(std::string_view(data, size * count)) ? size * count : 0;
 }
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user)
 {
     auto& t = *static_cast<CTransfer*>(user);
     t.m_lastActivity = CTransfer::CClock::now();
-    const std::size_t n = size * count;
-    if (t.m_body.size() + std::uint64_t{n} > t.m_maxBody) {
-        t.m_error.emplace(CURLE_FILESIZE_EXCEEDED, "The answer exceeds the limit of " + Bytes(t.m_maxBody));
-        return 0;
-    }
-    if (t.m_declaredLength && t.m_body.size() + std::uint64_t{n} > *t.m_declaredLength) {
-        t.m_error.emplace(CURLE_WEIRD_SERVER_REPLY,
-                          "The answer is longer than its Content-Length of " + Bytes(*t.m_declaredLength));
-        return 0;
-    }
-    t.m_body.append(data, n);
-    return n;
+    return t.m_answer.AddBody(data, size * count) ? size * count : 0;
 }
 
 // The text of an exchange that ran out of time once connected: too slow for the
@@ -231,8 +182,7 @@ CHttpResponse CHttpSession::Get(const std::string& pathAndQuery)
     CURL* curl = m_curl.get();
     const std::string url = m_server.m_scheme + "://" + m_server.m_host + ":" +
                             std::to_string(m_server.m_port) + pathAndQuery;
-    CTransfer transfer;
-    transfer.m_maxBody = m_settings.m_maxBodyBytes;
+    CTransfer transfer(m_settings.m_maxBodyBytes);
     transfer.m_receiveTimeout = std::max(m_settings.m_receiveTimeout, std::chrono::seconds(1));
     char errorText[CURL_ERROR_SIZE] = {};
     Set(curl, CURLOPT_URL, url.c_str());
@@ -244,23 +194,25 @@ CHttpResponse CHttpSession::Get(const std::string& pathAndQuery)
     const CURLcode rc = curl_easy_perform(curl);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
 
-    std::optional<CInternetException> error = std::move(transfer.m_error);
     const bool ended = rc == CURLE_OK || transfer.m_completeByLength;
-    if (!ended && !error)
-        error.emplace(rc, TimeoutText(rc, m_settings, errorText, transfer.m_lastActivity)
-                              .value_or(errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(rc))));
-    if (ended && transfer.m_declaredLength && transfer.m_body.size() < *transfer.m_declaredLength)
-        error.emplace(CURLE_PARTIAL_FILE, "The answer ended after " + std::to_string(transfer.m_body.size()) +
-                                              " of its " + Bytes(*transfer.m_declaredLength));
-    if (!transfer.m_headersComplete)
+    CHttpTransfer& answer = transfer.m_answer;
+    if (!ended && !answer.GetError())
+        answer.SetError(CInternetException(
+            rc, TimeoutText(rc, m_settings, errorText, transfer.m_lastActivity)
+                    .value_or(errorText[0] != '\0' ? std::string(errorText) : std::string(curl_easy_strerror(rc)))));
+    if (ended)
+        answer.Ended();
+    if (!answer.HeadersComplete()) {
+        const std::optional<CInternetException> error = answer.TakeError();
         throw error ? *error : CInternetException(CURLE_WEIRD_SERVER_REPLY, "The server sent no answer");
+    }
 
     CHttpResponse response;
-    response.m_headers = CHttpHeaders(std::move(transfer.m_headers));
-    if (error)
+    response.m_headers = CHttpHeaders(answer.TakeHeaders());
+    if (std::optional<CInternetException> error = answer.TakeError())
         response.m_bodyError = std::move(error);
     else
-        response.m_body = std::move(transfer.m_body);
+        response.m_body = answer.TakeBody();
     return response;
 }
 
