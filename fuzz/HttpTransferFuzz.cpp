@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (answer.GetBody().size() > limit)
         std::abort();
     if (const auto& declared = answer.GetDeclaredLength()) {
-        if (*declared > limit || answer.GetBody().size() > *declared)
+        if (answer.GetBody().size() > *declared)
             std::abort();
+        if (*declared > limit && (going || !answer.GetError() || !answer.GetBody().empty()))
+            std::abort(); // a length past the limit refuses the body before its first byte
     }
     if (going && endsWithTheData) {
         answer.Ended();
