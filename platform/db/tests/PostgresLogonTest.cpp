@@ -2,6 +2,7 @@
 // for the password in clear or as MD5 over TLS.
 #include "PostgresStandIn.h"
 
+#include "platform/base/tests/TempDir.h"
 #include "platform/db/Connection.h"
 #include "platform/net/testserver/TestCertificate.h"
 
@@ -19,17 +20,7 @@ using testing::StartsWith;
 
 class PostgresLogonTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "yq-pg-standin-XXXXXX").string();
-        m_folder = ::mkdtemp(pattern.data());
-        std::ofstream(m_folder / "ca.pem") << m_certificate.GetAuthorityPem();
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(m_folder, ec);
-    }
+    void SetUp() override { std::ofstream(m_folder / "ca.pem") << m_certificate.GetAuthorityPem(); }
 
     // A service of a server elsewhere by name (so the layer's defaults apply) that is reached on loopback.
     CServiceDirectory Services(int port, const std::string& extra = {}) const
@@ -42,7 +33,8 @@ protected:
     }
 
     platform::net::CTestCertificate m_certificate{{"pg.example.test"}};
-    std::filesystem::path m_folder;
+    platform::test::STempDir m_work{"yq-pg-standin"};
+    const std::filesystem::path m_folder{m_work.path};
 };
 
 TEST_F(PostgresLogonTest, ServersThatAskForThePasswordItselfGetNothing)
