@@ -142,6 +142,23 @@ std::string QuoteColumnName(Dialect dialect, std::string_view name)
 
 CSqlText::CSqlText(std::string_view text) : m_text(text)
 {
+    Parse();
+}
+
+CSqlText& CSqlText::operator=(const CSqlText& other)
+{
+    if (this != &other) {
+        m_text = other.m_text;
+        m_tokens.clear();
+        m_placeholders.clear();
+        m_isQuery = false;
+        Parse();
+    }
+    return *this;
+}
+
+void CSqlText::Parse()
+{
     const std::string_view s = m_text;
     std::size_t i = 0;
     auto add = [&](Kind kind, std::size_t from, int placeholder = -1) {

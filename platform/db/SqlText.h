@@ -33,6 +33,10 @@ struct CPlaceholder {
 class CSqlText {
 public:
     explicit CSqlText(std::string_view text);
+    // A copy parses its own text, so that its tokens point into it (a moved
+    // string may leave its characters where they were).
+    CSqlText(const CSqlText& other) : m_text(other.m_text) { Parse(); }
+    CSqlText& operator=(const CSqlText& other);
 
     const std::string& GetText() const { return m_text; }
     const std::vector<CPlaceholder>& GetPlaceholders() const { return m_placeholders; }
@@ -54,19 +58,25 @@ public:
     };
     std::optional<CCall> GetCall() const;
 
-private:
+    // The statement as the parser reads it: words, quoted names, text
+    // literals, comments, blanks, bind variables, single punctuation
+    // characters, and other runs (numbers, bytes above ASCII). The texts point
+    // into this object's own copy of the statement.
     enum class Kind { Word, Quoted, String, Comment, Space, Placeholder, Punct, Other };
     struct CToken {
         Kind kind;
         std::string_view text;
         int placeholder{-1};
     };
+    const std::vector<CToken>& GetTokens() const { return m_tokens; }
 
+private:
     std::string m_text;
     std::vector<CToken> m_tokens;
     std::vector<CPlaceholder> m_placeholders;
     bool m_isQuery{false};
 
+    void Parse();
     bool StandsAsColumn(std::size_t token) const;
 };
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using platform::db::CDbError;
@@ -88,6 +90,25 @@ TEST(SqlText, ReadsProcedureCallsWithBindArgumentsOnly)
     EXPECT_FALSE(CSqlText("SELECT 1").GetCall());
     EXPECT_THROW(CSqlText("call p('Track Application: x', :B<int>)").GetCall(), CDbError);
     EXPECT_THROW(CSqlText("call p(:A<int>,)").GetCall(), CDbError);
+}
+
+// A copy reads its own text: it works on after the original is gone.
+TEST(SqlText, CopiesKeepWorkingWithoutTheOriginal)
+{
+    const std::string text = "SELECT OFFSET, X FROM T WHERE A = :A<int> AND B = ':no'";
+    const std::string expected = CSqlText(text).Translate(Dialect::Postgres);
+    auto original = std::make_unique<CSqlText>(text);
+    const CSqlText copied(*original);
+    CSqlText assigned("SELECT 1");
+    assigned = *original;
+    original.reset();
+    for (const CSqlText* sql : {&copied, static_cast<const CSqlText*>(&assigned)}) {
+        EXPECT_EQ(sql->Translate(Dialect::Postgres), expected);
+        EXPECT_EQ(sql->GetPlaceholders().size(), 1u);
+        EXPECT_TRUE(sql->IsQuery());
+        EXPECT_EQ(sql->GetTokens().back().kind, CSqlText::Kind::String);
+        EXPECT_EQ(sql->GetTokens().back().text, "':no'");
+    }
 }
 
 } // namespace
