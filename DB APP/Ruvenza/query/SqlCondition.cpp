@@ -258,6 +258,26 @@ const auto end_def = x3::eoi;
 BOOST_SPIRIT_DEFINE(condition, conjunction, factor, predicate, column, name, quoted, closingQuote, dateText, pattern,
                     number, literal, values, comparison, opening, closing, null, betweenAnd, end)
 
+// The grammar descends once per parenthesis; a condition nested deeper than any
+// typed one is refused before the parse, so it cannot exhaust the stack.
+constexpr int kMaxDepth = 64;
+
+// The position (from 1) of the parenthesis that nests past the limit, outside quotes; 0 for none.
+std::size_t TooDeep(std::string_view text)
+{
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\'')
+            quoted = !quoted;
+        else if (!quoted && text[i] == '(' && ++depth > kMaxDepth)
+            return i + 1;
+        else if (!quoted && text[i] == ')')
+            --depth;
+    }
+    return 0;
+}
+
 } // namespace
 
 CSqlCondition::CSqlCondition(const platform::db::CTableDef& table) : m_table(table) {}
@@ -269,6 +289,11 @@ bool CSqlCondition::Compile(std::string_view text)
     m_error.clear();
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return true;
+    if (const std::size_t at = TooDeep(text)) {
+        m_error = "Position " + std::to_string(at) + ": more than " + std::to_string(kMaxDepth) +
+                  " parentheses are open";
+        return false;
+    }
     CState state;
     state.table = &m_table;
     state.begin = text.begin();

@@ -94,7 +94,7 @@ TEST(SqlCondition, AnythingElseIsRefusedNamingThePositionAndWhatWasExpected)
 {
     const struct {
         const char* table;
-        const char* condition;
+        std::string condition;
         const char* error;
     } cases[] = {
         {"INST", "AXIS='XG' -- x", "Position 11: expected AND, OR or the end of the condition, found \"-- x\""},
@@ -119,6 +119,7 @@ TEST(SqlCondition, AnythingElseIsRefusedNamingThePositionAndWhatWasExpected)
         {"TEST", "TSTDAT > DATE 2004", "Position 15: expected a date in quotes, 'YYYY-MM-DD', found \"2004\""},
         {"INST", "AXIS IS NOT 'X'", "Position 13: expected NULL"},
         {"INST", "; DROP TABLE VEHDB.INST", "Position 1: expected a condition"},
+        {"INST", std::string(65, '(') + "AXIS='X'" + std::string(65, ')'), "Position 65: more than 64 parentheses are open"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.condition);
