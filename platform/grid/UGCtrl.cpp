@@ -638,7 +638,8 @@ QWidget* CUGCtrl::GetCellArea() const
 
 // ---------------------------------------------------------------- cells
 
-int CUGCtrl::SetCellProperty(int col, long row, const std::function<void(CUGCell&)>& set)
+template <class Set>
+int CUGCtrl::SetCellProperty(int col, long row, const Set& set)
 {
     CUGCell* cell = m_model.EditCell(col, row);
     if (cell == nullptr)

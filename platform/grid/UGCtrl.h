@@ -261,7 +261,8 @@ private:
     void CellChanged(int col, long row);
     void ShowMenu(int col, long row, int section, const QPoint& globalPos);
     void CurrentChanged(int col, long row);
-    int SetCellProperty(int col, long row, const std::function<void(CUGCell&)>& set);
+    template <class Set>
+    int SetCellProperty(int col, long row, const Set& set);
 
     CGridModel m_model;
     QPointer<CUGView> m_view;
