@@ -175,13 +175,15 @@ void CUGDropListType::OpenList(int col, long row)
     const std::vector<std::string> entries = Entries(cell.GetLabelText());
     if (entries.empty())
         return;
-    auto* combo = new QComboBox(area);
+    // On the grid window itself, so that it stands above a frozen columns' overlay too.
+    QWidget* window = grid->GetWidget();
+    auto* combo = new QComboBox(window);
     combo->setObjectName("gridDropList");
     for (const std::string& entry : entries)
         combo->addItem(platform::ui::ToQString(entry));
     const auto current = std::find(entries.begin(), entries.end(), cell.GetText());
     combo->setCurrentIndex(current == entries.end() ? -1 : static_cast<int>(current - entries.begin()));
-    combo->setGeometry(grid->GetCellRect(col, row));
+    combo->setGeometry(grid->GetCellRect(col, row).translated(area->mapTo(window, QPoint(0, 0))));
     combo->setFont(grid->GetCellFont(cell));
     const int id = grid->GetCellTypeIndex(this);
     QObject::connect(combo, &QComboBox::activated, combo, [grid, combo, entries, id, col, row](int index) {
@@ -192,6 +194,7 @@ void CUGDropListType::OpenList(int col, long row)
         combo->deleteLater();
     });
     combo->show();
+    combo->raise();
     combo->setFocus();
     combo->showPopup();
 }

@@ -628,7 +628,9 @@ QRect CUGCtrl::GetCellRect(int col, long row) const
         col = join->startCol;
         row = join->startRow;
     }
-    return m_view->visualRect(m_adapter->index(static_cast<int>(row), col));
+    // Frozen columns show in the overlay, whose cell area lies over the view's.
+    CUGView* view = m_frozen && col < m_model.GetLockedColumns() ? m_frozen.data() : m_view.data();
+    return view->visualRect(m_adapter->index(static_cast<int>(row), col));
 }
 
 QWidget* CUGCtrl::GetCellArea() const

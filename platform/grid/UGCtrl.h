@@ -238,7 +238,8 @@ public:
     void DrawCell(QPainter* dc, const QRect& rect, int col, long row, bool selected, bool current, bool focus);
     // Hit testing in the window's coordinates: the cell under a point of the cell area.
     bool CellAt(const QPoint& viewportPoint, int* col, long* row) const;
-    // The cell's (joined) rectangle in the cell area's coordinates; empty when it is not laid out.
+    // The cell's (joined) rectangle in the cell area's coordinates (a frozen
+    // column's where the overlay shows it); empty when it is not laid out.
     QRect GetCellRect(int col, long row) const;
     // The widget of the cell area (the view's viewport), nullptr without a window.
     QWidget* GetCellArea() const;
