@@ -1,19 +1,16 @@
 // The numbers of the grid: colours, areas, alignment, cell types and data types, sort, print and fit options, keys.
 #pragma once
 
-#include <cstdint>
+#include "platform/base/Rect.h"
 
 namespace platform::grid {
 
-// A colour as the system keeps it: 0x00BBGGRR.
-using COLORREF = std::uint32_t;
-constexpr COLORREF RGB(int red, int green, int blue)
-{
-    return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+// Colours as the system keeps them: 0x00BBGGRR.
+using platform::COLORREF;
+using platform::GetBValue;
+using platform::GetGValue;
+using platform::GetRValue;
+using platform::RGB;
 
 // The system colours the grid stands on: cells (window), headings (button face),
 // selection (highlight), grid lines.

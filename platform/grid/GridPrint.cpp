@@ -1,14 +1,10 @@
 // Printing a grid: page layout on the device, each page's headings and cells scaled from the screen, PDF files.
 #include "platform/grid/UGCtrl.h"
 
-#include "platform/base/FileIO.h"
+#include "platform/print/PrinterDC.h"
 
-#include <QBuffer>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPaintDevice>
-#include <QPdfWriter>
 
 #include <map>
 #include <stdexcept>
@@ -40,29 +36,60 @@ long CUGCtrl::PrintGetOption(int option) const
     return 0;
 }
 
-int CUGCtrl::PrintInit(QPainter& dc, int startCol, long startRow, int endCol, long endRow)
+int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol, long startRow, int endCol,
+                         long endRow)
 {
     m_printPages.clear();
-    QPaintDevice* device = dc.device();
-    if (device == nullptr)
+    if (dpiX <= 0 || dpiY <= 0)
         return 0;
-    const int dpiX = device->logicalDpiX();
-    const int dpiY = device->logicalDpiY();
     m_printScale = dpiX / kScreenDpi;
-    const double scaleY = dpiY / kScreenDpi;
+    m_printScaleY = dpiY / kScreenDpi;
     m_printLeft = MillimetresToPixels(m_printOptions[UG_PRINT_LEFTMARGIN], dpiX);
     m_printTop = MillimetresToPixels(m_printOptions[UG_PRINT_TOPMARGIN], dpiY);
     const int right = MillimetresToPixels(m_printOptions[UG_PRINT_RIGHTMARGIN], dpiX);
     const int bottom = MillimetresToPixels(m_printOptions[UG_PRINT_BOTTOMMARGIN], dpiY);
     CPrintArea area;
-    area.width = (device->width() - m_printLeft - right) / m_printScale;
-    area.height = (device->height() - m_printTop - bottom) / scaleY;
+    area.width = (width - m_printLeft - right) / m_printScale;
+    area.height = (height - m_printTop - bottom) / m_printScaleY;
     area.topHeading = m_printOptions[UG_PRINT_TOPHEADING] != 0;
     area.sideHeading = m_printOptions[UG_PRINT_SIDEHEADING] != 0;
     if (area.width <= 0 || area.height <= 0)
         return 0;
     m_printPages = LayoutPrintPages(m_model, startCol, startRow, endCol, endRow, area);
     return static_cast<int>(m_printPages.size());
+}
+
+int CUGCtrl::PrintInit(QPainter& dc, int startCol, long startRow, int endCol, long endRow)
+{
+    QPaintDevice* device = dc.device();
+    if (device == nullptr) {
+        m_printPages.clear();
+        return 0;
+    }
+    return LayOutPages(device->width(), device->height(), device->logicalDpiX(), device->logicalDpiY(), startCol,
+                       startRow, endCol, endRow);
+}
+
+int CUGCtrl::PrintInit(platform::print::CDC* dc, int startCol, long startRow, int endCol, long endRow)
+{
+    if (dc == nullptr) {
+        m_printPages.clear();
+        return 0;
+    }
+    // The device's own measures: a preview measures on its printer.
+    return LayOutPages(dc->GetDeviceCaps(platform::print::HORZRES), dc->GetDeviceCaps(platform::print::VERTRES),
+                       dc->GetDeviceCaps(platform::print::LOGPIXELSX), dc->GetDeviceCaps(platform::print::LOGPIXELSY),
+                       startCol, startRow, endCol, endRow);
+}
+
+int CUGCtrl::PrintPage(platform::print::CDC* dc, int page)
+{
+    if (dc == nullptr || page < 1 || page > static_cast<int>(m_printPages.size()))
+        return UG_ERROR;
+    int result = UG_ERROR;
+    if (!dc->PaintPixels([&](QPainter& painter) { result = PrintPage(painter, page); }))
+        return UG_ERROR;
+    return result;
 }
 
 int CUGCtrl::PrintPage(QPainter& dc, int page)
@@ -72,12 +99,9 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
     const CPrintPage& layout = m_printPages[static_cast<std::size_t>(page - 1)];
     const bool topHeading = m_printOptions[UG_PRINT_TOPHEADING] != 0;
     const bool sideHeading = m_printOptions[UG_PRINT_SIDEHEADING] != 0;
-    QPaintDevice* device = dc.device();
-    const double scaleY = device != nullptr ? device->logicalDpiY() / kScreenDpi : m_printScale;
-
     dc.save();
     dc.translate(m_printLeft, m_printTop);
-    dc.scale(m_printScale, scaleY);
+    dc.scale(m_printScale, m_printScaleY);
 
     // Where each column and row of the page starts.
     const int x0 = sideHeading ? m_model.GetSH_Width() : 0;
@@ -152,29 +176,22 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
 
 int CUGCtrl::PrintToPdf(const std::filesystem::path& pdf, int startCol, long startRow, int endCol, long endRow)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    int pages = 0;
-    {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(300);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                         m_printOptions[UG_PRINT_LANDSCAPE] != 0 ? QPageLayout::Landscape
-                                                                                  : QPageLayout::Portrait,
-                                         QMarginsF(0, 0, 0, 0)));
-        QPainter painter;
-        if (!painter.begin(&writer))
-            throw std::runtime_error("Cannot print to \"" + pdf.string() + "\"");
-        pages = PrintInit(painter, startCol, startRow, endCol, endRow);
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1)
-                writer.newPage();
-            PrintPage(painter, page);
-        }
-        painter.end();
+    platform::print::DEVMODE mode;
+    mode.dmOrientation = m_printOptions[UG_PRINT_LANDSCAPE] != 0 ? platform::print::DMORIENT_LANDSCAPE
+                                                                 : platform::print::DMORIENT_PORTRAIT;
+    mode.dmPrintQuality = 300;
+    mode.output = pdf;
+    platform::print::CPrinterDC printer(mode);
+    const int pages = PrintInit(&printer, startCol, startRow, endCol, endRow);
+    if (printer.StartDoc("Grid") <= 0)
+        throw std::runtime_error("Cannot print to \"" + pdf.string() + "\"");
+    for (int page = 1; page <= pages; ++page) {
+        printer.StartPage();
+        PrintPage(&printer, page);
+        printer.EndPage();
     }
-    const QByteArray& bytes = buffer.data();
-    platform::WriteFileAtomic(pdf, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (printer.EndDoc() <= 0)
+        throw std::runtime_error(printer.GetPrintError());
     return pages;
 }
 

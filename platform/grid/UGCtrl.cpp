@@ -2,6 +2,7 @@
 #include "platform/grid/UGCtrl.h"
 
 #include "platform/grid/GridView.h"
+#include "platform/print/FontMap.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Text.h"
 
@@ -815,8 +816,9 @@ QFont CUGCtrl::GetCellFont(const CUGCell& cell) const
     const CUGFont* own = m_model.GetFont(cell.GetFont());
     if (own == nullptr)
         return font;
+    // The installed font that stands in for the face, as printing draws it.
     if (!own->face.empty())
-        font.setFamily(ToQString(own->face));
+        font.setFamily(platform::print::InstalledFamily(own->face));
     // The system's heights count pixels, negative ones without the internal leading.
     if (own->height != 0)
         font.setPixelSize(std::max(1, own->height < 0 ? -own->height : own->height * 4 / 5));

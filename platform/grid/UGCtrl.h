@@ -25,6 +25,9 @@ class QWidget;
 namespace platform::ui {
 class CDialog;
 }
+namespace platform::print {
+class CDC;
+}
 
 namespace platform::grid {
 
@@ -223,15 +226,18 @@ public:
     // Options UG_PRINT_...; margins in millimetres.
     void PrintSetOption(int option, long value);
     long PrintGetOption(int option) const;
-    // Lays out the range on the painter's device (its size and resolution, the
-    // margins taken off) and answers the number of pages.
+    // Lays out the range on the device (its printable size and resolution, the
+    // margins taken off) and answers the number of pages; 0 without a device.
+    int PrintInit(platform::print::CDC* dc, int startCol, long startRow, int endCol, long endRow);
     int PrintInit(QPainter& dc, int startCol, long startRow, int endCol, long endRow);
     // Draws page page (1 to the count PrintInit answered): the headings chosen
     // and the page's cells, scaled from the screen to the device. UG_ERROR for
-    // another page.
+    // another page or when the device cannot draw now.
+    int PrintPage(platform::print::CDC* dc, int page);
     int PrintPage(QPainter& dc, int page);
-    // Prints the range into a PDF file (A4, landscape when that option is set);
-    // answers the number of pages; throws std::runtime_error when the file cannot be written.
+    // Prints the range as a PDF file on the suite's printer (Letter, landscape
+    // when that option is set); answers the number of pages; throws
+    // std::runtime_error when the file cannot be written.
     int PrintToPdf(const std::filesystem::path& pdf, int startCol, long startRow, int endCol, long endRow);
 
     // The drawing of one cell, also for printing: its type, selection and focus.
@@ -293,8 +299,10 @@ private:
     QMetaObject::Connection m_windowGone;
     // Printing.
     long m_printOptions[8]{0, 1, 0, 10, 10, 10, 10, 0};
+    int LayOutPages(int width, int height, int dpiX, int dpiY, int startCol, long startRow, int endCol, long endRow);
     std::vector<CPrintPage> m_printPages;
     double m_printScale{1.0};
+    double m_printScaleY{1.0};
     int m_printLeft{0}; // the page's cell area on the device, in device pixels
     int m_printTop{0};
 };

@@ -1,6 +1,7 @@
 // The grid control in a window, offscreen, driven by real clicks and keys: set-up, frozen columns, joins, check boxes,
 // sorting, menus, hints, fitting, redraw off and on, copies, printing and the pictures.
 #include "platform/grid/UGCtrl.h"
+#include "platform/print/ImageDC.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
@@ -585,16 +586,17 @@ TEST_F(GridCtrlTest, PrintsPagesToPdfAndImagesWithHeadings)
     const auto pdf = dir / "results.pdf";
     // Column 0 (the check boxes) is left out.
     const int pages = grid.PrintToPdf(pdf, 1, 0, 7, 119);
-    EXPECT_GE(pages, 3) << "120 rows of 18 pixels do not fit on one landscape page";
+    EXPECT_GE(pages, 3) << "120 rows of 18 pixels do not fit on one landscape Letter page";
     EXPECT_EQ(PdfPages(pdf), pages);
 
     // A page drawn into an image: A4 landscape at 96 dpi, the headings on top of every page.
     QImage page(1123, 794, QImage::Format_RGB32);
     page.fill(Qt::white);
     QPainter painter(&page);
-    EXPECT_EQ(grid.PrintInit(painter, 1, 0, 7, 119), pages);
+    const int imagePages = grid.PrintInit(painter, 1, 0, 7, 119);
+    EXPECT_GE(imagePages, 3);
     EXPECT_EQ(grid.PrintPage(painter, 2), UG_SUCCESS);
-    EXPECT_EQ(grid.PrintPage(painter, pages + 1), UG_ERROR);
+    EXPECT_EQ(grid.PrintPage(painter, imagePages + 1), UG_ERROR);
     painter.end();
     QLabel shown;
     shown.setPixmap(QPixmap::fromImage(page));
@@ -605,7 +607,15 @@ TEST_F(GridCtrlTest, PrintsPagesToPdfAndImagesWithHeadings)
     EXPECT_EQ(page.pixelColor(left + 40, top + 3), QColor(0xF0, 0xF0, 0xF0)) << "the heading row";
     EXPECT_EQ(page.pixelColor(left - 5, top + 30), QColor(Qt::white)) << "the margin";
 
-    EXPECT_THROW(grid.PrintToPdf(dir / "no-such-folder" / "x.pdf", 1, 0, 7, 119), std::exception);
+    // The suite's page device prints the same pages.
+    platform::print::CImageDC device(1123, 794, 96, true);
+    EXPECT_EQ(grid.PrintInit(&device, 1, 0, 7, 119), imagePages);
+    EXPECT_EQ(grid.PrintPage(&device, 2), UG_SUCCESS);
+    EXPECT_EQ(device.GetImage().pixelColor(left + 40, top + 3), QColor(0xF0, 0xF0, 0xF0));
+    EXPECT_EQ(grid.PrintInit(static_cast<platform::print::CDC*>(nullptr), 1, 0, 7, 119), 0);
+
+    // A file where its folder should be: the job fails and says so.
+    EXPECT_THROW(grid.PrintToPdf(pdf / "x.pdf", 1, 0, 7, 119), std::runtime_error);
 }
 
 } // namespace
