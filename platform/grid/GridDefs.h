@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Rect.h"
+#include "platform/ui/WinDefs.h"
 
 namespace platform::grid {
 
@@ -82,11 +83,6 @@ inline constexpr int UG_PRINT_RIGHTMARGIN = 5;
 inline constexpr int UG_PRINT_BOTTOMMARGIN = 6;
 inline constexpr int UG_PRINT_LANDSCAPE = 7;
 
-// Menu item flags.
-inline constexpr unsigned MF_ENABLED = 0x0;
-inline constexpr unsigned MF_GRAYED = 0x1;
-inline constexpr unsigned MF_CHECKED = 0x8;
-
 // Virtual keys that OnKeyDown reports.
 inline constexpr unsigned VK_BACK = 0x08;
 inline constexpr unsigned VK_TAB = 0x09;
@@ -103,8 +99,8 @@ inline constexpr unsigned VK_RIGHT = 0x27;
 inline constexpr unsigned VK_DOWN = 0x28;
 inline constexpr unsigned VK_DELETE = 0x2E;
 
-// Mouse-move key flags.
-inline constexpr unsigned MK_LBUTTON = 0x1;
-inline constexpr unsigned MK_RBUTTON = 0x2;
+// Mouse-move key flags, as the windows layer has them.
+using platform::ui::MK_LBUTTON;
+using platform::ui::MK_RBUTTON;
 
 } // namespace platform::grid

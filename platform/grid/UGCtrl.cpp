@@ -3,11 +3,11 @@
 
 #include "platform/grid/GridView.h"
 #include "platform/print/FontMap.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Text.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFont>
 #include <QLabel>
 #include <QMenu>
@@ -94,7 +94,7 @@ void CUGCtrl::MakeWindow(QWidget* parent, int id)
         QObject::disconnect(m_windowGone);
         delete m_view.data();
     }
-    m_id = id;
+    SetDlgCtrlID(id);
     auto* view = new CUGView(*this, parent);
     m_adapter = new CGridTableModel(*this, view);
     view->setModel(m_adapter);
@@ -953,15 +953,15 @@ void FillQMenu(QMenu& target, const CUGMenu& menu)
     for (const CUGMenu::Item& item : menu.GetItems()) {
         if (item.popup) {
             QMenu* popup = target.addMenu(ToQString(item.text));
-            popup->setEnabled((item.flags & MF_GRAYED) == 0);
+            popup->setEnabled((item.flags & CUGMenu::kGrayed) == 0);
             FillQMenu(*popup, *item.popup);
         } else if (item.IsSeparator()) {
             target.addSeparator();
         } else {
             QAction* action = target.addAction(ToQString(item.text));
             action->setData(item.id);
-            action->setEnabled((item.flags & MF_GRAYED) == 0);
-            if ((item.flags & MF_CHECKED) != 0) {
+            action->setEnabled((item.flags & CUGMenu::kGrayed) == 0);
+            if ((item.flags & CUGMenu::kChecked) != 0) {
                 action->setCheckable(true);
                 action->setChecked(true);
             }
@@ -992,10 +992,14 @@ void CUGCtrl::ShowMenu(int col, long row, int section, const QPoint& globalPos)
 
 // ---------------------------------------------------------------- clipboard
 
-void CUGCtrl::CopyToClipBoard(const std::string& text)
+bool CUGCtrl::CopyToClipBoard(const std::string& text)
 {
-    if (QClipboard* clipboard = QApplication::clipboard())
-        clipboard->setText(ToQString(text));
+    return platform::ui::CopyTextToClipboard(text, this);
+}
+
+bool CUGCtrl::CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol)
+{
+    return platform::ui::CopyHtmlToClipboard(HtmlTableFragment(m_model, kind, row, firstCol, lastCol), this);
 }
 
 } // namespace platform::grid

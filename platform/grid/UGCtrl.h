@@ -214,13 +214,17 @@ public:
     void EnableMenu(bool enable);
     void EmptyMenu() { m_menu.Empty(); }
     // An item; an empty text makes a separator.
-    void AddMenuItem(int id, const std::string& text, unsigned flags = MF_ENABLED) { m_menu.AddItem(id, text, flags); }
+    void AddMenuItem(int id, const std::string& text, unsigned flags = 0) { m_menu.AddItem(id, text, flags); }
     CUGMenu* GetPopupMenu() { return &m_menu; }
 
     // ----- Copies -----
     const CGridModel& GetModel() const { return m_model; }
-    // Puts a text on the clipboard as plain text.
-    void CopyToClipBoard(const std::string& text);
+    // Puts a text on the clipboard as plain text (the windows layer's clipboard);
+    // false, the user told "Cannot open clipboard.", when it cannot be opened.
+    bool CopyToClipBoard(const std::string& text);
+    // Puts the table of the kind (HtmlTableFragment of the row or all rows,
+    // columns firstCol to lastCol) on the clipboard as an "HTML Format" document.
+    bool CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol);
 
     // ----- Printing -----
     // Options UG_PRINT_...; margins in millimetres.
@@ -295,7 +299,6 @@ private:
     bool m_hTracking{true};
     int m_currentCol{0};
     long m_currentRow{0};
-    int m_id{0};
     QMetaObject::Connection m_windowGone;
     // Printing.
     long m_printOptions[8]{0, 1, 0, 10, 10, 10, 10, 0};

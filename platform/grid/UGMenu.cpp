@@ -22,7 +22,7 @@ bool CUGMenu::EnableItem(int id, bool enable)
         if (item.popup) {
             found = item.popup->EnableItem(id, enable) || found;
         } else if (item.id == id && !item.IsSeparator()) {
-            item.flags = enable ? (item.flags & ~MF_GRAYED) : (item.flags | MF_GRAYED);
+            item.flags = enable ? (item.flags & ~kGrayed) : (item.flags | kGrayed);
             found = true;
         }
     }
@@ -46,9 +46,9 @@ bool CUGMenu::CanChoose(int id) const
 {
     for (const Item& item : m_items) {
         if (item.popup) {
-            if ((item.flags & MF_GRAYED) == 0 && item.popup->CanChoose(id))
+            if ((item.flags & kGrayed) == 0 && item.popup->CanChoose(id))
                 return true;
-        } else if (item.id == id && !item.IsSeparator() && (item.flags & MF_GRAYED) == 0) {
+        } else if (item.id == id && !item.IsSeparator() && (item.flags & kGrayed) == 0) {
             return true;
         }
     }

@@ -10,21 +10,26 @@
 
 namespace platform::grid {
 
+// Item flags are the windows layer's MF_ values (platform/ui/Menu.h): MF_GRAYED
+// greys an item, MF_CHECKED checks it.
 class CUGMenu {
 public:
+    static constexpr unsigned kGrayed = 0x0001;
+    static constexpr unsigned kChecked = 0x0008;
+
     struct Item {
         int id{0};
         std::string text{};  // Windows-1252; empty: a separator
-        unsigned flags{MF_ENABLED};
+        unsigned flags{0};
         std::shared_ptr<CUGMenu> popup{}; // a popup's items
         bool IsSeparator() const { return text.empty() && !popup; }
     };
 
     void Empty() { m_items.clear(); }
     // An item; an empty text makes a separator.
-    void AddItem(int id, const std::string& text, unsigned flags = MF_ENABLED);
+    void AddItem(int id, const std::string& text, unsigned flags = 0);
     // A popup at the end of the menu, whose items the caller adds.
-    CUGMenu& AddPopup(const std::string& text, unsigned flags = MF_ENABLED);
+    CUGMenu& AddPopup(const std::string& text, unsigned flags = 0);
     // Greys or enables every item with the id, in popups too; false when there is none.
     bool EnableItem(int id, bool enable);
     const std::vector<Item>& GetItems() const { return m_items; }

@@ -2,8 +2,15 @@
 // sorting, menus, hints, fitting, redraw off and on, copies, printing and the pictures.
 #include "platform/grid/UGCtrl.h"
 #include "platform/print/ImageDC.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/View.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +23,8 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
@@ -123,7 +132,7 @@ protected:
         AddMenuItem(1000, "Clear Selection");
         AddMenuItem(1001, "TAB - Copy Row");
         AddMenuItem(1004, "");
-        AddMenuItem(1005, "HTML - Copy Row", row == 0 ? MF_GRAYED : MF_ENABLED);
+        AddMenuItem(1005, "HTML - Copy Row", row == 0 ? ui::MF_GRAYED : ui::MF_ENABLED);
         CUGMenu& popup = GetPopupMenu()->AddPopup("More");
         popup.AddItem(1020, "Copy Information");
         return 1;
@@ -148,45 +157,46 @@ private:
     int m_font{-1};
 };
 
+// A batch of results: identifying columns, results with colours, a check box column.
+void Fill(CResultsGrid& grid, int rows = 6)
+{
+    const char* headings[] = {"X", "TSTNO", "OCCTYP", "HIC", "Chest G", "Femur L", "Femur R", "Share"};
+    grid.SetNumberCols(8);
+    for (int col = 0; col < 8; ++col) {
+        grid.QuickSetText(col, -1, headings[col]);
+        grid.QuickSetText(col, -2, col >= 3 ? "1" : "0");
+        grid.SetColWidth(col, col == 0 ? 24 : 80);
+    }
+    CUGCell check;
+    check.SetCellType(UGCT_CHECKBOX);
+    check.SetAlignment(UG_ALIGNCENTER | UG_ALIGNVCENTER);
+    grid.SetColDefault(0, &check);
+    const double hic[] = {512.0, 1012.5, 98.0, 700.0, 512.0, 845.25};
+    for (int r = 0; r < rows; ++r) {
+        grid.AppendRow();
+        grid.QuickSetBool(0, r, r % 2 == 0);
+        grid.QuickSetText(1, r, std::to_string(4700 + (r * 7) % 10));
+        grid.QuickSetText(2, r, r % 3 == 0 ? "H3" : "SID2");
+        grid.QuickSetNumber(3, r, hic[r % 6]);
+        const double share = hic[r % 6] / 10.0;
+        grid.QuickSetBackColor(3, r, share >= 100 ? 0x0000FF : share >= 80 ? 0x00FFFF : 0x00AA00);
+        grid.QuickSetText(4, r, r == 2 ? "" : "41." + std::to_string(r));
+        grid.QuickSetText(5, r, "2.4" + std::to_string(r));
+        grid.QuickSetText(6, r, "3.1" + std::to_string(r));
+        grid.QuickSetNumber(7, r, share);
+        grid.QuickSetCellType(7, r, UGCT_BAR);
+        for (int col = 1; col < 7; ++col)
+            grid.QuickSetAlignment(col, r, UG_ALIGNCENTER | UG_ALIGNVCENTER);
+    }
+}
+
+
 class GridCtrlTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ui::test::Application();
         m_parent.resize(520, 260);
-    }
-
-    // A batch of results: identifying columns, results with colours, a check box column.
-    void Fill(CResultsGrid& grid, int rows = 6)
-    {
-        const char* headings[] = {"X", "TSTNO", "OCCTYP", "HIC", "Chest G", "Femur L", "Femur R", "Share"};
-        grid.SetNumberCols(8);
-        for (int col = 0; col < 8; ++col) {
-            grid.QuickSetText(col, -1, headings[col]);
-            grid.QuickSetText(col, -2, col >= 3 ? "1" : "0");
-            grid.SetColWidth(col, col == 0 ? 24 : 80);
-        }
-        CUGCell check;
-        check.SetCellType(UGCT_CHECKBOX);
-        check.SetAlignment(UG_ALIGNCENTER | UG_ALIGNVCENTER);
-        grid.SetColDefault(0, &check);
-        const double hic[] = {512.0, 1012.5, 98.0, 700.0, 512.0, 845.25};
-        for (int r = 0; r < rows; ++r) {
-            grid.AppendRow();
-            grid.QuickSetBool(0, r, r % 2 == 0);
-            grid.QuickSetText(1, r, std::to_string(4700 + (r * 7) % 10));
-            grid.QuickSetText(2, r, r % 3 == 0 ? "H3" : "SID2");
-            grid.QuickSetNumber(3, r, hic[r % 6]);
-            const double share = hic[r % 6] / 10.0;
-            grid.QuickSetBackColor(3, r, share >= 100 ? 0x0000FF : share >= 80 ? 0x00FFFF : 0x00AA00);
-            grid.QuickSetText(4, r, r == 2 ? "" : "41." + std::to_string(r));
-            grid.QuickSetText(5, r, "2.4" + std::to_string(r));
-            grid.QuickSetText(6, r, "3.1" + std::to_string(r));
-            grid.QuickSetNumber(7, r, share);
-            grid.QuickSetCellType(7, r, UGCT_BAR);
-            for (int col = 1; col < 7; ++col)
-                grid.QuickSetAlignment(col, r, UG_ALIGNCENTER | UG_ALIGNVCENTER);
-        }
     }
 
     void Show()
@@ -544,15 +554,87 @@ TEST_F(GridCtrlTest, RedrawOffKeepsChangesUntilItIsOnAgain)
     EXPECT_EQ(grid.QuickGetText(1, 7), "7");
 }
 
-TEST_F(GridCtrlTest, CopiesTabTextToTheClipboard)
+TEST_F(GridCtrlTest, CopiesTabTextAndHtmlTablesToTheClipboard)
 {
     CResultsGrid grid;
     grid.CreateGrid(&m_parent, 234322, QRect(0, 0, 520, 260));
     Fill(grid, 2);
     grid.QuickSetText(2, 1, "Hybrid III \xB0");
-    grid.CopyToClipBoard(TabAllText(grid.GetModel(), true, 1, 3));
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QString::fromUtf8("TSTNO\t OCCTYP\t HIC\n4700\t H3\t 512\n4707\t Hybrid III \u00B0\t 1012.5\n"));
+    EXPECT_TRUE(grid.CopyToClipBoard(TabAllText(grid.GetModel(), true, 1, 3)));
+    EXPECT_EQ(ui::GetClipboardText(), "TSTNO\t OCCTYP\t HIC\n4700\t H3\t 512\n4707\t Hybrid III \xB0\t 1012.5\n");
+
+    // The HTML table reaches the clipboard as HTML, its texts escaped.
+    grid.QuickSetText(2, 0, "H3 <50%> & up");
+    EXPECT_TRUE(grid.CopyHtmlToClipBoard(HtmlKind::Row, 0, 1, 3));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasHtml());
+    const std::string html = data->html().toStdString();
+    EXPECT_THAT(html, testing::HasSubstr("<TD ALIGN=CENTER bgcolor=\"#ffffff\" >H3 &lt;50%&gt; &amp; up</TD>\r\n"));
+    EXPECT_THAT(html, testing::HasSubstr("<TD ALIGN=CENTER bgcolor=\"#00aa00\" >512</TD>\r\n</TR></TABLE>\r\n"));
+}
+
+// A program's view whose whole client area is its grid.
+class CGridDoc : public ui::CDocument {};
+
+class CGridView : public ui::CView {
+public:
+    CResultsGrid grid;
+
+protected:
+    QWidget* CreateViewWidget(QWidget* parent) override
+    {
+        QWidget* widget = CView::CreateViewWidget(parent);
+        grid.CreateGrid(widget, 234322, QRect());
+        return widget;
+    }
+    void OnInitialUpdate() override
+    {
+        CView::OnInitialUpdate();
+        Fill(grid, 12);
+        grid.LockColumns(2);
+    }
+    void OnSize(ui::UINT type, int cx, int cy) override
+    {
+        CView::OnSize(type, cx, cy);
+        grid.EnableUpdate(false);
+        grid.MoveWindow(0, 0, cx, cy);
+        if (grid.GetNumberCols() > 0)
+            grid.FitToWindow(0, grid.GetNumberCols() - 1);
+        grid.EnableUpdate(true);
+    }
+};
+
+TEST_F(GridCtrlTest, LivesInAViewAndTakesItsSize)
+{
+    constexpr int IDR_GRIDFRAME = 760;
+    ui::CResources::Get().AddString(IDR_GRIDFRAME, "Gridrel\n\nGridrel\n\n\nGridrel.Document\nGridrel.Document");
+    auto docTemplate = std::make_unique<ui::CSingleDocTemplate>(
+        IDR_GRIDFRAME, ui::RuntimeClass<CGridDoc>(), ui::RuntimeClass<ui::CFrameWnd>(), ui::RuntimeClass<CGridView>());
+    ui::CDocument* document = docTemplate->OpenDocumentFile({});
+    ASSERT_NE(document, nullptr);
+    ASSERT_EQ(document->GetViews().size(), 1u);
+    auto* view = static_cast<CGridView*>(document->GetViews().front());
+    QMainWindow* frame = document->GetFrames().front()->GetFrameWindow();
+    frame->resize(640, 360);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    QApplication::processEvents();
+
+    CResultsGrid& grid = view->grid;
+    ASSERT_TRUE(grid.HasWindow());
+    EXPECT_EQ(grid.GetDlgCtrlID(), 234322);
+    EXPECT_EQ(grid.GetWidget()->size(), view->GetWidget()->size());
+    int sum = 0;
+    for (int col = 0; col < grid.GetNumberCols(); ++col)
+        sum += grid.GetColWidth(col);
+    EXPECT_EQ(sum, grid.GetGridAreaWidth()) << "fitted to the view";
+    Click(grid, 3, 4);
+    EXPECT_EQ(grid.GetCurrentRow(), 4);
+    ui::test::SavePicture(frame, "grid-in-view");
+
+    docTemplate.reset();
+    if (ui::CWinApp::Get() != nullptr)
+        ui::CWinApp::Get()->m_pMainWnd = nullptr;
 }
 
 // The pages of a printed grid, as their PDF file counts them.
