@@ -158,6 +158,9 @@ public:
     std::shared_ptr<zorvadb::CValues> GetValues() const { return m_values; }
     const std::string& GetMediaLocation() const { return m_mediaLocation; }
     std::string GetErrorText() const { return m_errorText; }
+    // How many rows of the last test list loaded could not be read and were
+    // left out; a list that left rows out is no plain success.
+    std::size_t GetSkippedListRows() const { return m_skippedListRows; }
     // The kind of the data source; "ASCII DATA" unless an agent says otherwise.
     const std::string& GetTitle() const { return m_title; }
     // The number of points of the last curve an agent read.
@@ -166,6 +169,7 @@ public:
 protected:
     void SetErrorText(const std::string& text) { m_errorText = text; }
     void SetMediaLocation(const std::string& location) { m_mediaLocation = location; }
+    void SetSkippedListRows(std::size_t rows) { m_skippedListRows = rows; }
     void SetPointCount(std::uint64_t count) { m_pointCount = count; }
     void SetTitle(const std::string& title) { m_title = title; }
     void SetDatabaseCode(int databaseCode) { m_database.SetByCode(databaseCode); }
@@ -227,6 +231,7 @@ private:
     std::string m_title{"ASCII DATA"};
     std::string m_errorText;
     std::string m_mediaLocation;
+    std::size_t m_skippedListRows{0};
     std::uint64_t m_pointCount{0};
     CDatabase m_database;
     CTestNumber m_testNumber;

@@ -68,14 +68,15 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
         std::stable_sort(list.begin(), list.end(),
                          [](const auto& a, const auto& b) { return a->GetTestNumber() < b->GetTestNumber(); });
     };
-    return Answer([&] {
+    std::size_t skipped = 0;
+    const bool loaded = Answer([&] {
         switch (databaseCode) {
         case CDatabase::kBiomechanics: {
             Rows<bio::CSelection> rows;
             for (const bool biological : {true, false}) {
                 const auto read = [&, biological](const std::string& sql) {
                     platform::db::CStatement s(m_connection, sql);
-                    return ReadBioSelections(s, biological);
+                    return ReadBioSelections(s, biological, skipped);
                 };
                 if (biological)
                     AddPair<bio::CSelection>(rows, kBioSelect + kBioFrom + kBioWhere + kOrder,
@@ -92,7 +93,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
             AddPair<com::CSelection>(rows, kComSelect + kComFrom + kComOrder, kComSelect + kComFromHolding + kComOrder,
                                      [&](const std::string& sql) {
                                          platform::db::CStatement s(m_connection, sql);
-                                         return ReadAll<com::CSelection>(s);
+                                         return ReadAllReadable<com::CSelection>(s, skipped);
                                      });
             replace(rows, EditComTestList());
             return true;
@@ -102,7 +103,7 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
             AddPair<veh::CSelection>(rows, kVehSelect + kVehFrom + kVehWhere + kOrder,
                                      kVehSelect + kVehFromHolding + kVehWhere + kOrder, [&](const std::string& sql) {
                                          platform::db::CStatement s(m_connection, sql);
-                                         return ReadAll<veh::CSelection>(s);
+                                         return ReadAllReadable<veh::CSelection>(s, skipped);
                                      });
             replace(rows, EditVehTestList());
             return true;
@@ -111,6 +112,9 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
             throw std::logic_error("Invalid Database: ");
         }
     });
+    if (loaded)
+        SetSkippedListRows(skipped);
+    return loaded;
 }
 
 } // namespace yq

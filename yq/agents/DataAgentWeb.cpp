@@ -133,7 +133,7 @@ bool CDataAgentWeb::LoadTestList(int databaseCode)
         default:
             throw std::logic_error(kUnknownDatabase);
         }
-        m_skippedListRows = skipped;
+        SetSkippedListRows(skipped);
         return true;
     } catch (const std::exception& e) {
         SetErrorText(e.what());

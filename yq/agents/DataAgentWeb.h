@@ -72,8 +72,6 @@ public:
     // failure leaves every list as it was. Rows that cannot be read are left
     // out and counted (GetSkippedListRows).
     bool LoadTestList(int databaseCode) override;
-    // How many rows of the last list loaded could not be read and were left out.
-    std::size_t GetSkippedListRows() const { return m_skippedListRows; }
     // The service has no code tables: false, the error text untouched.
     bool LoadCodes(int codeTable, int databaseCode) override;
     // Kind 3 downloads the filter classes into the response text; the value
@@ -130,7 +128,6 @@ private:
     std::optional<SRequest> m_request;
     std::string m_responseText;
     std::string m_workFilePath;
-    std::size_t m_skippedListRows{0};
     std::function<void(const std::string&)> m_statusListener;
 };
 

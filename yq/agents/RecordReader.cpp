@@ -1,6 +1,9 @@
 // Database dates checked against the calendar, and the readers of code-table and biomechanics list rows.
 #include "yq/agents/RecordReader.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/db/DbError.h"
 #include "yq/model/bio/Selection.h"
 #include "yq/model/zorvadb/Codes.h"
@@ -72,8 +75,22 @@ std::vector<std::shared_ptr<zorvadb::CCodes>> ReadCodes(platform::db::CStatement
     return rows;
 }
 
+std::optional<int> ReadIntColumn(const platform::db::CStatement& statement, int column)
+{
+    const std::optional<double> value = statement.GetDouble(column);
+    if (!value)
+        return std::nullopt;
+    const double whole = std::trunc(*value);
+    if (!std::isfinite(whole) || whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max())
+        throw platform::db::CDbError(platform::db::kIntegerOverflow,
+                                     "Value " + platform::db::FormatReal(*value) + " of column " +
+                                         statement.GetColumnName(column) + " does not fit an integer",
+                                     statement.GetText());
+    return static_cast<int>(whole);
+}
+
 std::vector<std::shared_ptr<bio::CSelection>> ReadBioSelections(platform::db::CStatement& statement,
-                                                                bool biologicalRows)
+                                                                bool biologicalRows, std::size_t& skipped)
 {
     // Places in the record's list: the test's ten columns and the sex pair, then
     // age and weight (12, 13) or size and its description (14, 15).
@@ -88,8 +105,16 @@ std::vector<std::shared_ptr<bio::CSelection>> ReadBioSelections(platform::db::CS
                                    " columns, not " + std::to_string(places.size()) + ".");
         auto row = std::make_shared<bio::CSelection>();
         row->SetListFlag(biologicalRows);
-        for (std::size_t i = 0; i < places.size(); ++i)
-            CRecordReader<bio::CSelection>::ReadColumn(statement, static_cast<int>(i), columns[places[i]], *row);
+        try {
+            for (std::size_t i = 0; i < places.size(); ++i)
+                CRecordReader<bio::CSelection>::ReadColumn(statement, static_cast<int>(i), columns[places[i]], *row);
+        } catch (const platform::db::CDbError&) {
+            ++skipped;
+            continue;
+        } catch (const std::out_of_range&) {
+            ++skipped;
+            continue;
+        }
         rows.push_back(row);
     }
     return rows;

@@ -1,10 +1,13 @@
 // Rows of the test databases' SELECT statements read into the records of the test data model.
 #pragma once
 
+#include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "yq/model/Column.h"
 
 #include <ctime>
+#include <cstddef>
+#include <stdexcept>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +39,12 @@ std::tm ReadDateColumn(const platform::db::CStatement& statement, int column);
 // "Column X of the statement ... is no column of the record." (std::logic_error)
 [[noreturn]] void ThrowUnknownColumn(const std::string& column, const std::string& statement);
 
+// Column i of the current row as a record's integer, read as the database
+// interface reads a number into an int: a real number gives its integer part
+// (VEHLEN 4800.5 is 4800). nullopt for NULL. A value that is no number, or
+// whose integer part no int holds, throws CDbError naming the column.
+std::optional<int> ReadIntColumn(const platform::db::CStatement& statement, int column);
+
 // Reads the rows of a statement into new records of R, each column into the
 // record's column of the same code (compared in capitals: engines may fold the
 // names). The columns are matched once, when the reader is built on a
@@ -44,9 +53,10 @@ std::tm ReadDateColumn(const platform::db::CStatement& statement, int column);
 // so the rows of a holding twin, which have no SECURITY, stay at level 2.
 //
 // NULL is the record's empty value: empty text, 0, the unset date; the test
-// and curve numbers stay unset. A value that the column's type cannot take
-// (text in a number column, a fraction in an integer) throws CDbError; a test
-// or curve number out of range throws its setter's std::out_of_range.
+// and curve numbers stay unset. A real number in an integer column gives its
+// integer part. A value that the column's type cannot take (text in a number
+// column, a number too large) throws CDbError; a test or curve number out of
+// range throws its setter's std::out_of_range.
 template <class R>
 class CRecordReader {
 public:
@@ -77,7 +87,7 @@ public:
             column.SetText(record, statement.GetText(i).value_or(std::string()));
             return;
         case EColumnType::Int:
-            if (const std::optional<int> value = statement.GetInt(i))
+            if (const std::optional<int> value = ReadIntColumn(statement, i))
                 column.SetInt(record, *value);
             else if (column.GetInt(record) != 0) // the test and curve numbers refuse 0 and are unset already
                 column.SetInt(record, 0);
@@ -120,6 +130,28 @@ std::vector<std::shared_ptr<R>> ReadAll(platform::db::CStatement& statement)
     return rows;
 }
 
+// Every row of the statement that can be read, in the engine's order; a row
+// that cannot (a value its column cannot take) is left out and counted in
+// skipped. For lists, where one odd value must not hide the other rows.
+template <class R>
+std::vector<std::shared_ptr<R>> ReadAllReadable(platform::db::CStatement& statement, std::size_t& skipped)
+{
+    std::vector<std::shared_ptr<R>> rows;
+    std::optional<CRecordReader<R>> reader;
+    while (statement.Fetch()) {
+        if (!reader)
+            reader.emplace(statement);
+        try {
+            rows.push_back(reader->Read(statement));
+        } catch (const platform::db::CDbError&) {
+            ++skipped;
+        } catch (const std::out_of_range&) {
+            ++skipped;
+        }
+    }
+    return rows;
+}
+
 // The first row, or nullptr when there is none; a further row is not read.
 template <class R>
 std::shared_ptr<R> ReadFirst(platform::db::CStatement& statement)
@@ -156,8 +188,9 @@ std::vector<std::shared_ptr<zorvadb::CCodes>> ReadCodes(platform::db::CStatement
 // (number to configuration description), then the occupant's sex and its
 // description; a biological occupant's row ends in its age and weight, a
 // dummy's in its size and size description. The record's list flag is
-// biologicalRows. Another number of columns throws std::logic_error.
+// biologicalRows. Another number of columns throws std::logic_error. A row
+// that cannot be read is left out and counted in skipped.
 std::vector<std::shared_ptr<bio::CSelection>> ReadBioSelections(platform::db::CStatement& statement,
-                                                                bool biologicalRows);
+                                                                bool biologicalRows, std::size_t& skipped);
 
 } // namespace yq

@@ -88,6 +88,29 @@ TEST_P(DataAgentOtlListTest, ListsHoldEveryRowOnceSortedByTestNumber)
     EXPECT_EQ(m_agent.GetComTestList().size(), 2u);
 }
 
+// A value of another form reads as the database interface reads it; one that cannot be read
+// fails only its own row, and the list says how many it left out.
+TEST_P(DataAgentOtlListTest, OneOddValueFailsOnlyItsOwnRow)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "PostgreSQL's columns hold only values of their own type";
+    for (const int tstno : {101, 102, 103})
+        yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(tstno, "PRODUCTION"));
+    Run("UPDATE VEHDB.VEH SET VEHLEN = 4800.5 WHERE TSTNO = 101 AND VEHNO = 1");
+    Run("UPDATE VEHDB.VEH SET VEHTWT = 'heavy' WHERE TSTNO = 102 AND VEHNO = 1");
+    Logon();
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle)) << m_agent.GetErrorText();
+    const auto& vehicles = m_agent.GetVehTestList();
+    EXPECT_THAT(Numbers(vehicles), testing::ElementsAre(101, 101, 102, 103, 103));
+    EXPECT_EQ(vehicles[0]->GetVEHLEN(), 4800);
+    EXPECT_EQ(m_agent.GetSkippedListRows(), 1u);
+
+    Run("UPDATE VEHDB.VEH SET VEHTWT = 1500 WHERE TSTNO = 102 AND VEHNO = 1");
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle));
+    EXPECT_EQ(vehicles.size(), 6u);
+    EXPECT_EQ(m_agent.GetSkippedListRows(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlListTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& info) {
                              return platform::db::BackendName(info.param);

@@ -213,18 +213,37 @@ TEST_P(RecordReaderTest, RowsThatDoNotFitTheirRecordsFail)
     EXPECT_THROW(Read<yq::veh::CTest>(yq::SQL_VEHDB_TEST, 100000), std::out_of_range);
     EXPECT_THROW(Read<yq::veh::CInstrumentation>(yq::SQL_VEHDB_INST, 9), std::out_of_range);
     if (IsSqlite()) {
-        // The embedded database's columns take values of any type.
-        Run("INSERT INTO VEHDB.INST (TSTNO, CURNO, NFP, NLP) VALUES (8, 1, 2.5, 'many')");
+        // The embedded database's columns take values of any type. A real number in an
+        // integer column reads as its integer part, as the database interface reads it;
+        // a text that is no number fails, naming its column.
+        Run("INSERT INTO VEHDB.INST (TSTNO, CURNO, NFP, NLP) VALUES (8, 1, 2.5, -3.9)");
+        const auto odd = Read<yq::veh::CInstrumentation>(yq::SQL_VEHDB_INST, 8);
+        ASSERT_EQ(odd.size(), 1u);
+        EXPECT_EQ(odd[0]->GetNFP(), 2);
+        EXPECT_EQ(odd[0]->GetNLP(), -3);
         Run("INSERT INTO VEHDB.INST (TSTNO, CURNO, NLP) VALUES (7, 1, 'many')");
-        for (const auto& [tstno, column] : {std::pair{8, "NFP"}, std::pair{7, "NLP"}}) {
+        Run("INSERT INTO VEHDB.INST (TSTNO, CURNO, NLP) VALUES (6, 1, 1e12)");
+        const struct {
+            int tstno;
+            int code;
+        } refused[] = {{7, kInconsistentTypes}, {6, kIntegerOverflow}};
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.tstno);
             try {
-                Read<yq::veh::CInstrumentation>(yq::SQL_VEHDB_INST, tstno);
-                ADD_FAILURE() << column << " read as an integer";
+                Read<yq::veh::CInstrumentation>(yq::SQL_VEHDB_INST, r.tstno);
+                ADD_FAILURE() << "NLP read as an integer";
             } catch (const CDbError& e) {
-                EXPECT_EQ(e.GetCode(), kInconsistentTypes);
-                EXPECT_THAT(e.GetVariable(), HasSubstr(column));
+                EXPECT_EQ(e.GetCode(), r.code);
+                EXPECT_THAT(e.GetVariable() + e.GetMessage(), HasSubstr("NLP"));
             }
         }
+        // In a list, such a row alone is left out and counted.
+        CStatement all(Admin(), "SELECT TSTNO, CURNO, NLP FROM VEHDB.INST WHERE TSTNO < 9 ORDER BY TSTNO");
+        std::size_t skipped = 0;
+        const auto readable = yq::ReadAllReadable<yq::veh::CInstrumentation>(all, skipped);
+        ASSERT_EQ(readable.size(), 1u);
+        EXPECT_EQ(readable[0]->GetNLP(), -3);
+        EXPECT_EQ(skipped, 2u);
     }
     EXPECT_THAT([&] { Read<yq::veh::CBarrier>(yq::SQL_VEHDB_TEST, 100000); },
                 ThrowsMessage<std::logic_error>(HasSubstr("Column VERNO of the statement")));
@@ -256,7 +275,8 @@ TEST_P(RecordReaderTest, CodeAndListRowsGoToTheirFields)
                              "t.tstcfn, t.tstcfnd, ";
     CStatement biological(Admin(), list + "b.boccsex, b.boccsexd, b.occage, b.occwt FROM biodb.test t, biodb.bocc b  "
                                           "WHERE t.tstno = b.tstno ORDER BY t.tstno");
-    const auto people = yq::ReadBioSelections(biological, true);
+    std::size_t skipped = 0;
+    const auto people = yq::ReadBioSelections(biological, true, skipped);
     ASSERT_EQ(people.size(), 1u);
     EXPECT_TRUE(people[0]->GetListFlag());
     ExpectColumns(*people[0], {{"TSTNO", 3}, {"TSTPRF", std::string("TRC")}, {"CLSSPD", 48.5}, {"IMPANG", 15.0},
@@ -264,7 +284,8 @@ TEST_P(RecordReaderTest, CodeAndListRowsGoToTheirFields)
                                {"BOCCSEXD", std::string("Female")}, {"OCCAGE", 61}, {"OCCWT", 70}});
     CStatement dummies(Admin(), list + "d.doccsex, d.doccsexd, d.dumsiz, d.dumsizd FROM biodb.test t, biodb.docc d "
                                        "WHERE t.tstno = d.tstno ORDER BY t.tstno");
-    const auto dummy = yq::ReadBioSelections(dummies, false);
+    const auto dummy = yq::ReadBioSelections(dummies, false, skipped);
+    EXPECT_EQ(skipped, 0u);
     ASSERT_EQ(dummy.size(), 1u);
     EXPECT_FALSE(dummy[0]->GetListFlag());
     ExpectColumns(*dummy[0], {{"TSTNO", 3}, {"TSTPRF", std::string("TRC")}, {"CLSSPD", 48.5}, {"IMPANG", 15.0},
