@@ -37,7 +37,7 @@ std::string FailureHead(int testNumber)
 std::string LoadFailureText(int testNumber)
 {
     return FailureHead(testNumber) +
-           "\n\rPlease check:\n\r1. If UDS files exist.\n\r"
+           "\r\nPlease check:\r\n1. If UDS files exist.\r\n"
            "2. If TRACK.STATUS (PRODUCTION/HOLDING) consists with info in INST/H_INST table.";
 }
 
