@@ -57,6 +57,17 @@ const SChannelPlan kHybridIII[] = {
     {"TBRL", "TIBIA - RIGHT LOWER", "LC", "ZL", N, {{{0.033, 0.050, -1650.0}}}},
 };
 
+// A belted 10-year-old child in the rear: the lap belt loads the four iliac
+// load cells and the lumbar spine shears forward.
+const SChannelPlan kHybridIII10[] = {
+    {"LUMB", "LUMBAR SPINE", "LC", "XL", N, {{{0.034, 0.060, 1250.0}}}},
+    {"LUMB", "LUMBAR SPINE", "LC", "YL", NM, {{{0.036, 0.060, -58.0}}}},
+    {"PVLL", "PELVIS ILIAC LEFT LOWER", "LC", "XL", N, {{{0.032, 0.060, -880.0}}}},
+    {"PVLU", "PELVIS ILIAC LEFT UPPER", "LC", "XL", N, {{{0.033, 0.060, -640.0}}}},
+    {"PVRL", "PELVIS ILIAC RIGHT LOWER", "LC", "XL", N, {{{0.032, 0.060, -820.0}}}},
+    {"PVRU", "PELVIS ILIAC RIGHT UPPER", "LC", "XL", N, {{{0.034, 0.060, -610.0}}}},
+};
+
 // A side impact into the struck side of the seat: the door reaches the
 // shoulder and ribs near 15 ms, the pelvis a little later, the head last.
 const SChannelPlan kEs2[] = {
@@ -212,6 +223,12 @@ const SDummy& HybridIII5thFemale()
 {
     static const SDummy kDummy{"H3", "HYBRID III", "05", "5TH PERCENTILE FEMALE", "F", "FEMALE", 50, kHybridIII,
                                {1.12, 0.62, 0.5, 0.8, 1.1}};
+    return kDummy;
+}
+
+const SDummy& HybridIII10YearOld()
+{
+    static const SDummy kDummy{"H3", "HYBRID III", "10", "10 YEAR OLD CHILD", "M", "MALE", 36, kHybridIII10};
     return kDummy;
 }
 

@@ -52,6 +52,8 @@ struct SDummy {
 
 const SDummy& HybridIII50thMale();
 const SDummy& HybridIII5thFemale();
+// The lumbar spine and the four iliac load cells only.
+const SDummy& HybridIII10YearOld();
 const SDummy& Es2();
 const SDummy& SidIIs5thFemale();
 const SDummy& WorldSid50thMale();

@@ -34,7 +34,8 @@ SVehiclePlan Plan(int number)
         return {101, "frontal into a rigid wall at 56 km/h", 0, 0, 56.0, "NEW CAR ASSESSMENT - FULL FRONTAL",
                 "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
                 {{&HybridIII50thMale(), "01", "LEFT FRONT SEAT", 0.0},
-                 {&HybridIII5thFemale(), "03", "RIGHT FRONT SEAT", 0.004}},
+                 {&HybridIII5thFemale(), "03", "RIGHT FRONT SEAT", 0.004},
+                 {&HybridIII10YearOld(), "04", "LEFT REAR SEAT", 0.006}},
                 FrontalVehicleChannels()};
     case 102:
         return {102, "left side struck by a moving barrier at 50 km/h", 1, 270, 50.0,
