@@ -1,0 +1,1 @@
+#include "yqres/print/tests/PageFixture.h"
