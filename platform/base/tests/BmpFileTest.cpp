@@ -158,7 +158,8 @@ TEST(BmpFile, RowsFromTheTopAndFilesWrittenByTheProject)
     auto topDown = packed;
     const std::int32_t minus2 = -2;
     std::memcpy(topDown.data() + 8, &minus2, 4);
-    const CDibView dib = CDibView::FromPacked(platform::ReadBmpFile(topDown));
+    const auto read = platform::ReadBmpFile(topDown); // the view looks into these bytes
+    const CDibView dib = CDibView::FromPacked(read);
     EXPECT_TRUE(dib.IsTopDown());
     EXPECT_EQ(dib.GetPixel(0, 0), 0x0000FFu); // the first stored row is now the top
 }
