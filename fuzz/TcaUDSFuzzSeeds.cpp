@@ -1,11 +1,45 @@
-// Writes the seed corpora of the TCA UDS fuzz targets: single-channel files of the project's writer and multi-channel images.
+// Writes the seed corpora of the TCA UDS fuzz targets with the project's own writers: multi-channel and single-channel files.
 #include "yq/tca/TcaUDS.h"
-#include "yq/tca/tests/TcaImages.h"
-
-#include "platform/base/FileIO.h"
 
 #include <filesystem>
 #include <iostream>
+#include <stdexcept>
+
+namespace {
+
+void FillTest(yq::CTcaData& d)
+{
+    d.SetTestNumber(123);
+    yq::CTcaTestInfo& t = d.EnsureTestInfo();
+    t.TITLE = "Seed test";
+    t.TSTCFN = "FCW";
+    yq::CTcaVehInfo v;
+    v.VEHNO = 1;
+    v.MAKE = "AB";
+    v.YEAR = 2015;
+    d.GetVehicles().push_back(v);
+    for (int curno = 1; curno <= 3; ++curno) {
+        yq::CTcaInstInfo c;
+        c.VEHNO = 1;
+        c.CURNO = curno;
+        c.CHANTYP = "HDW";
+        c.DELT = 100;
+        c.NFP = -2;
+        c.NLP = 5;
+        for (int k = 0; k < 8; ++k)
+            c.Samples.push_back(curno * 10.0 + k);
+        c.BuildSignalName(123);
+        d.GetInsts().push_back(c);
+    }
+}
+
+void Check(const std::string& refused)
+{
+    if (!refused.empty())
+        throw std::runtime_error(refused);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -15,38 +49,29 @@ int main(int argc, char** argv)
     }
     // The single-channel target's corpus folder is named after it.
     const std::filesystem::path folder(argv[1]);
-    const std::string kind = folder.filename().string().find("OneUDS") != std::string::npos ? "single" : "multi";
+    const bool single = folder.filename().string().find("OneUDS") != std::string::npos;
     std::filesystem::create_directories(folder);
     try {
         yq::CTcaData test;
-        yq::test::FillWorkedExample(test);
-        yq::CTcaInstInfo second = test.GetInsts()[0];
-        second.CURNO = 2;
-        second.Samples = {4.0, 5.0, 6.0};
-        test.GetInsts().push_back(second);
-        if (kind == "single") {
+        FillTest(test);
+        yq::CTcaUDS writer(std::string(), false);
+        if (single) {
+            writer.WriteChannelFiles(test, folder.string());
             test.EnsureLowerBeam().VEHNO = 1;
             test.GetAmbers().resize(1);
             test.GetAmbers()[0].VEHNO = 1;
             test.GetRollovers().resize(2);
-            yq::CTcaUDS writer(std::string(), false);
-            for (int i = 0; i < 2; ++i)
-                if (std::string e = writer.WriteFixedChannelFile(test, i, (folder / ("channel" + std::to_string(i))).string());
-                    !e.empty())
-                    throw std::runtime_error(e);
+            Check(writer.WriteChannelFile(test, 1, (folder / "every-block.uds").string()));
         } else {
-            const auto write = [&](const char* name, const yq::CTcaData& d) {
-                const auto bytes = yq::test::MultiChannelImage(d).Get();
-                platform::WriteFileAtomic(folder / name, bytes.data(), bytes.size());
-            };
-            write("two-channels.uds", test);
+            Check(writer.WriteTcaUDSFile(test, (folder / "three-channels.uds").string()));
             test.EnsureLowerBeam().VEHNO = 1;
             test.GetAmbers().resize(2);
             test.GetRollovers().resize(1);
-            write("every-record.uds", test);
+            test.GetInsts()[2].Samples.clear();
+            Check(writer.WriteTcaUDSFile(test, (folder / "every-record.uds").string()));
             yq::CTcaData empty;
             empty.EnsureTestInfo();
-            write("no-channels.uds", empty);
+            Check(writer.WriteTcaUDSFile(empty, (folder / "no-channels.uds").string()));
         }
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";

@@ -42,6 +42,51 @@ public:
     // upward or downward from there, as the list is mostly in curve order; -1 when none has it.
     int FindCurveIndex(int curveNumber) const;
 
+    // The TCA pipe text file. LoadPipeFile reads the records of the file and the samples of the
+    // curve text files beside it; problems go to the message list. WritePipeFile writes the records
+    // (no curve files) through a temporary file, appending ".ev5" to the caller's path when its
+    // extension is not "ev5"; a container without a test record is refused.
+    bool LoadPipeFile(const std::string& path);
+    bool ReadPipeFile(const std::string& path);
+    bool ParsePipeSections();
+    bool ParseTestSection();
+    bool ParseVehicleSection();
+    bool ParseLowerBeamSection();
+    bool ParseAmberSection();
+    bool ParseRolloverSection();
+    bool ParseInstrumentationSection();
+    void PipeError(const std::string& section, int line, int pipesFound, int pipesRequired);
+    bool ReadCurveFiles(const std::string& pipePath);
+    bool ReadCurveTextFile(const std::string& path, std::vector<double>& samples);
+    int CurveIndexOfExtension(const std::string& extension) const;
+    bool WritePipeFile(std::string& path);
+    std::string FormatTestSection() const;
+    std::string FormatVehicleSection() const;
+    std::string FormatLowerBeamSection() const;
+    std::string FormatAmberSection() const;
+    std::string FormatRolloverSection() const;
+    std::string FormatInstrumentationSection() const;
+    const std::vector<std::string>& GetLines() const { return m_lines; }
+    const std::vector<int>& GetSectionStarts() const { return m_sectionStarts; }
+
+    // Time-to-collision series from the range, speed and acceleration channels.
+    void BuildTtcCombinations();
+    void ClassifyTtcChannels();
+    bool ConvertAccelerationList(const std::vector<int>& positions);
+    bool ConvertGsToMs2(int position);
+    void BuildPairCombinations();
+    void BuildFiveChannelCombinations();
+    void BuildThreeChannelCombinations();
+    // The series of one combination of 2, 3 or 5 positions; empty for any other count or a position
+    // that names no channel.
+    const std::vector<double>& ComputeTtc(const std::vector<int>& combination);
+    const std::vector<double>& GetTtcSeries() const { return m_ttcSeries; }
+    const std::vector<int>& GetHdwIndexes() const { return m_hdw; }
+    const std::vector<int>& GetSvsIndexes() const { return m_svs; }
+    const std::vector<int>& GetPvsIndexes() const { return m_pvs; }
+    const std::vector<int>& GetSvaIndexes() const { return m_sva; }
+    const std::vector<int>& GetPvaIndexes() const { return m_pva; }
+
     CTcaTestInfo* GetTestInfo() { return m_testInfo.get(); }
     const CTcaTestInfo* GetTestInfo() const { return m_testInfo.get(); }
     // The test record, made with its defaults when there is none.
@@ -74,6 +119,9 @@ public:
     const std::vector<std::string>& GetMessages() const { return m_messages; }
 
 private:
+    // The record lines of a multi-line section, from its start up to the first line holding "-----".
+    std::vector<std::size_t> SectionLines(int section, const char* name);
+
     std::unique_ptr<CTcaTestInfo> m_testInfo;
     std::vector<CTcaVehInfo> m_vehicles;
     std::unique_ptr<CTcaLBeamInfo> m_lowerBeam;

@@ -139,6 +139,47 @@ public:
     void WriteInstBlock(const CTcaInstInfo& inst);
     bool WriteCurveBlock(const CTcaInstInfo& inst);
 
+    // The whole test as one multi-channel file ("TCAUDS2018v2"). Refused with a message, writing
+    // nothing, for a container without a test record or a channel whose samples the layout cannot hold.
+    std::string WriteTcaUDSFile(CTcaData& data, const std::string& path);
+    // The same file built as the image in memory (GetImage); the empty text, or the refusal.
+    std::string EncodeTcaUDSFile(CTcaData& data);
+    // Fills the offset table and the channel lists; answers the file length.
+    int ComputeTcaUdsLayout(CTcaData& data, std::vector<int>& table);
+    // Multi-channel records at Position, with their stored widths (ComputeBlockSize); the test one with its tag.
+    void WriteVariableTest(const CTcaTestInfo& t);
+    void WriteVariableVehicle(const CTcaVehInfo& v);
+    void WriteVariableLowerBeam(const CTcaLBeamInfo& b);
+    void WriteVariableAmber(const CTcaAmberInfo& a);
+    void WriteVariableRollover(const CTcaRolloInfo& r);
+    void WriteVariableInst(const CTcaInstInfo& c);
+
+    // One single-channel file per channel, named by its SIGNALNAME, into the folder; and one channel's file.
+    // New files take the 10-byte file id, as ReadOneUDS reads them; a channel whose samples are not
+    // NFP to NLP is refused with a message and nothing is written.
+    void WriteChannelFiles(const CTcaData& data, const std::string& folder);
+    std::string WriteChannelFile(const CTcaData& data, int index, const std::string& path);
+    int ComputeChannelFileLayout(const CTcaData& data, std::vector<int>& table, int index) const;
+
+    // The width-list encoding of the single-channel blocks: a tag, the widths of the list, then the
+    // fields with the variable texts at the widths set for them. Nothing assembles these into a file.
+    void WriteWidthList(const std::vector<int>& widths);
+    static int SumWidthList(const std::vector<int>& widths);
+    int FillTestWidthList(const CTcaTestInfo& t);
+    int FillVehicleWidthList(const CTcaData& data, int index);
+    int FillLowerBeamWidthList(const CTcaLBeamInfo& b);
+    int FillAmberWidthList(const CTcaData& data);
+    int FillRolloverWidthList(const CTcaData& data, int index);
+    int FillInstWidthList(const CTcaData& data, int index);
+    void WriteWidthListTest(const CTcaTestInfo& t);
+    void WriteWidthListVehicle(const CTcaVehInfo& v);
+    void WriteWidthListLowerBeam(const CTcaLBeamInfo& b);
+    void WriteWidthListAmber(const CTcaAmberInfo& a);
+    void WriteWidthListRollover(const CTcaRolloInfo& r);
+    void WriteWidthListInst(const CTcaInstInfo& c);
+    const std::vector<int>& GetTestWidths() const { return m_testWidths; }
+    const std::vector<int>& GetInstWidths() const { return m_instWidths; }
+
     // Single-channel files with the 10-byte file id, as ReadOneUDS reads them.
     int ComputeFixedChannelFileLayout(const CTcaData& data, std::vector<int>& table, int index) const;
     std::string WriteFixedChannelFile(const CTcaData& data, int index, const std::string& path);

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
 
 namespace yq {
 
@@ -160,6 +162,9 @@ bool CTcaUDS::ReadTcaUdsCurvesFromBuffer(CTcaData& data)
                     return false;
             }
         }
+        // "#END" stands where the offset table says: after a last channel without samples, or a curve
+        // that no channel takes, the reading position is not there.
+        m_position = m_offsets[7];
         return CheckEnd("ReadOneUDS");
     });
 }
@@ -201,9 +206,21 @@ int CTcaUDS::FindCurveChannel(const std::vector<CTcaInstInfo>& channels)
 void CTcaUDS::AppendSamples(CTcaInstInfo& inst, int count)
 {
     CheckSpace(m_position, 4LL * count);
-    inst.Samples.reserve(inst.Samples.size() + static_cast<std::size_t>(count));
-    for (int k = 0; k < count; ++k)
-        inst.Samples.push_back(ReadFloatAt(m_position));
+    // One check for the whole block; reals stay in the host's float format (ReadFloatAt), so they are copied.
+    const std::size_t first = inst.Samples.size();
+    inst.Samples.resize(first + static_cast<std::size_t>(count));
+    const std::uint8_t* source = m_image.data() + m_position;
+    double* target = inst.Samples.data() + first;
+    for (int k = 0; k < count; ++k) {
+        float value;
+        std::memcpy(&value, source + 4 * k, 4);
+        if (std::isnan(value)) {
+            AddError("dRead", "Not a number");
+            value = 0.0f;
+        }
+        target[k] = value;
+    }
+    m_position += 4LL * count;
 }
 
 bool CTcaUDS::ReadChannelCurve(std::vector<CTcaInstInfo>& channels, int count)

@@ -2,6 +2,7 @@
 #include "yq/tca/TcaUDS.h"
 
 #include "TcaImages.h"
+#include "TcaPython.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 
@@ -227,43 +228,6 @@ TEST(TcaUDSSingle, MalformedSingleChannelFiles)
     EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadOneUDS: Couldn't open file " + dir.File("none.uds")));
 }
 
-namespace {
-
-std::filesystem::path FindPython()
-{
-    const char* path = std::getenv("PATH");
-    std::stringstream folders(path ? path : "");
-    std::string folder;
-    while (std::getline(folders, folder, ':')) {
-        const std::filesystem::path candidate = std::filesystem::path(folder) / "python3";
-        if (::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-    }
-    return {};
-}
-
-std::map<std::string, std::string> ReadWithPython(const std::string& file)
-{
-    const std::filesystem::path python = FindPython();
-    if (python.empty())
-        return {};
-    const char* source = std::getenv("YQ_SOURCE_DIR");
-    if (!source)
-        return {};
-    const std::filesystem::path script = std::filesystem::path(source) / "yq/tca/tests/tca_struct_reader.py";
-    const platform::CProgramResult result =
-        platform::RunProgram(python, {script.string(), file}, std::chrono::milliseconds(20000));
-    EXPECT_TRUE(result.Succeeded()) << result.m_output;
-    std::map<std::string, std::string> fields;
-    std::stringstream lines(result.m_output);
-    std::string line;
-    while (std::getline(lines, line))
-        if (const auto eq = line.find('='); eq != std::string::npos)
-            fields.emplace(line.substr(0, eq), line.substr(eq + 1));
-    return fields;
-}
-
-} // namespace
 
 TEST(TcaUDSSingle, AnIndependentReaderAgreesFieldByField)
 {
@@ -272,7 +236,7 @@ TEST(TcaUDSSingle, AnIndependentReaderAgreesFieldByField)
     STempDir dir;
     CTcaUDS writer(std::string(), false);
     ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("one.uds")), "");
-    const auto fields = ReadWithPython(dir.File("one.uds"));
+    const auto fields = test::ReadWithPython(dir.File("one.uds"));
     if (fields.empty())
         GTEST_SKIP() << "no python3, or no source folder";
     const CTcaInstInfo& c = d.GetInsts()[0];

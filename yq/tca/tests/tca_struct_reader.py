@@ -107,7 +107,71 @@ def read_single(text, i32, f32, put):
 
 
 def read_multi(text, i32, f32, put):
-    raise SystemExit("multi-channel layout not read here")
+    if text(10) != "#TESTINFO ":
+        raise SystemExit("no test block")
+    widths = [i32() for _ in range(17)]
+    names = ["VERNO", "TITLE", "TSTOBJ", "TSTDAT", "TSTPRF", "CONNO", "TSTREF", "TSTTYP", "TSTCFN", "RDSURF", "RDCON"]
+    for name, width in zip(names, widths):
+        put(name, text(width))
+    put("TEMP", f32())
+    put("TOTCRV", i32())
+    for name, width in zip(["TSTCOM", "TSTPRFD", "TSTTYPD", "TSTCFND", "RDCOND", "RDSURFD"], widths[11:]):
+        put(name, text(width))
+    vehicles = i32()
+    put("vehicles", vehicles)
+    if vehicles > 0:
+        text(10)
+        for k in range(vehicles):
+            w = [i32() for _ in range(18)]
+            put("VEHNO", i32())
+            for name, width in zip(["VEHTYP", "MAKE", "MODEL", "BODY"], w[0:4]):
+                put(name, text(width))
+            put("YEAR", i32())
+            put("VEHAUX", text(w[4]))
+            put("VIN", text(w[5]))
+            put("ENGINE", f32())
+            for name, width in zip(["TRANSM", "ABS", "ADAP_CRUS_CNTL", "BRK", "TRIM"], w[6:11]):
+                put(name, text(width))
+            put("CURBWT", f32())
+            put("VEHTWT", f32())
+            put("TSIZE", text(w[11]))
+            put("VEHCOM", text(w[12]))
+            put("VEHWID", i32())
+            for name, width in zip(["MAKED", "MODELD", "BODYD", "VEHTYPD", "TRANSMD"], w[13:]):
+                put(name, text(width))
+    for kind in ("lower beam", "amber", "rollover"):
+        if i32() != 0:
+            raise SystemExit("this reader expects no " + kind + " records")
+    channels = i32()
+    put("channels", channels)
+    if channels > 0:
+        text(10)
+        table = [(i32(), i32(), i32()) for _ in range(channels)]
+        put("table", ";".join("%d,%d,%d" % entry for entry in table))
+        for k in range(channels):
+            put("SIGNALNAME", text(20))
+            w = [i32() for _ in range(22)]
+            put("INST.VEHNO", i32())
+            put("CURNO", i32())
+            put("SUBTYP", text(w[0]))
+            put("TRINUM", i32())
+            put("DEPVAR", text(w[1]))
+            put("INSMAN", text(w[2]))
+            put("INIVEL", i32())
+            for name, width in zip(["CATDISBL", "CATRD", "ALERTLCT"], w[3:6]):
+                put(name, text(width))
+            put("DELT", i32())
+            put("XUNITS", text(w[6]))
+            put("YUNITS", text(w[7]))
+            put("DCFREQ", i32())
+            put("NFP", i32())
+            put("NLP", i32())
+            for name, width in zip(["DASTAT", "CHANTYP", "CALDAT", "INSCOM", "DHLAMP", "DUBEAM", "CATDISBLD", "CATRDD",
+                                    "SUBTYPD", "DEPVARD", "CHANTYPD", "DASTATD", "XUNITSD", "YUNITSD"], w[8:]):
+                put(name, text(width))
+            put("curve", text(10))
+            put("samples", ",".join(repr(f32()) for _ in range(table[k][2])))
+    put("end", text(4))
 
 
 if __name__ == "__main__":
