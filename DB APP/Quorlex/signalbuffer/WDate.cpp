@@ -58,7 +58,11 @@ CWDate& CWDate::operator=(const CWDate& other)
 {
     if (&other != this) {
         m_text = other.m_text;
-        ParseText(m_text);
+        // The empty date makes this one empty too, rather than leaving the old day, month and year.
+        if (other.IsEmpty())
+            Reset();
+        else
+            ParseText(m_text);
     }
     return *this;
 }

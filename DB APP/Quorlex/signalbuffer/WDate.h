@@ -41,13 +41,20 @@ public:
     // SetText with the layout "MM/DD/YYYY" (which writes 05/JAN/2017).
     CWDate& operator=(std::string text);
     CWDate& Reformat(const char* layout);
-    // The other's text, and day, month and year read from it (kept when it does not split).
+    // The other's text, and day, month and year read from it (kept when it does not split);
+    // the empty date makes this one empty.
     CWDate& operator=(const CWDate& other);
     bool operator<(const CWDate& other) const { return CompareTo(other) < 0; }
     bool operator>(const CWDate& other) const { return CompareTo(other) > 0; }
     bool operator==(const CWDate& other) const { return CompareTo(other) == 0; }
     bool operator!=(const CWDate& other) const { return CompareTo(other) != 0; }
 
+    // Back to the empty date: no text; day, month and year 0.
+    void Reset()
+    {
+        m_text.clear();
+        m_day = m_month = m_year = 0;
+    }
     // The text of the parts without separators (5JAN2017); no calendar test.
     void Set(int day, int month, int year);
     void Set(std::string day, std::string month, std::string year);

@@ -115,6 +115,9 @@ TEST(WDate, ComparisonAndCopies)
     CWDate held(1, 2, 2003);
     held = odd; // the text comes, the numbers stay when it does not split
     ExpectDate(held, 1, 2, 2003, "no date");
+    CWDate stale(3, 4, 2001);
+    stale = CWDate(); // the empty date leaves no old day, month and year behind
+    EXPECT_TRUE(stale.IsEmpty());
     EXPECT_TRUE(held.ParseText("2001-2-3"));
     EXPECT_EQ(held.GetDay(), 3);
     EXPECT_FALSE(held.ParseText(""));
