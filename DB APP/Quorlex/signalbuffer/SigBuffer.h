@@ -51,10 +51,26 @@ public:
 
     // Empties the fields CTestInfo itself declares, every record and curve and the plain texts;
     // the messages, the UDS file information and the intrusion records stay.
-    void Clear();
+    void Clear() override;
     // Clear, then copies of the other's test information (every level), records, curves and plain
     // texts; no kind has a current record after it. A buffer given itself keeps everything.
     void Copy(const CSigBuffer& other);
+    // The bases' own copies stay reachable by their argument types.
+    using CTestInfo::Copy;
+    using CVehVector::Copy;
+    using COccVector::Copy;
+    using CBoccVector::Copy;
+    using COcciVector::Copy;
+    using CRibVector::Copy;
+    using CRestVector::Copy;
+    using CBarVector::Copy;
+    using CChbdVector::Copy;
+    using CGaugeVector::Copy;
+    using CAnthVector::Copy;
+    using CCompVector::Copy;
+    using CConfVector::Copy;
+    using CInstVector::Copy;
+    using CIntrVector::Copy;
 
     void ClearKind(int kind);
     void AddRecord(int kind);

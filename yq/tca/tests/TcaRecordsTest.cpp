@@ -77,7 +77,8 @@ TEST(TcaRecords, CopiesCarryEveryMemberAndSamples)
     EXPECT_EQ(b.INSAUX3, "aux");
     EXPECT_EQ(b.YUNITSD, "G'S");
     EXPECT_THAT(b.Samples, ElementsAre(1.0, 2.0));
-    b = b;
+    const CTcaInstInfo& same = b;
+    b = same;
     EXPECT_THAT(b.Samples, ElementsAre(1.0, 2.0));
     CTcaAmberInfo amber;
     amber.X[3] = "x4";
