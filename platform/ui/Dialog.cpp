@@ -26,8 +26,11 @@ namespace platform::ui {
 class CDialog::CWindow : public QDialog {
 public:
     CWindow(CDialog& owner, QWidget* parent, bool child)
-        : QDialog(parent, child ? Qt::Widget : Qt::WindowFlags()), m_owner(owner), m_child(child)
+        : QDialog(parent), m_owner(owner), m_child(child)
     {
+        // QDialog makes itself a window whatever its flags say; a child is none.
+        if (child)
+            setWindowFlags(Qt::Widget);
     }
 
     void reject() override
@@ -128,7 +131,7 @@ CDialog::~CDialog()
     Destroy();
 }
 
-bool CDialog::CreateWindowIn(QWidget* parent, bool child)
+bool CDialog::CreateWindowIn(QWidget* parent, bool child, QSize childSize)
 {
     if (m_window != nullptr)
         return false;
@@ -145,8 +148,12 @@ bool CDialog::CreateWindowIn(QWidget* parent, bool child)
         const QSize size = m_window->size();
         m_window->setMinimumSize(0, 0);
         m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        m_window->resize(size);
+        m_window->resize(child && childSize.isValid() && !childSize.isEmpty() ? childSize : size);
     }
+    // A child stands at its parent's origin until moved; a dialog shown
+    // unmoved would centre itself over its parent, a child too.
+    if (child)
+        m_window->move(0, 0);
     m_window->m_lastGeometry = m_window->geometry();
     OnInitDialog();
     if (m_window == nullptr)

@@ -5,6 +5,7 @@
 #include "platform/ui/Wnd.h"
 
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <map>
@@ -132,8 +133,9 @@ protected:
 
     bool OnNotify(CNotification& notification) override;
     // Makes the window inside the parent widget (a child window) or owned by it,
-    // builds the controls and runs OnInitDialog; false when it exists already.
-    bool CreateWindowIn(QWidget* parent, bool child);
+    // builds the controls, gives a child window the size when one is given, and
+    // runs OnInitDialog; false when it exists already.
+    bool CreateWindowIn(QWidget* parent, bool child, QSize childSize = {});
     QDialog* GetDialogWindow() const;
 
 private:

@@ -445,6 +445,8 @@ TEST_F(DialogTest, ChildDialogInsideAWindow)
     ASSERT_TRUE(dlg.Create(&owner));
     EXPECT_FALSE(dlg.Create(&owner));
     EXPECT_EQ(dlg.GetWidget()->parentWidget(), owner.GetWidget());
+    EXPECT_FALSE(dlg.GetWidget()->isWindow());
+    EXPECT_EQ(dlg.GetWidget()->pos(), QPoint(0, 0));
     EXPECT_EQ(dlg.GetDlgItem(7)->GetParent(), &dlg);
     EXPECT_EQ(dlg.GetParent(), &owner);
     dlg.GetDlgItemAs<CButton>(8)->Click();
