@@ -5,6 +5,7 @@
 #include "platform/ui/ControlWidgets.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ListCtrl.h"
+#include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
@@ -168,6 +169,11 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& win
         auto* frame = new QLabel(&window);
         frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         return std::make_unique<CStatic>(frame, control.id);
+    }
+    case ControlKind::MaskedEdit: {
+        auto* edit = new CLineEditWidget(caption, &window);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { detail::Notify(edit, Notification::Changed); });
+        return std::make_unique<CMaskedEdit>(edit, control.id);
     }
     case ControlKind::Edit: {
         if ((control.style & style::Multiline) != 0) {

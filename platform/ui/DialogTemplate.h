@@ -27,6 +27,7 @@ enum class ControlKind {
     Spin,          // a spin button, an up-down control (CSpinButtonCtrl)
     Progress,      // a progress bar (CProgressCtrl)
     Frame,         // an empty sunken frame, a place that code fills with a window of its own (CStatic)
+    MaskedEdit,    // a one-line edit with an input mask (CMaskedEdit)
 };
 
 // Control styles, or-ed together. Some bits mean different things for different kinds.
