@@ -335,8 +335,13 @@ std::vector<std::unique_ptr<CWnd>> BuildControls(QDialog& window, const DialogTe
         return controls;
     }
     const QSize base = DialogBaseUnits(window.font());
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        controls[i]->GetWidget()->setGeometry(DialogUnitsToPixels(*specs[i].rect, base));
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        QRect place = DialogUnitsToPixels(*specs[i].rect, base);
+        // A combo box's rectangle reaches down over its opened list; the box itself is one line high.
+        if (specs[i].kind == ControlKind::ComboBox || specs[i].kind == ControlKind::DropList)
+            place.setHeight(controls[i]->GetWidget()->sizeHint().height());
+        controls[i]->GetWidget()->setGeometry(place);
+    }
     const DialogSize size = dialogTemplate.size.value_or(DialogSize{});
     QSize pixels(MulDiv(size.width, base.width(), 4), MulDiv(size.height, base.height(), 8));
     if (!dialogTemplate.size) {
