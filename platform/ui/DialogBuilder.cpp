@@ -113,7 +113,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QLabel::mouseReleaseEvent(event);
-        if (m_notify && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        const bool notify = m_notify || property("yq.notify").toBool(); // a subclassing link may ask for it
+        if (notify && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             detail::Notify(this, Notification::Clicked);
     }
 

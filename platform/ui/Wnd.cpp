@@ -199,6 +199,7 @@ bool CWnd::SubclassDlgItem(int id, CWnd* parent)
     Attach(control->GetWidget());
     m_previousOwner = control;
     m_id = id;
+    PreSubclassWindow();
     return true;
 }
 

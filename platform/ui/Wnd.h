@@ -164,6 +164,8 @@ protected:
     virtual bool OnChildNotify(CNotification& notification);
     // A notification of a child; true when handled.
     virtual bool OnNotify(CNotification& notification);
+    // Called by SubclassDlgItem once this object handles the control's widget.
+    virtual void PreSubclassWindow() {}
 
 private:
     QPointer<QWidget> m_widget;

@@ -2,7 +2,15 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DialogBuilder.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MaskedEdit.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -458,6 +466,87 @@ TEST_F(DialogTest, ChildDialogInsideAWindow)
     dlg.DestroyWindow();
     EXPECT_FALSE(dlg.IsWindow());
     EXPECT_EQ(owner.GetWidget()->findChildren<QDialog*>().size(), 0);
+}
+
+// Every kind of control in one dialog, to see them together.
+TEST_F(DialogTest, PictureOfEveryControlKind)
+{
+    const DialogTemplate every{
+        504,
+        "Every Control",
+        {},
+        DialogSize{300, 200},
+        {
+            {IDC_STATIC, ControlKind::GroupBox, "Buttons", 0, DialogRect{7, 7, 140, 58}},
+            {1, ControlKind::CheckBox, "Reload", style::Group, DialogRect{14, 19, 60, 10}},
+            {2, ControlKind::RadioButton, "Spec", style::Group, DialogRect{14, 33, 50, 10}},
+            {3, ControlKind::RadioButton, "Full", 0, DialogRect{70, 33, 50, 10}},
+            {4, ControlKind::PushButton, "Make/Model/Year", style::Group, DialogRect{14, 46, 80, 14}},
+            {IDC_STATIC, ControlKind::Static, "Database:", 0, DialogRect{155, 9, 40, 8}},
+            {5, ControlKind::DropList, "", style::Sorted, DialogRect{197, 7, 96, 60}},
+            {IDC_STATIC, ControlKind::Static, "Test Number:", 0, DialogRect{155, 27, 42, 8}},
+            {6, ControlKind::ComboBox, "", 0, DialogRect{197, 25, 96, 60}},
+            {7, ControlKind::Edit, "Read only", style::ReadOnly, DialogRect{155, 44, 66, 14}},
+            {8, ControlKind::MaskedEdit, "", 0, DialogRect{227, 44, 66, 14}},
+            {9, ControlKind::ListBox, "", style::Sorted, DialogRect{7, 70, 70, 50}},
+            {10, ControlKind::TreeCtrl, "", style::HasButtons | style::LinesAtRoot, DialogRect{82, 70, 90, 50}},
+            {11, ControlKind::ListCtrl, "", 0, DialogRect{177, 70, 116, 50}},
+            {12, ControlKind::Slider, "", style::AutoTicks, DialogRect{7, 126, 120, 20}},
+            {13, ControlKind::Edit, "", 0, DialogRect{135, 127, 30, 14}},
+            {14, ControlKind::Spin, "", style::AutoBuddy | style::SetBuddyInt, DialogRect{165, 127, 11, 14}},
+            {15, ControlKind::Progress, "", 0, DialogRect{182, 129, 111, 10}},
+            {16, ControlKind::Edit, "Line one\r\nLine two", style::Multiline, DialogRect{7, 150, 120, 30}},
+            {17, ControlKind::Frame, "", 0, DialogRect{135, 150, 70, 30}},
+            {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{243, 160, 50, 14}},
+            {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{243, 178, 50, 14}},
+        },
+    };
+    CDialog dlg(every);
+    m_driver.Push([&](CModalRun& run) {
+        dlg.CheckDlgButton(1, BST_CHECKED);
+        dlg.CheckRadioButton(2, 3, 2);
+        for (const char* text : {"Vehicle", "Biomechanics", "Component"}) {
+            dlg.GetDlgItemAs<CComboBox>(5)->AddString(text);
+            dlg.GetDlgItemAs<CListBox>(9)->AddString(text);
+        }
+        dlg.GetDlgItemAs<CComboBox>(5)->SetCurSel(2);
+        dlg.SetDlgItemText(6, "12345");
+        dlg.GetDlgItemAs<CListBox>(9)->SetCurSel(1);
+        auto* date = dlg.GetDlgItemAs<CMaskedEdit>(8);
+        date->EnableMask("DD DD DDDD", "__/__/____");
+        date->SetWindowText("1205");
+        auto* tree = dlg.GetDlgItemAs<CTreeCtrl>(10);
+        const CImageList states = CImageList::CheckBoxStates();
+        tree->SetImageList(&states, TVSIL_STATE);
+        const HTREEITEM vehicle = tree->InsertItem("BARRIER");
+        tree->SetItemState(vehicle, INDEXTOSTATEIMAGEMASK(3), TVIS_STATEIMAGEMASK);
+        for (const UINT state : {2u, 1u, 4u}) {
+            const HTREEITEM item = tree->InsertItem("Load cell", vehicle);
+            tree->SetItemState(item, INDEXTOSTATEIMAGEMASK(state), TVIS_STATEIMAGEMASK);
+        }
+        tree->Expand(vehicle, TVE_EXPAND);
+        auto* list = dlg.GetDlgItemAs<CListCtrl>(11);
+        list->SetExtendedStyle(LVS_EX_GRIDLINES);
+        list->InsertColumn(0, "Code", LVCFMT_LEFT, 50);
+        list->InsertColumn(1, "Description", LVCFMT_LEFT, 90);
+        list->InsertItem(0, "MAKE");
+        list->SetItemText(0, 1, "Vehicle make with a long description");
+        list->InsertItem(1, "MODEL");
+        list->SetItemText(1, 1, "Model");
+        list->SetItemState(0, LVIS_SELECTED, LVIS_SELECTED);
+        auto* slider = dlg.GetDlgItemAs<CSliderCtrl>(12);
+        slider->SetRange(0, 220);
+        slider->SetTicFreq(22);
+        slider->SetPos(200);
+        auto* spin = dlg.GetDlgItemAs<CSpinButtonCtrl>(14);
+        spin->SetRange(1, 3);
+        spin->SetPos(2);
+        auto* progress = dlg.GetDlgItemAs<CProgressCtrl>(15);
+        progress->SetPos(60);
+        test::SavePicture(run.GetWindow(), "EveryControl");
+        run.Press(IDCANCEL);
+    });
+    dlg.DoModal();
 }
 
 } // namespace
