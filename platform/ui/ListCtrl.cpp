@@ -153,6 +153,7 @@ public:
     CListWidget(QWidget* parent, std::uint64_t style);
 
     CListModel m_model{this};
+    CListCtrl* m_creator{nullptr}; // the control that made the list, whose OnDrawCell draws when no list control handles it now
     UINT m_exStyle{0};
     bool m_showSelAlways;
     bool m_quiet{false}; // no ItemChanged while rows are reordered
@@ -322,6 +323,8 @@ void CListWidget::drawRow(QPainter* painter, const QStyleOptionViewItem& option,
     // The highlight reaches the right edge of the window, past the last column.
     painter->fillRect(rowRect, highlighted ? palette().color(group, QPalette::Highlight) : base);
     CListCtrl* owner = dynamic_cast<CListCtrl*>(CWnd::FromHandle(this));
+    if (owner == nullptr)
+        owner = m_creator; // a view over the list handles its window
     const QFontMetrics metrics = fontMetrics();
     for (int col = 0; col < static_cast<int>(m_model.m_columns.size()); ++col) {
         if (header()->isSectionHidden(col) || header()->sectionSize(col) <= 0)
@@ -431,9 +434,16 @@ std::string ShortenListText(const std::string& text, int width, const QFontMetri
     return FromQString(full.left(std::max<qsizetype>(length, 1))) + "...";
 }
 
+CListCtrl::~CListCtrl()
+{
+    if (auto* list = dynamic_cast<CListWidget*>(GetWidget()); list != nullptr && list->m_creator == this)
+        list->m_creator = nullptr;
+}
+
 bool CListCtrl::Create(std::uint64_t style, const CRect& rect, QWidget* parent, int id)
 {
     auto* list = new CListWidget(parent, style);
+    list->m_creator = this;
     detail::PlaceWidget(list, rect);
     Attach(list);
     SetDlgCtrlID(id);

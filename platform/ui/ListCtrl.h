@@ -109,6 +109,7 @@ using PFNLVCOMPARE = int (*)(LPARAM, LPARAM, LPARAM);
 class CListCtrl : public CWnd {
 public:
     using CWnd::CWnd;
+    ~CListCtrl() override;
 
     // style::SingleSel, style::ShowSelAlways, style::NoColumnHeader.
     bool Create(std::uint64_t style, const CRect& rect, QWidget* parent, int id);

@@ -6,6 +6,7 @@
 #include "platform/ui/ListText.h"
 #include "platform/ui/Text.h"
 
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -230,6 +231,9 @@ CTreeWidget::CTreeWidget(QWidget* parent, std::uint64_t style)
 {
     setColumnCount(1);
     setHeaderHidden(true);
+    // As wide as the widest item, so that a long one scrolls sideways instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setRootIsDecorated((style & style::LinesAtRoot) != 0);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformRowHeights(true);

@@ -1,6 +1,9 @@
 // The shell: which targets are opened, as one argument of xdg-open; failures to start or to open are shown.
+#include "platform/ui/Colour.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Shell.h"
+#include "platform/ui/StaticLink.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +135,53 @@ TEST_F(ShellTest, FailuresAreShown)
     EXPECT_TRUE(StartProgram(nullptr, m_folder / "xdg-open", {"a b", "/RightSide"}));
     EXPECT_EQ(Opened(2), "a b\n/RightSide\n");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The links of an about box: labels that open their own text, web and mail addresses only.
+TEST_F(ShellTest, HyperlinkLabelsOpenTheirAddress)
+{
+    const DialogTemplate about{3011,
+                               "About",
+                               {},
+                               DialogSize{200, 60},
+                               {{1044, ControlKind::Static, "", 0, DialogRect{7, 7, 186, 10}},
+                                {1031, ControlKind::Static, "not an address", 0, DialogRect{7, 20, 186, 10}},
+                                {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{143, 40, 50, 14}}}};
+    class CAboutDlg : public CDialog {
+    public:
+        using CDialog::CDialog;
+        CStaticLink m_web{"https://www.example.org/research"};
+        CStaticLink m_other;
+
+    protected:
+        bool OnInitDialog() override
+        {
+            CDialog::OnInitDialog();
+            m_web.SubclassDlgItem(1044, this);
+            m_other.SubclassDlgItem(1031, this);
+            return true;
+        }
+    } dlg(about);
+    std::string message;
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(dlg.GetDlgItemText(1044), "https://www.example.org/research");
+        EXPECT_EQ(FromQColor(dlg.GetDlgItem(1044)->GetWidget()->palette().color(QPalette::WindowText)), RGB(0, 0, 255));
+        test::SavePicture(run.GetWindow(), "AboutLinks");
+        QTest::mouseClick(dlg.GetDlgItem(1044)->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_EQ(Opened(), "https://www.example.org/research\n");
+        EXPECT_TRUE(dlg.m_web.IsVisited());
+        EXPECT_EQ(FromQColor(dlg.GetDlgItem(1044)->GetWidget()->palette().color(QPalette::WindowText)), RGB(128, 0, 128));
+        m_driver.Push([&](CModalRun& box) {
+            message = box.GetText();
+            box.Press(IDOK);
+        });
+        QTest::mouseClick(dlg.GetDlgItem(1031)->GetWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        EXPECT_FALSE(dlg.m_other.IsVisited());
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(message.rfind("Cannot open \"not an address\"", 0), 0u);
+    EXPECT_EQ(Opened(), "https://www.example.org/research\n"); // nothing else was started
 }
 
 } // namespace
