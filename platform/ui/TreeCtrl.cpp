@@ -14,6 +14,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace platform::ui {
@@ -684,11 +685,23 @@ bool CTreeCtrl::SortChildren(HTREEITEM item)
 {
     CTreeWidget* tree = Tree(Widget());
     QTreeWidgetItem* parent = item == nullptr || item == TVI_ROOT ? tree->invisibleRootItem() : ItemOf(item);
+    // Taking the children out forgets which of them (and below them) were open.
+    std::vector<QTreeWidgetItem*> open;
+    const std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            if (item->child(i)->isExpanded())
+                open.push_back(item->child(i));
+            collect(item->child(i));
+        }
+    };
+    collect(parent);
     QList<QTreeWidgetItem*> children = parent->takeChildren();
     std::stable_sort(children.begin(), children.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
         return CompareListText(FromQString(a->text(0)), FromQString(b->text(0))) < 0;
     });
     parent->addChildren(children);
+    for (QTreeWidgetItem* item : open)
+        item->setExpanded(true);
     return true;
 }
 

@@ -4,8 +4,10 @@
 #include "platform/base/Cp1252.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScriptedRun.h"
 #include "platform/ui/Text.h"
@@ -173,6 +175,27 @@ void CWinApp::OnFileNew()
 {
     if (!m_templates.empty())
         m_templates.front()->OpenDocumentFile({});
+}
+
+void CWinApp::OnFileOpen()
+{
+    std::string filter;
+    for (const auto& docTemplate : m_templates) {
+        std::string name;
+        std::string extension;
+        if (docTemplate->GetDocString(name, 3) && docTemplate->GetDocString(extension, 4))
+            filter += name + "|*" + extension + "|";
+    }
+    filter += "All Files (*.*)|*.*||";
+    CFileDialog dlg(true, {}, {}, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, filter, m_pMainWnd);
+    if (dlg.DoModal() == IDOK)
+        OpenDocumentFile(Utf8ToCp1252(dlg.GetPathName().string()));
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog dlg(true, PD_ALLPAGES, m_pMainWnd);
+    dlg.DoModal();
 }
 
 CDocument* CWinApp::OpenDocumentFile(const std::string& path)

@@ -80,6 +80,13 @@ public:
     bool ProcessShellCommand(CCommandLineInfo& info);
     // A new document of the first template.
     void OnFileNew();
+    // The framework's File Open (ID_FILE_OPEN, when the program's table sends
+    // it here): the file window with the templates' filters and all files,
+    // then OpenDocumentFile of the file chosen.
+    void OnFileOpen();
+    // The framework's Print Setup (ID_FILE_PRINT_SETUP): the print setup
+    // window, whose OK makes the choice the application's printer.
+    void OnFilePrintSetup();
     CDocument* OpenDocumentFile(const std::string& path);
     // ID_APP_EXIT: closes the main window, which asks the documents first.
     void OnAppExit();

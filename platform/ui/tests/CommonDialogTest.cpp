@@ -320,4 +320,31 @@ TEST_F(CommonDialogTest, PrintToAPdfFileWithRangeCopiesAndSetup)
     SetDefaultPrinterSettings(start);
 }
 
+// The application's File Open and Print Setup, as a program's command table sends them there.
+TEST_F(CommonDialogTest, ApplicationOpenAndPrintSetup)
+{
+    CWinApp& app = test::Application();
+    std::vector<std::string> types;
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Open");
+        auto* combo = run.GetDialog()->GetDlgItemAs<CComboBox>(IDC_FILE_TYPE);
+        for (int i = 0; i < combo->GetCount(); ++i)
+            types.push_back(combo->GetLBText(i));
+        run.Press(IDCANCEL);
+    });
+    app.OnFileOpen();
+    EXPECT_EQ(types, std::vector<std::string>{"All Files (*.*)"}); // the test program has no templates
+
+    const CPrinterSettings start = GetDefaultPrinterSettings();
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Print Setup");
+        run.GetDialog()->GetDlgItemAs<CButton>(IDC_PRINT_LANDSCAPE)->Click();
+        run.Press(IDOK);
+    });
+    app.OnFilePrintSetup();
+    EXPECT_TRUE(GetDefaultPrinterSettings().landscape);
+    SetDefaultPrinterSettings(start);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
 } // namespace

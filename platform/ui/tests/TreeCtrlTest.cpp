@@ -148,6 +148,10 @@ TEST_F(TreeCtrlTest, ItemsDataAndStates)
         };
         EXPECT_THAT(children(barrier), testing::ElementsAre("a", "b", "C"));
         tree->InsertItem("A0", barrier, TVI_FIRST);
+        tree->Expand(barrier, TVE_EXPAND);
+        tree->SortChildren(TVI_ROOT);
+        EXPECT_EQ(tree->GetItemState(barrier, TVIS_EXPANDED), TVIS_EXPANDED); // sorting keeps what was open
+        EXPECT_EQ(tree->GetItemState(dlg.m_location, TVIS_EXPANDED), TVIS_EXPANDED);
         tree->SortChildren(barrier);
         EXPECT_THAT(children(barrier), testing::ElementsAre("a", "A0", "b", "C"));
         EXPECT_TRUE(tree->DeleteItem(tree->GetChildItem(barrier)));
