@@ -345,6 +345,9 @@ bool CChart::PrintDialog()
         if (name.empty())
             name = "Graph";
         const std::filesystem::path file = platform::print::PrintOutputFile(settings, name);
+        // As for every print job: the print folder is made when missing, a folder the settings name must exist.
+        if (settings.output.empty())
+            std::filesystem::create_directories(platform::print::GetPrintFolder());
         if (settings.format == platform::print::EPrintFormat::Png) {
             const platform::print::CDeviceCaps caps = platform::print::PrinterCaps(settings);
             SaveImage(file, caps.horzRes, std::min(caps.vertRes, caps.horzRes * 3 / 4));

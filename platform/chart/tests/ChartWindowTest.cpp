@@ -367,9 +367,16 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
     EXPECT_FALSE(std::filesystem::exists(dir / "printed.pdf"));
     // Without a dialog the chart goes to the application's printer: a file named after its title in the print folder.
     SetChartDialogs({});
-    platform::print::SetPrintFolder(dir);
+    platform::print::SetPrintFolder(dir / "prints");
     EXPECT_TRUE(ChartPrint(m_chart));
-    EXPECT_TRUE(std::filesystem::exists(dir / "Left Ankle_  Test Number_ 1234.pdf"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prints" / "Left Ankle_  Test Number_ 1234.pdf"));
+    // A file the settings name goes nowhere else: its folder must exist.
+    SetChartDialogs({chooser, [&](ui::CWnd*, platform::print::DEVMODE& settings) {
+                         settings.output = dir / "no-such-folder" / "x.pdf";
+                         return true;
+                     }});
+    EXPECT_FALSE(ChartPrint(m_chart));
+    SetChartDialogs({});
     EXPECT_EQ(ChartSave(m_chart), 0);
 }
 
