@@ -4,11 +4,10 @@
 #include "platform/base/FileIO.h"
 #include "platform/chart/ChartView.h"
 #include "platform/chart/CustomizeDialog.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/WinApp.h"
 
 #include <QBuffer>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -56,8 +55,8 @@ const char* FormatOf(const std::filesystem::path& file)
 
 } // namespace
 
-CChart::CChart(int objectType, const ChartRect& rect, const platform::ui::CWnd& parent, int id)
-    : CWnd(nullptr, id), m_objectType(objectType)
+CChart::CChart(int objectType, const ChartRect& rect, platform::ui::CWnd& parent, int id)
+    : CWnd(nullptr, id), m_objectType(objectType), m_parent(&parent), m_parentWindow(parent.GetWidget())
 {
     if (objectType != CHART_GRAPH && objectType != CHART_SCIENTIFIC && objectType != CHART_3D)
         throw std::invalid_argument("Unknown chart type " + std::to_string(objectType));
@@ -70,8 +69,15 @@ CChart::CChart(int objectType, const ChartRect& rect, const platform::ui::CWnd& 
     m_view = MakeChartView(objectType, window);
     window->layout()->addWidget(m_view->Widget());
     m_view->SetCursorHandler([this](CursorPoint) {
-        if (m_properties.GetInt(prop::CursorNotify) != 0 && m_notify)
-            m_notify(CHART_NOTIFY_CURSOR);
+        if (m_properties.GetInt(prop::CursorNotify) == 0 || m_parentWindow == nullptr)
+            return;
+        const auto wParam = static_cast<platform::ui::WPARAM>((static_cast<unsigned>(CHART_NOTIFY_CURSOR) << 16) |
+                                                             (static_cast<unsigned>(GetDlgCtrlID()) & 0xFFFF));
+        m_parent->SendMessage(platform::ui::WM_COMMAND, wParam, static_cast<platform::ui::LPARAM>(m_handle));
+    });
+    AddMessage(WM_CHART_LAYOUT, [this](platform::ui::WPARAM, platform::ui::LPARAM) -> platform::ui::LRESULT {
+        LayOut();
+        return 0;
     });
     window->show();
     Refresh();
@@ -367,8 +373,7 @@ bool CChart::CopyPicture(int width, int height)
     // The aspect of the size asked for, at a resolution a document can use.
     const int w = 1600;
     const int h = std::clamp(static_cast<int>(static_cast<long long>(w) * height / width), 100, 6400);
-    QGuiApplication::clipboard()->setImage(RenderImage(w, h));
-    return true;
+    return platform::ui::CopyPictureToClipboard(RenderImage(w, h), this);
 }
 
 bool CChart::ExportBitmap(int width, int height, const std::filesystem::path& file)

@@ -5,9 +5,12 @@
 #include "platform/chart/Plot2D.h"
 #include "platform/chart/PropertyMap.h"
 #include "platform/print/DevMode.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
 #include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
 
 #include <cstdint>
 #include <filesystem>
@@ -26,12 +29,7 @@ namespace platform::chart {
 using HCHART = std::uint64_t;
 
 // A rectangle in the parent's client area: right and bottom just outside it.
-struct ChartRect {
-    int left{0};
-    int top{0};
-    int right{0};
-    int bottom{0};
-};
+using ChartRect = platform::ui::CRect;
 
 class CChartView;
 
@@ -52,6 +50,10 @@ const ChartDialogs& GetChartDialogs();
 
 // One chart window, a child of its parent window. Callers set properties and
 // then Refresh (33) or Rebuild (24); the window shows the model read then.
+// SendMessage(WM_CHART_LAYOUT) lays it out again; when its cursor reaches a
+// data point and 2622 is 1, the parent gets WM_COMMAND with the control id in
+// the low and CHART_NOTIFY_CURSOR in the high 16 bits of wParam, the chart's
+// handle as lParam.
 // File operations throw std::runtime_error (platform::CFileError for files)
 // with the text the user sees; the chart's commands catch them and answer as
 // the callers expect.
@@ -59,7 +61,7 @@ class CChart : public platform::ui::CWnd {
 public:
     // Throws std::invalid_argument for an object type other than 300, 304 and
     // 312, or a parent that is no window.
-    CChart(int objectType, const ChartRect& rect, const platform::ui::CWnd& parent, int id);
+    CChart(int objectType, const ChartRect& rect, platform::ui::CWnd& parent, int id);
     ~CChart() override;
 
     int GetObjectType() const { return m_objectType; }
@@ -89,8 +91,8 @@ public:
     // Moves the cursor to the point nearest to the place in the window; the
     // notification follows when 2622 asks for it.
     bool PlaceCursor(int x, int y);
-    // Called with CHART_NOTIFY_CURSOR when the cursor reaches a data point and 2622 is 1.
-    void SetNotifyHandler(std::function<void(int code)> handler) { m_notify = std::move(handler); }
+    // The handle the parent's notifications carry (0 for a chart made without ChartCreate).
+    HCHART GetHandle() const { return m_handle; }
 
     // The chart drawn at that size.
     QImage RenderImage(int width, int height) const;
@@ -114,12 +116,16 @@ public:
     bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39
 
 private:
+    friend HCHART ChartCreate(int, unsigned, const ChartRect&, platform::ui::CWnd*, int);
+
     int m_objectType;
+    HCHART m_handle{0};
+    platform::ui::CWnd* m_parent;
+    QPointer<QWidget> m_parentWindow;
     CPropertyMap m_properties;
     ChartModel m_model;
     ViewOptions m_options;
     std::unique_ptr<CChartView> m_view;
-    std::function<void(int)> m_notify;
     QMetaObject::Connection m_windowGone;
 };
 

@@ -39,7 +39,7 @@ CChart* Find(HCHART handle)
 
 } // namespace
 
-HCHART ChartCreate(int objectType, unsigned, const ChartRect& rect, const platform::ui::CWnd* parent, int id)
+HCHART ChartCreate(int objectType, unsigned, const ChartRect& rect, platform::ui::CWnd* parent, int id)
 {
     static HCHART next = 1;
     if (parent == nullptr)
@@ -56,6 +56,7 @@ HCHART ChartCreate(int objectType, unsigned, const ChartRect& rect, const platfo
         return 0;
     }
     const HCHART handle = next++;
+    chart->m_handle = handle;
     Charts()[handle] = std::move(chart);
     return handle;
 }
@@ -210,12 +211,11 @@ void ChartPrepare3D(HCHART h)
         c->Prepare3D();
 }
 
-long ChartSendMessage(HCHART h, unsigned message, std::uintptr_t, std::intptr_t)
+platform::ui::LRESULT ChartSendMessage(HCHART h, platform::ui::UINT message, platform::ui::WPARAM wParam,
+                                       platform::ui::LPARAM lParam)
 {
     CChart* c = Find(h);
-    if (c != nullptr && message == WM_CHART_LAYOUT)
-        c->LayOut();
-    return 0;
+    return c != nullptr ? c->SendMessage(message, wParam, lParam) : 0;
 }
 
 int ChartCustomize(HCHART h)

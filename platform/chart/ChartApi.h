@@ -14,7 +14,7 @@ namespace platform::chart {
 // Create: object type (300, 304, 312), window style (shown either way), the
 // rectangle in the parent's client area, the parent window and the control
 // id. Answers the handle, 0 when no chart was made.
-HCHART ChartCreate(int objectType, unsigned style, const ChartRect& rect, const platform::ui::CWnd* parent, int id);
+HCHART ChartCreate(int objectType, unsigned style, const ChartRect& rect, platform::ui::CWnd* parent, int id);
 // Destroys the chart and its window; 0 and stale handles are passed over.
 void ChartDestroy(HCHART chart);
 // Whether the handle names a live chart window.
@@ -49,8 +49,9 @@ bool ChartGetCell(HCHART chart, int property, int curve, int point, double& valu
 bool ChartRefresh(HCHART chart);  // 33
 bool ChartRebuild(HCHART chart);  // 24
 void ChartPrepare3D(HCHART chart); // 54
-// Window messages to the chart: WM_CHART_LAYOUT (3958) lays it out again; answers 0.
-long ChartSendMessage(HCHART chart, unsigned message, std::uintptr_t wParam = 0, std::intptr_t lParam = 0);
+// A window message to the chart (WM_CHART_LAYOUT lays it out again); 0 for a stale handle.
+platform::ui::LRESULT ChartSendMessage(HCHART chart, platform::ui::UINT message, platform::ui::WPARAM wParam = 0,
+                                       platform::ui::LPARAM lParam = 0);
 
 int ChartCustomize(HCHART chart);  // 25: -1 on failure
 int ChartSave(HCHART chart);       // 26: 0 on failure or cancel

@@ -33,6 +33,21 @@ using ::testing::HasSubstr;
 
 constexpr double kNull = 2.220446049250313e-16;
 
+// A parent window that hears the chart's command notifications.
+class CNotifiedWnd : public ui::CWnd {
+public:
+    using CWnd::CWnd;
+    std::function<void(ui::WPARAM, ui::LPARAM)> m_onCommand;
+
+protected:
+    bool OnCommand(ui::WPARAM wParam, ui::LPARAM lParam) override
+    {
+        if (m_onCommand)
+            m_onCommand(wParam, lParam);
+        return true;
+    }
+};
+
 class ChartWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ui::test::Application(); }
@@ -185,7 +200,7 @@ protected:
 
     platform::test::STempDir m_temp{"chart"};
     QWidget m_window;
-    ui::CWnd m_parent{&m_window};
+    CNotifiedWnd m_parent{&m_window};
     HCHART m_chart{0};
 };
 
@@ -248,7 +263,7 @@ TEST_F(ChartWindowTest, LayoutMessageFitsTheParentsClientArea)
     EXPECT_EQ(ChartFromHandle(h)->GetWidget()->geometry(), QRect(0, 0, 640, 400));
     const int half[] = {50, 0, 100, 50};
     ChartSetArray(h, prop::LayoutRect, std::span<const int>(half));
-    ChartSendMessage(h, WM_CHART_LAYOUT);
+    ChartFromHandle(h)->SendMessage(WM_CHART_LAYOUT); // as a view sends it to the chart window
     EXPECT_EQ(ChartFromHandle(h)->GetWidget()->geometry(), QRect(320, 0, 320, 200));
 }
 
@@ -405,8 +420,10 @@ TEST_F(ChartWindowTest, CursorTakesTheNearestPointAndNotifies)
     ChartRebuild(h);
     CChart* chart = ChartFromHandle(h);
     int notified = 0;
-    chart->SetNotifyHandler([&](int code) {
-        EXPECT_EQ(code, CHART_NOTIFY_CURSOR);
+    m_parent.m_onCommand = [&](ui::WPARAM wParam, ui::LPARAM lParam) {
+        EXPECT_EQ(wParam >> 16, static_cast<ui::WPARAM>(CHART_NOTIFY_CURSOR));
+        EXPECT_EQ(wParam & 0xFFFF, 1u); // the chart's control id
+        EXPECT_EQ(static_cast<HCHART>(lParam), h);
         ++notified;
         // As the rating chart does: read the point and label it.
         double px = 0, py = 0;
@@ -417,7 +434,7 @@ TEST_F(ChartWindowTest, CursorTakesTheNearestPointAndNotifies)
         ChartSetElement(h, prop::AnnotationTypes, 0, 0);
         ChartSetElement(h, prop::AnnotationTexts, 0, std::string("|l Test Number: 1234"));
         ChartRebuild(h);
-    });
+    };
     // The top of curve 0 lies at x 1, y 10: the middle of the plot, near its top.
     const QImage before = chart->RenderImage(900, 520);
     QWidget* window = chart->GetWidget();
@@ -432,6 +449,11 @@ TEST_F(ChartWindowTest, CursorTakesTheNearestPointAndNotifies)
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(chart->GetModel().markers.size(), 1u);
     EXPECT_FALSE(chart->PlaceCursor(5, 5)); // outside the plot area
+    // Without 2622 the parent hears nothing.
+    ChartSetInt(h, prop::CursorNotify, 0);
+    EXPECT_TRUE(chart->PlaceCursor(450, found));
+    EXPECT_EQ(notified, 1);
+    m_parent.m_onCommand = nullptr;
     ui::test::SavePicture(window, "chart-cursor");
     (void)before;
 }
