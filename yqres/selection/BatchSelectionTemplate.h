@@ -1,0 +1,19 @@
+// The template of the batch test selection dialog and the hints of its controls.
+#pragma once
+
+#include "platform/ui/DialogTemplate.h"
+
+#include <string>
+#include <vector>
+
+namespace yqres {
+
+const platform::ui::DialogTemplate& BatchSelectionTemplate();
+
+struct SBatchHint {
+    int id;
+    std::string text; // lines separated by LF
+};
+const std::vector<SBatchHint>& BatchSelectionHints();
+
+} // namespace yqres
