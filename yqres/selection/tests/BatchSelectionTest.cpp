@@ -166,17 +166,17 @@ TEST_F(BatchSelectionTest, ThreeTestsAddedFilteredTickedAndTakenWithOk)
             Add(dialog, number);
         EXPECT_EQ(dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->GetWindowText(), "");
         const CBatchSelectionGrid& grid = dialog.GetGrid();
-        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "101 1 03", "102 1 01 x", "102 1 04", "103 1 03", "103 1 06"));
+        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "101 1 03", "101 1 04", "102 1 01 x", "102 1 04", "103 1 03", "103 1 06"));
         EXPECT_EQ(grid.QuickGetText(4, 1), "RIGHT FRONT SEAT");
 
         Choose(dialog, yqres::IDC_OCCUPANT_LOCATION, "03: RIGHT FRONT SEAT");
-        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01", "101 1 03 x", "102 1 01", "102 1 04", "103 1 03 x", "103 1 06"));
+        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01", "101 1 03 x", "101 1 04", "102 1 01", "102 1 04", "103 1 03 x", "103 1 06"));
         Choose(dialog, yqres::IDC_VEHICLE_NUMBER, "2");
-        EXPECT_EQ(grid.GetNumberRows(), 6);
-        for (long row = 0; row < 6; ++row)
+        EXPECT_EQ(grid.GetNumberRows(), 7);
+        for (long row = 0; row < 7; ++row)
             EXPECT_FALSE(grid.IsChecked(row)) << "no occupant sits in vehicle 2";
         Choose(dialog, yqres::IDC_VEHICLE_NUMBER, "1");
-        dialog.GetGrid().SetChecked(3, true); // ticked by hand: 102 at 04
+        dialog.GetGrid().SetChecked(4, true); // ticked by hand: 102 at 04
         ui::test::SavePicture(run.GetWindow(), "batch-selection-3030");
         run.Press(ui::IDOK);
     });
@@ -227,7 +227,7 @@ TEST_F(BatchSelectionTest, BiomechanicsRemoveClearAndTheFailureTexts)
         ExpectMessage();
         Add(dialog, "102"); // not in the biomechanics database
         const CBatchSelectionGrid& grid = dialog.GetGrid();
-        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "101 1 03", "201 1 01 x"));
+        EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "101 1 03", "101 1 04", "201 1 01 x"));
 
         // Remove keeps the checked rows; the loaded tests stay.
         dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_REMOVE_TEST_NUMBERS)->Click();
@@ -313,7 +313,7 @@ TEST_F(BatchSelectionTest, ListFilesWrittenFromTheCheckedRowsAndReadBack)
         ExpectMessage(); // 0 is out of range
         ExpectMessage(); // line 5 is empty
         dialog.ReadListFile(list);
-        EXPECT_THAT(Rows(dialog.GetGrid()), ElementsAre("103 1 03", "103 1 06", "101 1 01 x", "101 1 03"));
+        EXPECT_THAT(Rows(dialog.GetGrid()), ElementsAre("103 1 03", "103 1 06", "101 1 01 x", "101 1 03", "101 1 04"));
         ExpectMessage();
         dialog.ReadListFile(dir.path / "missing.txt");
         run.Press(ui::IDCANCEL);
