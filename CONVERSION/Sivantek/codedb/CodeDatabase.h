@@ -1,0 +1,52 @@
+// The local code database "zcodes.mdb": an SQLite 3 file (the embedded default) or a Jet 3/4 file, both giving one listing.
+#pragma once
+
+#include "CONVERSION/Sivantek/codedb/CodeStatement.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sivantek {
+
+// A failure of the code database; the text is the reader's own.
+class CCodeDatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class CodeFileKind { Sqlite, Jet3, Jet4, Unknown };
+
+// What the first bytes of a file say it is.
+CodeFileKind ProbeCodeFile(const std::uint8_t* bytes, std::size_t size);
+
+// An open code database. Run throws CCodeDatabaseError for a statement the
+// database cannot run (no such table or column); the rows come ordered by the
+// code (nulls first, then by bytes).
+class CCodeDatabase {
+public:
+    virtual ~CCodeDatabase() = default;
+    virtual std::vector<CCodeRecord> Run(const CCodeStatement& statement) = 0;
+};
+
+// Opens the file with the reader its first bytes choose. Throws
+// CCodeDatabaseError when it cannot be read or is neither SQLite nor Jet.
+std::unique_ptr<CCodeDatabase> OpenCodeDatabase(const std::filesystem::path& file);
+
+// The readers themselves.
+std::unique_ptr<CCodeDatabase> OpenSqliteCodeDatabase(const std::filesystem::path& file);
+// The Jet reader takes the whole file in memory (at most kMaxJetFileBytes),
+// checks it (CheckJetFile) and hands it to libmdb.
+inline constexpr std::uint64_t kMaxJetFileBytes = 512ull << 20;
+std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file);
+std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(std::vector<std::uint8_t> bytes);
+
+// The checks on a Jet file before libmdb reads it: the signature, a known
+// version (Jet 3 pages of 2048 bytes, Jet 4 of 4096), whole pages, at least the
+// header page and the catalogue's. Throws CCodeDatabaseError naming the fault.
+void CheckJetFile(const std::uint8_t* bytes, std::size_t size);
+
+} // namespace sivantek

@@ -1,0 +1,160 @@
+// The code database as a Jet 3/4 file read through libmdb: the listing's patterns and order applied to the rows it reads.
+#include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
+
+#include "platform/base/FileIO.h"
+
+#include <mdbtools.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+
+namespace sivantek {
+
+namespace {
+
+struct CTableDefClose {
+    void operator()(MdbTableDef* table) const { mdb_free_tabledef(table); }
+};
+using CTableHandle = std::unique_ptr<MdbTableDef, CTableDefClose>;
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+class CJetCodeDatabase : public CCodeDatabase {
+public:
+    explicit CJetCodeDatabase(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes))
+    {
+        CheckJetFile(m_bytes.data(), m_bytes.size());
+        m_mdb = mdb_open_buffer(m_bytes.data(), m_bytes.size(), MDB_NOFLAGS);
+        if (m_mdb == nullptr)
+            throw CCodeDatabaseError("libmdb cannot open the Jet database file.");
+        if (mdb_read_catalog(m_mdb, MDB_TABLE) == nullptr) {
+            mdb_close(m_mdb);
+            throw CCodeDatabaseError("libmdb cannot read the catalogue of the Jet database file.");
+        }
+    }
+    ~CJetCodeDatabase() override { mdb_close(m_mdb); }
+    CJetCodeDatabase(const CJetCodeDatabase&) = delete;
+    CJetCodeDatabase& operator=(const CJetCodeDatabase&) = delete;
+
+    std::vector<CCodeRecord> Run(const CCodeStatement& statement) override
+    {
+        std::string tableName = statement.GetTableName();
+        CTableHandle table(mdb_read_table_by_name(m_mdb, tableName.data(), MDB_TABLE));
+        if (!table)
+            throw CCodeDatabaseError("The table " + tableName + " is not in the code database.");
+        if (mdb_read_columns(table.get()) == nullptr)
+            throw CCodeDatabaseError("The columns of the table " + tableName + " cannot be read.");
+
+        // Code, description, comment, REFERENCE, and the model listing's filter column.
+        std::vector<std::string> wanted = statement.GetColumns();
+        wanted.emplace_back("REFERENCE");
+        if (!statement.filterColumn.empty())
+            wanted.push_back(statement.filterColumn);
+        std::vector<int> columnOf; // the table's column number of each wanted column
+        for (const std::string& name : wanted) {
+            int found = -1;
+            for (unsigned i = 0; i < table->num_cols; ++i) {
+                const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table->columns, i));
+                if (Upper(col->name) == Upper(name))
+                    found = static_cast<int>(i);
+            }
+            if (found < 0)
+                throw CCodeDatabaseError("The table " + tableName + " has no column " + name + ".");
+            columnOf.push_back(found);
+        }
+
+        std::vector<std::vector<char>> buffers(wanted.size(), std::vector<char>(MDB_BIND_SIZE));
+        std::vector<int> lengths(wanted.size(), 0);
+        for (std::size_t w = 0; w < wanted.size(); ++w)
+            mdb_bind_column(table.get(), columnOf[w] + 1, buffers[w].data(), &lengths[w]);
+
+        const std::string reference = statement.GetReferencePattern();
+        const std::string filter = statement.GetFilterPattern();
+        std::vector<CCodeRecord> rows;
+        mdb_rewind_table(table.get());
+        std::array<MdbField, MDB_MAX_COLS> fields{};
+        while (mdb_fetch_row(table.get())) {
+            // Binding gives a null value as an empty text: the row's own fields tell them apart.
+            int start = 0;
+            size_t size = 0;
+            std::vector<bool> isNull(wanted.size(), false);
+            if (mdb_find_row(m_mdb, static_cast<int>(table->cur_row) - 1, &start, &size) == 0) {
+                const int n = mdb_crack_row(table.get(), start, size, fields.data());
+                for (std::size_t w = 0; w < wanted.size(); ++w)
+                    for (int f = 0; f < n; ++f)
+                        if (fields[f].colnum == columnOf[w])
+                            isNull[w] = fields[f].is_null != 0;
+            }
+            const auto value = [&](std::size_t w) -> std::optional<std::string> {
+                if (isNull[w])
+                    return std::nullopt;
+                const std::size_t length = std::min<std::size_t>(std::strlen(buffers[w].data()), buffers[w].size());
+                return std::string(buffers[w].data(), length);
+            };
+            // A null never matches LIKE, as in SQL.
+            const std::optional<std::string> ref = value(3);
+            if (!ref || !MatchesLike(*ref, reference))
+                continue;
+            if (!statement.filterColumn.empty()) {
+                const std::optional<std::string> by = value(4);
+                if (!by || !MatchesLike(*by, filter))
+                    continue;
+            }
+            rows.push_back({value(0), value(1), value(2)});
+        }
+        // Ordered by the code as SQLite orders text: nulls first, then by bytes.
+        std::stable_sort(rows.begin(), rows.end(), [](const CCodeRecord& a, const CCodeRecord& b) {
+            if (!a[0] || !b[0])
+                return !a[0] && b[0];
+            return *a[0] < *b[0];
+        });
+        return rows;
+    }
+
+private:
+    std::vector<std::uint8_t> m_bytes; // libmdb reads from it while the database is open
+    MdbHandle* m_mdb{nullptr};
+};
+
+} // namespace
+
+std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(std::vector<std::uint8_t> bytes)
+{
+    return std::make_unique<CJetCodeDatabase>(std::move(bytes));
+}
+
+std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file)
+{
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = platform::ReadFileBytes(file, kMaxJetFileBytes);
+    } catch (const std::exception& e) {
+        throw CCodeDatabaseError(e.what());
+    }
+    return OpenJetCodeDatabase(std::move(bytes));
+}
+
+void CheckJetFile(const std::uint8_t* bytes, std::size_t size)
+{
+    const CodeFileKind kind = ProbeCodeFile(bytes, size);
+    if (kind != CodeFileKind::Jet3 && kind != CodeFileKind::Jet4)
+        throw CCodeDatabaseError("The file is no Jet 3 or Jet 4 database file.");
+    const std::size_t page = kind == CodeFileKind::Jet3 ? 2048 : 4096;
+    if (size % page != 0)
+        throw CCodeDatabaseError("The Jet database file is damaged: its size is no whole number of pages.");
+    // The header page, the first usage map and the catalogue's definition on page 2.
+    if (size / page < 3)
+        throw CCodeDatabaseError("The Jet database file is damaged: it is too short to hold its catalogue.");
+    if (size > kMaxJetFileBytes)
+        throw CCodeDatabaseError("The Jet database file is larger than a code database can be.");
+}
+
+} // namespace sivantek

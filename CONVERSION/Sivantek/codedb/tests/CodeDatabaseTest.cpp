@@ -1,0 +1,112 @@
+// The code database: statements and names, LIKE, the SQLite reader on a tool-made file, and the checks of Jet files.
+#include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
+#include "tools/codedb/CodeDatabaseWriter.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace sivantek;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(CodeStatementTest, NamesAndTexts)
+{
+    for (const char* name : {"MAKE", "make_2", "_", "MODEL"})
+        EXPECT_TRUE(IsPlainName(name)) << name;
+    for (const char* name : {"", "MAKE;DROP", "MAKE--", "MA KE", "MAKE'", "MAKÉ", "MAKE%"})
+        EXPECT_FALSE(IsPlainName(name)) << name;
+    EXPECT_EQ(CodeTableStatement("MAKE", "VEHDB").GetText(),
+              "SELECT MAKE, MAKED, MAKE_COMMENT FROM ZORVADB_MAKE WHERE REFERENCE LIKE :REFERENCE ORDER BY MAKE");
+    const CCodeStatement model = ModelStatement("MODEL", "MAKE", "05", "VEHDB");
+    EXPECT_EQ(model.GetText(), "SELECT MODEL, MODELD, MODEL_COMMENT FROM ZORVADB_MODEL WHERE MAKE LIKE :FILTERVALUE "
+                               "AND REFERENCE LIKE :REFERENCE ORDER BY MODEL");
+    EXPECT_EQ(model.GetFilterPattern(), "05%");
+    EXPECT_EQ(model.GetReferencePattern(), "%VEHDB%");
+    EXPECT_THAT([] { CodeTableStatement("MAKE;DROP", "A"); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("code table \"MAKE;DROP\"")));
+    EXPECT_THAT([] { ModelStatement("MODEL", "MAKE--", "05", "A"); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("filter column \"MAKE--\"")));
+}
+
+TEST(CodeStatementTest, LikeAsSqlHasIt)
+{
+    const struct {
+        const char* text;
+        const char* pattern;
+        bool match;
+    } cases[] = {
+        {"VEHDB COMDB", "%COMDB%", true}, {"vehdb", "%VEHDB%", true}, {"VEHDB", "%BIODB%", false},
+        {"", "%%", true},                 {"05", "05%", true},         {"055", "05%", true},
+        {"50", "05%", false},             {"AB", "A_", true},          {"ABC", "A_", false},
+        {"VE'DB 100%", "%'DB 1%", true},  {"XAXAY", "%XAY", true},     {"abc", "", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchesLike(c.text, c.pattern), c.match) << c.text << " LIKE " << c.pattern;
+}
+
+class CodeDatabaseTest : public testing::Test {
+protected:
+    platform::test::STempDir m_temporary{"codedb"};
+    std::filesystem::path m_file{m_temporary.path / "zcodes.mdb"};
+};
+
+TEST_F(CodeDatabaseTest, SqliteListingBindsItsPatterns)
+{
+    using Row = std::vector<std::optional<std::string>>;
+    yq::tools::SCodeTable make{"MAKE", yq::tools::CodeTableColumns("MAKE"), {}};
+    make.rows = {Row{"b", "lower", "VEHDB", std::nullopt}, Row{"B", "upper", "VEHDB", ""},
+                 Row{std::nullopt, "null", "VEHDB", ""}, Row{"C", "comdb", "COMDB", ""},
+                 Row{"D", "no reference", std::nullopt, ""}};
+    yq::tools::WriteSqliteCodeDatabase(m_file, {make});
+    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+    const std::vector<CCodeRecord> rows = db->Run(CodeTableStatement("MAKE", "vehdb"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], std::nullopt); // nulls first, then bytes: B before b
+    EXPECT_EQ(rows[1], (CCodeRecord{"B", "upper", ""}));
+    EXPECT_EQ(rows[2], (CCodeRecord{"b", "lower", std::nullopt}));
+    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "")).size(), 4u); // a null REFERENCE never matches
+    EXPECT_TRUE(db->Run(CodeTableStatement("MAKE", "' OR '1'='1")).empty());
+    EXPECT_THAT([&] { db->Run(CodeTableStatement("BODY", "")); },
+                ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_BODY")));
+}
+
+TEST_F(CodeDatabaseTest, DamagedAndForeignFilesAreErrors)
+{
+    const auto jetHeader = [](std::uint8_t version, std::size_t size) {
+        std::string bytes(size, '\0');
+        bytes[1] = 1;
+        bytes.replace(4, 15, "Standard Jet DB");
+        bytes[0x14] = static_cast<char>(version);
+        return bytes;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "neither an SQLite 3 nor a Jet"},
+        {"text", "no database at all", "neither an SQLite 3 nor a Jet"},
+        {"Jet 5", jetHeader(2, 3 * 4096), "neither an SQLite 3 nor a Jet"},
+        {"Jet 4 not whole pages", jetHeader(1, 3 * 4096 + 10), "no whole number of pages"},
+        {"Jet 4 one page", jetHeader(1, 4096), "too short"},
+        {"Jet 3 two pages", jetHeader(0, 2 * 2048), "too short"},
+        {"damaged SQLite", std::string("SQLite format 3\0", 16) + std::string(4000, 'x'), "not a database"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::WriteFileAtomic(m_file, c.bytes);
+        EXPECT_THAT([&] { OpenCodeDatabase(m_file); }, ThrowsMessage<CCodeDatabaseError>(HasSubstr(c.error)));
+    }
+    // A Jet header over empty pages: libmdb finds no catalogue.
+    platform::WriteFileAtomic(m_file, jetHeader(1, 4 * 4096));
+    EXPECT_THROW(OpenCodeDatabase(m_file), CCodeDatabaseError);
+    EXPECT_THROW(OpenCodeDatabase(m_temporary.path / "missing.mdb"), CCodeDatabaseError);
+}
+
+} // namespace

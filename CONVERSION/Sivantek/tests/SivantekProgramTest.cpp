@@ -1,0 +1,85 @@
+// The Sivantek program run as a calling program runs it: its argument list, a working folder with a tool-made file, a scripted user; the answer on standard output and the exit status.
+#include "CONVERSION/Sivantek/tests/SivantekFixture.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::Not;
+
+struct SRun {
+    int status{-1};
+    std::vector<std::string> lines; // standard output and error
+};
+
+class SivantekProgramTest : public testing::Test {
+protected:
+    SRun Run(const std::vector<std::string>& args, const std::string& script)
+    {
+        platform::WriteFileAtomic(m_dir / "script.txt", script);
+        ::setenv("YQ_SCRIPT", (m_dir / "script.txt").c_str(), 1);
+        const fs::path before = fs::current_path();
+        fs::current_path(m_dir);
+        const char* bin = std::getenv("YQ_BIN_DIR");
+        const platform::CProgramResult r = platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Sivantek", args,
+                                                                std::chrono::seconds(20));
+        fs::current_path(before);
+        ::unsetenv("YQ_SCRIPT");
+        SRun run{r.m_exitStatus, {}};
+        std::string line;
+        for (const char c : r.m_output) {
+            if (c == '\n') {
+                run.lines.push_back(line);
+                line.clear();
+            } else {
+                line += c;
+            }
+        }
+        return run;
+    }
+
+    platform::test::STempDir m_temporary{"sivantek-program"};
+    const fs::path& m_dir{m_temporary.path};
+};
+
+TEST_F(SivantekProgramTest, AnswersOnStandardOutputWithItsStatus)
+{
+    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+    // Three message boxes for the null values, then the dialog.
+    const std::string nulls = "message 1\nmessage 1\nmessage 1\n";
+    SRun ok = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\npress 1\n");
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_THAT(ok.lines, Contains("AB2|Beta"));
+    SRun model = Run({"VEHDB|MODEL|MAKE|07"}, "message 1\ndialog 102\nset 1000 07\npress 1\n");
+    EXPECT_EQ(model.status, 0);
+    EXPECT_THAT(model.lines, Contains("0701|ESCORT"));
+    SRun clear = Run({"VEHDB|MAKE"}, nulls + "dialog 102\npress 3\n");
+    EXPECT_EQ(clear.status, 0);
+    EXPECT_THAT(clear.lines, Contains(""));
+    SRun cancel = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\n"); // Escape
+    EXPECT_EQ(cancel.status, 1);
+    EXPECT_THAT(cancel.lines, Not(Contains("AB2|Beta")));
+    SRun none = Run({"/x"}, "dialog 102\npress 1\n");
+    EXPECT_EQ(none.status, 1);
+}
+
+TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)
+{
+    // Not found: one box; damaged: the reader's text, then "zcodes connection fails.".
+    EXPECT_EQ(Run({"VEHDB|MAKE"}, "message 1\n").status, 1);
+    platform::WriteFileAtomic(m_dir / "zcodes.mdb", std::string("SQLite format 3\0garbage", 23) + std::string(2000, 'x'));
+    EXPECT_EQ(Run({"VEHDB|MAKE"}, "message 1\nmessage 1\n").status, 1);
+    platform::WriteFileAtomic(m_dir / "zcodes.mdb", std::string("no database at all"));
+    EXPECT_EQ(Run({"VEHDB|MAKE"}, "message 1\nmessage 1\n").status, 1);
+}
+
+} // namespace

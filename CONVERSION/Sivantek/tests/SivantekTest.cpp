@@ -1,0 +1,262 @@
+// Sivantek's dialog driven as the user drives it: titles, listings, quick search, the answer on the clipboard, sorting, command lines.
+#include "CONVERSION/Sivantek/MyCommandLineInfo.h"
+#include "CONVERSION/Sivantek/Resource.h"
+#include "CONVERSION/Sivantek/SivantekDlg.h"
+#include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
+#include "CONVERSION/Sivantek/tests/SivantekFixture.h"
+
+#include "platform/base/tests/TempDir.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTreeView>
+
+namespace {
+
+using namespace platform::ui;
+using sivantek::CSivantekDlg;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SOutcome {
+    int result{0};
+    std::string title;
+    std::vector<std::string> codes;   // column 0 in display order
+    int columns{0};
+    std::vector<std::string> messages; // texts of the message boxes shown
+    bool answered{false};
+    std::string answer;
+};
+
+class SivantekTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        test::Application();
+        s_folder = new platform::test::STempDir("sivantek");
+        yq::tools::WriteSqliteCodeDatabase(s_folder->path / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+    }
+    void SetUp() override { m_db = sivantek::OpenCodeDatabase(s_folder->path / "zcodes.mdb"); }
+
+    // Runs the dialog with the fields; action drives it once it is up.
+    SOutcome Run(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
+                 const std::function<void(CSivantekDlg&, CModalRun&)>& action)
+    {
+        CSivantekDlg dlg(m_db.get());
+        dlg.m_strReference = a;
+        dlg.m_strCodeTable = b;
+        dlg.m_strFilterColumn = c;
+        dlg.m_strFilterValue = d;
+        SOutcome out;
+        CModalDriver driver;
+        for (int i = 0; i < 12; ++i)
+            driver.Push([&](CModalRun& run) {
+                if (run.GetDialog() == nullptr) {
+                    out.messages.push_back(run.GetText());
+                    run.Press(IDOK);
+                    return;
+                }
+                out.title = dlg.GetWindowText();
+                out.columns = dlg.GetList().GetColumnCount();
+                for (int row = 0; row < dlg.GetList().GetItemCount(); ++row)
+                    out.codes.push_back(dlg.GetList().GetItemText(row, 0));
+                action(dlg, run);
+            });
+        out.result = dlg.DoModal();
+        out.answered = dlg.HasAnswer();
+        out.answer = dlg.GetAnswer();
+        return out;
+    }
+
+    static inline platform::test::STempDir* s_folder{nullptr};
+    std::unique_ptr<sivantek::CCodeDatabase> m_db;
+};
+
+void Search(CSivantekDlg& dlg, const std::string& text)
+{
+    // One change of the edit, as a paste makes it.
+    dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->SetWindowText(text);
+}
+
+TEST_F(SivantekTest, TitlesAndListings)
+{
+    const auto look = [](CSivantekDlg&, CModalRun& run) { run.Press(IDCANCEL); };
+    // The code table by reference; nulls reported, a null code gives no row.
+    SOutcome make = Run("VEHDB", "MAKE", "", "", look);
+    EXPECT_EQ(make.title, "MAKE Search");
+    EXPECT_EQ(make.columns, 4);
+    EXPECT_THAT(make.codes, ElementsAre("a0", "AB2", "B1", "L1", "N1", "ab1"));
+    EXPECT_THAT(make.messages, ElementsAre("Type mismatch.", "Type mismatch.", "Type mismatch.")); // code, comment, description
+    // The model listing whatever A is: column C begins with D.
+    SOutcome model = Run("", "MODEL", "MAKE", "05", look);
+    EXPECT_EQ(model.title, "MODEL Search");
+    EXPECT_THAT(model.codes, ElementsAre("0501", "0502", "5501"));
+    // Neither D nor A and B: no listing, no columns, OK is cancel.
+    SOutcome none = Run("VEHDB", "", "", "", [](CSivantekDlg&, CModalRun& run) { run.Press(IDOK); });
+    EXPECT_EQ(none.title, "Sivantek - VEHDB.");
+    EXPECT_EQ(none.columns, 0);
+    EXPECT_EQ(none.result, IDCANCEL);
+    EXPECT_FALSE(none.answered);
+    // An empty listing says so with its statement; OK then is cancel.
+    SOutcome empty = Run("VEHDB", "BODY", "", "", [](CSivantekDlg&, CModalRun& run) { run.Press(IDOK); });
+    ASSERT_EQ(empty.messages.size(), 1u);
+    EXPECT_EQ(empty.messages[0], "No Data Fetched.\n\rSELECT BODY, BODYD, BODY_COMMENT FROM ZORVADB_BODY "
+                                 "WHERE REFERENCE LIKE :REFERENCE ORDER BY BODY");
+    EXPECT_EQ(empty.result, IDCANCEL);
+    // A table the database does not have: the reader's text.
+    SOutcome missing = Run("VEHDB", "AIRDEP", "", "", look);
+    ASSERT_EQ(missing.messages.size(), 1u);
+    EXPECT_THAT(missing.messages[0], HasSubstr("ZORVADB_AIRDEP"));
+}
+
+TEST_F(SivantekTest, HostileNamesAreRefusedAndValuesBound)
+{
+    const auto look = [](CSivantekDlg&, CModalRun& run) { run.Press(IDCANCEL); };
+    for (const char* table : {"MAKE;DROP", "MAKE--", "MA KE", "MAKE'"}) {
+        SCOPED_TRACE(table);
+        SOutcome out = Run("VEHDB", table, "", "", look);
+        ASSERT_EQ(out.messages.size(), 1u);
+        EXPECT_THAT(out.messages[0], HasSubstr(std::string("\"") + table + "\""));
+        EXPECT_EQ(out.columns, 0);
+    }
+    SOutcome column = Run("VEHDB", "MODEL", "MAKE=MAKE OR 1", "05", look);
+    ASSERT_EQ(column.messages.size(), 1u);
+    EXPECT_THAT(column.messages[0], HasSubstr("filter column \"MAKE=MAKE OR 1\""));
+    // A quote and a percent sign in A are values: the quote matches itself, "%" any text.
+    EXPECT_THAT(Run("E'DB 1", "MAKE", "", "", look).codes, ElementsAre("Q1"));
+    EXPECT_EQ(Run("%", "MAKE", "", "", look).codes.size(), 8u);
+    // The tables are intact after all of it.
+    EXPECT_EQ(Run("VEHDB", "MAKE", "", "", look).codes.size(), 6u);
+}
+
+TEST_F(SivantekTest, QuickSearchAndAnswers)
+{
+    struct SCase {
+        const char* name;
+        std::function<void(CSivantekDlg&, CModalRun&)> action;
+        int result;
+        bool answered;
+        std::string answer;
+    };
+    const std::vector<SCase> cases = {
+        {"ab finds AB2 whatever the case",
+         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(IDOK); }, IDOK, true, "AB2|Beta"},
+        {"a longer prefix keeps the shorter one's row; the first in display order answers",
+         [](CSivantekDlg& dlg, CModalRun& run) {
+             Search(dlg, "L");
+             Search(dlg, "ab1");
+             EXPECT_EQ(dlg.GetList().GetSelectedCount(), 2u);
+             run.Press(IDOK);
+         },
+         IDOK, true, "L1|" + std::string(400, 'L') + "!"},
+        {"no code starts so: nothing selected",
+         [](CSivantekDlg& dlg, CModalRun& run) {
+             Search(dlg, "ZZ");
+             EXPECT_EQ(dlg.GetList().GetSelectedCount(), 0u);
+             run.Press(IDOK);
+         },
+         IDCANCEL, false, ""},
+        {"a blank description answers the code alone",
+         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "a0"); run.Press(IDOK); }, IDOK, true, "a0"},
+        {"a null description answers the code alone",
+         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "n"); run.Press(IDOK); }, IDOK, true, "N1"},
+        {"Clear Entry answers an empty text",
+         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(sivantek::IDC_CLEAR_ENTRY); }, IDOK,
+         true, ""},
+        {"cancel answers nothing",
+         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(IDCANCEL); }, IDCANCEL, false, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyTextToClipboard("old text");
+        const SOutcome out = Run("VEHDB", "MAKE", "", "", c.action);
+        EXPECT_EQ(out.result, c.result);
+        EXPECT_EQ(out.answered, c.answered);
+        EXPECT_EQ(out.answer, c.answer);
+        EXPECT_EQ(GetClipboardText(), c.answered ? c.answer : "old text");
+    }
+}
+
+TEST_F(SivantekTest, HeadingsSortAndClicksFillTheSearch)
+{
+    const SOutcome out = Run("VEHDB", "MAKE", "", "", [](CSivantekDlg& dlg, CModalRun&) {
+        sivantek::CListCtrlEx& list = dlg.GetList();
+        auto* view = static_cast<QTreeView*>(list.GetWidget());
+        const auto clickHeading = [&](int col, Qt::MouseButton button = Qt::LeftButton) {
+            QHeaderView* header = view->header();
+            QTest::mouseClick(header->viewport(), button, Qt::NoModifier,
+                              QPoint(header->sectionViewportPosition(col) + 5, header->height() / 2));
+        };
+        const auto column = [&](int col) {
+            std::vector<std::string> texts;
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                texts.push_back(list.GetItemText(row, col));
+            return texts;
+        };
+        for (int row = 0; row < list.GetItemCount(); ++row)
+            list.SetItemData(row, static_cast<DWORD_PTR>(100 + row));
+        clickHeading(1);
+        EXPECT_THAT(column(1), ElementsAre("", "", "Alpha", "Bee", "Beta", std::string(400, 'L') + "!"));
+        EXPECT_THAT(column(0), ElementsAre("a0", "N1", "ab1", "B1", "AB2", "L1"));
+        EXPECT_EQ(list.GetItemData(2), 105u); // ab1 keeps its data
+        clickHeading(1);
+        EXPECT_EQ(column(1).front(), std::string(400, 'L') + "!");
+        clickHeading(0, Qt::RightButton); // only the left button sorts
+        EXPECT_EQ(column(1).front(), std::string(400, 'L') + "!");
+        clickHeading(0);
+        EXPECT_THAT(column(0), ElementsAre("AB2", "B1", "L1", "N1", "a0", "ab1")); // B before a
+        EXPECT_TRUE(list.IsSortAscending());
+
+        // A click on a row puts its code into the search without searching it.
+        CRect rect;
+        list.GetItemRect(2, &rect, LVIR_BOUNDS);
+        // The row's rectangle is the list's; the clicks go to its viewport, below the headings.
+        const QPoint point = view->viewport()->mapFrom(view, QPoint(rect.left + 5, (rect.top + rect.bottom) / 2));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_EQ(dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->GetWindowText(), "L1");
+        EXPECT_EQ(list.GetSelectedCount(), 1u);
+        test::SavePicture(dlg.GetWidget(), "sivantek-dialog");
+        // A double click answers.
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    });
+    EXPECT_EQ(out.result, IDOK);
+    EXPECT_EQ(out.answer, "L1|" + std::string(400, 'L') + "!");
+}
+
+TEST(SivantekCommandLine, SplitsTheParameter)
+{
+    struct SCase {
+        std::vector<std::string> params;
+        std::vector<bool> flags;
+        const char *a, *b, *c, *d;
+    };
+    const SCase cases[] = {
+        {{"VEHDB|MAKE"}, {false}, "VEHDB", "MAKE", "", ""},
+        {{"VEHDB|MODEL|MAKE|05"}, {false}, "VEHDB", "MODEL", "MAKE", "05"},
+        {{"VEHDB|MAKE|X"}, {false}, "VEHDB", "MAKE", "", ""},
+        {{"|MAKE"}, {false}, "", "MAKE", "", ""},
+        {{"VEHDB"}, {false}, "", "", "", ""},
+        {{"x|MAKE"}, {true}, "", "", "", ""}, // "/x|MAKE" arrives as a flag
+        {{}, {}, "", "", "", ""},
+        {{"VEHDB|MODEL|MAKE|05", "COMDB|BODY"}, {false, false}, "COMDB", "BODY", "MAKE", "05"},
+        {{"A|B|C|D|E"}, {false}, "A", "B", "", ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.params.empty() ? "none" : c.params[0]);
+        sivantek::MyCommandLineInfo info;
+        for (std::size_t i = 0; i < c.params.size(); ++i)
+            info.ParseParam(c.params[i], c.flags[i], i + 1 == c.params.size());
+        EXPECT_EQ(info.GetReference(), c.a);
+        EXPECT_EQ(info.GetCodeTable(), c.b);
+        EXPECT_EQ(info.GetFilterColumn(), c.c);
+        EXPECT_EQ(info.GetFilterValue(), c.d);
+    }
+    EXPECT_THAT(sivantek::MyCommandLineInfo::SplitByDelimiters("|A||", "|", true), ElementsAre("", "A", "", ""));
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+// Writing Sivantek's code database "zcodes.mdb": code tables ZORVADB_<code> as an SQLite file or a small Jet 4 file.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::db {
+class CConnection;
+}
+
+namespace yq::tools {
+
+// One code table: its name (ZORVADB_ is put before it in the file), its
+// columns, all text, and its rows (nullopt: a null value).
+struct SCodeTable {
+    std::string name;
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::optional<std::string>>> rows;
+};
+
+// The standard columns of code table C: C, CD, REFERENCE, C_COMMENT (MODEL
+// has MAKE first, UNITS MEASUR and MEASUREMENT_TYPE last), as ZORVADB has them.
+std::vector<std::string> CodeTableColumns(const std::string& name);
+
+// Every code table of the connection's ZORVADB with its rows, in code order.
+// Throws CDbError for what the database refuses.
+std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connection);
+
+// Sample code tables for the demo and tests: makes, models by make, units, body types.
+std::vector<SCodeTable> SampleCodeTables();
+
+// Both writers write through a temporary file renamed over the target; they
+// throw std::invalid_argument for a name that is no plain name of letters,
+// digits and underscores or a row that does not fit its columns, and
+// std::runtime_error (or CFileError) when the file cannot be written.
+void WriteSqliteCodeDatabase(const std::filesystem::path& file, const std::vector<SCodeTable>& tables);
+// A Jet 4 file: header page, catalogue, per table its definition and data
+// pages, text columns. Texts are Windows-1252 of at most 255 bytes; a table
+// takes at most 64 columns and its rows must fit its data pages.
+void WriteJetCodeDatabase(const std::filesystem::path& file, const std::vector<SCodeTable>& tables);
+
+} // namespace yq::tools
