@@ -276,3 +276,51 @@ TEST(PointWriter, LinesOfSixDecimalsEndWithCrLf)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PointFile, DefaultNamesArePlainFileNames)
+{
+    struct Case {
+        int testNumber;
+        const char* reference;
+        int curveNumber;
+        const char* curveName;
+        const char* extension;
+        const char* name;
+    };
+    const Case cases[] = {{1234, "", 5, "001", ".001", "1234.001"},
+                          {1234, "", 0, "001", ".txt", "1234.txt"},
+                          {0, "ABC", 0, "", ".txt", "ABC.txt"},
+                          {0, "../../etc/x", 3, "a/b", ".a_b", ".._.._etc_x.a_b"}};
+    for (const Case& c : cases) {
+        auto s = MakeChannel(2);
+        s->SetTestNumber(c.testNumber);
+        s->SetTestReference(c.reference);
+        s->SetCurveNumber(c.curveNumber);
+        s->SetCurveName(c.curveName);
+        std::string extension, name;
+        ASSERT_TRUE(MakePointFileName(s, extension, name));
+        EXPECT_EQ(extension, c.extension);
+        EXPECT_EQ(name, c.name);
+    }
+    std::string extension = "keep", name = "keep";
+    EXPECT_FALSE(MakePointFileName(nullptr, extension, name));
+    EXPECT_FALSE(MakePointFileName(MakeChannel(0), extension, name));
+    EXPECT_EQ(extension + name, "keepkeep");
+}
+
+TEST(PointFile, SavedThroughATemporaryFileOrNotAtAll)
+{
+    platform::test::STempDir dir("udspoints");
+    auto s = MakeChannel(2);
+    const auto file = dir.path / "1234.001";
+    SavePointFile(file, *s, 0);
+    EXPECT_EQ(platform::ReadFileText(file), "1.000000\r\n2.000000\r\n");
+    SavePointFile(file, *s, 1); // replaces the file
+    EXPECT_EQ(platform::ReadFileText(file), "0.000000\t1.000000\r\n0.000100\t2.000000\r\n");
+    EXPECT_THROW(SavePointFile(dir.path / "no-folder" / "x.txt", *s, 0), std::exception);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+}
+
+} // namespace
