@@ -338,11 +338,15 @@ void CDataAgentFile::LoadCurveOf(const std::shared_ptr<Test>& test, CUDSFile& fi
         if (signalName.empty() || channel->GetDASTAT() == "NO")
             Fail("No UDS file - Curve Number: " + GetCurveNumber().GetCurveNumberPadded() +
                  " Datstat: " + channel->GetDASTAT());
-        // The name comes from the data: it may only name a file in the curve folder.
-        m_curveFile->SetFileName(signalName);
+        // The name comes from the data: one with a folder part is never used as
+        // a path, and the curve folder's file of the curve number is read instead.
+        if (CFile::IsPlainFileName(signalName))
+            m_curveFile->SetFileName(signalName);
+        else
+            m_curveFile->FindUdsFile(curveNumber, GetTestNumber().GetTestNumber());
         m_curveFile->MakeFullPath();
         file.Read(m_curveFile->GetLocalPath().string());
-        file.SetFileName(signalName);
+        file.SetFileName(m_curveFile->GetFileName());
         file.SetPath(m_curveFile->GetPath());
         file.SetSignalLabel(channel->GetSENATT());
         SetPointCount(file.GetPointCount());

@@ -186,9 +186,14 @@ void CDataAgentOtl::ReadCurveData(CUDSFile& file, const CInstrumentation& record
         throw std::logic_error("Curve Number: " + curve + " has empty signal name.");
     if (record.GetDASTAT() == "NO")
         throw std::logic_error("Curve Number: " + curve + " has DASTAT = 'NO'.");
-    m_curveFile->SetFileName(record.GetSIGNALNAME());
-    m_curveFile->MakeFullPath();
-    if (!m_curveFile->FileExists()) {
+    // A stored name with a folder part is never used as a path: the channel's
+    // file is then found by its curve number, as for a name without a file.
+    const bool named = CFile::IsPlainFileName(record.GetSIGNALNAME());
+    if (named) {
+        m_curveFile->SetFileName(record.GetSIGNALNAME());
+        m_curveFile->MakeFullPath();
+    }
+    if (!named || !m_curveFile->FileExists()) {
         m_curveFile->FindUdsFile(GetCurveNumber().GetCurveNumber(), GetTestNumber().GetTestNumber());
         m_curveFile->MakeFullPath();
     }

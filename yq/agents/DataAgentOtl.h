@@ -36,10 +36,12 @@ public:
     // holds; LoadTest then copies it into the caller's. The TRACK status
     // chooses the production tables or their holding twins (TRACK, the media
     // and the vehicle intrusions have no twins), and every record table of the
-    // test is read. A test without its TEST row fails ("Invalid Biomechanics
-    // Test", "Invalid Component Test", "Invalid Vehicle Test"). After a
-    // failure of the read the error text is "Failure to load test number: n",
-    // a line feed and the cause, and the agent holds no test of any database.
+    // test is read. A biomechanics or component test without its TEST row
+    // fails ("Invalid Biomechanics Test", "Invalid Component Test"); a vehicle
+    // test without one loads with its other records, the aggregate's message
+    // saying why (CVehicleTest::SetTestNumber). After a failure of the read
+    // the error text is "Failure to load test number: n", a line feed and the
+    // cause, and the agent holds no test of any database.
     bool LoadTest(CTestType& test) override;
     bool LoadDatabaseTest(int databaseCode) override;
 
@@ -47,8 +49,10 @@ public:
     // for any other), production and holding alike, through the list's filter
     // and sorted by test number, rows of one test in the order read. Each load
     // rebuilds the list, and the rows of a test found in both the production
-    // tables and their holding twins are taken from the production tables, so
-    // every row is listed once. A failure leaves the list as it was.
+    // tables and their holding twins are taken from the set its TRACK status
+    // selects (HOLDING: the twins), as a load of the test does, so every row
+    // is listed once. A row that cannot be read is left out and counted
+    // (GetSkippedListRows). A failure leaves the list as it was.
     bool LoadTestList(int databaseCode) override;
 
     // The code table 1 (AIRDEP) or 62 (OCCLOC), only the rows whose reference
@@ -66,9 +70,11 @@ public:
     // reports or videos folder of the archive (with its real name when only
     // the case differs), or empty when the database has none. The FILENAME of
     // the row must be a plain file name. Another database empties the media
-    // location, another media kind leaves it. Failures (a database error, a
-    // file name that is a path, a drive without a folder) empty the media
-    // location and throw std::logic_error. Nothing is opened.
+    // location, another media kind leaves it. A lookup that fails (a
+    // database error, a row that cannot be read) empties the media location
+    // and writes the reason to std::clog; a file name that is a path or a
+    // drive without a folder empties it and throws std::logic_error. Nothing
+    // is opened.
     void LoadMedia(int databaseCode, int mediaKind, int testNumber, int sequenceNumber) override;
 
     // The service name (the services file maps it to a back end and a place).

@@ -15,6 +15,7 @@
 #include "platform/base/Folder.h"
 #include "platform/db/Statement.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace yq {
@@ -110,7 +111,13 @@ void CDataAgentOtl::LoadMedia(int databaseCode, int mediaKind, int testNumber, i
         else
             fileName = FirstFileName<CVideos>(m_connection, *sql, databaseCode, testNumber, sequenceNumber);
     } catch (const platform::db::CDbError& e) {
-        throw std::logic_error(OtlErrorText(e));
+        // A lookup that fails leaves no medium: the caller sees an empty
+        // location, and the reason goes to the program's log.
+        std::clog << "Media lookup failed: " << OtlErrorText(e) << std::endl;
+        return;
+    } catch (const std::exception& e) {
+        std::clog << "Media lookup failed: " << e.what() << std::endl;
+        return;
     }
     if (fileName.empty())
         return;

@@ -6,6 +6,7 @@
 #include "platform/db/Statement.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -40,21 +41,48 @@ const std::string kOrder = "ORDER BY t.tstno";
 template <class Row>
 using Rows = std::vector<std::shared_ptr<Row>>;
 
-// The rows of a production statement, then those of its holding twin that
-// belong to no test the production rows have: a test in both is listed once.
-template <class Row, class Read>
-void AddPair(Rows<Row>& rows, const std::string& production, const std::string& holding, Read read)
+// The rows of a production statement, then those of its holding twin. A test
+// found in both is listed once, with the rows of the table set its TRACK
+// status selects (isHeld), so that the list shows what a load delivers.
+template <class Row, class Read, class Held>
+void AddPair(Rows<Row>& rows, const std::string& production, const std::string& holding, Read read, Held isHeld)
 {
-    Rows<Row> released = read(production);
-    std::set<int> tests;
+    const Rows<Row> released = read(production);
+    const Rows<Row> held = read(holding);
+    std::set<int> releasedTests;
+    std::set<int> heldTests;
     for (const std::shared_ptr<Row>& row : released)
-        tests.insert(row->GetTestNumber());
-    Rows<Row> held = read(holding);
-    rows.insert(rows.end(), released.begin(), released.end());
-    for (const std::shared_ptr<Row>& row : held) {
-        if (!tests.count(row->GetTestNumber()))
+        releasedTests.insert(row->GetTestNumber());
+    for (const std::shared_ptr<Row>& row : held)
+        heldTests.insert(row->GetTestNumber());
+    for (const std::shared_ptr<Row>& row : released) {
+        const int test = row->GetTestNumber();
+        if (!heldTests.count(test) || !isHeld(test))
             rows.push_back(row);
     }
+    for (const std::shared_ptr<Row>& row : held) {
+        const int test = row->GetTestNumber();
+        if (!releasedTests.count(test) || isHeld(test))
+            rows.push_back(row);
+    }
+}
+
+// The tests of the schema whose TRACK status is HOLDING. A row that cannot be
+// read is taken as not held.
+std::set<int> HeldTests(platform::db::CConnection& connection, const std::string& schema)
+{
+    // The schema name is one of the database's own, never outside input.
+    platform::db::CStatement statement(connection, "SELECT TSTNO, STATUS FROM " + schema + ".TRACK");
+    std::set<int> tests;
+    while (statement.Fetch()) {
+        try {
+            const std::optional<int> test = ReadIntColumn(statement, 0);
+            if (test && TableModeOfStatus(statement.GetText(1).value_or(std::string())) == ETableMode::Holding)
+                tests.insert(*test);
+        } catch (const platform::db::CDbError&) {
+        }
+    }
+    return tests;
 }
 
 } // namespace
@@ -69,6 +97,16 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                          [](const auto& a, const auto& b) { return a->GetTestNumber() < b->GetTestNumber(); });
     };
     std::size_t skipped = 0;
+    // The TRACK statuses are read only when a test is found in both table sets.
+    std::optional<std::set<int>> heldTests;
+    const auto isHeld = [&](int test) {
+        if (!heldTests) {
+            CDatabase database;
+            database.SetByCode(databaseCode);
+            heldTests = HeldTests(m_connection, database.GetName());
+        }
+        return heldTests->count(test) != 0;
+    };
     const bool loaded = Answer([&] {
         switch (databaseCode) {
         case CDatabase::kBiomechanics: {
@@ -80,10 +118,10 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                 };
                 if (biological)
                     AddPair<bio::CSelection>(rows, kBioSelect + kBioFrom + kBioWhere + kOrder,
-                                             kBioSelect + kBioFromHolding + kBioWhere + kOrder, read);
+                                             kBioSelect + kBioFromHolding + kBioWhere + kOrder, read, isHeld);
                 else
                     AddPair<bio::CSelection>(rows, kDummySelect + kDummyFrom + kDummyWhere + kOrder,
-                                             kDummySelect + kDummyFromHolding + kDummyWhere + kOrder, read);
+                                             kDummySelect + kDummyFromHolding + kDummyWhere + kOrder, read, isHeld);
             }
             replace(rows, EditBioTestList());
             return true;
@@ -94,7 +132,8 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                                      [&](const std::string& sql) {
                                          platform::db::CStatement s(m_connection, sql);
                                          return ReadAllReadable<com::CSelection>(s, skipped);
-                                     });
+                                     },
+                                     isHeld);
             replace(rows, EditComTestList());
             return true;
         }
@@ -104,7 +143,8 @@ bool CDataAgentOtl::LoadTestList(int databaseCode)
                                      kVehSelect + kVehFromHolding + kVehWhere + kOrder, [&](const std::string& sql) {
                                          platform::db::CStatement s(m_connection, sql);
                                          return ReadAllReadable<veh::CSelection>(s, skipped);
-                                     });
+                                     },
+                                     isHeld);
             replace(rows, EditVehTestList());
             return true;
         }

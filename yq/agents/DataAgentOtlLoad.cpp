@@ -160,9 +160,8 @@ void CDataAgentOtl::ReadVehicleTest(CVehicleTest& test)
     test.SetRestraints(LoadRows<veh::CRestraint>(c, Table(m, SQL_VEHDB_REST, SQL_VEHDB_H_REST), n));
     test.SetVehicles(LoadRows<veh::CVehicle>(c, Table(m, SQL_VEHDB_VEH, SQL_VEHDB_H_VEH), n));
     LoadMediaLists(c, n, CDatabase::kVehicle, SQL_VEHDB_PHOTOS, SQL_VEHDB_REPORTS, SQL_VEHDB_VIDEOS, test);
-    // A vehicle test without its TEST row is no test, as for the other databases.
-    if (!test.GetTest())
-        throw std::logic_error("Invalid Vehicle Test");
+    // A vehicle test without its TEST row still loads with its other records:
+    // the aggregate keeps the reason as its message, and the load goes on.
     test.SetTestNumber(n);
 }
 

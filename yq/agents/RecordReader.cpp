@@ -9,6 +9,7 @@
 #include "yq/model/zorvadb/Codes.h"
 
 #include <array>
+#include <cctype>
 #include <stdexcept>
 
 namespace yq {
@@ -56,6 +57,32 @@ std::tm ReadDateColumn(const platform::db::CStatement& statement, int column)
 void ThrowUnknownColumn(const std::string& column, const std::string& statement)
 {
     throw std::logic_error("Column " + column + " of the statement \"" + statement + "\" is no column of the record.");
+}
+
+std::string TableOfStatement(const std::string& statement)
+{
+    const std::string upper = platform::db::ToUpperAscii(statement);
+    for (std::size_t at = upper.find("FROM"); at != std::string::npos; at = upper.find("FROM", at + 4)) {
+        const bool word = (at == 0 || std::isspace(static_cast<unsigned char>(upper[at - 1]))) &&
+                          at + 4 < upper.size() && std::isspace(static_cast<unsigned char>(upper[at + 4]));
+        if (!word)
+            continue;
+        const std::size_t first = upper.find_first_not_of(" \t\r\n", at + 4);
+        if (first == std::string::npos)
+            return {};
+        const std::size_t end = upper.find_first_of(" \t\r\n,", first);
+        return statement.substr(first, end == std::string::npos ? std::string::npos : end - first);
+    }
+    return {};
+}
+
+void ThrowWithTable(const platform::db::CDbError& error, const std::string& statement)
+{
+    const std::string table = TableOfStatement(statement);
+    if (table.empty())
+        throw error;
+    throw platform::db::CDbError(error.GetCode(), "Table " + table + ": " + error.GetMessage(), error.GetStatement(),
+                                 error.GetVariable());
 }
 
 std::vector<std::shared_ptr<zorvadb::CCodes>> ReadCodes(platform::db::CStatement& statement)

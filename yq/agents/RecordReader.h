@@ -38,6 +38,10 @@ std::tm ReadDateColumn(const platform::db::CStatement& statement, int column);
 
 // "Column X of the statement ... is no column of the record." (std::logic_error)
 [[noreturn]] void ThrowUnknownColumn(const std::string& column, const std::string& statement);
+// The table a statement reads first (the name after its first FROM), empty when it has none.
+std::string TableOfStatement(const std::string& statement);
+// The error again, its message led by "Table T: " when the statement names a table T.
+[[noreturn]] void ThrowWithTable(const platform::db::CDbError& error, const std::string& statement);
 
 // Column i of the current row as a record's integer, read as the database
 // interface reads a number into an int: a real number gives its integer part
@@ -71,12 +75,17 @@ public:
         }
     }
 
-    // The current row in a new record.
+    // The current row in a new record. A value that cannot be read throws
+    // CDbError naming the column and, first, the table the statement reads.
     std::shared_ptr<R> Read(const platform::db::CStatement& statement) const
     {
         auto record = std::make_shared<R>();
-        for (std::size_t i = 0; i < m_columns.size(); ++i)
-            ReadColumn(statement, static_cast<int>(i), *m_columns[i], *record);
+        try {
+            for (std::size_t i = 0; i < m_columns.size(); ++i)
+                ReadColumn(statement, static_cast<int>(i), *m_columns[i], *record);
+        } catch (const platform::db::CDbError& e) {
+            ThrowWithTable(e, statement.GetText());
+        }
         return record;
     }
 

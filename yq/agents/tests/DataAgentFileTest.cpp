@@ -257,15 +257,27 @@ TEST_F(DataAgentFileTest, UdsChannelsByTheirSignalNames)
     EXPECT_FALSE(agent->ReadSignal(7, kept));
     EXPECT_EQ(agent->GetErrorText(), "No UDS file - Curve Number: 007 Datstat: AM");
 
-    // A name from the data names a file of the channel folder, never another folder.
+    // A name from the data with a folder part is never used as a path: the
+    // channel folder's file of the curve number is read in its place.
     Folder("uds/sub");
     WriteUds(folder / "sub" / "x.uds", *test, 7);
     WriteUds(m_dir.path / "outside.uds", *test, 7);
-    for (const char* name : {"sub/x.uds", "sub\\x.uds", "../outside.uds", "..", "."}) {
+    const char* const unsafe[] = {"sub/x.uds", "old\\v00042_007aa0.uds", "../outside.uds", "..", "."};
+    for (const char* name : unsafe) {
         SCOPED_TRACE(name);
         test->GetInstrumentation(7)->SetSIGNALNAME(name);
         EXPECT_FALSE(agent->ReadSignal(7, kept));
-        EXPECT_EQ(agent->GetErrorText(), std::string("File Name is not the name of a file in the folder: ") + name);
+        EXPECT_EQ(agent->GetErrorText(), "A UDS file was not found for Curve Number: 7");
+    }
+    WriteUds(folder / "V00042_007FN0.UDS", *test, 7);
+    for (const char* name : unsafe) {
+        SCOPED_TRACE(name);
+        test->GetInstrumentation(7)->SetSIGNALNAME(name);
+        yq::CNSignal neck;
+        ASSERT_TRUE(agent->ReadSignal(7, neck)) << agent->GetErrorText();
+        EXPECT_EQ(neck.GetFileName(), "V00042_007FN0.UDS");
+        EXPECT_EQ(neck.GetSignalLabel(), "NEKU");
+        EXPECT_EQ(neck.GetYData().size(), 5u);
     }
     platform::WriteFileAtomic(folder / "broken.uds", "UDS-1992");
     test->GetInstrumentation(7)->SetSIGNALNAME("broken.uds");

@@ -1,11 +1,13 @@
 // The sample archive's tests from the database on both back ends against the same tests from their files.
 #include "yq/agents/DataAgentOtl.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
 #include "yq/agents/tests/ArchiveAgents.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,6 +67,85 @@ TEST_P(DataAgentOtlArchiveTest, TestsAndCurvesAreTheSameAsFromTheirFiles)
         yq::test::ExpectSameTest(test, *files, m_agent);
         yq::test::ExpectSameCurves(test, *files, m_agent);
     }
+}
+
+// The cases where a list or a load could lose what the archive holds, each on
+// one sample test and compared with what the file agent reads from its files.
+TEST_P(DataAgentOtlArchiveTest, OneTestsOddCasesAgreeWithItsFiles)
+{
+    const SSampleTest& test = s_tests->front();
+    ASSERT_EQ(test.database, CDatabase::kVehicle);
+    const int n = test.testNumber;
+    const std::string tstno = std::to_string(n);
+    const auto& stored = static_cast<const yq::CVehicleTest&>(*test.records);
+    // The archive's tests are stored as released unless their track says otherwise.
+    const bool held =
+        stored.GetTrack() && yq::TableModeOfStatus(stored.GetTrack()->GetSTATUS()) == yq::ETableMode::Holding;
+    const std::string tables = held ? "VEHDB.H_" : "VEHDB.";
+    const std::string others = held ? "VEHDB." : "VEHDB.H_";
+    const auto files = yq::test::ArchiveFileAgent(test, yq::CDataAgentFile::kEv5ExtensionType);
+    files->GetVehicleTest()->SetIntrusions(stored.GetIntrusions());
+
+    // A real number in an integer column (the embedded database keeps it) reads as its integer part.
+    if (GetParam() == Backend::Sqlite)
+        Run("UPDATE " + tables + "VEH SET VEHLEN = VEHLEN + 0.5 WHERE TSTNO = " + tstno);
+    // A copy left behind in the other table set, with other values.
+    Run("INSERT INTO " + others + "TEST (TSTNO) VALUES (" + tstno + ")");
+    Run("INSERT INTO " + others + "VEH (TSTNO, VEHNO, MAKED) VALUES (" + tstno + ", 9, 'OTHER COPY')");
+    // A stored channel name with a folder part.
+    const yq::tools::SSampleChannel& channel = test.channels.front();
+    Run("UPDATE " + tables + "INST SET SIGNALNAME = 'old\\" + channel.udsFile + "' WHERE TSTNO = " + tstno +
+        " AND CURNO = " + std::to_string(channel.curveNumber));
+
+    // The list shows the vehicles that the files and the load hold.
+    ASSERT_TRUE(m_agent.LoadTestList(CDatabase::kVehicle)) << m_agent.GetErrorText();
+    std::vector<std::pair<int, int>> listed; // VEHNO, VEHLEN
+    for (const auto& row : m_agent.GetVehTestList())
+        if (row->GetTestNumber() == n)
+            listed.emplace_back(row->GetVEHNO(), row->GetVEHLEN());
+    std::vector<std::pair<int, int>> inFiles;
+    for (const auto& vehicle : files->GetVehicleTest()->GetVehicles())
+        inFiles.emplace_back(vehicle->GetVEHNO(), vehicle->GetVEHLEN());
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(inFiles));
+    EXPECT_EQ(m_agent.GetSkippedListRows(), 0u);
+
+    ASSERT_TRUE(m_agent.SetTestNumber(n));
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle)) << m_agent.GetErrorText();
+    const std::string signalName = m_agent.GetVehicleTest()->GetInstrumentation(channel.curveNumber)->GetSIGNALNAME();
+    EXPECT_EQ(signalName, "old\\" + channel.udsFile);
+    files->GetVehicleTest()->GetInstrumentation(channel.curveNumber)->SetSIGNALNAME(signalName);
+    yq::test::ExpectSameTest(test, *files, m_agent);
+    // Both agents find the channel by its curve number, under its real name.
+    yq::test::ExpectSameCurves(test, *files, m_agent);
+
+    // Without its TEST row the test still loads its other records from the
+    // database; its EV5 file without TEST section fails, as that file's reader says.
+    Run("DELETE FROM " + tables + "TEST WHERE TSTNO = " + tstno);
+    ASSERT_TRUE(m_agent.LoadDatabaseTest(CDatabase::kVehicle)) << m_agent.GetErrorText();
+    const auto loaded = m_agent.GetVehicleTest();
+    EXPECT_EQ(loaded->GetTest(), nullptr);
+    const auto& fromFiles = *files->GetVehicleTest();
+    using yq::test::ESecurity;
+    yq::test::ExpectSameRows(fromFiles.GetVehicles(), loaded->GetVehicles(), ESecurity::Ignored, "VEH");
+    yq::test::ExpectSameRows(fromFiles.GetOccupants(), loaded->GetOccupants(), ESecurity::Ignored, "OCC");
+    yq::test::ExpectSameRows(fromFiles.GetInstrumentationList(), loaded->GetInstrumentationList(), ESecurity::Ignored,
+                             "INST");
+    ASSERT_TRUE(loaded->GetTrack());
+    EXPECT_EQ(loaded->GetTrack()->GetTestNumber(), n);
+
+    platform::test::STempDir folder;
+    std::string text = platform::ReadFileText(test.evdataFolder / test.extensionFile);
+    const std::size_t from = text.find("----- TEST -----");
+    ASSERT_NE(from, std::string::npos);
+    text.erase(from, text.find("-----", from + 16) - from);
+    platform::WriteFileAtomic(folder.path / test.extensionFile, text);
+    yq::CDataAgentFile noTest;
+    ASSERT_TRUE(noTest.SetInputFolder(folder.path.string(), yq::CDataAgentFile::kEv5ExtensionType));
+    ASSERT_TRUE(noTest.SetTestNumber(n));
+    EXPECT_FALSE(noTest.LoadDatabaseTest(CDatabase::kVehicle));
+    EXPECT_EQ(noTest.GetErrorText(),
+              "Failure to load test number: " + tstno + "\nThe EV5 file has an invalid TEST section.");
+    EXPECT_EQ(noTest.GetVehicleTest(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlArchiveTest, testing::Values(Backend::Sqlite, Backend::Postgres),

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -172,11 +174,19 @@ TEST_P(DataAgentOtlCodesTest, MediaAreFilesOfTheArchiveNamedByTheirRows)
         EXPECT_EQ(m_agent.GetMediaLocation(), c.location == kUnchanged ? before : c.location);
     }
 
-    // A drive without a folder, and a database error, are failures that leave no location.
+    // A database error leaves no location and goes to the log, not to the caller.
     Run("DROP TABLE VEHDB.VIDEOS");
-    EXPECT_THAT([&] { m_agent.LoadMedia(CDatabase::kVehicle, CDataAgent::kVideo, 101, 2); },
-                ThrowsMessage<std::logic_error>(HasSubstr("VEHDB.VIDEOS")));
+    EXPECT_FALSE(m_agent.LoadCodes(5, CDatabase::kVehicle));
+    const std::string before = m_agent.GetErrorText();
+    std::ostringstream log;
+    std::streambuf* const clog = std::clog.rdbuf(log.rdbuf());
+    EXPECT_NO_THROW(m_agent.LoadMedia(CDatabase::kVehicle, CDataAgent::kVideo, 101, 2));
+    std::clog.rdbuf(clog);
     EXPECT_EQ(m_agent.GetMediaLocation(), "");
+    EXPECT_EQ(m_agent.GetErrorText(), before);
+    EXPECT_THAT(log.str(), testing::StartsWith("Media lookup failed: "));
+    EXPECT_THAT(log.str(), HasSubstr("VEHDB.VIDEOS"));
+    // A drive without a folder is a failure of the setting that leaves no location.
     m_agent.LoadMedia(CDatabase::kVehicle, CDataAgent::kReport, 101, 1);
     m_agent.SetDriveMap(platform::CDriveMap());
     EXPECT_THAT([&] { m_agent.LoadMedia(CDatabase::kVehicle, CDataAgent::kReport, 101, 1); },

@@ -99,8 +99,6 @@ TEST_P(DataAgentOtlLoadTest, AFailedLoadSaysWhyAndHoldsNoTest)
     yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(101, "PRODUCTION"));
     yq::tools::StoreVehicleTest(m_db->Admin(), yq::tools::SampleVehicleTest(105, "HOLDING"));
     Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (102, NULL)");
-    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS) VALUES (103, 'PRODUCTION')");
-    Run("INSERT INTO VEHDB.H_TEST (TSTNO, TITLE) VALUES (103, 'only held')");
     Run("INSERT INTO BIODB.TRACK (TSTNO, STATUS) VALUES (201, 'PRODUCTION')");
     Run("INSERT INTO COMDB.TRACK (TSTNO, STATUS) VALUES (301, 'HOLDING')");
     Run("INSERT INTO COMDB.TEST (TSTNO, TITLE) VALUES (301, 'released only')");
@@ -117,7 +115,6 @@ TEST_P(DataAgentOtlLoadTest, AFailedLoadSaysWhyAndHoldsNoTest)
     } cases[] = {
         {CDatabase::kVehicle, 77, "Test Number: 77 is invalid."},
         {CDatabase::kVehicle, 102, "Database Status is unknown."},
-        {CDatabase::kVehicle, 103, "Invalid Vehicle Test"},
         {CDatabase::kBiomechanics, 201, "Invalid Biomechanics Test"},
         {CDatabase::kComponent, 301, "Invalid Component Test"},
         {CDatabase::kVehicle, 104, "Curve Number: 1000 is out of range."},
@@ -138,9 +135,9 @@ TEST_P(DataAgentOtlLoadTest, AFailedLoadSaysWhyAndHoldsNoTest)
         EXPECT_FALSE(m_agent.GetComTest());
     }
     // The exact texts of the record checks.
-    ASSERT_TRUE(m_agent.SetTestNumber(103));
-    EXPECT_FALSE(m_agent.LoadDatabaseTest(CDatabase::kVehicle));
-    EXPECT_EQ(m_agent.GetErrorText(), "Failure to load test number: 103\nInvalid Vehicle Test");
+    ASSERT_TRUE(m_agent.SetTestNumber(301));
+    EXPECT_FALSE(m_agent.LoadDatabaseTest(CDatabase::kComponent));
+    EXPECT_EQ(m_agent.GetErrorText(), "Failure to load test number: 301\nInvalid Component Test");
 
     // An aggregate of another class is refused before anything is read, and the held tests stay.
     struct COtherTest : yq::CVehicleTest {};
@@ -152,6 +149,36 @@ TEST_P(DataAgentOtlLoadTest, AFailedLoadSaysWhyAndHoldsNoTest)
     EXPECT_TRUE(m_agent.GetVehicleTest());
     EXPECT_FALSE(m_agent.LoadDatabaseTest(1));
     EXPECT_EQ(m_agent.GetErrorText(), "");
+}
+
+// A vehicle test without its TEST row is no failure: the other records load, so
+// that the dialogs can show them, and the aggregate's message says why.
+TEST_P(DataAgentOtlLoadTest, AVehicleTestWithoutTestRowLoadsItsOtherRecords)
+{
+    for (const auto& [tstno, status] : {std::pair{101, "PRODUCTION"}, std::pair{102, "HOLDING"}}) {
+        const yq::CVehicleTest stored = yq::tools::SampleVehicleTest(tstno, status, 4);
+        yq::tools::StoreVehicleTest(m_db->Admin(), stored);
+    }
+    Run("DELETE FROM VEHDB.TEST WHERE TSTNO = 101");
+    Run("DELETE FROM VEHDB.H_TEST WHERE TSTNO = 102");
+    Logon();
+    for (const auto& [tstno, status] : {std::pair{101, "PRODUCTION"}, std::pair{102, "HOLDING"}}) {
+        SCOPED_TRACE(tstno);
+        const yq::CVehicleTest stored = yq::tools::SampleVehicleTest(tstno, status, 4);
+        ASSERT_TRUE(m_agent.SetTestNumber(tstno));
+        yq::CVehicleTest copy;
+        ASSERT_TRUE(m_agent.LoadTest(copy)) << m_agent.GetErrorText();
+        EXPECT_EQ(copy.GetTest(), nullptr);
+        EXPECT_THAT(copy.GetMessage(), testing::StartsWith("Failure to load test number: " + std::to_string(tstno)));
+        ExpectSameRecord(stored.GetTrack(), copy.GetTrack(), ESecurity::Compared, "TRACK");
+        ExpectSameRows(stored.GetPhotos(), copy.GetPhotos(), ESecurity::Compared, "PHOTOS");
+        const ESecurity security = tstno == 102 ? ESecurity::Private : ESecurity::Compared;
+        ExpectSameRows(stored.GetInstrumentationList(), copy.GetInstrumentationList(), security, "INST");
+        ExpectSameRows(stored.GetVehicles(), copy.GetVehicles(), security, "VEH");
+        ExpectSameRows(stored.GetOccupants(), copy.GetOccupants(), security, "OCC");
+        ExpectSameRecord(stored.GetBarrier(), copy.GetBarrier(), security, "BAR");
+        EXPECT_THROW(copy.GetTestNumber(), std::logic_error);
+    }
 }
 
 // The crash-avoidance code reads the vehicle database into a new aggregate:

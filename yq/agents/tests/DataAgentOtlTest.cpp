@@ -71,6 +71,7 @@ TEST(DataAgentOtlCurves, ReadTheChannelsUdsFileAndCheckItsPoints)
     };
     write("v00101_001ACG.uds", 4);
     write("V00101_002XYZ.UDS", 3);
+    write("v00101_008ACG.uds", 4);
     write("v00102_003ACG.uds", 3); // another test's channel in the same folder
 
     auto test = std::make_shared<yq::CVehicleTest>();
@@ -93,7 +94,9 @@ TEST(DataAgentOtlCurves, ReadTheChannelsUdsFileAndCheckItsPoints)
         {6, "v00101_001ACG.uds", "OK", 0, 4,
          "Number of points 4 in signal file 'v00101_001ACG.uds' does not match ( NLP - NFP + 1 ) = 5 for Curve Number: 006",
          nullptr},
-        {7, "../v00101_001ACG.uds", "OK", 0, 3, "File Name is not the name of a file in the folder", nullptr},
+        // A stored name with a folder part is not used as a path: the curve number finds the file.
+        {7, "../v00101_001ACG.uds", "OK", 0, 3, "A UDS file was not found for Curve Number: 7", nullptr},
+        {8, "old\\v00101_001ACG.uds", "OK", 0, 3, nullptr, "v00101_008ACG.uds"},
     };
     for (const auto& c : cases) {
         auto channel = std::make_shared<yq::veh::CInstrumentation>();

@@ -31,6 +31,25 @@ using testing::ThrowsMessage;
 using yq::ETableMode;
 using yq::test::ExpectColumns;
 
+// The table a load error names: the word after the first FROM, not a column that holds the word.
+TEST(TableOfStatement, IsTheNameAfterTheFirstFrom)
+{
+    const struct {
+        const char* statement;
+        const char* table;
+    } cases[] = {
+        {"SELECT TSTNO, VEHNO FROM VEHDB.VEH WHERE TSTNO = :TSTNO<int>", "VEHDB.VEH"},
+        {"SELECT t.tstno, v.fromdate from vehdb.h_test t, vehdb.h_veh v ", "vehdb.h_test"},
+        {"SELECT FROMX FROM\n  BIODB.GAGE", "BIODB.GAGE"},
+        {"SELECT 1", ""},
+        {"SELECT 1 FROM ", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.statement);
+        EXPECT_EQ(yq::TableOfStatement(c.statement), c.table);
+    }
+}
+
 TEST(ConvertDateTime, ChecksTheRealCalendar)
 {
     const struct {
