@@ -263,8 +263,8 @@ void LayOutForm(QDialog& window, const DialogTemplate& dialogTemplate, const std
     QSize size = window.sizeHint();
     if (dialogTemplate.size) {
         const QSize base = DialogBaseUnits(window.font());
-        size = size.expandedTo(QSize(MulDiv(dialogTemplate.size->width, base.width(), 4),
-                                     MulDiv(dialogTemplate.size->height, base.height(), 8)));
+        size = size.expandedTo(
+            DialogUnitsToPixels({0, 0, dialogTemplate.size->width, dialogTemplate.size->height}, base).size());
     }
     window.setFixedSize(size);
 }

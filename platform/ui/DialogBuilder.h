@@ -19,6 +19,8 @@ QFont DialogQFont(const DialogFont& font);
 // The dialog base units of a font: its average character width (over the 52
 // Latin letters, rounded) and its character height, in pixels.
 QSize DialogBaseUnits(const QFont& font);
+// A rectangle in dialog units in pixels: a quarter of the base width across,
+// an eighth of the base height down, each rounded to the nearest pixel.
 QRect DialogUnitsToPixels(const DialogRect& rect, QSize baseUnits);
 
 // Creates the controls of the template as children of the window (its font

@@ -3,6 +3,7 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +69,8 @@ TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
 
 TEST(DriveMapTest, ReadsTheDrivesGroupOfTheProfile)
 {
-    std::string pattern = (fs::temp_directory_path() / "drives-XXXXXX").string();
-    const fs::path dir = ::mkdtemp(pattern.data());
+    const platform::test::STempDir temp("drives");
+    const fs::path& dir = temp.path;
     ::setenv("XDG_CONFIG_HOME", (dir / "home").c_str(), 1);
     ::setenv("XDG_CONFIG_DIRS", (dir / "etc").c_str(), 1);
     {
@@ -88,7 +89,6 @@ TEST(DriveMapTest, ReadsTheDrivesGroupOfTheProfile)
     }
     ::unsetenv("XDG_CONFIG_HOME");
     ::unsetenv("XDG_CONFIG_DIRS");
-    fs::remove_all(dir);
 }
 
 } // namespace

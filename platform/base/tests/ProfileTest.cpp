@@ -2,6 +2,7 @@
 #include "platform/base/Profile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@ class ProfileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "profile-XXXXXX").string();
-        m_dir = ::mkdtemp(pattern.data());
         ::setenv("XDG_CONFIG_HOME", (m_dir / "home").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", ((m_dir / "none").string() + ":" + (m_dir / "etc").string()).c_str(), 1);
     }
@@ -26,9 +25,9 @@ protected:
     {
         ::unsetenv("XDG_CONFIG_HOME");
         ::unsetenv("XDG_CONFIG_DIRS");
-        fs::remove_all(m_dir);
     }
-    fs::path m_dir;
+    platform::test::STempDir m_tempDir{"profile"};
+    const fs::path& m_dir = m_tempDir.path;
 };
 
 TEST_F(ProfileTest, WritesReadsAndDeletes)

@@ -2,6 +2,7 @@
 #include "platform/net/testserver/TestServer.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/net/testserver/TestCertificate.h"
 
 #include <httplib.h>
@@ -14,13 +15,11 @@
 #include <stdexcept>
 #include <thread>
 
-#include <stdlib.h>
-
 namespace platform::net {
 
 struct CTestServer::CState {
     bool m_https{true};
-    std::filesystem::path m_folder;
+    platform::test::STempDir m_folder{"yq-testserver"};
     std::filesystem::path m_authorityFile;
     std::unique_ptr<httplib::Server> m_server;
     int m_port{0};
@@ -110,25 +109,15 @@ CTestServer::CTestServer(CTestServerOptions options) : m_state(std::make_unique<
 {
     CState& s = *m_state;
     s.m_https = options.m_https;
-    std::string pattern = (std::filesystem::temp_directory_path() / "yq-testserver-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("Test server: no temporary folder");
-    s.m_folder = pattern;
-
-    try {
-        s.Start(options);
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove_all(s.m_folder, ignored);
-        throw;
-    }
+    // A failed start takes the state and its folder with it.
+    s.Start(options);
 }
 
 void CTestServer::CState::Start(const CTestServerOptions& options)
 {
     if (m_https) {
         const CTestCertificate certificate(options.m_certificateNames);
-        m_authorityFile = m_folder / "authority.pem";
+        m_authorityFile = m_folder.path / "authority.pem";
         WriteFileAtomic(m_authorityFile, certificate.GetAuthorityPem());
         m_server = std::make_unique<httplib::SSLServer>(certificate.GetCertificate(), certificate.GetKey());
     } else {
@@ -172,8 +161,6 @@ CTestServer::~CTestServer()
         s.m_server->stop();
         s.m_listener.join();
     }
-    std::error_code ignored;
-    std::filesystem::remove_all(s.m_folder, ignored);
 }
 
 std::string CTestServer::GetBaseAddress() const

@@ -85,6 +85,28 @@ protected:
     CModalDriver m_driver;
 };
 
+// Fixed base units and the pixels they give, worked out by hand: a quarter of
+// the width across, an eighth of the height down, halves rounded away from 0.
+TEST(DialogUnits, AreQuartersAcrossAndEighthsDown)
+{
+    const struct {
+        QSize base;
+        DialogRect units;
+        QRect pixels;
+    } cases[] = {
+        {{6, 13}, {60, 80, 60, 14}, {90, 130, 90, 23}},
+        {{6, 13}, {143, 7, 50, 14}, {215, 11, 75, 23}},
+        {{7, 16}, {143, 7, 50, 14}, {250, 14, 88, 28}},
+        {{8, 16}, {1, 1, 3, 4}, {2, 2, 6, 8}},
+        {{6, 13}, {-2, -4, 0, 1}, {-3, -7, 0, 2}},
+        {{7, 15}, {200, 126, 1, 3}, {350, 236, 2, 6}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units.x) + "," + std::to_string(c.units.y));
+        EXPECT_EQ(DialogUnitsToPixels(c.units, c.base), c.pixels);
+    }
+}
+
 TEST_F(DialogTest, BuildsTheTemplateInDialogUnits)
 {
     CTestDlg dlg;
@@ -94,7 +116,7 @@ TEST_F(DialogTest, BuildsTheTemplateInDialogUnits)
         EXPECT_EQ(run.GetCaption(), "Test Options");
         const QSize base = DialogBaseUnits(run.GetWindow()->font());
         EXPECT_EQ(run.GetWindow()->font().pointSize(), 8);
-        EXPECT_EQ(run.GetWindow()->size(), QSize((200 * base.width() + 2) / 4, (126 * base.height() + 4) / 8));
+        EXPECT_EQ(run.GetWindow()->size(), DialogUnitsToPixels({0, 0, 200, 126}, base).size());
         EXPECT_EQ(dlg.GetDlgItem(41)->GetWidget()->geometry(), DialogUnitsToPixels({60, 80, 60, 14}, base));
         const DialogRect mapped = dlg.MapDialogRect({143, 7, 50, 14});
         EXPECT_EQ(dlg.GetDlgItem(IDOK)->GetWidget()->geometry(), QRect(mapped.x, mapped.y, mapped.width, mapped.height));

@@ -2,27 +2,21 @@
 #include "yq/tca/TcaData.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/tca/TcaUDS.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    void Touch(const std::string& name) const { platform::WriteFileAtomic(path / name, "x"); }
-};
+using platform::test::STempDir;
+
+// An empty-looking file of the name in the folder.
+void Touch(const STempDir& dir, const std::string& name) { platform::WriteFileAtomic(dir.path / name, "x"); }
 
 std::vector<CTcaInstInfo> Channels(std::initializer_list<int> curnos)
 {
@@ -70,12 +64,12 @@ TEST(TcaData, FindTcaUdsFileInAFolder)
     STempDir dir;
     const std::string folder = dir.path.string();
     EXPECT_EQ(CTcaData::FindTcaUdsFile(folder, 1234), "");
-    dir.Touch("T01234FCW20150AB0C4D.uds");  // capital T
-    dir.Touch("t1234FCW20150AB0C4D.uds");   // 23 characters
-    dir.Touch("t01235FCW20150AB0C4D.uds");  // another test
+    Touch(dir, "T01234FCW20150AB0C4D.uds");  // capital T
+    Touch(dir, "t1234FCW20150AB0C4D.uds");   // 23 characters
+    Touch(dir, "t01235FCW20150AB0C4D.uds");  // another test
     EXPECT_EQ(CTcaData::FindTcaUdsFile(folder, 1234), "");
-    dir.Touch("t01234FCW2016xAB0C4D.UDS");
-    dir.Touch("t01234FCW2015xAB0C4D.UDS");
+    Touch(dir, "t01234FCW2016xAB0C4D.UDS");
+    Touch(dir, "t01234FCW2015xAB0C4D.UDS");
     EXPECT_EQ(CTcaData::FindTcaUdsFile(folder, 1234), folder + "/t01234FCW2015xAB0C4D.UDS");
     EXPECT_EQ(CTcaData::FindTcaUdsFile(folder + "/", 1234), folder + "/t01234FCW2015xAB0C4D.UDS");
 

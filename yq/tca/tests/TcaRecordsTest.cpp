@@ -2,12 +2,12 @@
 #include "yq/tca/TcaRecords.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq;
 using ::testing::ElementsAre;
@@ -147,7 +147,8 @@ TEST(TcaRecords, TimeAxisAndLastPoint)
 
 TEST(TcaRecords, SampleTextFile)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("tca-samples-" + std::to_string(::getpid()));
+    const platform::test::STempDir dir("tca");
+    const auto path = dir.path / "samples.txt";
     platform::WriteFileAtomic(path, "1.5\r\n2\nx\n" + std::string(40, '1') + "\n");
     CTcaInstInfo inst;
     inst.Samples = {9.0};

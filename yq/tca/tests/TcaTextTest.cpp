@@ -2,28 +2,22 @@
 #include "yq/tca/TcaText.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq::tca;
 using ::testing::ElementsAre;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    void Touch(const std::string& name) const { platform::WriteFileAtomic(path / name, "x"); }
-};
+using platform::test::STempDir;
+
+// An empty-looking file of the name in the folder.
+void Touch(const STempDir& dir, const std::string& name) { platform::WriteFileAtomic(dir.path / name, "x"); }
 
 } // namespace
 
@@ -115,7 +109,7 @@ TEST(TcaText, FolderListingsFilterAndKeepThePlatformOrder)
 {
     STempDir dir;
     for (const char* name : {"b.uds", "A.UDS", "c.txt", "test.001", "test.12", "test.ev5", "x.1a"})
-        dir.Touch(name);
+        Touch(dir, name);
     std::filesystem::create_directory(dir.path / "sub.uds");
     const std::string folder = dir.path.string();
     EXPECT_THAT(ListFilesWithExtension(folder, "uds"), ElementsAre("A.UDS", "b.uds"));

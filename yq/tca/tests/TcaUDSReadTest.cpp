@@ -3,6 +3,7 @@
 
 #include "TcaImages.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/base/Process.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq;
 using yq::test::Bytes;
@@ -20,20 +20,14 @@ using ::testing::HasSubstr;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const
-    {
-        platform::WriteFileAtomic(path / name, bytes.data(), bytes.size());
-        return (path / name).string();
-    }
-};
+using platform::test::STempDir;
+
+// The bytes as a file of the name in the folder; its path.
+std::string Write(const STempDir& dir, const std::string& name, const std::vector<std::uint8_t>& bytes)
+{
+    platform::WriteFileAtomic(dir.path / name, bytes.data(), bytes.size());
+    return (dir.path / name).string();
+}
 
 // The records of the worked example as a database load gives them: no samples.
 void FillRecordsOnly(CTcaData& d)
@@ -82,7 +76,7 @@ TEST(TcaUDSRead, WorkedExampleLayout)
 TEST(TcaUDSRead, ChannelSamplesIntoLoadedRecords)
 {
     STempDir dir;
-    const std::string path = dir.Write("t00123FCW20150AB0C4D.uds", WorkedImage());
+    const std::string path = Write(dir, "t00123FCW20150AB0C4D.uds", WorkedImage());
     CTcaData d;
     FillRecordsOnly(d);
     d.SetTestNumber(0);
@@ -106,7 +100,7 @@ TEST(TcaUDSRead, ChannelSamplesIntoLoadedRecords)
     second.Samples = {5.0, 6.0, 7.0};
     two.GetInsts()[0].Samples = {1.0, 2.0, 3.0};
     two.GetInsts().push_back(second);
-    const std::string both = dir.Write("both.uds", test::MultiChannelImage(two).Get());
+    const std::string both = Write(dir, "both.uds", test::MultiChannelImage(two).Get());
     two.GetInsts()[0].DASTAT = "NO";
     ASSERT_TRUE(CTcaUDS().ReadTcaUdsFile(both, two, errors));
     EXPECT_TRUE(two.GetInsts()[0].Samples.empty());
@@ -121,7 +115,7 @@ TEST(TcaUDSRead, ChannelSamplesIntoLoadedRecords)
     // No channels in the file: nothing is touched, and the samples emptied first stay empty.
     CTcaData none;
     none.EnsureTestInfo();
-    const std::string empty = dir.Write("empty.uds", test::MultiChannelImage(none).Get());
+    const std::string empty = Write(dir, "empty.uds", test::MultiChannelImage(none).Get());
     EXPECT_EQ(test::MultiChannelImage(none).Size(), 59u + 10 + 81 + 20 + 4);
     ASSERT_TRUE(CTcaUDS().ReadTcaUdsFile(empty, d, errors));
     EXPECT_TRUE(d.GetInsts()[0].Samples.empty());
@@ -164,7 +158,7 @@ TEST(TcaUDSRead, WholeTestWithEveryRecordKind)
     d.GetInsts().push_back(empty);
 
     STempDir dir;
-    const std::string path = dir.Write("whole.uds", test::MultiChannelImage(d).Get());
+    const std::string path = Write(dir, "whole.uds", test::MultiChannelImage(d).Get());
     CTcaData back;
     back.GetMessages().push_back("stays");
     back.GetInsts().resize(5);
@@ -255,7 +249,7 @@ TEST(TcaUDSRead, MalformedMultiChannelFiles)
     STempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.Write("bad.uds", c.image);
+        const std::string path = Write(dir, "bad.uds", c.image);
         if (c.curvesError) {
             CTcaData records;
             FillRecordsOnly(records);

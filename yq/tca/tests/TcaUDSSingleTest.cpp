@@ -5,6 +5,7 @@
 #include "TcaPython.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 using namespace yq;
 using ::testing::ElementsAre;
@@ -23,16 +23,10 @@ using ::testing::HasSubstr;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-};
+using platform::test::STempDir;
+
+// The path of a file of the name in the folder.
+std::string File(const STempDir& dir, const std::string& name) { return (dir.path / name).string(); }
 
 // A test of two vehicles, a lower beam, an amber and two rollover records, and three channels.
 void FillTest(CTcaData& d)
@@ -103,7 +97,7 @@ TEST(TcaUDSSingle, WrittenFilesReadBackIntoOneTest)
     EXPECT_EQ(layout.ComputeFixedChannelFileLayout(d, table, 2), 2535 - 175 + 14 + 4);
     EXPECT_EQ(table[2], table[3]);
     EXPECT_EQ(layout.ComputeFixedChannelFileLayout(d, table, 3), 0);
-    const std::vector<std::uint8_t> first = Read(dir.File(d.GetInsts()[0].SIGNALNAME));
+    const std::vector<std::uint8_t> first = Read(File(dir, d.GetInsts()[0].SIGNALNAME));
     ASSERT_EQ(first.size(), 2561u);
     EXPECT_EQ(std::string(first.begin(), first.begin() + 17), std::string("TCAUDS2018IEEEMET"));
     EXPECT_EQ(std::string(first.begin() + 57, first.begin() + 67), "#TESTINFO ");
@@ -111,13 +105,13 @@ TEST(TcaUDSSingle, WrittenFilesReadBackIntoOneTest)
 
     std::vector<std::string> paths;
     for (const CTcaInstInfo& c : d.GetInsts())
-        paths.push_back(dir.File(c.SIGNALNAME));
+        paths.push_back(File(dir, c.SIGNALNAME));
     std::reverse(paths.begin(), paths.end());
     CTcaData back;
     std::vector<std::string> errors;
     EXPECT_EQ(CTcaUDS().ReadOneUDSFiles(back, paths, errors), 3);
     EXPECT_TRUE(errors.empty()) << ::testing::PrintToString(errors);
-    EXPECT_EQ(paths.front(), dir.File(d.GetInsts()[0].SIGNALNAME)); // sorted
+    EXPECT_EQ(paths.front(), File(dir, d.GetInsts()[0].SIGNALNAME)); // sorted
     EXPECT_EQ(back.GetTestNumber(), 123);
     ASSERT_NE(back.GetTestInfo(), nullptr);
     EXPECT_EQ(back.GetTestInfo()->TITLE, Padded("Forward collision", 70));
@@ -148,13 +142,13 @@ TEST(TcaUDSSingle, FilesOfTheTwelveByteIdOpenToo)
     FillTest(d);
     STempDir dir;
     CTcaUDS writer(std::string(), false);
-    ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("ten.uds")), "");
-    std::vector<std::uint8_t> image = Read(dir.File("ten.uds"));
+    ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "ten.uds")), "");
+    std::vector<std::uint8_t> image = Read(File(dir, "ten.uds"));
     image.insert(image.begin() + 10, {' ', ' '});
-    platform::WriteFileAtomic(dir.File("twelve.uds"), image.data(), image.size());
+    platform::WriteFileAtomic(File(dir, "twelve.uds"), image.data(), image.size());
     CTcaData back;
     std::vector<std::string> errors;
-    ASSERT_TRUE(CTcaUDS().ReadOneUDS(back, dir.File("twelve.uds"), errors)) << ::testing::PrintToString(errors);
+    ASSERT_TRUE(CTcaUDS().ReadOneUDS(back, File(dir, "twelve.uds"), errors)) << ::testing::PrintToString(errors);
     EXPECT_EQ(back.GetTestNumber(), 123);
     EXPECT_THAT(back.GetInsts().at(0).Samples, ElementsAre(1.5, -2.25, 40.0));
 }
@@ -165,16 +159,16 @@ TEST(TcaUDSSingle, RefusedWrites)
     FillTest(d);
     STempDir dir;
     CTcaUDS writer(std::string(), false);
-    EXPECT_EQ(writer.WriteFixedChannelFile(d, 3, dir.File("a.uds")), "INST index out of range");
-    EXPECT_EQ(writer.WriteFixedChannelFile(d, -1, dir.File("a.uds")), "INST index out of range");
-    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("missing/a.uds")), "Couldn't open output file");
+    EXPECT_EQ(writer.WriteFixedChannelFile(d, 3, File(dir, "a.uds")), "INST index out of range");
+    EXPECT_EQ(writer.WriteFixedChannelFile(d, -1, File(dir, "a.uds")), "INST index out of range");
+    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "missing/a.uds")), "Couldn't open output file");
     d.GetInsts()[0].NLP = 5;
-    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("a.uds")),
+    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "a.uds")),
               "Channel 1 holds 3 samples, but NFP to NLP count 7");
     CTcaData noTest;
     noTest.GetInsts().push_back(d.GetInsts()[1]);
-    EXPECT_EQ(writer.WriteFixedChannelFile(noTest, 0, dir.File("a.uds")), "The test has no test record");
-    EXPECT_FALSE(std::filesystem::exists(dir.File("a.uds")));
+    EXPECT_EQ(writer.WriteFixedChannelFile(noTest, 0, File(dir, "a.uds")), "The test has no test record");
+    EXPECT_FALSE(std::filesystem::exists(File(dir, "a.uds")));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 0);
 }
 
@@ -184,8 +178,8 @@ TEST(TcaUDSSingle, MalformedSingleChannelFiles)
     FillTest(d);
     STempDir dir;
     CTcaUDS writer(std::string(), false);
-    ASSERT_EQ(writer.WriteFixedChannelFile(d, 2, dir.File("good.uds")), "");
-    const std::vector<std::uint8_t> good = Read(dir.File("good.uds"));
+    ASSERT_EQ(writer.WriteFixedChannelFile(d, 2, File(dir, "good.uds")), "");
+    const std::vector<std::uint8_t> good = Read(File(dir, "good.uds"));
     const auto patched = [&](std::size_t at, const std::string& text) {
         std::vector<std::uint8_t> b = good;
         std::copy(text.begin(), text.end(), b.begin() + static_cast<std::ptrdiff_t>(at));
@@ -216,16 +210,16 @@ TEST(TcaUDSSingle, MalformedSingleChannelFiles)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        platform::WriteFileAtomic(dir.File("bad.uds"), c.image.data(), c.image.size());
+        platform::WriteFileAtomic(File(dir, "bad.uds"), c.image.data(), c.image.size());
         CTcaData back;
         std::vector<std::string> errors;
-        EXPECT_FALSE(CTcaUDS().ReadOneUDS(back, dir.File("bad.uds"), errors));
+        EXPECT_FALSE(CTcaUDS().ReadOneUDS(back, File(dir, "bad.uds"), errors));
         EXPECT_THAT(errors, ::testing::Contains(HasSubstr(c.error)));
     }
     std::vector<std::string> errors;
     CTcaData back;
-    EXPECT_FALSE(CTcaUDS().ReadOneUDS(back, dir.File("none.uds"), errors));
-    EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadOneUDS: Couldn't open file " + dir.File("none.uds")));
+    EXPECT_FALSE(CTcaUDS().ReadOneUDS(back, File(dir, "none.uds"), errors));
+    EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadOneUDS: Couldn't open file " + File(dir, "none.uds")));
 }
 
 
@@ -235,8 +229,8 @@ TEST(TcaUDSSingle, AnIndependentReaderAgreesFieldByField)
     FillTest(d);
     STempDir dir;
     CTcaUDS writer(std::string(), false);
-    ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, dir.File("one.uds")), "");
-    const auto fields = test::ReadWithPython(dir.File("one.uds"));
+    ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "one.uds")), "");
+    const auto fields = test::ReadWithPython(File(dir, "one.uds"));
     if (fields.empty())
         GTEST_SKIP() << "no python3, or no source folder";
     const CTcaInstInfo& c = d.GetInsts()[0];
