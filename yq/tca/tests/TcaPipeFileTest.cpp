@@ -3,13 +3,13 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq;
 using ::testing::ElementsAre;
@@ -17,20 +17,14 @@ using ::testing::IsEmpty;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    std::string Write(const std::string& name, const std::string& text) const
-    {
-        platform::WriteFileAtomic(path / name, text);
-        return (path / name).string();
-    }
-};
+using platform::test::STempDir;
+
+// The text as a file of the name in the folder; its path.
+std::string Write(const STempDir& dir, const std::string& name, const std::string& text)
+{
+    platform::WriteFileAtomic(dir.path / name, text);
+    return (dir.path / name).string();
+}
 
 const char* kTestLine = "T5|Title|Object|2017-01-05|ABC|C1|R1|NCA|FCW|||23.7|4|Comment";
 
@@ -66,7 +60,7 @@ TEST(TcaPipeFile, SectionsFieldsAndDefaults)
                              "1|9|A|0|XY|Man|0|C|Cd|R|Rd|a1|Alert|a2|100|HDW|SEC|M|a3|60|a4|-1|1||a5|2017-01-01|Y|N|Range\r\n"
                              "1|9|B|0||Man|0|C|Cd|R|Rd|a1|Alert|a2|100||SEC||a3|60|a4|0|2|AM|a5||Y|N|Speed\r\n"
                              "----- END -----";
-    const std::string path = dir.Write("test.ev5", file);
+    const std::string path = Write(dir, "test.ev5", file);
     CTcaData d;
     d.SetTestNumber(123);
     d.GetMessages().push_back("old");
@@ -149,7 +143,7 @@ TEST(TcaPipeFile, MalformedFilesEachWithItsMessage)
     STempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = dir.Write("bad.ev5", c.text);
+        const std::string path = Write(dir, "bad.ev5", c.text);
         CTcaData d;
         EXPECT_EQ(d.LoadPipeFile(path), c.loads);
         EXPECT_EQ(d.GetMessages(), c.messages);
@@ -159,7 +153,7 @@ TEST(TcaPipeFile, MalformedFilesEachWithItsMessage)
     EXPECT_THAT(d.GetMessages(), ElementsAre("File " + dir.path.string() + "/none.ev5 cannot open"));
 
     CTcaData longLine;
-    longLine.LoadPipeFile(dir.Write("long.ev5", cases[9].text));
+    longLine.LoadPipeFile(Write(dir, "long.ev5", cases[9].text));
     EXPECT_EQ(longLine.GetTestInfo()->TITLE.size(), 5000u);
     EXPECT_EQ(longLine.GetTestInfo()->TSTCOM.size(), 3000u);
 }
@@ -171,11 +165,11 @@ TEST(TcaPipeFile, LowerBeamOfVehicleZeroAndMissingSections)
     CTcaData d;
     d.EnsureLowerBeam().DETC = "kept";
     d.GetVehicles().resize(3);
-    ASSERT_TRUE(d.LoadPipeFile(dir.Write("a.ev5", test + "----- END -----")));
+    ASSERT_TRUE(d.LoadPipeFile(Write(dir, "a.ev5", test + "----- END -----")));
     ASSERT_NE(d.GetLowerBeam(), nullptr); // no LOWER BEAM section: the record stays
     EXPECT_TRUE(d.GetVehicles().empty()); // the lists are emptied whether or not their sections stand
     EXPECT_EQ(d.GetTestInfo()->TOTCRV, 4); // no INSTRUMENTATION section to count
-    ASSERT_TRUE(d.LoadPipeFile(dir.Write("b.ev5", test + "----- LOWER BEAM -----\n0" + std::string(38, '|') + "\n")));
+    ASSERT_TRUE(d.LoadPipeFile(Write(dir, "b.ev5", test + "----- LOWER BEAM -----\n0" + std::string(38, '|') + "\n")));
     EXPECT_EQ(d.GetLowerBeam(), nullptr);
 }
 
@@ -193,11 +187,11 @@ TEST(TcaPipeFile, CurveTextFilesByCurveNumber)
         text += "\n";
     }
     text += "----- END -----";
-    const std::string path = dir.Write("test.ev5", text);
-    dir.Write("test.001", "1.5\r\n2\r\n3\r\n");
-    dir.Write("other.3", "7\n8\n");
-    dir.Write("test.9", "9\n");     // no channel of that number
-    dir.Write("notes.txt", "5\n");
+    const std::string path = Write(dir, "test.ev5", text);
+    Write(dir, "test.001", "1.5\r\n2\r\n3\r\n");
+    Write(dir, "other.3", "7\n8\n");
+    Write(dir, "test.9", "9\n");     // no channel of that number
+    Write(dir, "notes.txt", "5\n");
     CTcaData d;
     ASSERT_TRUE(d.LoadPipeFile(path));
     EXPECT_THAT(d.GetInsts()[0].Samples, ElementsAre(1.5, 2.0, 3.0));

@@ -4,28 +4,22 @@
 #include "TcaImages.h"
 #include "TcaPython.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 
 using namespace yq;
 using ::testing::ElementsAre;
 
 namespace {
 
-struct STempDir {
-    std::filesystem::path path;
-    STempDir()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tca-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~STempDir() { std::filesystem::remove_all(path); }
-    std::string File(const std::string& name) const { return (path / name).string(); }
-};
+using platform::test::STempDir;
+
+// The path of a file of the name in the folder.
+std::string File(const STempDir& dir, const std::string& name) { return (dir.path / name).string(); }
 
 void FillEveryKind(CTcaData& d)
 {
@@ -81,20 +75,20 @@ TEST(TcaUDSWrite, MultiChannelBytesFollowTheLayout)
             d.EnsureTestInfo();
         const std::vector<std::uint8_t> expected = test::MultiChannelImage(d).Get();
         CTcaUDS writer;
-        ASSERT_EQ(writer.WriteTcaUDSFile(d, dir.File("t.uds")), "");
-        EXPECT_EQ(Read(dir.File("t.uds")), expected);
+        ASSERT_EQ(writer.WriteTcaUDSFile(d, File(dir, "t.uds")), "");
+        EXPECT_EQ(Read(File(dir, "t.uds")), expected);
         EXPECT_EQ(writer.GetFileId(), "TCAUDS2018v2");
         EXPECT_TRUE(writer.GetImage().empty());
-        ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, dir.File("again.uds")), "");
-        EXPECT_EQ(Read(dir.File("again.uds")), expected); // writing twice gives the same file
+        ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "again.uds")), "");
+        EXPECT_EQ(Read(File(dir, "again.uds")), expected); // writing twice gives the same file
     }
     // A test of nothing but its test record: header, test block, five zero counts, "#END".
     CTcaData empty;
     empty.EnsureTestInfo();
     CTcaUDS writer;
-    writer.WriteTcaUDSFile(empty, dir.File("empty.uds"));
+    writer.WriteTcaUDSFile(empty, File(dir, "empty.uds"));
     EXPECT_THAT(writer.GetOffsetTable(), ElementsAre(23, 59, 150, 154, 158, 162, 166, 170, 0));
-    EXPECT_EQ(Read(dir.File("empty.uds")).size(), 174u);
+    EXPECT_EQ(Read(File(dir, "empty.uds")).size(), 174u);
 }
 
 TEST(TcaUDSWrite, RoundTripThroughTheReaders)
@@ -102,10 +96,10 @@ TEST(TcaUDSWrite, RoundTripThroughTheReaders)
     CTcaData d;
     FillEveryKind(d);
     STempDir dir;
-    ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, dir.File("t.uds")), "");
+    ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "t.uds")), "");
     CTcaData back;
     std::vector<std::string> errors;
-    ASSERT_TRUE(CTcaUDS().ReadTcaUdsTestFile(dir.File("t.uds"), back, errors)) << ::testing::PrintToString(errors);
+    ASSERT_TRUE(CTcaUDS().ReadTcaUdsTestFile(File(dir, "t.uds"), back, errors)) << ::testing::PrintToString(errors);
     EXPECT_EQ(back.GetTestNumber(), d.GetTestNumber());
     EXPECT_EQ(back.GetTestInfo()->TITLE, d.GetTestInfo()->TITLE);
     EXPECT_EQ(back.GetTestInfo()->TEMP, d.GetTestInfo()->TEMP);
@@ -134,7 +128,7 @@ TEST(TcaUDSWrite, RoundTripThroughTheReaders)
     FillEveryKind(records);
     for (CTcaInstInfo& c : records.GetInsts())
         c.Samples.clear();
-    ASSERT_TRUE(CTcaUDS().ReadTcaUdsFile(dir.File("t.uds"), records, errors));
+    ASSERT_TRUE(CTcaUDS().ReadTcaUdsFile(File(dir, "t.uds"), records, errors));
     EXPECT_EQ(records.GetInsts()[0].Samples, d.GetInsts()[0].Samples);
 }
 
@@ -154,10 +148,10 @@ TEST(TcaUDSWrite, SingleChannelFilesPerChannel)
     writer.WriteChannelFiles(d, dir.path.string());
     std::vector<std::string> paths;
     for (const CTcaInstInfo& c : d.GetInsts()) {
-        const std::vector<std::uint8_t> bytes = Read(dir.File(c.SIGNALNAME));
+        const std::vector<std::uint8_t> bytes = Read(File(dir, c.SIGNALNAME));
         EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 14), "TCAUDS2018IEEE"); // the 10-byte id
         EXPECT_EQ(std::string(bytes.begin() + 57, bytes.begin() + 67), "#TESTINFO ");
-        paths.push_back(dir.File(c.SIGNALNAME));
+        paths.push_back(File(dir, c.SIGNALNAME));
     }
     std::vector<int> table;
     writer.ComputeChannelFileLayout(d, table, 2);
@@ -170,7 +164,7 @@ TEST(TcaUDSWrite, SingleChannelFilesPerChannel)
     EXPECT_THAT(back.GetInsts()[1].Samples, ElementsAre(9.0, 8.0, 7.0));
     EXPECT_EQ(back.GetVehicles().size(), 1u); // the channels' vehicle 1; the third file has none
 
-    EXPECT_EQ(writer.WriteChannelFile(d, 5, dir.File("x.uds")), "INST index out of range");
+    EXPECT_EQ(writer.WriteChannelFile(d, 5, File(dir, "x.uds")), "INST index out of range");
 }
 
 TEST(TcaUDSWrite, RefusalsLeaveNoFile)
@@ -178,17 +172,17 @@ TEST(TcaUDSWrite, RefusalsLeaveNoFile)
     STempDir dir;
     CTcaData noTest;
     noTest.GetInsts().resize(1);
-    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(noTest, dir.File("a.uds")), "The test has no test record");
+    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(noTest, File(dir, "a.uds")), "The test has no test record");
     CTcaData d;
     test::FillWorkedExample(d);
-    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, dir.File("none/a.uds")), "Couldn't open tca-uds output file");
+    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "none/a.uds")), "Couldn't open tca-uds output file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 0);
 
     // A write that fails at its end (a folder stands where the file goes) is reported and leaves nothing behind.
-    std::filesystem::create_directory(dir.File("taken.uds"));
-    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, dir.File("taken.uds")), "Couldn't open tca-uds output file");
+    std::filesystem::create_directory(File(dir, "taken.uds"));
+    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "taken.uds")), "Couldn't open tca-uds output file");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
-    EXPECT_TRUE(std::filesystem::is_empty(dir.File("taken.uds")));
+    EXPECT_TRUE(std::filesystem::is_empty(File(dir, "taken.uds")));
 }
 
 TEST(TcaUDSWrite, WidthListBlocksOnBytes)
@@ -244,8 +238,8 @@ TEST(TcaUDSWrite, AnIndependentReaderAgreesFieldByField)
     CTcaData d;
     test::FillWorkedExample(d);
     STempDir dir;
-    ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, dir.File("t.uds")), "");
-    const auto fields = test::ReadWithPython(dir.File("t.uds"));
+    ASSERT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "t.uds")), "");
+    const auto fields = test::ReadWithPython(File(dir, "t.uds"));
     if (fields.empty())
         GTEST_SKIP() << "no python3, or no source folder";
     const CTcaInstInfo& c = d.GetInsts()[0];
