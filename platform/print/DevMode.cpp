@@ -3,6 +3,7 @@
 
 #include "platform/base/Cp1252.h"
 
+#include <QPrinterInfo>
 #include <QStandardPaths>
 
 #include <cmath>
@@ -14,6 +15,20 @@ namespace {
 
 std::mutex g_mutex;
 DEVMODE g_defaults;
+bool g_defaultsSet = false;
+
+// At first the system's default printer, or the PDF printer when it has none.
+void FirstDefaults()
+{
+    if (g_defaultsSet)
+        return;
+    g_defaultsSet = true;
+    const QString printer = QPrinterInfo::defaultPrinterName();
+    if (!printer.isEmpty()) {
+        g_defaults.dmDeviceName = printer.toStdString();
+        g_defaults.format = EPrintFormat::Printer;
+    }
+}
 std::filesystem::path g_printFolder;
 
 } // namespace
@@ -28,6 +43,14 @@ void PaperInches(short paperSize, double& width, double& height)
     case DMPAPER_A4:
         width = 210.0 / 25.4;
         height = 297.0 / 25.4;
+        break;
+    case DMPAPER_A3:
+        width = 297.0 / 25.4;
+        height = 420.0 / 25.4;
+        break;
+    case DMPAPER_TABLOID:
+        width = 11.0;
+        height = 17.0;
         break;
     default:
         width = 8.5;
@@ -58,6 +81,7 @@ CDeviceCaps PrinterCaps(const DEVMODE& mode)
 bool GetPrinterDeviceDefaults(DEVMODE& mode)
 {
     std::lock_guard lock(g_mutex);
+    FirstDefaults();
     mode = g_defaults;
     return true;
 }
@@ -66,6 +90,7 @@ void SetPrinterDeviceDefaults(const DEVMODE& mode)
 {
     std::lock_guard lock(g_mutex);
     g_defaults = mode;
+    g_defaultsSet = true;
 }
 
 std::filesystem::path GetPrintFolder()

@@ -21,9 +21,10 @@ struct CDeviceCaps {
     int physicalOffsetY{0};
 };
 
-// The suite's printer writes every job to a file: a PDF document, or one PNG
-// picture a page (for pictures of pages at a fixed resolution).
-enum class EPrintFormat { Pdf, Png };
+// Where a job goes: a PDF document (the suite's own printer, always there), one
+// PNG picture a page (pictures of pages at a fixed resolution), or a printer of
+// the system, named by dmDeviceName.
+enum class EPrintFormat { Pdf, Png, Printer };
 
 inline constexpr const char* kPdfPrinterName = "Print to PDF";
 
@@ -35,6 +36,7 @@ struct DEVMODE {
     short dmOrientation{DMORIENT_PORTRAIT};
     short dmPaperSize{DMPAPER_LETTER};
     short dmCopies{1};
+    bool dmCollate{true};
     short dmPrintQuality{600}; // pixels an inch, both ways
     double marginInches{0.25};
     EPrintFormat format{EPrintFormat::Pdf};
@@ -50,8 +52,9 @@ void PaperInches(short paperSize, double& width, double& height);
 CDeviceCaps PrinterCaps(const DEVMODE& mode);
 
 // The application's printer choice: what Print Setup chose and what a job
-// without a dialog prints with. It starts as the PDF printer, portrait Letter
-// at 600 pixels an inch, writing to the print folder. Safe from any thread.
+// without a dialog prints with. It starts as the system's default printer, or
+// without one the PDF printer writing to the print folder; portrait Letter at
+// 600 pixels an inch. Safe from any thread.
 bool GetPrinterDeviceDefaults(DEVMODE& mode);
 void SetPrinterDeviceDefaults(const DEVMODE& mode);
 

@@ -131,7 +131,9 @@ inline constexpr int SP_ERROR = -1;
 inline constexpr short DMORIENT_PORTRAIT = 1;
 inline constexpr short DMORIENT_LANDSCAPE = 2;
 inline constexpr short DMPAPER_LETTER = 1;
+inline constexpr short DMPAPER_TABLOID = 3;
 inline constexpr short DMPAPER_LEGAL = 5;
+inline constexpr short DMPAPER_A3 = 8;
 inline constexpr short DMPAPER_A4 = 9;
 
 } // namespace platform::print

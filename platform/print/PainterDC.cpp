@@ -6,18 +6,29 @@
 namespace platform::print {
 
 CPainterDC::CPainterDC(QPainter& painter, const CDeviceCaps& caps, const QTransform& toOutput, bool printing)
-    : CDC(caps), m_painter(painter), m_toOutput(toOutput)
+    : CDC(caps), m_painter(&painter), m_toOutput(toOutput)
+{
+    m_bPrinting = printing;
+}
+
+CPainterDC::CPainterDC(const CDeviceCaps& caps, bool printing) : CDC(caps)
 {
     m_bPrinting = printing;
 }
 
 CPainterDC::~CPainterDC() = default;
 
+void CPainterDC::SetOutput(QPainter* painter, const QTransform& toOutput)
+{
+    m_painter = painter;
+    m_toOutput = toOutput;
+}
+
 QPainter* CPainterDC::OutputPainter()
 {
-    if (!m_painter.isActive())
+    if (m_painter == nullptr || !m_painter->isActive())
         return nullptr;
-    return &m_painter;
+    return m_painter;
 }
 
 QTransform CPainterDC::OutputTransform() const

@@ -9,6 +9,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTransform>
 
 #include <atomic>
@@ -23,10 +25,22 @@ std::atomic<int> g_jobNumber{0};
 QPageLayout PageLayout(const DEVMODE& mode)
 {
     QPageSize::PageSizeId id = QPageSize::Letter;
-    if (mode.dmPaperSize == DMPAPER_LEGAL)
+    switch (mode.dmPaperSize) {
+    case DMPAPER_LEGAL:
         id = QPageSize::Legal;
-    else if (mode.dmPaperSize == DMPAPER_A4)
+        break;
+    case DMPAPER_A4:
         id = QPageSize::A4;
+        break;
+    case DMPAPER_A3:
+        id = QPageSize::A3;
+        break;
+    case DMPAPER_TABLOID:
+        id = QPageSize::Tabloid;
+        break;
+    default:
+        break;
+    }
     const double m = std::max(0.0, mode.marginInches);
     return QPageLayout(QPageSize(id),
                        mode.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
@@ -60,10 +74,15 @@ CPrinterDC::~CPrinterDC()
 
 void CPrinterDC::Discard()
 {
+    // A job for a printer that does not end well is taken back before the painting ends, which would send it.
+    if (m_printer != nullptr && m_inDoc && m_printer->printerState() == QPrinter::Active)
+        m_printer->abort();
     if (m_painter != nullptr && m_painter->isActive())
         m_painter->end();
     m_painter.reset();
+    m_paged = nullptr;
     m_pdf.reset();
+    m_printer.reset();
     m_buffer.reset();
     m_pngs.clear();
     m_image = QImage();
@@ -90,6 +109,26 @@ int CPrinterDC::DoStartDoc(const DOCINFO& info)
     if (m_inDoc)
         return SP_ERROR;
     m_documentName = info.lpszDocName;
+    m_files.clear();
+    m_pageCount = 0;
+    if (m_mode.format == EPrintFormat::Printer) {
+        if (!QPrinterInfo::availablePrinterNames().contains(ToQ(m_mode.dmDeviceName))) {
+            SetPrintError("The printer " + m_mode.dmDeviceName + " is not there");
+            return SP_ERROR;
+        }
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::NativeFormat);
+        m_printer->setPrinterName(ToQ(m_mode.dmDeviceName));
+        m_printer->setResolution(GetCaps().logPixelsX);
+        m_printer->setPageLayout(PageLayout(m_mode));
+        m_printer->setDocName(ToQ(m_documentName));
+        m_printer->setCopyCount(std::max<int>(1, m_mode.dmCopies));
+        m_printer->setCollateCopies(m_mode.dmCollate);
+        m_paged = m_printer.get();
+        SetPrintError({});
+        m_inDoc = true;
+        return ++g_jobNumber;
+    }
     m_output = !info.lpszOutput.empty() ? std::filesystem::path(Cp1252ToUtf8(info.lpszOutput))
                                         : PrintOutputFile(m_mode, info.lpszDocName);
     // The print folder is made when it is missing; a folder the job names itself must be there.
@@ -107,8 +146,6 @@ int CPrinterDC::DoStartDoc(const DOCINFO& info)
             return SP_ERROR;
         }
     }
-    m_files.clear();
-    m_pageCount = 0;
     if (m_mode.format == EPrintFormat::Pdf) {
         m_buffer = std::make_unique<QBuffer>();
         m_buffer->open(QIODevice::WriteOnly);
@@ -117,6 +154,7 @@ int CPrinterDC::DoStartDoc(const DOCINFO& info)
         m_pdf->setPageLayout(PageLayout(m_mode));
         m_pdf->setTitle(ToQ(m_documentName));
         m_pdf->setCreator(QStringLiteral("ZORVA"));
+        m_paged = m_pdf.get();
     }
     SetPrintError({});
     m_inDoc = true;
@@ -127,16 +165,16 @@ int CPrinterDC::DoStartPage()
 {
     if (!m_inDoc || m_inPage)
         return SP_ERROR;
-    if (m_mode.format == EPrintFormat::Pdf) {
+    if (m_paged != nullptr) {
         if (m_painter == nullptr) {
             m_painter = std::make_unique<QPainter>();
-            if (!m_painter->begin(m_pdf.get())) {
-                SetPrintError("The PDF document cannot be started");
+            if (!m_painter->begin(m_paged)) {
+                SetPrintError("The print job cannot be started");
                 m_painter.reset();
                 return SP_ERROR;
             }
-        } else if (!m_pdf->newPage()) {
-            SetPrintError("The PDF document cannot take another page");
+        } else if (!m_paged->newPage()) {
+            SetPrintError("The print job cannot take another page");
             return SP_ERROR;
         }
     } else {
@@ -184,7 +222,14 @@ int CPrinterDC::DoEndDoc()
     }
     try {
         std::vector<std::filesystem::path> files;
-        if (m_mode.format == EPrintFormat::Pdf) {
+        if (m_mode.format == EPrintFormat::Printer) {
+            // Ending the painting sends the job to the printer.
+            if (m_painter != nullptr && !m_painter->end()) {
+                SetPrintError("The printer " + m_mode.dmDeviceName + " did not take the job");
+                Discard();
+                return SP_ERROR;
+            }
+        } else if (m_mode.format == EPrintFormat::Pdf) {
             if (m_painter != nullptr) {
                 m_painter->end();
                 const QByteArray& pdf = m_buffer->data();
@@ -227,8 +272,8 @@ bool CPrinterDC::DoResetDC(const DEVMODE& mode)
         m_mode = mode;
     }
     SetCaps(PrinterCaps(m_mode));
-    if (m_pdf != nullptr)
-        m_pdf->setPageLayout(PageLayout(m_mode));
+    if (m_paged != nullptr)
+        m_paged->setPageLayout(PageLayout(m_mode));
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The printer device: print jobs page by page into a PDF file, or into one PNG picture a page.
+// The printer device: print jobs page by page into a PDF file, one PNG picture a page, or a printer of the system.
 #pragma once
 
 #include "platform/print/DC.h"
@@ -12,7 +12,9 @@
 #include <vector>
 
 class QBuffer;
+class QPagedPaintDevice;
 class QPdfWriter;
+class QPrinter;
 
 namespace platform::print {
 
@@ -23,7 +25,8 @@ namespace platform::print {
 // the job's file through a temporary file renamed over the target, so an
 // aborted or failed job leaves no file and no file is ever half written.
 // Drawing outside a page draws nothing. A job's file goes into a folder that
-// must exist, except the print folder, which is made when it is missing. A device may print any number of jobs,
+// must exist, except the print folder, which is made when it is missing. A job
+// for a printer of the system goes to it when EndDoc ends the job. A device may print any number of jobs,
 // one after the other; one destroyed in a job aborts it. The device belongs to
 // the thread that prints with it (a worker thread may have one of its own).
 class CPrinterDC : public CDC {
@@ -61,6 +64,9 @@ private:
     // PDF: one writer for the job, its pages painted in turn.
     std::unique_ptr<QBuffer> m_buffer;
     std::unique_ptr<QPdfWriter> m_pdf;
+    // A printer of the system.
+    std::unique_ptr<QPrinter> m_printer;
+    QPagedPaintDevice* m_paged{nullptr}; // the PDF writer or the printer
     // PNG: the page being drawn, and the pictures of the finished pages.
     QImage m_image;
     std::vector<QByteArray> m_pngs;

@@ -196,6 +196,13 @@ TEST_F(PrintJobTest, AFailedWriteIsAnError)
     EXPECT_EQ(missing.StartDoc("Missing"), SP_ERROR);
     EXPECT_NE(missing.GetPrintError().find("does not exist"), std::string::npos) << missing.GetPrintError();
     EXPECT_FALSE(std::filesystem::exists(dir.path / "no-such-folder"));
+    // A printer of the system that is not there.
+    DEVMODE absent;
+    absent.format = EPrintFormat::Printer;
+    absent.dmDeviceName = "No Such Printer";
+    CPrinterDC nowhere(absent);
+    EXPECT_EQ(nowhere.StartDoc("Nowhere"), SP_ERROR);
+    EXPECT_NE(nowhere.GetPrintError().find("No Such Printer is not there"), std::string::npos) << nowhere.GetPrintError();
     // The job's folder is a file: the job cannot start.
     platform::WriteFileAtomic(dir.path / "taken", "x");
     CPrinterDC blocked(Pdf(dir.path / "taken" / "report.pdf"));
