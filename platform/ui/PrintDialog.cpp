@@ -16,8 +16,8 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <charconv>
-#include <optional>
 #include <system_error>
 
 namespace platform::ui {
@@ -90,7 +90,6 @@ const DialogTemplate kSetupTemplate{
     },
 };
 
-std::optional<CPrinterSettings> g_default;
 
 fs::path DefaultPdfFile()
 {
@@ -134,19 +133,84 @@ std::vector<std::string> GetPrinterNames()
     return names;
 }
 
+platform::print::DEVMODE ToDevMode(const CPrinterSettings& settings, const platform::print::DEVMODE& base)
+{
+    namespace print = platform::print;
+    print::DEVMODE mode = base;
+    if (settings.PrintsToPdf()) {
+        mode.dmDeviceName = print::kPdfPrinterName;
+        if (mode.format == print::EPrintFormat::Printer)
+            mode.format = print::EPrintFormat::Pdf;
+    } else {
+        mode.dmDeviceName = settings.printerName;
+        mode.format = print::EPrintFormat::Printer;
+    }
+    mode.output = settings.pdfFile;
+    mode.dmOrientation = settings.landscape ? print::DMORIENT_LANDSCAPE : print::DMORIENT_PORTRAIT;
+    switch (settings.paper) {
+    case EPaperSize::Legal:
+        mode.dmPaperSize = print::DMPAPER_LEGAL;
+        break;
+    case EPaperSize::A4:
+        mode.dmPaperSize = print::DMPAPER_A4;
+        break;
+    case EPaperSize::A3:
+        mode.dmPaperSize = print::DMPAPER_A3;
+        break;
+    case EPaperSize::Tabloid:
+        mode.dmPaperSize = print::DMPAPER_TABLOID;
+        break;
+    default:
+        mode.dmPaperSize = print::DMPAPER_LETTER;
+        break;
+    }
+    mode.dmCopies = static_cast<short>(std::clamp(settings.copies, 1, 9999));
+    mode.dmCollate = settings.collate;
+    return mode;
+}
+
+CPrinterSettings FromDevMode(const platform::print::DEVMODE& mode)
+{
+    namespace print = platform::print;
+    CPrinterSettings settings;
+    if (mode.format == print::EPrintFormat::Printer)
+        settings.printerName = mode.dmDeviceName;
+    settings.pdfFile = mode.output.empty() ? DefaultPdfFile() : mode.output;
+    settings.landscape = mode.dmOrientation == print::DMORIENT_LANDSCAPE;
+    switch (mode.dmPaperSize) {
+    case print::DMPAPER_LEGAL:
+        settings.paper = EPaperSize::Legal;
+        break;
+    case print::DMPAPER_A4:
+        settings.paper = EPaperSize::A4;
+        break;
+    case print::DMPAPER_A3:
+        settings.paper = EPaperSize::A3;
+        break;
+    case print::DMPAPER_TABLOID:
+        settings.paper = EPaperSize::Tabloid;
+        break;
+    default:
+        settings.paper = EPaperSize::Letter;
+        break;
+    }
+    settings.copies = std::max<int>(1, mode.dmCopies);
+    settings.collate = mode.dmCollate;
+    return settings;
+}
+
 CPrinterSettings GetDefaultPrinterSettings()
 {
-    if (g_default)
-        return *g_default;
-    CPrinterSettings settings;
-    settings.printerName = FromQString(QPrinterInfo::defaultPrinterName());
-    settings.pdfFile = DefaultPdfFile();
-    return settings;
+    platform::print::DEVMODE mode;
+    platform::print::GetPrinterDeviceDefaults(mode);
+    return FromDevMode(mode);
 }
 
 void SetDefaultPrinterSettings(const CPrinterSettings& settings)
 {
-    g_default = settings;
+    platform::print::DEVMODE base;
+    platform::print::GetPrinterDeviceDefaults(base);
+    platform::print::SetPrinterDeviceDefaults(ToDevMode(settings, base));
 }
 
 CPrintDialog::CPrintDialog(bool printSetupOnly, unsigned flags, CWnd* parent)
@@ -367,6 +431,16 @@ int CPrintDialog::GetFromPage() const
 int CPrintDialog::GetToPage() const
 {
     return PrintRange() ? m_pd.nToPage : -1;
+}
+
+platform::print::DEVMODE CPrintDialog::GetDevMode() const
+{
+    platform::print::DEVMODE base;
+    platform::print::GetPrinterDeviceDefaults(base);
+    platform::print::DEVMODE mode = ToDevMode(m_settings, base);
+    if ((m_pd.Flags & PD_USEDEVMODECOPIES) == 0)
+        mode.dmCopies = static_cast<short>(std::clamp(m_pd.nCopies, 1, 9999));
+    return mode;
 }
 
 std::unique_ptr<QPrinter> CPrintDialog::CreatePrinter() const

@@ -1,6 +1,7 @@
 // Print and print setup windows: dialogs of the layer's own (so the modal hook drives them) that choose a printer, or a PDF file as the printer, and its settings.
 #pragma once
 
+#include "platform/print/DevMode.h"
 #include "platform/ui/Dialog.h"
 
 #include <filesystem>
@@ -62,11 +63,19 @@ struct CPrinterSettings {
     friend bool operator==(const CPrinterSettings&, const CPrinterSettings&) = default;
 };
 
+// The settings as the print layer's printer device takes them, on the
+// resolution and margins of `base`; and back (a PDF file of none is the
+// default one).
+platform::print::DEVMODE ToDevMode(const CPrinterSettings& settings, const platform::print::DEVMODE& base = {});
+CPrinterSettings FromDevMode(const platform::print::DEVMODE& mode);
+
 // The printers of the system (through CUPS); empty when it has none.
 std::vector<std::string> GetPrinterNames();
 // The application's printer: what print setup or a print window chose last;
 // at first the system's default printer, or, without one, a PDF file named
-// after the program in the user's documents folder.
+// after the program in the user's documents folder. It is the print layer's
+// printer choice (platform::print::GetPrinterDeviceDefaults), so print jobs of
+// any thread print with it.
 CPrinterSettings GetDefaultPrinterSettings();
 void SetDefaultPrinterSettings(const CPrinterSettings& settings);
 
@@ -115,6 +124,8 @@ public:
     void SetSettings(const CPrinterSettings& settings) { m_settings = settings; }
     // A printer set up as chosen, the page range included.
     std::unique_ptr<QPrinter> CreatePrinter() const;
+    // The chosen printer as the print layer's printer device takes it.
+    platform::print::DEVMODE GetDevMode() const;
 
 protected:
     bool OnInitDialog() override;

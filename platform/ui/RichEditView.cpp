@@ -1,7 +1,9 @@
 // The rich-text view over QTextEdit.
 #include "platform/ui/RichEditView.h"
 
+#include "platform/print/RichTextPrinter.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/PrintInfo.h"
 #include "platform/ui/Text.h"
 
 #include <QTextCursor>
@@ -95,8 +97,30 @@ CRichEditView::CRichEditView()
     AddCommand(ID_EDIT_SELECT_ALL, [this] { m_control.SelectAll(); });
 }
 
+CRichEditView::~CRichEditView() = default;
+
 void CRichEditView::OnUpdate(CView*, LPARAM, CObject*)
 {
+}
+
+void CRichEditView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    QTextDocument* document = m_control.GetDocument();
+    if (document == nullptr)
+        return;
+    m_printer = std::make_unique<platform::print::CRichTextPrinter>(*document, m_margins);
+    pInfo->SetMaxPage(static_cast<unsigned>(m_printer->Paginate(*pDC)));
+}
+
+void CRichEditView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (m_printer != nullptr)
+        m_printer->PrintPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
+}
+
+void CRichEditView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    m_printer.reset();
 }
 
 QWidget* CRichEditView::CreateViewWidget(QWidget* parent)

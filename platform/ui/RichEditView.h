@@ -3,10 +3,15 @@
 
 #include "platform/ui/View.h"
 
+#include <memory>
 #include <string>
 
 class QTextDocument;
 class QTextEdit;
+
+namespace platform::print {
+class CRichTextPrinter;
+}
 
 namespace platform::ui {
 
@@ -48,17 +53,23 @@ private:
 };
 
 // ES_READONLY in the style (PreCreateWindow) makes the text read-only. The
-// view handles Copy (57634) and Select All (57642). The print margins, in
-// twips, are for the print layer, which prints the control's text.
+// view handles Copy (57634) and Select All (57642). It prints and previews the
+// control's text in pages between the print margins, twips from the paper's
+// edges: OnBeginPrinting lays the text out on the printer and sets the last
+// page, OnPrint prints the page.
 class CRichEditView : public CView {
 public:
     CRichEditView();
+    ~CRichEditView() override;
 
     CRichEditCtrl& GetRichEditCtrl() { return m_control; }
     void SetMargins(const CRect& twips) { m_margins = twips; }
     const CRect& GetMargins() const { return m_margins; }
     // Default: nothing; the control draws itself.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
 protected:
     QWidget* CreateViewWidget(QWidget* parent) override;
@@ -66,6 +77,7 @@ protected:
 private:
     CRichEditCtrl m_control;
     CRect m_margins{};
+    std::unique_ptr<platform::print::CRichTextPrinter> m_printer;
 };
 
 } // namespace platform::ui

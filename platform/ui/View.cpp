@@ -5,6 +5,9 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/WinApp.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -143,6 +146,34 @@ void CView::OnPrint(CDC* pDC, CPrintInfo*)
 
 void CView::OnEndPrinting(CDC*, CPrintInfo*)
 {
+}
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CPoint, platform::print::CPreviewView*)
+{
+    OnEndPrinting(pDC, pInfo);
+}
+
+bool CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    const unsigned min = pInfo->GetMinPage(), max = std::max(pInfo->GetMinPage(), pInfo->GetMaxPage());
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        platform::print::GetPrinterDeviceDefaults(pInfo->m_devMode);
+        pInfo->SetPageRange(min, max);
+        return true;
+    }
+    CPrintDialog dialog(false, PD_ALLPAGES | PD_USEDEVMODECOPIES | PD_NOSELECTION, AfxGetMainWnd());
+    dialog.m_pd.nMinPage = static_cast<int>(min);
+    dialog.m_pd.nMaxPage = static_cast<int>(max);
+    dialog.m_pd.nFromPage = static_cast<int>(min);
+    dialog.m_pd.nToPage = static_cast<int>(max);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    pInfo->m_devMode = dialog.GetDevMode();
+    if (dialog.PrintRange())
+        pInfo->SetPageRange(static_cast<unsigned>(dialog.GetFromPage()), static_cast<unsigned>(dialog.GetToPage()));
+    else
+        pInfo->SetPageRange(min, max);
+    return true;
 }
 
 bool CView::OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI, Notification code)

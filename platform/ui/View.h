@@ -7,7 +7,8 @@
 
 namespace platform::print {
 class CDC;
-}
+class CPreviewView;
+} // namespace platform::print
 
 namespace platform::ui {
 
@@ -53,6 +54,13 @@ public:
     virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The preview has closed (its window is gone, the main window is back).
+    // Default: OnEndPrinting.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, CPoint point, platform::print::CPreviewView* pView);
+    // For OnPreparePrinting: the print dialog (on this thread) over the page
+    // range, or for a preview or a print without the dialog the application's
+    // printer; fills the job's printer and page range. False when the user cancels.
+    bool DoPreparePrinting(CPrintInfo* pInfo);
 
     bool OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI = nullptr, Notification code = Notification::Clicked) override;
 
