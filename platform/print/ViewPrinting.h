@@ -1,0 +1,40 @@
+// The framework's printing of a view: the print commands and their loop over the view's print calls, print setup, and the print dialog for worker jobs.
+#pragma once
+
+#include "platform/print/PrintThread.h"
+
+#include <memory>
+
+namespace platform::ui {
+class CPrintDialog;
+class CView;
+class CWnd;
+} // namespace platform::ui
+
+namespace platform::print {
+
+class CPrinterDC;
+
+// Print (57607), and Print without the dialog (57608, direct): the view's
+// OnPreparePrinting (whose DoPreparePrinting shows the print dialog unless the
+// job is direct), a printer device of the chosen printer, OnBeginPrinting, the
+// document named after the view's document, then for each page of the range
+// OnPrepareDC, StartPage, OnPrint, EndPage, and OnEndPrinting; EndDoc, or
+// AbortDoc when a page failed. A job of unknown length (maximum page 0xFFFF)
+// prints its first page only, unless the view's OnPrepareDC keeps
+// m_bContinuePrinting set; OnPrepareDC may also clear it to stop. Answers
+// whether a job printed; a job that fails is told to the user, a cancelled
+// dialog ends it without a word.
+bool OnFilePrint(ui::CView& view, bool direct = false);
+
+// Print Setup (57606): the print setup window; OK makes its choice the application's printer.
+void OnFilePrintSetup(ui::CWnd* parent = nullptr);
+
+// The printer device of a print dialog's choice.
+std::unique_ptr<CPrinterDC> CreatePrinterDC(const ui::CPrintDialog& dialog);
+
+// For CPrintThread::Start: the print dialog (with these flags, over the main
+// window) on the user-interface thread; its choice goes to the worker's printer.
+CPrintThread::Chooser PrintDialogChooser(unsigned flags = 0);
+
+} // namespace platform::print
