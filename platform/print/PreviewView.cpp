@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -429,21 +430,35 @@ bool DoPrintPreview(ui::CView* printView, std::unique_ptr<CPreviewView> preview,
     }
     preview->Start(printView, &info, &dc);
 
-    // The preview takes the main window's place until it ends.
-    ui::CWinApp* app = ui::AfxGetApp();
-    ui::CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
-    QWidget* mainWidget = mainWnd != nullptr ? mainWnd->GetWidget() : nullptr;
-    const bool mainShown = mainWidget != nullptr && mainWidget->isVisible();
+    // The preview takes the main window's place until it ends, also when a view's call throws.
+    struct CPlace {
+        ui::CWinApp* app{ui::AfxGetApp()};
+        ui::CWnd* mainWnd{app != nullptr ? app->m_pMainWnd : nullptr};
+        QPointer<QWidget> mainWidget{mainWnd != nullptr ? mainWnd->GetWidget() : nullptr};
+        bool mainShown{mainWidget != nullptr && mainWidget->isVisible()};
+        bool given{false};
+        void GiveBack()
+        {
+            if (given)
+                return;
+            given = true;
+            if (app != nullptr)
+                app->m_pMainWnd = mainWnd;
+            if (mainShown && mainWidget != nullptr)
+                mainWidget->show();
+        }
+        ~CPlace() { GiveBack(); }
+    } place;
     QDialog& window = *preview->m_window;
-    if (mainShown && !mainWidget->isMaximized() && !mainWidget->isFullScreen())
-        window.setGeometry(mainWidget->geometry());
+    if (place.mainShown && !place.mainWidget->isMaximized() && !place.mainWidget->isFullScreen())
+        window.setGeometry(place.mainWidget->geometry());
     else
         window.setWindowState(Qt::WindowMaximized);
     window.resize(window.size().isEmpty() ? QSize(800, 600) : window.size());
-    if (mainShown)
-        mainWidget->hide();
-    if (app != nullptr)
-        app->m_pMainWnd = preview->m_windowWnd.get();
+    if (place.mainShown)
+        place.mainWidget->hide();
+    if (place.app != nullptr)
+        place.app->m_pMainWnd = preview->m_windowWnd.get();
 
     // Activated first, as the preview view is before its first page is drawn.
     preview->OnActivateView(true, printView, printView);
@@ -451,10 +466,7 @@ bool DoPrintPreview(ui::CView* printView, std::unique_ptr<CPreviewView> preview,
     CPreviewRun run(*preview);
     ui::RunModal(window, run);
 
-    if (app != nullptr)
-        app->m_pMainWnd = mainWnd;
-    if (mainShown && mainWidget != nullptr)
-        mainWidget->show();
+    place.GiveBack();
     printView->OnEndPrintPreview(&dc, &info, CPoint(), preview.get());
     const bool print = preview->m_print;
     preview.reset();

@@ -165,6 +165,13 @@ TEST_F(PrintViewTest, PrintFromThePreviewAndAPreviewThatCannotStart)
     m_frame->ExecuteCommand(ui::ID_FILE_PRINT_PREVIEW);
     EXPECT_EQ(told, "Command failed.");
     EXPECT_EQ(ui::CWinApp::Get()->m_pMainWnd, m_frame);
+
+    // A view that fails on its first page: no preview, and the main window is back.
+    m_view->m_refuse = false;
+    m_view->m_throw = true;
+    EXPECT_THROW(DoPrintPreview(m_view), std::logic_error);
+    EXPECT_EQ(ui::CWinApp::Get()->m_pMainWnd, m_frame);
+    EXPECT_TRUE(m_frame->IsWindowVisible());
 }
 
 // Rich text with half-inch margins, previewed and printed the same.

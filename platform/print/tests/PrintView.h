@@ -61,6 +61,7 @@ public:
     unsigned m_endAfter{0};
     bool m_refuse{false};
     bool m_landscape{false};
+    bool m_throw{false};
     std::vector<std::string> m_log;
 
     bool OnPreparePrinting(ui::CPrintInfo* pInfo) override
@@ -89,6 +90,8 @@ public:
     void OnPrint(CDC* pDC, ui::CPrintInfo* pInfo) override
     {
         m_log.push_back("print " + std::to_string(pInfo->m_nCurPage));
+        if (m_throw)
+            throw std::logic_error("Out of ink");
         DrawTestPage(*pDC, static_cast<int>(pInfo->m_nCurPage));
     }
     void OnEndPrinting(CDC*, ui::CPrintInfo*) override { m_log.push_back("end"); }
