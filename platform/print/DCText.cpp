@@ -259,7 +259,7 @@ bool CDC::GetTextMetrics(TEXTMETRIC* metrics) const
 CSize CDC::GetTextExtent(std::string_view text) const
 {
     const Realised& font = Font();
-    QString q = ToQ(text);
+    const QString q = ToQ(text);
     const int width = Round(font.metrics.horizontalAdvance(q));
     return CSize(LengthXtoLP(width), LengthYtoLP(font.device.tmHeight));
 }

@@ -1,13 +1,12 @@
 // Face names to installed families, and Qt fonts of font records at a device size.
 #include "platform/print/FontMap.h"
 
-#include "platform/base/Cp1252.h"
-
 #include <QFontMetricsF>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
