@@ -15,6 +15,8 @@ class CDC;
 // proportion when the list is wider than the page. Texts are Windows-1252; a
 // cell too wide for its column ends in "...". Pages are laid out on the device
 // they are paginated for, in its pixels, half an inch inside the printable area.
+// A view hands it its print calls: OnBeginPrinting sets the last page to
+// Paginate's answer, OnPrint prints the current page.
 class CListPrinter {
 public:
     enum class EAlign { Left, Centre, Right };
@@ -27,6 +29,9 @@ public:
     void SetTitle(std::string title, std::string subtitle = {});
     void SetColumns(std::vector<Column> columns);
     void SetLines(std::vector<std::vector<std::string>> lines);
+    const std::string& GetTitle() const { return m_title; }
+    const std::vector<Column>& GetColumns() const { return m_columns; }
+    const std::vector<std::vector<std::string>>& GetLines() const { return m_lines; }
 
     // Lays the list out on the device; answers the page count (at least 1).
     int Paginate(CDC& dc);

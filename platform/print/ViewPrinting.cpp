@@ -1,7 +1,9 @@
-// The print loop of a view, print setup, and the print dialog as the chooser of worker jobs.
+// The print loop of a view, and the print dialog as the chooser of worker jobs.
 #include "platform/print/ViewPrinting.h"
 
+#include "platform/print/ListPrinter.h"
 #include "platform/print/PrinterDC.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintDialog.h"
@@ -88,16 +90,30 @@ bool OnFilePrint(ui::CView& view, bool direct)
     return true;
 }
 
-void OnFilePrintSetup(ui::CWnd* parent)
-{
-    ui::CPrintDialog setup(true, ui::PD_ALLPAGES | ui::PD_USEDEVMODECOPIES | ui::PD_NOSELECTION,
-                           parent != nullptr ? parent : ui::AfxGetMainWnd());
-    setup.DoModal();
-}
-
 std::unique_ptr<CPrinterDC> CreatePrinterDC(const ui::CPrintDialog& dialog)
 {
     return std::make_unique<CPrinterDC>(dialog.GetDevMode());
+}
+
+void SetListPrinterContents(CListPrinter& printer, const ui::CListCtrl& list)
+{
+    std::vector<CListPrinter::Column> columns;
+    for (int c = 0; c < list.GetColumnCount(); ++c) {
+        const int format = list.GetColumnFormat(c) & (ui::LVCFMT_RIGHT | ui::LVCFMT_CENTER);
+        columns.push_back({list.GetColumnHeading(c), list.GetColumnWidth(c),
+                           format == ui::LVCFMT_CENTER  ? CListPrinter::EAlign::Centre
+                           : format == ui::LVCFMT_RIGHT ? CListPrinter::EAlign::Right
+                                                        : CListPrinter::EAlign::Left});
+    }
+    std::vector<std::vector<std::string>> lines;
+    for (int item = 0; item < list.GetItemCount(); ++item) {
+        std::vector<std::string> line;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            line.push_back(list.GetItemText(item, c));
+        lines.push_back(std::move(line));
+    }
+    printer.SetColumns(std::move(columns));
+    printer.SetLines(std::move(lines));
 }
 
 CPrintThread::Chooser PrintDialogChooser(unsigned flags)

@@ -1,4 +1,4 @@
-// The framework's printing of a view: the print commands and their loop over the view's print calls, print setup, and the print dialog for worker jobs.
+// The framework's printing of a view: the print commands and their loop over the view's print calls, and the print dialog for worker jobs.
 #pragma once
 
 #include "platform/print/PrintThread.h"
@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace platform::ui {
+class CListCtrl;
 class CPrintDialog;
 class CView;
 class CWnd;
@@ -13,6 +14,7 @@ class CWnd;
 
 namespace platform::print {
 
+class CListPrinter;
 class CPrinterDC;
 
 // Print (57607), and Print without the dialog (57608, direct): the view's
@@ -24,14 +26,15 @@ class CPrinterDC;
 // prints its first page only, unless the view's OnPrepareDC keeps
 // m_bContinuePrinting set; OnPrepareDC may also clear it to stop. Answers
 // whether a job printed; a job that fails is told to the user, a cancelled
-// dialog ends it without a word.
+// dialog ends it without a word. (Print Setup, 57606, is the application's:
+// CWinApp::OnFilePrintSetup.)
 bool OnFilePrint(ui::CView& view, bool direct = false);
-
-// Print Setup (57606): the print setup window; OK makes its choice the application's printer.
-void OnFilePrintSetup(ui::CWnd* parent = nullptr);
 
 // The printer device of a print dialog's choice.
 std::unique_ptr<CPrinterDC> CreatePrinterDC(const ui::CPrintDialog& dialog);
+
+// The columns (headings, widths, alignment) and the lines of a report list control, for its printer.
+void SetListPrinterContents(CListPrinter& printer, const ui::CListCtrl& list);
 
 // For CPrintThread::Start: the print dialog (with these flags, over the main
 // window) on the user-interface thread; its choice goes to the worker's printer.

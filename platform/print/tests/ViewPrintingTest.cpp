@@ -1,5 +1,8 @@
-// A view printed through the framework's commands: the print dialog driven by the modal hook, page ranges, jobs of unknown length, direct print to the PDF file, landscape for one job, print setup, a worker's dialog on this thread.
+// A view printed through the framework's commands: the print dialog driven by the modal hook, page ranges, jobs of unknown length, direct print to the PDF file, landscape for one job, the application's print setup, a worker's dialog on this thread.
+#include "platform/print/ListPrinter.h"
+#include "platform/print/PrinterDC.h"
 #include "platform/print/tests/PrintView.h"
+#include "platform/ui/ListCtrl.h"
 #include "platform/ui/PrintDialog.h"
 
 #include <gtest/gtest.h>
@@ -114,7 +117,7 @@ TEST_F(PrintViewTest, PrintSetupChoosesTheApplicationsPrinter)
         run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, (m_dir.path / "setup.pdf").string());
         run.Press(ui::IDOK);
     });
-    OnFilePrintSetup();
+    ui::AfxGetApp()->OnFilePrintSetup();
     DEVMODE chosen;
     GetPrinterDeviceDefaults(chosen);
     EXPECT_EQ(chosen.dmOrientation, DMORIENT_LANDSCAPE);
@@ -153,6 +156,46 @@ TEST_F(PrintViewTest, AWorkersDialogRunsOnThisThread)
 
     m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
     EXPECT_EQ(CPrintThread::Start(PrintDialogChooser(), [](CDC&) { return 0; }), nullptr);
+}
+
+// A report list control's columns and lines, printed by pages under its headings.
+TEST_F(PrintViewTest, AReportListPrintsItsColumnsAndLinesByPages)
+{
+    QWidget window;
+    ui::CListCtrl list;
+    ASSERT_TRUE(list.Create(0, platform::CRect(0, 0, 400, 300), &window, 1));
+    list.InsertColumn(0, "Test", ui::LVCFMT_LEFT, 60);
+    list.InsertColumn(1, "Fmin", ui::LVCFMT_RIGHT, 75);
+    list.InsertColumn(2, "Status", ui::LVCFMT_CENTER, 100);
+    for (int i = 0; i < 120; ++i) {
+        list.InsertItem(i, std::to_string(4000 + i));
+        list.SetItemText(i, 1, std::to_string(-1.5 * i));
+        list.SetItemText(i, 2, i % 2 == 0 ? "OK" : "Questionable");
+    }
+    CListPrinter printer;
+    printer.SetTitle("Lumbrisk");
+    SetListPrinterContents(printer, list);
+    ASSERT_EQ(printer.GetColumns().size(), 3u);
+    EXPECT_EQ(printer.GetColumns()[1].heading, "Fmin");
+    EXPECT_EQ(printer.GetColumns()[1].width, 75);
+    EXPECT_EQ(printer.GetColumns()[1].align, CListPrinter::EAlign::Right);
+    EXPECT_EQ(printer.GetColumns()[2].align, CListPrinter::EAlign::Centre);
+    ASSERT_EQ(printer.GetLines().size(), 120u);
+    EXPECT_EQ(printer.GetLines()[119], (std::vector<std::string>{"4119", list.GetItemText(119, 1), "Questionable"}));
+
+    DEVMODE mode;
+    mode.output = m_dir.path / "list.pdf";
+    CPrinterDC dc(mode);
+    const int pages = printer.Paginate(dc);
+    EXPECT_EQ(pages, (120 + printer.GetLinesPerPage() - 1) / printer.GetLinesPerPage());
+    ASSERT_GT(dc.StartDoc("Lumbrisk"), 0);
+    for (int page = 1; page <= pages; ++page) {
+        dc.StartPage();
+        printer.PrintPage(dc, page);
+        dc.EndPage();
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+    EXPECT_EQ(ReadPdfPages(m_dir.path / "list.pdf").size(), static_cast<std::size_t>(pages));
 }
 
 } // namespace
