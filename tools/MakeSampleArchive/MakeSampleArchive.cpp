@@ -6,18 +6,24 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::fprintf(stderr, "Usage: MakeSampleArchive <folder>\n"
                              "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
-                             "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/.\n");
+                             "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/,\n"
+                             "and the load-cell barrier tests 401 to 403.\n");
         return 2;
     }
     try {
         const std::filesystem::path root = argv[1];
-        for (const yq::tools::SSampleTest& test : yq::tools::WriteSampleArchive(root)) {
+        std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(root);
+        for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(root))
+            tests.push_back(std::move(test));
+        for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;
             database.SetByCode(test.database);
             std::printf("%s %d: %s, %zu channels\n  %s\n  %s\n", database.GetTitle().c_str(), test.testNumber,

@@ -162,6 +162,14 @@ std::vector<SSampleTest> WriteSampleArchive(const fs::path& root)
     return tests;
 }
 
+std::vector<SSampleTest> WriteBarrierTests(const fs::path& root)
+{
+    std::vector<SSampleTest> tests;
+    for (const int number : {401, 402, 403})
+        tests.push_back(WriteVehicleTest(root, BarrierVehicleTest(number)));
+    return tests;
+}
+
 SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCount)
 {
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));

@@ -53,6 +53,18 @@ struct SSampleTest {
 // Throws std::exception (platform::CFileError, std::logic_error) when a file cannot be written.
 std::vector<SSampleTest> WriteSampleArchive(const std::filesystem::path& root);
 
+// The load-cell barrier tests, frontal like 101 with its vehicle accelerometers
+// (VECG, STLR, STRR, ENGN), VEHTWT and CLSSPD, but without dummies, in the same layout:
+//   401 4 x 9 cells of four-character names LCA1 (bottom left) to LCD9 (top
+//       right), a force cell (NWT, XG) and a Y-moment cell (NWM, YL) each,
+//       test performer "CAL";
+//   402 4 x 8 force cells of six-character names LC0101 (bottom row) to
+//       LC0408, test performer "TRC";
+//   403 3 x 6 force cells LC0101 to LC0306, test performer "ZRV", which has no
+//       layout of its own.
+// Each cell's force rises above 10 kN shortly after time zero and falls back by 100 ms.
+std::vector<SSampleTest> WriteBarrierTests(const std::filesystem::path& root);
+
 // A frontal vehicle test like 101 with as many channels as asked (at least the
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
 SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);

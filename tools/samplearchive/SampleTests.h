@@ -60,6 +60,7 @@ std::string Sided(const char* text, int side);
 
 SSampleTest VehicleTest(int number);
 SSampleTest FrontalVehicleTest(int number, int channelCount);
+SSampleTest BarrierVehicleTest(int number);
 SSampleTest BioTest();
 SSampleTest ComTest();
 

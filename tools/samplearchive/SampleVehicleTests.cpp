@@ -5,8 +5,12 @@
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 
+#include <cmath>
+#include <cstdio>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace yq::tools {
 
@@ -25,7 +29,47 @@ struct SVehiclePlan {
     const char* barrierShaped;
     std::vector<SSeat> seats;
     std::span<const SChannelPlan> vehicleChannels;
+    std::span<const SChannelPlan> barrierChannels{};
+    const char* performer{"ZRV"};
+    const char* performerd{"ZORVA TEST CENTRE"};
 };
+
+// The cells of a load-cell barrier, named by the function of (row, column)
+// with row 0 the top row; the middle rows and columns carry most of the force.
+struct SBarrierPlan {
+    int rows;
+    int columns;
+    std::string (*name)(int row, int column);
+    bool yMoments;
+};
+
+std::vector<SChannelPlan> BarrierChannels(const SBarrierPlan& barrier)
+{
+    // The plans point at their names, which live as long as the program.
+    static std::vector<std::unique_ptr<std::string>> names;
+    std::vector<SChannelPlan> plans;
+    for (const bool moment : {false, true}) {
+        if (moment && !barrier.yMoments)
+            break;
+        for (int row = 0; row < barrier.rows; ++row) {
+            for (int column = 0; column < barrier.columns; ++column) {
+                const double middleRow = 1.0 - std::abs(row - (barrier.rows - 1) * 0.5) / barrier.rows;
+                const double middleColumn = 1.0 - std::abs(column - (barrier.columns - 1) * 0.5) / barrier.columns;
+                const double delay = 0.0004 * ((row + column) % 5);
+                names.push_back(std::make_unique<std::string>(barrier.name(row, column)));
+                const char* name = names.back()->c_str();
+                if (!moment)
+                    plans.push_back({name, "BARRIER LOAD CELL", "LC", "XG", EUnits::Newtons,
+                                     {{{0.002 + delay, 0.075, 4000.0 + 26000.0 * middleRow * middleColumn},
+                                       {0.077 + delay, 0.020, -600.0}}}});
+                else
+                    plans.push_back({name, "BARRIER LOAD CELL", "LC", "YL", EUnits::NewtonMeters,
+                                     {{{0.002 + delay, 0.075, (row < barrier.rows / 2 ? 1.0 : -1.0) * 350.0}}}});
+            }
+        }
+    }
+    return plans;
+}
 
 SVehiclePlan Plan(int number)
 {
@@ -101,7 +145,7 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
     const std::string reference = "ZR-23-" + std::to_string(n);
     test->SetTest(Record<veh::CTest>(
         n, {{"TITLE", plan.title}, {"TSTOBJ", "SAMPLE TEST OF THE ARCHIVE TOOLS"}, {"TSTDAT", Date(14, 3, 2023)},
-            {"TSTPRF", "ZRV"}, {"TSTPRFD", "ZORVA TEST CENTRE"}, {"CONNO", "ZR-2023-07"}, {"TSTREF", reference},
+            {"TSTPRF", plan.performer}, {"TSTPRFD", plan.performerd}, {"CONNO", "ZR-2023-07"}, {"TSTREF", reference},
             {"TSTTYP", "NCA"}, {"TSTTYPD", "NEW CAR ASSESSMENT"}, {"TSTCFN", plan.configuration},
             {"TSTCFND", plan.configurationd}, {"TKSURF", "CON"}, {"TKSURFD", "CONCRETE"}, {"TKCOND", "DRY"},
             {"TKCONDD", "DRY"}, {"TEMP", 21}, {"RECTYP", "ONB"}, {"RECTYPD", "ON-BOARD"}, {"LINK", "NON"},
@@ -155,8 +199,9 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
         record->SetVEHNO(1);
         record->SetSENLOC("NA");
         record->SetSENLOCD("NOT APPLICABLE");
-        record->SetINSCOM("VEHICLE " + record->GetSENATTD() + " " + record->GetAXISD());
-        if (channel.axis[0] == 'X' && plan.side == 0)
+        const bool barrier = std::string_view(channel.sentyp) == "LC";
+        record->SetINSCOM((barrier ? "BARRIER " : "VEHICLE ") + record->GetSENATTD() + " " + record->GetAXISD());
+        if (channel.axis[0] == 'X' && plan.side == 0 && !barrier)
             record->SetINIVEL(plan.speed);
         test->AddInstrumentation(record);
     };
@@ -164,12 +209,60 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
         addVehicleChannel(channel);
     for (int i = 1; i <= floorChannels; ++i)
         addVehicleChannel(FloorChannel(i));
+    for (const SChannelPlan& channel : plan.barrierChannels)
+        addVehicleChannel(channel);
     test->SetIntrusions(Intrusions(n, plan.side));
     sample.records = test;
     return sample;
 }
 
 } // namespace
+
+SSampleTest BarrierVehicleTest(int number)
+{
+    static const SBarrierPlan kFourCharacter{
+        4, 9, [](int row, int column) { return std::string{'L', 'C', static_cast<char>('D' - row), static_cast<char>('1' + column)}; },
+        true};
+    static const SBarrierPlan kKnownSix{4, 8, [](int row, int column) {
+        char name[32];
+        std::snprintf(name, sizeof name, "LC%.2d%.2d", 4 - row, column + 1);
+        return std::string(name);
+    }, false};
+    static const SBarrierPlan kUnknownSix{3, 6, [](int row, int column) {
+        char name[32];
+        std::snprintf(name, sizeof name, "LC%.2d%.2d", 3 - row, column + 1);
+        return std::string(name);
+    }, false};
+    SVehiclePlan plan = Plan(101);
+    plan.number = number;
+    plan.seats.clear();
+    static std::vector<SChannelPlan> kCells[3] = {BarrierChannels(kFourCharacter), BarrierChannels(kKnownSix),
+                                                  BarrierChannels(kUnknownSix)};
+    switch (number) {
+    case 401:
+        plan.description = "frontal into a load-cell barrier of 4 x 9 cells at 56 km/h";
+        plan.performer = "CAL";
+        plan.performerd = "CALIBRATION LABORATORY";
+        plan.barrierChannels = kCells[0];
+        break;
+    case 402:
+        plan.description = "frontal into a load-cell barrier of 4 x 8 cells of six-character names";
+        plan.performer = "TRC";
+        plan.performerd = "TRANSPORTATION RESEARCH CENTER";
+        plan.barrierChannels = kCells[1];
+        break;
+    case 403:
+        plan.description = "frontal into a load-cell barrier of 3 x 6 cells by a performer without a layout";
+        plan.barrierChannels = kCells[2];
+        break;
+    default:
+        throw std::invalid_argument("The sample archive has no barrier test " + std::to_string(number) + ".");
+    }
+    plan.title = "FRONTAL INTO A LOAD-CELL BARRIER";
+    plan.barrierShape = "LCB";
+    plan.barrierShaped = "LOAD CELL BARRIER";
+    return Build(plan, 0);
+}
 
 SSampleTest VehicleTest(int number)
 {

@@ -167,6 +167,9 @@ TEST(NSignalResample, TruncateIndexKeepsTheGridIndicesAsked)
     EXPECT_TRUE(s.IsModified());
     ASSERT_TRUE(s.TruncateIndex(0, 100));
     EXPECT_EQ(s.GetNumberOfPoints(), 101);
+    // The last point itself may end the cut.
+    ASSERT_TRUE(s.TruncateIndex(50, s.GetNLP()));
+    EXPECT_EQ(s.GetNumberOfPoints(), 51);
 
     const CNSignal base = UniformSignal(Sampled(1000, 0.001, -100, [](double t) { return t; }), 0.001, -100);
     ExpectRefused({
