@@ -134,12 +134,25 @@ const DialogTemplate kAbout{
     },
 };
 
+const DialogTemplate kQuestion{
+    IDD_QUESTION,
+    "Question",
+    {"MS Shell Dlg", 8},
+    DialogSize{260, 62},
+    {
+        {IDC_QUESTION_TEXT, ControlKind::Static, "", 0, DialogRect{7, 7, 246, 16}},
+        {IDC_QUESTION_ANSWER, ControlKind::Edit, "", style::Group, DialogRect{7, 24, 246, 14}},
+        {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{149, 43, 50, 14}},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{203, 43, 50, 14}},
+    },
+};
+
 } // namespace
 
 const DialogTemplate& CommonDialogTemplate(int id)
 {
     for (const DialogTemplate* dialogTemplate :
-         {&kConstantScale, &kFilterClass, &kResample, &kTruncate, &kSpawnPath, &kTempDir, &kAbout}) {
+         {&kConstantScale, &kFilterClass, &kResample, &kTruncate, &kSpawnPath, &kTempDir, &kAbout, &kQuestion}) {
         if (dialogTemplate->id == id)
             return *dialogTemplate;
     }

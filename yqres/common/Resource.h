@@ -5,6 +5,7 @@ namespace yqres {
 
 // Dialog templates.
 inline constexpr int IDD_ABOUT = 3011;
+inline constexpr int IDD_QUESTION = 3018;
 inline constexpr int IDD_FILTER_CLASS = 3033;
 inline constexpr int IDD_TRUNCATE = 3037;
 inline constexpr int IDD_RESAMPLE = 3038;
@@ -51,6 +52,10 @@ inline constexpr int IDC_MAX_TIME_CHECK = 1473;
 inline constexpr int IDC_MIN_TIME = 1474;
 inline constexpr int IDC_MAX_TIME = 1475;
 inline constexpr int IDC_TRUNCATE_ALL = 1476;
+
+// Question dialog.
+inline constexpr int IDC_QUESTION_TEXT = 1130;
+inline constexpr int IDC_QUESTION_ANSWER = 1131;
 
 // Spawn-path dialog.
 inline constexpr int IDC_SPAWN_PATH = 1390;
