@@ -270,4 +270,54 @@ TEST(SampleArchiveWriterTest, AFrontalTestOfManyChannels)
     EXPECT_THROW(yq::tools::WriteFrontalTest(dir.path, 902, 1000), std::invalid_argument);
 }
 
+TEST(SampleArchiveWriterTest, LoadCellBarrierTests)
+{
+    platform::test::STempDir dir;
+    const std::vector<SSampleTest> tests = yq::tools::WriteBarrierTests(dir.path);
+    ASSERT_EQ(tests.size(), 3u);
+    struct SExpected {
+        int number;
+        const char* performer;
+        std::size_t forces, moments;
+        const char* firstCell;
+    };
+    const SExpected expected[] = {{401, "CAL", 36, 36, "LCD1"}, {402, "TRC", 32, 0, "LC0401"}, {403, "ZRV", 18, 0, "LC0301"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].number);
+        auto agent = std::make_unique<yq::CDataAgentFile>();
+        ASSERT_TRUE(agent->SetInputFolder(tests[i].evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
+        ASSERT_TRUE(agent->SetOutputFolder(tests[i].udsFolder.string(), yq::CDataAgentFile::kUdsType));
+        ASSERT_TRUE(agent->SetTestNumber(expected[i].number));
+        ASSERT_TRUE(agent->LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent->GetErrorText();
+        const auto test = agent->GetVehicleTest();
+        EXPECT_EQ(test->GetTest()->GetTSTPRF(), expected[i].performer);
+        EXPECT_EQ(test->GetTest()->GetCLSSPD(), 56.0);
+        EXPECT_EQ(test->GetVehicles().front()->GetVEHTWT(), 1580);
+        std::size_t forces = 0, moments = 0, accelerometers = 0;
+        std::string first;
+        int firstCurve = 0;
+        for (const auto& record : test->GetInstrumentationList()) {
+            if (record->GetSENTYP() == "LC" && record->GetYUNITS() == "NWT") {
+                if (forces++ == 0) {
+                    first = record->GetSENATT();
+                    firstCurve = record->GetCURNO();
+                }
+            } else if (record->GetSENTYP() == "LC") {
+                EXPECT_EQ(record->GetAXIS(), "YL");
+                ++moments;
+            } else if (record->GetYUNITS() == "G'S") {
+                ++accelerometers;
+            }
+        }
+        EXPECT_EQ(forces, expected[i].forces);
+        EXPECT_EQ(moments, expected[i].moments);
+        EXPECT_EQ(accelerometers, 6u);
+        EXPECT_EQ(first, expected[i].firstCell);
+        // An outer cell still carries a few kN.
+        yq::CNSignal force;
+        ASSERT_TRUE(agent->ReadSignal(firstCurve, force)) << agent->GetErrorText();
+        EXPECT_GT(force.GetYMax(), 4000.0);
+    }
+}
+
 } // namespace
