@@ -1,0 +1,142 @@
+// The base of Nestovar's printed test reports: the test's identity, the section codes (one a page) and the page tools every report page is drawn with.
+#pragma once
+
+#include "yq/model/Database.h"
+#include "yq/model/TestNumber.h"
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPage;
+
+namespace nestovar {
+
+// A report is loaded once from a test (the kind's load operation), counts its
+// pages (AddFixedPages), builds its section list, and is then printed page by
+// page any number of times; printing changes only the page label.
+//
+// A section code is the section digit ('1' to '9', which selects the page's
+// builder) followed by an index counted from 0, written with at least two
+// digits: "100", "401", "410", and "4100" for the hundred-and-first record.
+// Positions are inches on the page: rows down from the top of the printable
+// area, columns right from its left edge. Nothing here throws.
+class CReports {
+public:
+    CReports();
+    CReports(const CReports&) = delete;
+    CReports& operator=(const CReports&) = delete;
+    virtual ~CReports();
+
+    // The text trimmed of white space at both ends, printed with "%s"; a text
+    // that trims to nothing prints with flags 0. Answers the row below it.
+    double PrintLine(const std::shared_ptr<CPage>& page, double row, double column, unsigned flags, int size,
+                     std::string_view text);
+    // "DATE: " and today's date ("07-Jan-2015") bold in the upper right corner.
+    double PrintDateStamp(const std::shared_ptr<CPage>& page);
+    // "07-JAN-2015" with English month names; empty for no date, for a date
+    // whose day, month and year are all unset, and for one that is no date.
+    static std::string FormatDate(const std::tm* date);
+    static std::string FormatDate(const std::tm& date) { return FormatDate(&date); }
+    // "FOR TEST NUMBER: 00123", else "FOR TEST REFERENCE: " and the reference,
+    // else "FOR TEST - NO TEST NUMBER"; bold, centred.
+    double PrintTestLine(const std::shared_ptr<CPage>& page, double row, double column, int size);
+    // "PAGE: " and the page label, centred at the foot of the page.
+    void PrintPageFooter(const std::shared_ptr<CPage>& page);
+    void SetPageLabel(int page);
+    // The report keeps the number (may be empty: no number chosen).
+    void SetTestNumber(const std::shared_ptr<yq::CTestNumber>& number) { m_testNumber = number; }
+    // Adds the title and end pages to the page count; answers the new count.
+    int AddFixedPages();
+    void PrintTitlePage(const std::shared_ptr<CPage>& page);
+    void PrintEndPage(const std::shared_ptr<CPage>& page);
+
+    // What the cover page shows of a test record (the three databases' test
+    // records all have these columns).
+    struct SCoverLine {
+        std::string reference; // TSTREF
+        std::string contract;  // CONNO
+        std::string performer; // TSTPRFD, else TSTPRF
+        std::string title;     // TITLE
+    };
+    template <class Record>
+    static SCoverLine CoverLineOf(const Record& test)
+    {
+        return {test.GetTSTREF(), test.GetCONNO(), Coded(test.GetTSTPRFD(), test.GetTSTPRF()), test.GetTITLE()};
+    }
+    // The cover page with the database's schema word and the table of
+    // contents; without a test record (nullptr) its row is left out.
+    void PrintCoverPage(const std::shared_ptr<CPage>& page, const SCoverLine* test);
+
+    std::shared_ptr<yq::CTestNumber> GetTestNumber() const { return m_testNumber; }
+    std::shared_ptr<yq::CDatabase> GetDatabase() const { return m_database; }
+    int GetPageCount() const { return m_pageCount; }
+    const std::string& GetTestReference() const { return m_testReference; }
+    const std::vector<std::string>& GetSectionCodes() const { return m_sectionCodes; }
+    const std::string& GetPageLabel() const { return m_pageLabel; }
+
+    // The code of a section digit and an index: "409", "410".
+    static std::string SectionCode(char digit, int index);
+    // Pages of n records at perPage a page: ceil(n / perPage), 0 for none.
+    static int PagesFor(int n, int perPage);
+    // The description, else (when it is empty or blank) the code.
+    static std::string Coded(const std::string& description, const std::string& code);
+    // A whole number as decimal text; a real number with two decimals.
+    static std::string Whole(int value);
+    static std::string Real(double value);
+
+    // Positions shared by the pages.
+    static constexpr double kRuleRight = 8.5;
+    static constexpr double kFrameRight = 8.0;
+
+protected:
+    // A section of the list: its digit and index. An index of -1 stands for
+    // a code whose index part is no decimal number.
+    struct SSection {
+        char digit{0};
+        int index{-1};
+    };
+    // The section printed on page p (from 1), or false for a page outside the
+    // list (which prints nothing). Sets the page label to p when found.
+    bool SectionOfPage(int page, SSection& section);
+    void ClearSections() { m_sectionCodes.clear(); }
+    void AddSectionCode(const std::string& code) { m_sectionCodes.push_back(code); }
+    void AddSectionCodes(char digit, int count);
+    void AddPages(int pages) { m_pageCount += pages; }
+    void SetTestReference(const std::string& reference) { m_testReference = reference; }
+
+    // The date stamp, the page title 0.15 below it (bold, centred, 14 pt) and,
+    // unless leaving it out, the test line in 14 pt; answers the row below.
+    double PrintPageHead(const std::shared_ptr<CPage>& page, std::string_view title, bool testLine = true);
+    // A rule across the page at the row, pen width 1, solid.
+    static void PrintRule(const std::shared_ptr<CPage>& page, double row);
+    // A text that wraps (or, on one line, is cut) at the right edge given,
+    // in inches, rather than at the page's; the page's edge is kept.
+    double PrintCell(const std::shared_ptr<CPage>& page, double row, double column, double right, unsigned flags,
+                     int size, std::string_view text);
+    // A bold label and its underlined value on one row; answers the row below
+    // the lower of the two, so an empty value never lets the next row climb
+    // into its label.
+    double PrintField(const std::shared_ptr<CPage>& page, double row, double labelColumn, std::string_view label,
+                      double valueColumn, std::string_view value, int size = 12);
+    // As PrintField, the value 0.1 right of where the label ended.
+    double PrintFieldAfter(const std::shared_ptr<CPage>& page, double row, double labelColumn, std::string_view label,
+                           std::string_view value, int size = 12);
+    // The words of the database that the title and end pages name: "VEHICLE".
+    std::string DatabaseWord() const;
+
+    // Set by each kind's constructor from its test-type code.
+    void SetDatabaseByCode(int code);
+
+private:
+    std::shared_ptr<yq::CTestNumber> m_testNumber;
+    std::shared_ptr<yq::CDatabase> m_database;
+    int m_pageCount{0};
+    std::string m_testReference;
+    std::vector<std::string> m_sectionCodes;
+    std::string m_pageLabel;
+};
+
+} // namespace nestovar
