@@ -7,10 +7,83 @@
 #include "yq/signal/UDSNumberForms.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
 namespace yq::uds {
+
+namespace {
+
+// The data records' reals on a little-endian IEEE host, read as words: the
+// same values as ReadReals gives, in loops the compiler turns into vector
+// code (with AVX2 where the processor has it).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define YQ_VECTOR_LOOP __attribute__((target_clones("avx2", "default")))
+#else
+#define YQ_VECTOR_LOOP
+#endif
+
+template <EUDSFloatFormat File>
+inline std::uint32_t WordBits(std::uint32_t w)
+{
+    std::uint32_t bits = w;
+    if constexpr (File == EUDSFloatFormat::IeeeBig) {
+        bits = __builtin_bswap32(w);
+    } else if constexpr (File == EUDSFloatFormat::Vax) {
+        // Bytes 2, 3, 0 and 1 with the exponent one step down; tiny or unset is 0.
+        bits = std::rotr(w, 16) - (1u << 24);
+        bits &= 0u - static_cast<std::uint32_t>((w & 0x7F00u) != 0);
+    }
+    return bits & (0u - static_cast<std::uint32_t>((bits & 0x7FFFFFFFu) <= 0x7F800000u));
+}
+
+template <EUDSFloatFormat File>
+inline void ReadWords(const std::uint8_t* bytes, std::size_t count, double* out)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t w;
+        std::memcpy(&w, bytes + 4 * i, 4);
+        out[i] = std::bit_cast<float>(WordBits<File>(w));
+    }
+}
+
+YQ_VECTOR_LOOP void ReadIeeeLittleWords(const std::uint8_t* bytes, std::size_t count, double* out)
+{
+    ReadWords<EUDSFloatFormat::IeeeLittle>(bytes, count, out);
+}
+
+YQ_VECTOR_LOOP void ReadIeeeBigWords(const std::uint8_t* bytes, std::size_t count, double* out)
+{
+    ReadWords<EUDSFloatFormat::IeeeBig>(bytes, count, out);
+}
+
+YQ_VECTOR_LOOP void ReadVaxWords(const std::uint8_t* bytes, std::size_t count, double* out)
+{
+    ReadWords<EUDSFloatFormat::Vax>(bytes, count, out);
+}
+
+// The data reals in the host's form; false where no word loop serves.
+bool ReadDataWords(const std::uint8_t* bytes, std::size_t count, EUDSFloatFormat file, EUDSFloatFormat host, double* out)
+{
+    if (std::endian::native != std::endian::little || host != EUDSFloatFormat::IeeeLittle)
+        return false;
+    switch (file) {
+    case EUDSFloatFormat::IeeeLittle:
+        ReadIeeeLittleWords(bytes, count, out);
+        return true;
+    case EUDSFloatFormat::IeeeBig:
+        ReadIeeeBigWords(bytes, count, out);
+        return true;
+    case EUDSFloatFormat::Vax:
+        ReadVaxWords(bytes, count, out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 std::string FieldText(const std::uint8_t* bytes, std::size_t length)
 {
@@ -95,12 +168,12 @@ float CImageReader::Real(std::size_t position)
 void CImageReader::DataRecord(std::size_t position, std::size_t count, std::vector<double>& series)
 {
     const std::uint8_t* values = m_source.At(position + kLabel, 4 * count);
-    // Converted in a buffer that stays in the cache and appended from there: a
-    // resize would first fill the series with zeros only to overwrite them.
-    double converted[kPerRecord];
-    count = std::min(count, kPerRecord);
-    ReadReals(values, count, m_fileFloat, m_hostFloat, converted);
-    series.insert(series.end(), converted, converted + count);
+    // Converted straight into the series: the zeros of the resize stay in the
+    // cache and are overwritten there, so the samples are written out once.
+    const std::size_t at = series.size();
+    series.resize(at + count);
+    if (!ReadDataWords(values, count, m_fileFloat, m_hostFloat, series.data() + at))
+        ReadReals(values, count, m_fileFloat, m_hostFloat, series.data() + at);
 }
 
 bool CImageReader::IsLabel(std::size_t position, const char* label)

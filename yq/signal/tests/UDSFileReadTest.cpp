@@ -1,5 +1,6 @@
 // Reading UDS-1992 images built by hand: number forms, text rules, records, years and malformed files.
 #include "yq/signal/UDSFile.h"
+#include "yq/signal/UDSNumberForms.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
@@ -8,10 +9,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -243,6 +246,45 @@ TEST(UDSFileRead, WidensTwoDigitVehicle1Years)
         CUDSFile file;
         Decode(file, image);
         EXPECT_EQ(file.GetYear1(), read);
+    }
+}
+
+// The data records are read by words; every bit pattern must give what the
+// byte-wise conversion of the same four bytes gives.
+TEST(UDSFileRead, DataWordsReadAsTheirBytesConvert)
+{
+    using yq::EUDSFloatFormat;
+    std::vector<std::uint32_t> words = {0x00000000u, 0x80000000u, 0x7F800000u, 0xFF800000u, 0x7F800001u,
+                                        0x7FC00000u, 0xFFFFFFFFu, 0x00000001u, 0x00800000u, 0x00007F00u,
+                                        0x00008000u, 0x00000100u, 0x0000FF80u, 0x3F800000u, 0x12345678u};
+    std::mt19937 random(7);
+    while (words.size() < 2 * 125)
+        words.push_back(static_cast<std::uint32_t>(random()));
+    const std::pair<EForm, EUDSFloatFormat> forms[] = {
+        {EForm::Ieee, EUDSFloatFormat::IeeeLittle}, {EForm::Sun, EUDSFloatFormat::IeeeBig}, {EForm::Vax, EUDSFloatFormat::Vax}};
+    for (const auto& [form, format] : forms) {
+        SCOPED_TRACE(yq::test::FormName(form));
+        SChannel channel;
+        channel.form = form;
+        channel.nfp = 0;
+        channel.nlp = static_cast<int>(words.size()) - 1;
+        CImage image = Build(channel);
+        std::vector<std::uint8_t> bytes(4);
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            std::memcpy(bytes.data(), &words[i], 4);
+            image.Bytes(1024 + (i / 125) * 512 + 12 + (i % 125) * 4, bytes);
+        }
+        CUDSFile file;
+        Decode(file, image);
+        const yq::PointList& points = file.GetPointsRef();
+        ASSERT_EQ(points.size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            std::memcpy(bytes.data(), &words[i], 4);
+            double expected;
+            yq::uds::ReadReals(bytes.data(), 1, format, EUDSFloatFormat::IeeeLittle, &expected);
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(points[i]->GetY()), std::bit_cast<std::uint64_t>(expected))
+                << "word " << i << " " << std::hex << words[i];
+        }
     }
 }
 
