@@ -59,6 +59,17 @@ void CPrintPreviewer::SetSignal(std::shared_ptr<yq::CNSignal> signal)
     m_signal = std::move(signal);
 }
 
+bool CPrintPreviewer::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    // Preview and Print stay greyed until the report's preview and printer
+    // choice are in place; Save works.
+    for (const int id : {IDC_PREVIEW, IDC_PRINT_REPORT})
+        if (CWnd* button = GetDlgItem(id))
+            button->EnableWindow(false);
+    return true;
+}
+
 bool CPrintPreviewer::OnSetActive()
 {
     CheckDlgButton(IDC_SPEC_REPORT, 1);

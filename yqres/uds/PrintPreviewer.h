@@ -46,6 +46,7 @@ public:
     void OnSaveData();
 
 protected:
+    bool OnInitDialog() override;
     bool OnSetActive() override;
     void DoDataExchange(platform::ui::CDataExchange*) override {}
 

@@ -347,6 +347,8 @@ TEST_F(UDSDialogTest, ThePrintPreviewerResetsItsChoicesAndSavesThePoints)
         dialog.GetChildSheet().SetActivePage(4);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_SPEC_REPORT), 1);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_Y_DATA), 1);
+        EXPECT_FALSE(page.GetDlgItem(IDC_PREVIEW)->IsWindowEnabled());
+        EXPECT_TRUE(page.GetDlgItem(IDC_SAVE_DATA)->IsWindowEnabled());
         QTest::mouseClick(page.GetDlgItem(IDC_FULL_REPORT)->GetWidget(), Qt::LeftButton);
         QTest::mouseClick(page.GetDlgItem(IDC_XY_DATA)->GetWidget(), Qt::LeftButton);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_SPEC_REPORT), 0);
