@@ -475,12 +475,14 @@ bool DoPrintPreview(ui::CView* printView, std::unique_ptr<CPreviewView> preview,
     return true;
 }
 
-void OnFilePrintPreview(ui::CView& view)
+bool OnFilePrintPreview(ui::CView& view, std::unique_ptr<CPreviewView> preview)
 {
-    if (!DoPrintPreview(&view))
-        ui::AfxMessageBox(ui::CResources::Get().HasString(AFX_IDP_COMMAND_FAILURE)
-                              ? ui::CResources::Get().LoadString(AFX_IDP_COMMAND_FAILURE)
-                              : std::string("Command failed."));
+    if (DoPrintPreview(&view, std::move(preview)))
+        return true;
+    ui::AfxMessageBox(ui::CResources::Get().HasString(AFX_IDP_COMMAND_FAILURE)
+                          ? ui::CResources::Get().LoadString(AFX_IDP_COMMAND_FAILURE)
+                          : std::string("Command failed."));
+    return false;
 }
 
 } // namespace platform::print

@@ -123,7 +123,9 @@ private:
 bool DoPrintPreview(ui::CView* printView, std::unique_ptr<CPreviewView> preview = nullptr,
                     int toolbarId = AFX_IDD_PREVIEW_TOOLBAR);
 
-// The Print Preview command (57609) of a view: DoPrintPreview, and "Command failed." when it cannot start.
-void OnFilePrintPreview(ui::CView& view);
+// The Print Preview command (57609) of a view: DoPrintPreview (with the
+// preview view given, or the plain one), and "Command failed." when it cannot
+// start. Answers whether the preview ran.
+bool OnFilePrintPreview(ui::CView& view, std::unique_ptr<CPreviewView> preview = nullptr);
 
 } // namespace platform::print

@@ -13,6 +13,10 @@ namespace platform::print {
 class CDC;
 }
 
+namespace platform::ui {
+class CWnd;
+}
+
 namespace yq {
 class CNSignal;
 }
@@ -103,7 +107,21 @@ public:
     // A job over a copy of the channel and the kind as they are now.
     std::unique_ptr<CUdsReportJob> MakeJob() const;
 
+    // Prints the report here, on the user-interface thread: the print dialog
+    // (no page range, no selection, no print to file) over `parent`, then the
+    // whole job on the chosen printer. A failure is shown. Answers whether it
+    // printed (false too when the user cancelled).
+    bool Print(platform::ui::CWnd* parent = nullptr);
+    // Previews the report in place of the main window until the user closes
+    // it, on the application's printer; the preview cannot print. It shows a
+    // job of its own, so nothing of it stays behind when the sheet closes. A
+    // preview that cannot start says so and gives the main window back.
+    // Answers whether the preview ran.
+    bool Preview();
+    bool IsPreviewing() const { return m_previewing; }
+
 private:
+    bool m_previewing{false};
     std::shared_ptr<yq::CNSignal> m_signal;
     int m_kind{kSpecificationReport};
     int m_rowsPerPage{38};

@@ -7,7 +7,9 @@
 #include "platform/base/Cp1252.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/print/ViewPrinting.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintDialog.h"
 #include "yq/signal/NSignal.h"
 
 #include <exception>
@@ -59,17 +61,6 @@ void CPrintPreviewer::SetSignal(std::shared_ptr<yq::CNSignal> signal)
     m_signal = std::move(signal);
 }
 
-bool CPrintPreviewer::OnInitDialog()
-{
-    CPropertyPage::OnInitDialog();
-    // Preview and Print stay greyed until the report's preview and printer
-    // choice are in place; Save works.
-    for (const int id : {IDC_PREVIEW, IDC_PRINT_REPORT})
-        if (CWnd* button = GetDlgItem(id))
-            button->EnableWindow(false);
-    return true;
-}
-
 bool CPrintPreviewer::OnSetActive()
 {
     CheckDlgButton(IDC_SPEC_REPORT, 1);
@@ -105,14 +96,32 @@ void CPrintPreviewer::OnXYData()
 
 void CPrintPreviewer::OnPreview()
 {
+    if (m_reportKind < 0)
+        return;
+    m_report.SetReportKind(m_reportKind);
+    m_report.Preview();
 }
 
 void CPrintPreviewer::OnPrintButton()
 {
+    if (m_reportKind < 0)
+        return;
+    m_report.SetReportKind(m_reportKind);
+    m_report.Print(this);
 }
 
 void CPrintPreviewer::OnFilePrint()
 {
+    // The kind last set on the report (Spec at first); the worker prints a copy
+    // taken now. The dialog offers no choice the job would ignore.
+    StartReportPrintThread(
+        m_report,
+        platform::print::PrintDialogChooser(PD_HIDEPRINTTOFILE | PD_USEDEVMODECOPIES | PD_NOPAGENUMS |
+                                            PD_NOSELECTION),
+        [](int exitCode, const std::string& error) {
+            if (exitCode != 0)
+                AfxMessageBox("The UDS report was not printed.\n" + error, MB_OK | MB_ICONEXCLAMATION);
+        });
 }
 
 bool CPrintPreviewer::MakeFileName(std::string& extension, std::string& name) const

@@ -46,7 +46,6 @@ public:
     void OnSaveData();
 
 protected:
-    bool OnInitDialog() override;
     bool OnSetActive() override;
     void DoDataExchange(platform::ui::CDataExchange*) override {}
 

@@ -148,7 +148,7 @@ const SUdsPageLayout& UdsVehicle1Layout()
     static const SUdsPageLayout layout{
         IDD_UDS_VEHICLE1,
         "Vehicle1",
-        {245, 111},
+        {285, 111},
         2,
         60,
         {{"Vehicle 1",
@@ -170,7 +170,7 @@ const SUdsPageLayout& UdsVehicle2Layout()
     static const SUdsPageLayout layout{
         IDD_UDS_VEHICLE2,
         "Vehicle2",
-        {245, 111},
+        {285, 111},
         2,
         60,
         {{"Vehicle 2 ",
@@ -192,9 +192,9 @@ const SUdsPageLayout& UdsOccupant1Layout()
     static const SUdsPageLayout layout{
         IDD_UDS_OCCUPANT1,
         "Occupant 1",
-        {192, 103},
+        {250, 103},
         2,
-        40,
+        55,
         {{"Occupant 1 Information",
           {{IDC_UDS_OCCTYP1, "Type", Text<&F::GetOccupantType1>},
            {IDC_UDS_OCCAGE1, "Age", Int<&F::GetOccupantAge1>},
@@ -211,9 +211,9 @@ const SUdsPageLayout& UdsOccupant2Layout()
     static const SUdsPageLayout layout{
         IDD_UDS_OCCUPANT2,
         "Occupant 2",
-        {192, 103},
+        {250, 103},
         2,
-        40,
+        55,
         {{"Occupant 2 Information",
           {{IDC_UDS_OCCTYP2, "Type", Text<&F::GetOccupantType2>},
            {IDC_UDS_OCCAGE2, "Age", Int<&F::GetOccupantAge2>},

@@ -7,7 +7,12 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/print/PreviewView.h"
+#include "platform/print/PrintThread.h"
+#include "platform/print/tests/PrintTest.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/SpinButtonCtrl.h"
 #include "platform/ui/testing/UiTest.h"
 #include "yq/signal/NSignal.h"
@@ -15,6 +20,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <array>
@@ -347,8 +355,6 @@ TEST_F(UDSDialogTest, ThePrintPreviewerResetsItsChoicesAndSavesThePoints)
         dialog.GetChildSheet().SetActivePage(4);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_SPEC_REPORT), 1);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_Y_DATA), 1);
-        EXPECT_FALSE(page.GetDlgItem(IDC_PREVIEW)->IsWindowEnabled());
-        EXPECT_TRUE(page.GetDlgItem(IDC_SAVE_DATA)->IsWindowEnabled());
         QTest::mouseClick(page.GetDlgItem(IDC_FULL_REPORT)->GetWidget(), Qt::LeftButton);
         QTest::mouseClick(page.GetDlgItem(IDC_XY_DATA)->GetWidget(), Qt::LeftButton);
         EXPECT_EQ(page.IsDlgButtonChecked(IDC_SPEC_REPORT), 0);
@@ -409,6 +415,118 @@ TEST_F(UDSDialogTest, ThePrintPreviewerResetsItsChoicesAndSavesThePoints)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(m_driver.GetUnexpectedRuns().size(), 0u);
+}
+
+// A button of the preview's toolbar by its text.
+QPushButton* PreviewButton(CModalRun& run, const char* text)
+{
+    for (QPushButton* button : run.GetWindow()->findChildren<QPushButton*>())
+        if (button->text() == QString::fromLatin1(text))
+            return button;
+    return nullptr;
+}
+
+std::string PreviewStatus(CModalRun& run)
+{
+    auto* status = run.GetWindow()->findChild<QLabel*>(QStringLiteral("PreviewStatus"));
+    return status != nullptr ? status->text().toStdString() : std::string();
+}
+
+// Preview, Print and File Print of the chosen report: a full report of 191
+// points has 3 pages on every road; the preview has no Print button and gives
+// the main window back; print failures are told.
+TEST_F(UDSDialogTest, ThePrintPreviewerPreviewsAndPrintsTheChosenReport)
+{
+    using platform::print::test::ReadPdfPages;
+    platform::test::STempDir dir("udsprint");
+    auto channel = MakeChannel(1234, "1234.uds", 191);
+    CUDSDialog dialog;
+    dialog.SetSignals({channel});
+    // The program's main window, whose place the preview takes.
+    QWidget mainWidget;
+    mainWidget.setWindowTitle(QStringLiteral("Crash test data"));
+    mainWidget.setGeometry(0, 0, 1000, 760);
+    mainWidget.show();
+    CWnd mainWindow(&mainWidget);
+    CWinApp::Get()->m_pMainWnd = &mainWindow;
+    m_driver.Push([&](CModalRun& run) {
+        CPrintPreviewer& page = dialog.GetPrintPreviewer();
+        dialog.GetChildSheet().SetActivePage(4);
+        test::SavePicture(run.GetWindow(), "uds-sheet-print-preview");
+        QTest::mouseClick(page.GetDlgItem(IDC_FULL_REPORT)->GetWidget(), Qt::LeftButton);
+
+        // The preview: pages 1 to 3, no Print, Prev and Next at the ends.
+        bool previewed = false;
+        m_driver.Push([&](CModalRun& preview) {
+            previewed = true;
+            EXPECT_EQ(AfxGetMainWnd()->GetWidget(), preview.GetWindow());
+            EXPECT_FALSE(mainWidget.isVisible());
+            EXPECT_TRUE(page.GetReport().IsPreviewing());
+            QPushButton* print = PreviewButton(preview, "&Print...");
+            ASSERT_NE(print, nullptr);
+            EXPECT_TRUE(print->isHidden());
+            EXPECT_FALSE(PreviewButton(preview, "Pre&v Page")->isEnabled());
+            EXPECT_TRUE(PreviewButton(preview, "&Next Page")->isEnabled());
+            EXPECT_EQ(PreviewStatus(preview), "Page 1");
+            test::SavePicture(preview.GetWindow(), "uds-report-preview-1");
+            preview.Press(platform::print::AFX_ID_PREVIEW_NEXT);
+            test::SavePicture(preview.GetWindow(), "uds-report-preview-2");
+            preview.Press(platform::print::AFX_ID_PREVIEW_NEXT);
+            EXPECT_EQ(PreviewStatus(preview), "Page 3");
+            EXPECT_FALSE(PreviewButton(preview, "&Next Page")->isEnabled());
+            EXPECT_TRUE(PreviewButton(preview, "Pre&v Page")->isEnabled());
+            preview.Press(platform::print::AFX_ID_PREVIEW_CLOSE);
+        });
+        QTest::mouseClick(page.GetDlgItem(IDC_PREVIEW)->GetWidget(), Qt::LeftButton);
+        EXPECT_TRUE(previewed);
+        EXPECT_FALSE(page.GetReport().IsPreviewing());
+        EXPECT_EQ(AfxGetMainWnd(), &mainWindow);
+        EXPECT_TRUE(mainWidget.isVisible());
+
+        // Print: the dialog without page numbers, the job on the chosen printer; cancelled: nothing.
+        const std::filesystem::path pdf = dir.path / "full.pdf";
+        m_driver.Push([&](CModalRun& print) {
+            EXPECT_EQ(print.GetCaption(), "Print");
+            print.GetDialog()->SetDlgItemText(IDC_PRINT_PDFFILE, pdf.string());
+            print.Press(IDOK);
+        });
+        QTest::mouseClick(page.GetDlgItem(IDC_PRINT_REPORT)->GetWidget(), Qt::LeftButton);
+        EXPECT_EQ(ReadPdfPages(pdf).size(), 3u);
+        const std::filesystem::path cancelled = dir.path / "cancelled.pdf";
+        m_driver.Push([&](CModalRun& print) {
+            print.GetDialog()->SetDlgItemText(IDC_PRINT_PDFFILE, cancelled.string());
+            print.Press(IDCANCEL);
+        });
+        page.OnPrintButton();
+        EXPECT_FALSE(std::filesystem::exists(cancelled));
+
+        // A printer that cannot take the job: the user is told.
+        std::string told;
+        m_driver.Push([&](CModalRun& print) {
+            print.GetDialog()->SetDlgItemText(IDC_PRINT_PDFFILE, (dir.path / "missing" / "x.pdf").string());
+            print.Press(IDOK);
+        });
+        m_driver.Push([&](CModalRun& box) { told = box.GetText(); });
+        page.OnPrintButton();
+        EXPECT_FALSE(told.empty());
+
+        // File Print through the sheet: the dialog here, the job on a worker
+        // with the kind last set (Full) and the channel of its start.
+        const std::filesystem::path worker = dir.path / "worker.pdf";
+        m_driver.Push([&](CModalRun& print) {
+            print.GetDialog()->SetDlgItemText(IDC_PRINT_PDFFILE, worker.string());
+            print.Press(IDOK);
+        });
+        dialog.SendMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+        platform::print::CPrintThread::WaitForAll();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ReadPdfPages(worker).size(), 3u);
+        run.Press(IDC_UDS_CANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    CWinApp::Get()->m_pMainWnd = nullptr;
+    EXPECT_EQ(m_driver.GetUnexpectedRuns().size(), 0u);
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 }
 
 } // namespace
