@@ -85,6 +85,8 @@ void CYQPreviewView::OnActivateView(bool activate, ui::CView*, ui::CView*)
 {
     if (!activate)
         return;
+    if (ui::CWnd* window = GetWindow())
+        window->SetWindowText("UDSDialog Print Preview");
     ui::CWnd* print = GetToolBarButton(pp::AFX_ID_PREVIEW_PRINT);
     ui::CWnd* prev = GetToolBarButton(pp::AFX_ID_PREVIEW_PREV);
     ui::CWnd* next = GetToolBarButton(pp::AFX_ID_PREVIEW_NEXT);

@@ -30,7 +30,7 @@ private:
     std::unique_ptr<CUdsReportJob> m_job;
 };
 
-// The report's preview view: no Print button (the report prints through the
+// The report's preview view: the caption "UDSDialog Print Preview", no Print button (the report prints through the
 // page's own buttons), Prev Page and Next Page enabled off the first and the
 // last page.
 class CYQPreviewView : public platform::print::CPreviewView {

@@ -461,6 +461,7 @@ TEST_F(UDSDialogTest, ThePrintPreviewerPreviewsAndPrintsTheChosenReport)
             previewed = true;
             EXPECT_EQ(AfxGetMainWnd()->GetWidget(), preview.GetWindow());
             EXPECT_FALSE(mainWidget.isVisible());
+            EXPECT_EQ(preview.GetCaption(), "UDSDialog Print Preview");
             EXPECT_TRUE(page.GetReport().IsPreviewing());
             QPushButton* print = PreviewButton(preview, "&Print...");
             ASSERT_NE(print, nullptr);
