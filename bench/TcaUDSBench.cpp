@@ -1,6 +1,7 @@
 // Reading a multi-channel TCA UDS 2018 file of 64 channels of 10,000 samples, against reading the same bytes plainly.
 #include "platform/base/InputFile.h"
 #include "yq/tca/TcaUDS.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,21 +49,17 @@ void FillTest(yq::CTcaData& d, bool samples)
 }
 
 struct SFile {
-    fs::path folder;
+    platform::test::STempDir temporary{"tcabench"};
+    const fs::path& folder{temporary.path};
     std::string path;
     SFile()
     {
-        std::string pattern = (fs::temp_directory_path() / "tcabench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            throw std::runtime_error("no temporary folder");
-        folder = pattern;
         yq::CTcaData d;
         FillTest(d, true);
         path = (folder / d.BuildUdsFileName()).string();
         if (!yq::CTcaUDS().WriteTcaUDSFile(d, path).empty())
             throw std::runtime_error("the file could not be written");
     }
-    ~SFile() { fs::remove_all(folder); }
 };
 
 const std::string& Path()

@@ -3,6 +3,7 @@
 #include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -19,13 +20,13 @@ namespace {
 // A configuration folder of this process's own, for the profile file.
 const fs::path& ConfigFolder()
 {
+    // Removed with everything in it when the process ends.
+    static const platform::test::STempDir temporary("profile-fuzz");
     static const fs::path folder = [] {
-        std::string pattern = (fs::temp_directory_path() / "profile-fuzz-XXXXXX").string();
-        const fs::path made = ::mkdtemp(pattern.data());
+        const fs::path& made = temporary.path;
         fs::create_directories(made / "ZORVA Vazuderizuzuroz");
         ::setenv("XDG_CONFIG_HOME", made.c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", (made / "none").c_str(), 1);
-        std::atexit([] { std::error_code error; fs::remove_all(ConfigFolder(), error); });
         return made;
     }();
     return folder;

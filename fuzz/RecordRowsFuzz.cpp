@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
 #include "platform/db/Statement.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,9 +30,9 @@ namespace {
 platform::db::CConnection& Database()
 {
     static platform::db::CConnection* connection = [] {
-        std::string pattern = (fs::temp_directory_path() / "rows-fuzz-XXXXXX").string();
-        static const fs::path folder = ::mkdtemp(pattern.data());
-        std::atexit([] { std::error_code error; fs::remove_all(folder, error); });
+        // Removed with everything in it when the process ends.
+        static const platform::test::STempDir temporary("rows-fuzz");
+        const fs::path& folder = temporary.path;
         platform::db::CreateEmbeddedDatabase(folder / "db", "FUZZ", "Fuzz-pw1");
         platform::db::CServiceDirectory services;
         services.AddText("[FUZZ]\nbackend = sqlite\nlocation = db\n", folder, "fuzz");

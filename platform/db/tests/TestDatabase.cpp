@@ -40,13 +40,11 @@ std::string CTestDatabase::Unavailable(Backend backend)
 
 CTestDatabase::CTestDatabase(Backend backend) : m_backend(backend)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "yq-db-XXXXXX").string();
-    m_folder = ::mkdtemp(pattern.data());
     if (backend == Backend::Sqlite) {
-        CreateEmbeddedDatabase(m_folder / "db", kAdminUser, kAdminPassword);
+        CreateEmbeddedDatabase(m_folder.path / "db", kAdminUser, kAdminPassword);
         m_services.AddText("[TESTDB]\nbackend = sqlite\nlocation = db\n"
                            "[NOWHERE]\nbackend = sqlite\nlocation = missing\n",
-                           m_folder, "test services");
+                           m_folder.path, "test services");
         Logon(m_admin, kAdminUser, kAdminPassword);
         return;
     }
@@ -61,7 +59,7 @@ CTestDatabase::CTestDatabase(Backend backend) : m_backend(backend)
     m_services.AddText("[PGADMIN]\nbackend = postgresql\n" + server + "dbname = postgres\n"
                        "[TESTDB]\nbackend = postgresql\n" + server + "dbname = " + m_database + "\n"
                        "[NOWHERE]\nbackend = postgresql\nhost = 127.0.0.1\nport = 1\ndbname = none\n",
-                       m_folder, "test services");
+                       m_folder.path, "test services");
     CConnection server0;
     const CLogonResult r =
         server0.Logon(Env("YQ_TEST_PGUSER"), Env("YQ_TEST_PGPASSWORD"), "PGADMIN", m_services);
@@ -91,8 +89,6 @@ CTestDatabase::~CTestDatabase()
             ADD_FAILURE() << "Cleaning up the test database: " << e.what();
         }
     }
-    std::error_code ec;
-    std::filesystem::remove_all(m_folder, ec);
 }
 
 std::string CTestDatabase::AddAccount(const std::string& base, const std::string& password,

@@ -5,6 +5,7 @@
 #include "platform/db/Admin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ServiceDirectory.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <ctime>
 #include <filesystem>
@@ -57,7 +58,7 @@ public:
     Backend GetBackend() const { return m_backend; }
     const CServiceDirectory& Services() const { return m_services; }
     CConnection& Admin() { return m_admin; }
-    const std::filesystem::path& Folder() const { return m_folder; }
+    const std::filesystem::path& Folder() const { return m_folder.path; }
 
     // An account of this test (the name carries the process id, since PostgreSQL
     // roles are shared by all databases of a server), a member of the reading
@@ -74,7 +75,7 @@ public:
 
 private:
     Backend m_backend;
-    std::filesystem::path m_folder;
+    platform::test::STempDir m_folder{"yq-db"};
     CServiceDirectory m_services;
     CConnection m_admin;
     std::string m_database;

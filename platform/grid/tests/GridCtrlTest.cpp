@@ -12,6 +12,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/View.h"
 #include "platform/ui/testing/UiTest.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -663,9 +664,8 @@ TEST_F(GridCtrlTest, PrintsPagesToPdfAndImagesWithHeadings)
     grid.PrintSetOption(UG_PRINT_BOTTOMMARGIN, 0);
     grid.PrintSetOption(UG_PRINT_LANDSCAPE, 1);
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "yq-grid-print";
-    std::filesystem::create_directories(dir);
-    const auto pdf = dir / "results.pdf";
+    const platform::test::STempDir dir("yq-grid-print");
+    const auto pdf = dir.path / "results.pdf";
     // Column 0 (the check boxes) is left out.
     const int pages = grid.PrintToPdf(pdf, 1, 0, 7, 119);
     EXPECT_GE(pages, 3) << "120 rows of 18 pixels do not fit on one landscape Letter page";

@@ -5,6 +5,7 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/StaticLink.h"
 #include "platform/ui/testing/UiTest.h"
+#include "platform/base/tests/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,6 @@ protected:
     void SetUp() override
     {
         test::Application();
-        m_folder = fs::temp_directory_path() / ("yq-shell-" + std::to_string(::getpid()));
-        fs::create_directories(m_folder);
         m_log = m_folder / "arguments.txt";
         std::ofstream(m_folder / "xdg-open") << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" << m_log.string()
                                              << "'; done\nexit ${FAKE_OPEN_STATUS:-0}\n";
@@ -40,7 +39,6 @@ protected:
     {
         ::setenv("PATH", m_path.c_str(), 1);
         ::unsetenv("FAKE_OPEN_STATUS");
-        fs::remove_all(m_folder);
     }
     // What the stand-in received, once it has written it.
     std::string Opened(std::size_t lines = 1)
@@ -58,7 +56,8 @@ protected:
         }
     }
 
-    fs::path m_folder;
+    platform::test::STempDir m_temp{"yq-shell"};
+    const fs::path& m_folder{m_temp.path};
     fs::path m_log;
     std::string m_path;
     CModalDriver m_driver;
