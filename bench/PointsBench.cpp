@@ -1,5 +1,6 @@
 // Reading 200 point text files of 2,000 time-value lines each, against reading their bytes plainly.
 #include "platform/base/InputFile.h"
+#include "platform/base/Memory.h"
 #include "platform/base/tests/TempDir.h"
 #include "yq/signal/Points.h"
 
@@ -86,6 +87,12 @@ void BM_ReadPointFiles(benchmark::State& state)
     state.counters["plain_ms"] = 1000.0 * plain / static_cast<double>(state.iterations());
     state.counters["x_plain"] = points / plain;
 }
+
+// Freed memory stays with the process, as in the programs (and for the plain reads alike).
+[[maybe_unused]] const bool kMemoryKept = [] {
+    platform::KeepFreedMemoryForReuse();
+    return true;
+}();
 
 BENCHMARK(BM_ReadPointFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,4 +1,5 @@
 // Signal operations on a 1,000,000-sample channel in ns per sample, each beside a plain copy of the same samples.
+#include "platform/base/Memory.h"
 #include "yq/signal/NSignal.h"
 
 #include <benchmark/benchmark.h>
@@ -6,7 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
-#include <malloc.h>
 #include <vector>
 
 namespace {
@@ -180,8 +180,7 @@ void BM_DerivativeXY(benchmark::State& state)
 // work on memory touched before: the figures measure the work, not the
 // kernel's cost of handing out fresh pages.
 [[maybe_unused]] const bool kMemoryKept = [] {
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    platform::KeepFreedMemoryForReuse();
     return true;
 }();
 

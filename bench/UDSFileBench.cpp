@@ -1,5 +1,6 @@
 // Reading and writing a 1,000,000-sample UDS-1992 channel in each number form, against plain file I/O of the same bytes.
 #include "platform/base/InputFile.h"
+#include "platform/base/Memory.h"
 #include "platform/base/tests/TempDir.h"
 #include "yq/signal/Data.h"
 #include "yq/signal/UDSFieldTable.h"
@@ -251,11 +252,10 @@ void PeakMemory(benchmark::State& state, const std::string& form)
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
-    // Freed memory stays with the process, so that every run, plain or not,
-    // works on memory it has touched before: the figures then measure the
-    // work, not the kernel's cost of handing out fresh pages.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    // Freed memory stays with the process, as in the programs, so that every
+    // run, plain or not, works on memory it has touched before: the figures
+    // then measure the work, not the kernel's cost of handing out fresh pages.
+    platform::KeepFreedMemoryForReuse();
     for (const char* form : kForms) {
         const std::string f = form;
         benchmark::RegisterBenchmark(("ReadFile/" + f).c_str(), [f](benchmark::State& s) { ReadRun(s, f, false); })

@@ -2,6 +2,7 @@
 #include "platform/ui/WinApp.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/Memory.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
@@ -56,6 +57,7 @@ CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_prof
     if (g_application != nullptr || QCoreApplication::instance() != nullptr)
         throw std::logic_error("The program has an application object already");
     ChoosePlatform();
+    KeepFreedMemoryForReuse();
     m_application = std::make_unique<QApplication>(argc, argv);
     // Qt has set the locale from the environment; numbers stay in the C form.
     std::setlocale(LC_NUMERIC, "C");
