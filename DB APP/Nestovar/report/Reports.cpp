@@ -279,3 +279,82 @@ double CReports::PrintFieldAfter(const std::shared_ptr<CPage>& page, double row,
 }
 
 } // namespace nestovar
+
+namespace nestovar {
+
+std::string CReports::TestNumberText() const
+{
+    return m_testNumber && m_testNumber->GetTestNumber() != 0 ? m_testNumber->GetTestNumberPadded() : std::string();
+}
+
+double CReports::PrintInfoRows(const std::shared_ptr<CPage>& page, double row, std::span<const SInfoRow> rows,
+                               double valueColumn, double label2Column, double value2Column)
+{
+    double end = row;
+    for (const SInfoRow& r : rows) {
+        end = PrintField(page, row, 0, r.label, valueColumn, r.value);
+        if (r.label2 != nullptr)
+            end = std::max(end, PrintField(page, row, label2Column, r.label2, value2Column, r.value2));
+        row = end + 0.25;
+    }
+    return end;
+}
+
+double CReports::PrintFields(const std::shared_ptr<CPage>& page, double row, std::span<const SField> fields,
+                             double labelColumn, double valueColumn, int size)
+{
+    for (const SField& f : fields)
+        row = PrintField(page, row + f.gap, labelColumn, f.label, valueColumn, f.value, size);
+    return row;
+}
+
+double CReports::PrintHeadRow(const std::shared_ptr<CPage>& page, double row, std::span<const SCell> heads, int size)
+{
+    double next = row;
+    for (const SCell& head : heads)
+        next = std::max(next, PrintLine(page, row, head.column, kLabelFlags, size, head.text));
+    return next;
+}
+
+double CReports::PrintTableRow(const std::shared_ptr<CPage>& page, double top, std::span<const SCell> cells,
+                               double commentColumn, std::string_view comment, int size)
+{
+    const double at = top + 0.1;
+    double bottom = at;
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const double right = (k + 1 < cells.size() ? cells[k + 1].column : commentColumn) - 0.05;
+        bottom = std::max(bottom, PrintCell(page, at, cells[k].column, right, kValueFlags, size, cells[k].text));
+    }
+    bottom = std::max(bottom, PrintCell(page, at, commentColumn, kFrameRight - 0.05, kValueFlags | PT_SINGLELINE,
+                                        size, comment)) +
+             0.1;
+    if (page)
+        page->Box(top, 0, bottom, kFrameRight, 1, FILL_NONE, LINE_SOLID);
+    return bottom;
+}
+
+double CReports::PrintPairBlock(const std::shared_ptr<CPage>& page, double top, std::span<const SPairRow> rows,
+                                double leftEdge)
+{
+    double row = top;
+    double bottom = top;
+    for (const SPairRow& r : rows) {
+        row += 0.5;
+        const double edge = page ? page->SetRightMargin(leftEdge) : 0;
+        bottom = std::max(bottom, PrintFieldAfter(page, row, 0.04, r.label, r.left));
+        if (page)
+            page->SetRightMargin(edge);
+        bottom = std::max(bottom, PrintFieldAfter(page, row, 4.0, r.label, r.right));
+    }
+    return std::max(row + 0.5, bottom);
+}
+
+void CReports::PrintPairFrame(const std::shared_ptr<CPage>& page, double top, double bottom)
+{
+    if (!page)
+        return;
+    page->Box(top, 0, bottom, kFrameRight, 1, FILL_NONE, LINE_SOLID);
+    page->Line(top, 3.96, bottom, 3.96, 1, LINE_SOLID);
+}
+
+} // namespace nestovar

@@ -6,6 +6,7 @@
 
 #include <ctime>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -124,6 +125,71 @@ protected:
     // As PrintField, the value 0.1 right of where the label ended.
     double PrintFieldAfter(const std::shared_ptr<CPage>& page, double row, double labelColumn, std::string_view label,
                            std::string_view value, int size = 12);
+    // The entry of a record list, or nullptr for an index outside it.
+    template <class T>
+    static const T* RecordAt(const std::vector<std::shared_ptr<T>>& list, int index)
+    {
+        return index >= 0 && static_cast<std::size_t>(index) < list.size()
+                   ? list[static_cast<std::size_t>(index)].get()
+                   : nullptr;
+    }
+
+    // The report's test number as five digits ("00123"); empty without one.
+    std::string TestNumberText() const;
+
+    // A row of a test-information page: a label and its value, and perhaps a
+    // second pair to the right.
+    struct SInfoRow {
+        const char* label;
+        std::string value;
+        const char* label2{nullptr};
+        std::string value2{};
+    };
+    // The rows from row on, each 0.25 below the lower of the texts of the row
+    // before; labels at 0, values at valueColumn, a second pair at the two
+    // columns given. Answers the row below the last row.
+    double PrintInfoRows(const std::shared_ptr<CPage>& page, double row, std::span<const SInfoRow> rows,
+                         double valueColumn, double label2Column, double value2Column);
+
+    // A label and its value on a record page; gap is the space above its row.
+    struct SField {
+        const char* label;
+        std::string value;
+        double gap{0.07};
+    };
+    // Each field gap below the row the one before answered; answers the row below the last.
+    double PrintFields(const std::shared_ptr<CPage>& page, double row, std::span<const SField> fields,
+                       double labelColumn, double valueColumn, int size = 12);
+
+    // A text of a curve table at its column.
+    struct SCell {
+        double column;
+        std::string text;
+    };
+    // One row of bold column heads; answers the row below the tallest.
+    double PrintHeadRow(const std::shared_ptr<CPage>& page, double row, std::span<const SCell> heads, int size);
+    // One framed row of a curve table whose frame starts at top: the cells
+    // 0.1 below it, underlined, each wrapping inside its column (up to the next
+    // cell's column less 0.05), then the comment on one line, cut at the frame.
+    // The frame holds the tallest cell; answers its bottom.
+    double PrintTableRow(const std::shared_ptr<CPage>& page, double top, std::span<const SCell> cells,
+                         double commentColumn, std::string_view comment, int size);
+
+    // A row of a restraint block: one label for both restraints and their values.
+    struct SPairRow {
+        const char* label;
+        std::string left;
+        std::string right;
+    };
+    // The rows 0.5 apart from top + 0.5, the label at 0.04 for the left
+    // restraint and at 4 for the right one, each value 0.1 after its label;
+    // the left values wrap at leftEdge, before the divider. Answers the block's
+    // bottom: 0.5 below its last row, or below a value that wrapped further.
+    double PrintPairBlock(const std::shared_ptr<CPage>& page, double top, std::span<const SPairRow> rows,
+                          double leftEdge);
+    // The frame of restraint blocks from top to bottom and the divider between the two restraints.
+    static void PrintPairFrame(const std::shared_ptr<CPage>& page, double top, double bottom);
+
     // The words of the database that the title and end pages name: "VEHICLE".
     std::string DatabaseWord() const;
 
@@ -137,6 +203,30 @@ private:
     std::string m_testReference;
     std::vector<std::string> m_sectionCodes;
     std::string m_pageLabel;
+};
+
+// The printed texts of one record's columns; each is empty without the record.
+template <class R>
+class CValuesOf {
+public:
+    explicit CValuesOf(const R* record) : m_record(record) {}
+    std::string Text(const std::string& (R::*get)() const) const
+    {
+        return m_record ? (m_record->*get)() : std::string();
+    }
+    std::string Coded(const std::string& (R::*description)() const, const std::string& (R::*code)() const) const
+    {
+        return m_record ? CReports::Coded((m_record->*description)(), (m_record->*code)()) : std::string();
+    }
+    std::string Whole(int (R::*get)() const) const { return m_record ? CReports::Whole((m_record->*get)()) : ""; }
+    std::string Real(double (R::*get)() const) const { return m_record ? CReports::Real((m_record->*get)()) : ""; }
+    std::string Date(std::tm (R::*get)() const) const
+    {
+        return m_record ? CReports::FormatDate((m_record->*get)()) : std::string();
+    }
+
+private:
+    const R* m_record;
 };
 
 } // namespace nestovar
