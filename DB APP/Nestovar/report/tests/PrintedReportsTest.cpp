@@ -1,4 +1,5 @@
-// Reports of the sample archive's vehicle and component tests, loaded through the file agent and printed to PDF and to PNG pictures.
+// Reports of the sample archive's vehicle, component and biomechanics tests, loaded through the file agent and printed to PDF and to PNG pictures.
+#include "DB APP/Nestovar/report/BioReports.h"
 #include "DB APP/Nestovar/report/CompReport.h"
 #include "DB APP/Nestovar/report/VehicleReport.h"
 #include "DB APP/Nestovar/report/tests/RecordingPage.h"
@@ -13,6 +14,7 @@
 #include <QImage>
 
 using namespace platform::print;
+using nestovar::CBioReports;
 using nestovar::CCompReport;
 using nestovar::CVehicleReport;
 using nestovar::test::CRecordingPage;
@@ -192,6 +194,41 @@ TEST_F(PrintedReports, ComponentTestOfTheSampleArchive)
 
     PrintJob(report, EPrintFormat::Png, PictureFolder() / "nestovar-component-report.png", files);
     EXPECT_EQ(files.size(), 8u);
+}
+
+TEST_F(PrintedReports, BiomechanicsTestOfTheSampleArchiveWithExtraComments)
+{
+    const auto agent = Load(201);
+    ASSERT_TRUE(agent);
+    const auto test = agent->GetBioTest();
+    CBioReports report;
+    report.SetExtraComments("HEAD CONTACT WITH THE STEERING WHEEL SEEN ON FILM 2.\r\nCHEST BAND NOT FITTED.");
+    report.SetTestNumber(Number(201));
+    report.SetBioTest(test);
+    report.AddFixedPages();
+    report.BuildSectionList();
+    const auto& codes = report.GetSectionCodes();
+    ASSERT_GE(codes.size(), 4u);
+    EXPECT_EQ(codes[codes.size() - 2], "800");
+    EXPECT_EQ(codes.back(), "900");
+    EXPECT_EQ(report.GetPageCount(), static_cast<int>(codes.size()));
+
+    std::vector<std::filesystem::path> files;
+    const auto pages = PrintJob(report, EPrintFormat::Pdf, s_dir->path / "biomechanics.pdf", files);
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(platform::print::test::ReadPdfPages(files[0]).size(), codes.size());
+    ExpectWholePages(pages);
+    EXPECT_NE(pages[0]->Find("BIOMECHANICS DATABASE"), nullptr);
+    EXPECT_NE(pages[1]->Find("BIODB"), nullptr);
+    const auto& dummy = *test->GetDummyOccupant();
+    const auto it = std::find(codes.begin(), codes.end(), "500");
+    ASSERT_NE(it, codes.end());
+    EXPECT_EQ(pages[static_cast<std::size_t>(it - codes.begin())]->After("Head Injury Criterion:")->text,
+              std::to_string(dummy.GetHIC()));
+    EXPECT_NE(pages[codes.size() - 2]->Find("EXTRA COMMENTS"), nullptr);
+
+    PrintJob(report, EPrintFormat::Png, PictureFolder() / "nestovar-biomechanics-report.png", files);
+    EXPECT_EQ(files.size(), codes.size());
 }
 
 } // namespace
