@@ -181,6 +181,8 @@ std::unique_ptr<CWnd> CreateControl(const ControlTemplate& control, QDialog& win
             auto* text = new CTextEditWidget(&window, (control.style & style::WantReturn) != 0);
             text->setPlainText(caption);
             text->setReadOnly((control.style & style::ReadOnly) != 0);
+            if ((control.style & style::AutoHScroll) != 0)
+                text->setLineWrapMode(QPlainTextEdit::NoWrap);
             text->setTabChangesFocus(true);
             QObject::connect(text, &QPlainTextEdit::textChanged, text, [text] { detail::Notify(text, Notification::Changed); });
             return std::make_unique<CEdit>(text, control.id);

@@ -67,6 +67,7 @@ inline constexpr std::uint64_t AutoBuddy = 1u << 29;   // spin button: the contr
 inline constexpr std::uint64_t Smooth = 1u << 30;      // progress bar: one smooth bar, no blocks
 inline constexpr std::uint64_t Notify = 1u << 31;      // label: clicks notify the parent
 inline constexpr std::uint64_t DropDownList = 1ull << 32; // combo box without an edit (ControlKind::DropList)
+inline constexpr std::uint64_t AutoHScroll = 1ull << 33;  // multi-line edit: lines do not wrap but scroll sideways
 } // namespace style
 
 // Window styles of a dialog as a whole, or-ed together.
