@@ -43,8 +43,9 @@ TEST_F(CommentsTest, AnEmptyTextIsQuestionedThenTheTypedLinesKept)
     EXPECT_EQ(comments.DoModal(), IDOK);
     EXPECT_EQ(box, "No Comments?");
     EXPECT_EQ(type, static_cast<unsigned>(MB_OK | MB_ICONQUESTION));
+    // The edit gives its line breaks as CR LF, as the system's edits do.
     EXPECT_EQ(comments.GetComments(),
-              "HEAD CONTACT WITH THE STEERING WHEEL SEEN ON FILM 2, FRAMES 118 TO 131.\nCHEST BAND NOT FITTED.");
+              "HEAD CONTACT WITH THE STEERING WHEEL SEEN ON FILM 2, FRAMES 118 TO 131.\r\nCHEST BAND NOT FITTED.");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
