@@ -278,9 +278,6 @@ double CReports::PrintFieldAfter(const std::shared_ptr<CPage>& page, double row,
     return std::max(labelEnd, valueEnd);
 }
 
-} // namespace nestovar
-
-namespace nestovar {
 
 std::string CReports::TestNumberText() const
 {
