@@ -462,18 +462,20 @@ TEST(EmbeddedDatabase, UnknownNamesCostWhatWrongPasswordsCost)
 {
     CTestDatabase db(Backend::Sqlite);
     const std::string user = db.AddAccount("timed", "Timed-pw1");
-    const auto fastest = [&](const std::string& name) {
-        auto best = std::chrono::steady_clock::duration::max();
-        for (int i = 0; i < 3; ++i) {
-            CConnection c;
-            const auto start = std::chrono::steady_clock::now();
-            EXPECT_EQ(c.Logon(name, "Wrong-pw1", "TESTDB", db.Services()).GetCode(), kBadCredentials);
-            best = std::min(best, std::chrono::steady_clock::now() - start);
-        }
-        return std::chrono::duration<double>(best).count();
+    // The two are timed in turns, so that a busy machine slows both alike;
+    // the fastest of several tries is each one's cost.
+    auto wrongPassword = std::chrono::steady_clock::duration::max();
+    auto unknownName = wrongPassword;
+    const auto timeLogon = [&](const std::string& name, std::chrono::steady_clock::duration& best) {
+        CConnection c;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(c.Logon(name, "Wrong-pw1", "TESTDB", db.Services()).GetCode(), kBadCredentials);
+        best = std::min(best, std::chrono::steady_clock::now() - start);
     };
-    const double wrongPassword = fastest(user);
-    const double unknownName = fastest("nobody_at_all");
+    for (int i = 0; i < 7; ++i) {
+        timeLogon(user, wrongPassword);
+        timeLogon("nobody_at_all", unknownName);
+    }
     EXPECT_GT(unknownName, 0.5 * wrongPassword);
     EXPECT_LT(unknownName, 2.0 * wrongPassword);
 }
