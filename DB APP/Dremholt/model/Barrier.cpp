@@ -2,11 +2,11 @@
 #include "DB APP/Dremholt/model/Barrier.h"
 
 #include "DB APP/Dremholt/model/LoadCell.h"
+#include "yq/barrier/CellNames.h"
 #include "yq/model/veh/Instrumentation.h"
 #include "yq/signal/NSignal.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -20,29 +20,14 @@ CBarrier::LayoutEditor& Editor()
     return editor;
 }
 
-// The number at the start of the text as atoi reads it: 0 without digits.
-int LeadingNumber(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9' && value < 100000000; ++i)
-        value = value * 10 + (text[i] - '0');
-    return static_cast<int>(negative ? -value : value);
-}
-
 int RowNumberOf(const std::string& name)
 {
-    return LeadingNumber(name.size() > 2 ? name.substr(2, 2) : std::string());
+    return yq::barrier::SixCharacterRowNumber(name);
 }
 
 int ColumnNumberOf(const std::string& name)
 {
-    return LeadingNumber(name.size() > 4 ? name.substr(4) : std::string());
+    return yq::barrier::SixCharacterColumnNumber(name);
 }
 
 template <class Number>
@@ -62,28 +47,6 @@ int Span(const LoadCells& cells, Number number)
         first = false;
     }
     return largest - smallest + 1;
-}
-
-// The digit "1" to "9" as 0 to 8 and the letters after them as 9, 10 and on.
-int DigitOrLetterIndex(char c)
-{
-    if (c >= '1' && c <= '9')
-        return c - '1';
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A' + 9;
-    return -1;
-}
-
-char DigitOrLetter(int index)
-{
-    return index <= 8 ? static_cast<char>('1' + index) : static_cast<char>('A' + (index - 9));
-}
-
-std::string TwoNumbers(int a, int b)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "LC%.2d%.2d", a, b);
-    return text;
 }
 
 } // namespace
@@ -258,7 +221,7 @@ bool CBarrier::ParseSixCharacter(const std::string& name, int& row, int& column)
         return false;
     const int n = RowNumberOf(name);
     if (m_kind == kMir)
-        row = n == 14 ? 0 : n == 13 ? 13 : 13 - n;
+        row = yq::barrier::TallBarrierRow(n);
     else
         row = m_topReading ? n - 1 : m_rows - n;
     column = ColumnNumberOf(name) - 1;
@@ -269,35 +232,24 @@ bool CBarrier::ParseFourCharacter(const std::string& name, int& row, int& column
 {
     const char c3 = name[2];
     const char c4 = name[3];
+    using yq::barrier::StandardFace;
     switch (m_kind) {
     case kDefault:
-        row = 'D' - c3;
-        column = c4 - '1';
+        yq::barrier::ParseStandardName(StandardFace::Grid4x9, name, row, column);
         break;
     case kMgaLcb:
-        row = 'B' - c3;
-        column = c4 - '1';
+        yq::barrier::ParseStandardName(StandardFace::Grid2x3, name, row, column);
         break;
     case kMgaLca:
-        // LCA1 to LCA3 form the upper row, as the labels name them.
-        row = (name == "LCA1" || name == "LCA2" || name == "LCA3") ? 0 : 1;
-        column = (name == "LCA1" || name == "LCA4") ? 0 : (name == "LCA2" || name == "LCA5") ? 1 : 2;
+        yq::barrier::ParseStandardName(StandardFace::Grid2x3OneRow, name, row, column);
         break;
     case kKar:
         row = 'E' - c3;
         column = c4 - '1';
         break;
     case kUser:
-        if (m_topReading) {
-            row = m_rowsAreLetters ? c3 - 'A' : DigitOrLetterIndex(c3);
-        } else if (m_rowsAreLetters) {
-            row = m_rows - (c3 - 'A' + 1);
-        } else if (c3 >= '1' && c3 <= '9') {
-            row = m_rows - (c3 - '0');
-        } else {
-            row = m_rows - (c3 - 'A' + 10);
-        }
-        column = m_columnsAreDigits ? DigitOrLetterIndex(c4) : c4 - 'A';
+        row = yq::barrier::RowOfCharacter(c3, m_rows, m_topReading, m_rowsAreLetters);
+        column = yq::barrier::ColumnOfCharacter(c4, m_columnsAreDigits);
         break;
     default:
         break;
@@ -307,51 +259,32 @@ bool CBarrier::ParseFourCharacter(const std::string& name, int& row, int& column
 
 std::string CBarrier::FormatCellName(int row, int column) const
 {
+    using yq::barrier::StandardFace;
     if (m_sixCharacter) {
-        if (m_kind == kMir) {
-            // The middle rows are numbered 13 - row, so that a label reads back to its row.
-            if (row == 0)
-                return TwoNumbers(14, column + 1);
-            if (row == 13)
-                return TwoNumbers(13, column + 1);
-            return TwoNumbers(13 - row, column + 1);
-        }
-        return TwoNumbers(m_topWriting ? row + 1 : m_rows - row, m_leftWriting ? column + 1 : m_columns - column);
+        if (m_kind == kMir)
+            return yq::barrier::SixCharacterName(yq::barrier::TallBarrierRowNumber(row), column + 1);
+        return yq::barrier::SixCharacterName(m_topWriting ? row + 1 : m_rows - row,
+                                             m_leftWriting ? column + 1 : m_columns - column);
     }
-    std::string label = "LC__";
     switch (m_kind) {
     case kDefault:
-        label[2] = static_cast<char>('D' - row);
-        label[3] = static_cast<char>('1' + column);
-        break;
+        return yq::barrier::StandardName(StandardFace::Grid4x9, row, column);
     case kMgaLcb:
-        label[2] = static_cast<char>('B' - row);
-        label[3] = static_cast<char>('1' + column);
-        break;
+        return yq::barrier::StandardName(StandardFace::Grid2x3, row, column);
     case kMgaLca:
-        // Row 0 holds LCA1 to LCA3, as the names are read.
-        label[2] = 'A';
-        label[3] = static_cast<char>((row == 0 ? '1' : '4') + column);
-        break;
-    case kKar:
-        label[2] = static_cast<char>('E' - row);
-        label[3] = static_cast<char>('1' + column);
-        break;
-    case kUser:
-        if (row >= 0 && row < m_rows) {
-            if (m_topWriting) {
-                label[2] = m_rowsAreLetters ? static_cast<char>('A' + row) : DigitOrLetter(row);
-            } else {
-                const int k = m_rows - row;
-                label[2] = m_rowsAreLetters ? static_cast<char>('A' + k - 1)
-                                            : (k <= 9 ? static_cast<char>('0' + k) : static_cast<char>('A' + (k - 10)));
-            }
-        }
-        if (column >= 0 && column < m_columns)
-            label[3] = m_columnsAreDigits ? DigitOrLetter(column) : static_cast<char>('A' + column);
-        break;
+        return yq::barrier::StandardName(StandardFace::Grid2x3OneRow, row, column);
     default:
         break;
+    }
+    std::string label = "LC__";
+    if (m_kind == kKar) {
+        label[2] = static_cast<char>('E' - row);
+        label[3] = static_cast<char>('1' + column);
+    } else if (m_kind == kUser) {
+        if (row >= 0 && row < m_rows)
+            label[2] = yq::barrier::RowCharacter(row, m_rows, m_topWriting, m_rowsAreLetters);
+        if (column >= 0 && column < m_columns)
+            label[3] = yq::barrier::ColumnCharacter(column, m_columnsAreDigits);
     }
     return label;
 }

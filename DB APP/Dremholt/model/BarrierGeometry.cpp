@@ -1,5 +1,6 @@
 // Where the barrier's cells lie: cell numbers, row heights and column offsets of centres and edges, in millimetres.
 #include "DB APP/Dremholt/model/Barrier.h"
+#include "yq/barrier/CellNames.h"
 
 #include <array>
 
@@ -8,15 +9,8 @@ namespace dremholt {
 namespace {
 
 // The standard 4 x 9 barrier's rows are of unequal height.
-constexpr std::array<double, 4> kDefaultRowCentres{923.925, 663.575, 415.925, 180.975};
 constexpr double kDefaultBottom = 66.675;
 constexpr std::array<double, 4> kDefaultRowEdges{1031.875, 777.875, 523.875, 295.275};
-
-double DefaultRowCentre(int row)
-{
-    return row < static_cast<int>(kDefaultRowCentres.size()) ? kDefaultRowCentres[static_cast<std::size_t>(row)]
-                                                              : kDefaultBottom;
-}
 
 double DefaultRowEdge(int edge)
 {
@@ -43,20 +37,20 @@ double CBarrier::GetRowHeight(int row) const
         return 0.0;
     switch (m_kind) {
     case kDefault:
-        return DefaultRowCentre(row);
+        return yq::barrier::Grid4x9RowCentre(row);
     case kKar:
-        return row == 0 ? 1184.275 : DefaultRowCentre(row - 1);
+        return row == 0 ? 1184.275 : yq::barrier::Grid4x9RowCentre(row - 1);
     case kMgaLcb:
     case kMgaLca:
-        return row == 0 ? 764.9 : 355.9;
+        return yq::barrier::Grid2x3RowCentre(row);
     case kMir:
         if (row == 0)
             return 1025.0;
         if (row == 13)
             return 200.0;
-        return (11.5 - row) * m_rowPitch + m_heightAboveGround;
+        return yq::barrier::RegularRowCentre(row, 12, m_heightAboveGround, m_rowPitch);
     default:
-        return (m_rows - row - 0.5) * m_rowPitch + m_heightAboveGround;
+        return yq::barrier::RegularRowCentre(row, m_rows, m_heightAboveGround, m_rowPitch);
     }
 }
 
@@ -67,12 +61,12 @@ double CBarrier::GetColumnOffset(int column) const
     switch (m_kind) {
     case kDefault:
     case kKar:
-        return (column - 4) * 234.22;
+        return yq::barrier::Grid4x9ColumnCentre(column);
     case kMgaLcb:
     case kMgaLca:
-        return (column - 1) * 688.5;
+        return yq::barrier::Grid2x3ColumnCentre(column);
     default:
-        return (column - (m_columns - 1) * 0.5) * m_columnPitch;
+        return yq::barrier::RegularColumnCentre(column, m_columns, m_columnPitch);
     }
 }
 
