@@ -78,8 +78,10 @@ int CUGCtrl::AttachGrid(platform::ui::CDialog* dialog, int id)
         layout->setContentsMargins(0, 0, 0, 0);
     }
     layout->addWidget(m_view);
-    // Until the layout runs, the grid already has the placeholder's size for OnSetup's fitting.
-    m_view->setGeometry(0, 0, placeholder->width(), placeholder->height());
+    // Until the layout runs, the grid already has the place inside the
+    // placeholder's frame that the layout gives it, for the fitting of OnSetup and the tables.
+    placeholder->ensurePolished();
+    m_view->setGeometry(placeholder->contentsRect());
     m_view->show();
     OnSetup();
     ApplyMode();
@@ -904,9 +906,18 @@ int CUGCtrl::GetGridAreaWidth() const
 {
     if (!m_view)
         return 0;
-    int width = m_view->width() - 2 * m_view->frameWidth() - m_model.GetSH_Width();
-    if (m_view->verticalScrollBar()->isVisible())
-        width -= m_view->verticalScrollBar()->width();
+    // Frames and scroll bars take their sizes from the style once polished.
+    m_view->ensurePolished();
+    m_view->verticalScrollBar()->ensurePolished();
+    const int frame = 2 * m_view->frameWidth();
+    int width = m_view->width() - frame - m_model.GetSH_Width();
+    // From the rows, not from the scroll bar: the view lays its scroll bars
+    // out later (when shown, after a reset, once updates are on again).
+    long long rowsHeight = 0;
+    for (long row = 0; row < m_model.GetNumberRows(); ++row)
+        rowsHeight += m_model.GetRowHeight(row);
+    if (rowsHeight > m_view->height() - frame - m_model.GetTH_Height())
+        width -= m_view->verticalScrollBar()->sizeHint().width();
     return std::max(width, 0);
 }
 

@@ -207,7 +207,9 @@ public:
     // proportion to its widths: each column but the last its width times the
     // factor, truncated; the last what remains.
     int FitToWindow(int startCol, int endCol);
-    // The width of the cell area (the window less the side heading and scroll bar).
+    // The width of the cell area: the window less the side heading and, when
+    // the rows are taller than the window, the scroll bar (also before the
+    // window has laid its scroll bars out).
     int GetGridAreaWidth() const;
 
     // ----- Menu -----
