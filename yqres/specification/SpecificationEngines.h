@@ -29,6 +29,17 @@ std::string ValueHeading(const SSpecTable<R>& table, const R& record)
     return table.heading != nullptr ? table.heading(record) : std::string("Values");
 }
 
+// Colours the value column of the record from row 0 to the last row, when the table asks for it.
+template <class R>
+void ColourValues(CSpecificationGrid& grid, const SSpecTable<R>& table, const R& record, int col)
+{
+    if (table.background == nullptr)
+        return;
+    const platform::COLORREF colour = table.background(record);
+    for (long row = 0; row < grid.GetNumberRows(); ++row)
+        grid.QuickSetBackColor(col, row, colour);
+}
+
 } // namespace detail
 
 template <class R>
@@ -67,6 +78,7 @@ void CSpecification::FillListTable(const std::vector<std::shared_ptr<R>>& source
                 if (!row.definition.empty())
                     SetDefinition(RowDefinition(row, *record));
             }
+            detail::ColourValues(m_grid, table, *record, m_valueCol);
             first = false;
             continue;
         }
@@ -87,6 +99,7 @@ void CSpecification::FillListTable(const std::vector<std::shared_ptr<R>>& source
             if (!row.definition.empty())
                 SetDefinition(RowDefinition(row, *record));
         }
+        detail::ColourValues(m_grid, table, *record, m_valueCol);
     }
 }
 
@@ -119,6 +132,7 @@ void CSpecification::FillColumnTable(const std::vector<std::shared_ptr<R>>& sour
                 }
                 SetValue(RowValue(row, *record));
             }
+            detail::ColourValues(m_grid, table, *record, m_valueCol);
             first = false;
             continue;
         }
@@ -131,6 +145,7 @@ void CSpecification::FillColumnTable(const std::vector<std::shared_ptr<R>>& sour
             SetValue(RowValue(row, *record));
             ++m_row;
         }
+        detail::ColourValues(m_grid, table, *record, m_valueCol);
     }
 }
 

@@ -1,6 +1,7 @@
 // The row model of the specification tables: value texts, and the table descriptors that the table engines read.
 #pragma once
 
+#include "platform/base/Rect.h"
 #include "yq/model/Column.h"
 
 #include <span>
@@ -44,6 +45,8 @@ struct SSpecTable {
     int valuesWidth{125};
     // The heading of each record's value column; nullptr: "Values".
     std::string (*heading)(const R&){nullptr};
+    // The background of every value cell of a record (0x00BBGGRR); nullptr: the grid's own.
+    platform::COLORREF (*background)(const R&){nullptr};
     // The wait cursor for the builder's own run.
     bool waitCursor{true};
 };

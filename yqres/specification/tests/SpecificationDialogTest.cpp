@@ -2,6 +2,7 @@
 #include "yqres/specification/Specification.h"
 
 #include "yqres/specification/Resource.h"
+#include "yqres/specification/SpecificationEngines.h"
 
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
@@ -482,6 +483,62 @@ TEST_F(SpecificationDialogTest, ResizingStretchesTheGridAndKeepsOkCentred)
         ui::test::SavePicture(window, "specification-resized");
         window->resize(100, 100);
         EXPECT_EQ(window->size(), start.size()) << "not smaller than at start";
+    });
+}
+
+// A list table as the instrumentation tables build theirs: headed by each
+// record's number, its value cells coloured by its status; the column engine
+// writes every row of its own, one column per record.
+std::string CurveHeading(const yq::veh::CInstrumentation& channel) { return "# " + yqres::ToString(channel.GetCurveNumber()); }
+platform::COLORREF StatusColour(const yq::veh::CInstrumentation& channel)
+{
+    return CSpecification::DataStatusColour(channel.GetDASTAT());
+}
+constexpr yqres::SSpecRow<yq::veh::CInstrumentation> kChannelRows[] = {
+    {"CURNO"}, {"SENLOC", "SENLOCD"}, {"DASTAT"}, {.code = "INIVEL", .decimals = 3}};
+constexpr yqres::SSpecTable<yq::veh::CInstrumentation> kChannelTable{kChannelRows, 90, 95, CurveHeading, StatusColour};
+constexpr yqres::SSpecRow<yq::veh::CInstrumentation> kChannelColumnRows[] = {
+    {.code = "CURNO", .description = "Curve Number"}, {"DASTAT"}};
+constexpr yqres::SSpecTable<yq::veh::CInstrumentation> kChannelColumnTable{kChannelColumnRows, 140, 130, CurveHeading};
+
+TEST_F(SpecificationDialogTest, EnginesHeadAndColourEachRecordsColumn)
+{
+    auto test = Aggregate<yq::CVehicleTest>(101);
+    auto channels = test->GetInstrumentationList();
+    channels.resize(3);
+    channels[1] = std::make_shared<yq::veh::CInstrumentation>(*channels[1]);
+    channels[1]->SetDASTAT("QD");
+    channels.insert(channels.begin(), nullptr);
+    CSpecification dialog;
+    dialog.SetVehicleTest(test);
+    Run(dialog, [&](ui::CModalRun&) {
+        const CSpecificationGrid& grid = dialog.GetGrid();
+        Click(dialog, yqres::IDC_VEH_INSTRUMENTATION); // no table of its own here: an empty 4-column set
+        dialog.FillListTable(channels, kChannelTable);
+        ASSERT_EQ(grid.GetNumberCols(), 8);
+        ASSERT_EQ(grid.GetNumberRows(), 5);
+        const auto number = [&](int i) { return "# " + std::to_string(channels[i]->GetCurveNumber()); };
+        EXPECT_THAT(Row(grid, -1), ElementsAre("Titles Definitions", "Titles", number(1), "Values Definitions",
+                                               number(2), "Values Definitions", number(3), "Values Definitions"));
+        EXPECT_THAT(Row(grid, 3), ElementsAre("Data Status", "DASTAT", channels[1]->GetDASTAT(), "", "QD", "",
+                                              channels[3]->GetDASTAT(), ""));
+        EXPECT_THAT(Widths(grid), ElementsAre(0, 90, 95, 0, 95, 0, 95, 0));
+        platform::grid::CUGCell cell;
+        for (long row = 0; row < 5; ++row) {
+            grid.GetCell(4, row, &cell);
+            EXPECT_EQ(cell.GetBackColor(), 0x00FFFFu) << row;
+            grid.GetCell(5, row, &cell);
+            EXPECT_EQ(cell.GetBackColor(), 0xFFFFFFu) << "definitions keep the grid's colour";
+        }
+
+        Click(dialog, yqres::IDC_VEH_INTRUSION);
+        dialog.FillColumnTable(channels, kChannelColumnTable);
+        EXPECT_THAT(Row(grid, -1), ElementsAre("Titles Definitions", "Titles", number(1), number(2), number(3)));
+        EXPECT_THAT(Row(grid, 0), ElementsAre("Curve Number", "CURNO", std::to_string(channels[1]->GetCurveNumber()),
+                                              std::to_string(channels[2]->GetCurveNumber()),
+                                              std::to_string(channels[3]->GetCurveNumber())));
+        EXPECT_THAT(Widths(grid), ElementsAre(0, 140, 130, 130, 130));
+        EXPECT_EQ(grid.GetNumberRows(), 2);
     });
 }
 
