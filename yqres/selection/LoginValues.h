@@ -1,0 +1,35 @@
+// The three values of a database log-on: user name, password and service, always kept apart.
+#pragma once
+
+#include <string>
+
+namespace yqres {
+
+// Overwrites the text's bytes before emptying it, so that no copy of a secret
+// stays in the released buffer.
+void WipeText(std::string& text);
+
+// What a source selection hands to the test selection and the programs after a
+// database log-on. The values are never joined into one text; the record wipes
+// them when it is cleared, assigned over or destroyed.
+struct CLoginValues {
+    std::string user;
+    std::string password;
+    std::string service;
+
+    CLoginValues() = default;
+    CLoginValues(std::string userName, std::string userPassword, std::string serviceName)
+        : user(std::move(userName)), password(std::move(userPassword)), service(std::move(serviceName))
+    {
+    }
+    CLoginValues(const CLoginValues&) = default;
+    CLoginValues(CLoginValues&& other);
+    CLoginValues& operator=(const CLoginValues& other);
+    CLoginValues& operator=(CLoginValues&& other);
+    ~CLoginValues() { Clear(); }
+
+    void Clear();
+    bool IsEmpty() const { return user.empty() && password.empty() && service.empty(); }
+};
+
+} // namespace yqres
