@@ -49,6 +49,8 @@ using testing::StartsWith;
 class CWorkingFolder {
 public:
     explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
     ~CWorkingFolder() { fs::current_path(m_previous); }
 
 private:
@@ -434,6 +436,25 @@ TEST_P(SourceSelectionTest, UsageIsTrackedWithBoundValues)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SourceSelectionTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return std::string(platform::db::BackendName(info.param)); });
+
+TEST_P(SourceSelectionWebFilesTest, AWorkingFolderThatIsGoneOffersTheWebAndTheFilesInARow)
+{
+    const fs::path gone = m_home.path / "gone";
+    fs::create_directories(gone);
+    CWorkingFolder here(gone);
+    fs::remove(gone);
+    yqres::CSourceSelection dialog;
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "ZORVA QWT R&D Database, US VUX");
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(yqres::IDC_WEB_SOURCE));
+        EXPECT_FALSE(dialog.GetDlgItem(yqres::IDC_DATABASE_SOURCE)->IsWindowVisible());
+        ui::test::SavePicture(run.GetWindow(), "SourceSelection-W");
+        run.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_EQ(dialog.GetEntryMode(), 'W');
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty()) << "no internet check in this mode";
+}
 
 INSTANTIATE_TEST_SUITE_P(Embedded, SourceSelectionWebFilesTest, testing::Values(Backend::Sqlite),
                          [](const auto& info) { return std::string(platform::db::BackendName(info.param)); });
