@@ -5,12 +5,15 @@
 #include "platform/chart/ChartView.h"
 #include "platform/chart/CustomizeDialog.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/WinApp.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -30,6 +33,21 @@ QWidget* MakeWindow(QWidget* parent, const ChartRect& rect, int id)
     layout->setContentsMargins(0, 0, 0, 0);
     window->setGeometry(rect.left, rect.top, std::max(rect.right - rect.left, 0), std::max(rect.bottom - rect.top, 0));
     return window;
+}
+
+// The paper, orientation and margins of the settings. The chart lays itself
+// out in pixels, so the printer works at screen resolution: texts and margins
+// keep their proportions on paper.
+void SetUpPage(QPrinter& printer, const platform::print::DEVMODE& settings)
+{
+    double width = 8.5, height = 11;
+    platform::print::PaperInches(settings.dmPaperSize, width, height);
+    printer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Inch));
+    printer.setPageOrientation(settings.dmOrientation == platform::print::DMORIENT_LANDSCAPE ? QPageLayout::Landscape
+                                                                                           : QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(settings.marginInches, settings.marginInches, settings.marginInches,
+                                     settings.marginInches),
+                           QPageLayout::Inch);
 }
 
 QByteArray Encode(const QImage& image, const char* format)
@@ -201,14 +219,7 @@ void CChart::WritePdf(const std::filesystem::path& file, const platform::print::
         QPrinter printer(QPrinter::ScreenResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(temp.string()));
-        double width = 8.5, height = 11;
-        platform::print::PaperInches(settings.dmPaperSize, width, height);
-        printer.setPageSize(QPageSize(QSizeF(width, height), QPageSize::Inch));
-        printer.setPageOrientation(settings.dmOrientation == platform::print::DMORIENT_LANDSCAPE ? QPageLayout::Landscape
-                                                                                               : QPageLayout::Portrait);
-        printer.setPageMargins(QMarginsF(settings.marginInches, settings.marginInches, settings.marginInches,
-                                         settings.marginInches),
-                               QPageLayout::Inch);
+        SetUpPage(printer, settings);
         PrintTo(printer);
     }
     std::error_code error;
@@ -298,6 +309,34 @@ ChartDialogs& Dialogs()
     return dialogs;
 }
 
+// The entries "PNG Picture (*.png)" as the file window's filter text: each
+// entry's name, then the patterns between its parentheses.
+std::string FilterText(const std::vector<std::string>& entries)
+{
+    std::string text;
+    for (const std::string& entry : entries) {
+        const std::size_t open = entry.rfind('(');
+        const std::size_t close = entry.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || close < open + 2)
+            continue;
+        text += entry + "|" + entry.substr(open + 1, close - open - 1) + "|";
+    }
+    return text + "|";
+}
+
+// The windows layer's file window, saving.
+std::optional<std::filesystem::path> ChooseFileToSave(platform::ui::CWnd* owner, const std::string& title,
+                                                      const std::vector<std::string>& filters,
+                                                      const std::string& extension)
+{
+    platform::ui::CFileDialog dlg(false, extension, {}, platform::ui::OFN_HIDEREADONLY | platform::ui::OFN_OVERWRITEPROMPT,
+                                  FilterText(filters), owner);
+    dlg.m_ofn.lpstrTitle = title;
+    if (dlg.DoModal() != platform::ui::IDOK)
+        return std::nullopt;
+    return dlg.GetPathName();
+}
+
 // The size a saved picture takes: the window's, or the 640 x 480 of an exported frame without one.
 QSize PictureSize(const QWidget* window)
 {
@@ -320,11 +359,12 @@ const ChartDialogs& GetChartDialogs()
 
 int CChart::SaveDialog()
 {
-    const ChartDialogs& dialogs = Dialogs();
-    if (!dialogs.saveFile || GetWidget() == nullptr)
+    if (GetWidget() == nullptr)
         return 0;
     try {
-        const std::optional<std::filesystem::path> file = dialogs.saveFile(
+        const ChartDialogs& dialogs = Dialogs();
+        const auto& choose = dialogs.saveFile ? dialogs.saveFile : ChooseFileToSave;
+        const std::optional<std::filesystem::path> file = choose(
             this, "Save Graph", {"PNG Picture (*.png)", "Windows Bitmap (*.bmp)", "JPEG Picture (*.jpg)"}, "png");
         if (!file)
             return 0;
@@ -342,28 +382,58 @@ bool CChart::PrintDialog()
         return false;
     try {
         platform::print::DEVMODE settings;
-        platform::print::GetPrinterDeviceDefaults(settings);
-        settings.dmOrientation = platform::print::DMORIENT_LANDSCAPE; // a chart is wider than high
         const ChartDialogs& dialogs = Dialogs();
-        if (dialogs.print && !dialogs.print(this, settings))
-            return false;
-        std::string name = m_properties.GetText(prop::Title);
-        if (name.empty())
-            name = "Graph";
-        const std::filesystem::path file = platform::print::PrintOutputFile(settings, name);
-        // As for every print job: the print folder is made when missing, a folder the settings name must exist.
-        if (settings.output.empty())
-            std::filesystem::create_directories(platform::print::GetPrintFolder());
-        if (settings.format == platform::print::EPrintFormat::Png) {
-            const platform::print::CDeviceCaps caps = platform::print::PrinterCaps(settings);
-            SaveImage(file, caps.horzRes, std::min(caps.vertRes, caps.horzRes * 3 / 4));
+        if (dialogs.print) {
+            platform::print::GetPrinterDeviceDefaults(settings);
+            settings.dmOrientation = platform::print::DMORIENT_LANDSCAPE; // a chart is wider than high
+            if (!dialogs.print(this, settings))
+                return false;
         } else {
-            WritePdf(file, settings);
+            // The layer's print window: a printer of the system, or a PDF file.
+            platform::ui::CPrintDialog dlg(false, platform::ui::PD_ALLPAGES | platform::ui::PD_USEDEVMODECOPIES |
+                                                      platform::ui::PD_NOPAGENUMS | platform::ui::PD_HIDEPRINTTOFILE |
+                                                      platform::ui::PD_NOSELECTION,
+                                           this);
+            if (dlg.DoModal() != platform::ui::IDOK)
+                return false;
+            settings = dlg.GetDevMode();
+            settings.dmOrientation = platform::print::DMORIENT_LANDSCAPE;
         }
-        return true;
+        return PrintWith(settings);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool CChart::PrintWith(const platform::print::DEVMODE& settings) const
+{
+    if (settings.format == platform::print::EPrintFormat::Printer) {
+        if (!QPrinterInfo::availablePrinterNames().contains(QString::fromStdString(settings.dmDeviceName)))
+            return false;
+        QPrinter printer(QPrinter::ScreenResolution);
+        printer.setOutputFormat(QPrinter::NativeFormat);
+        printer.setPrinterName(QString::fromStdString(settings.dmDeviceName));
+        SetUpPage(printer, settings);
+        printer.setCopyCount(std::max<int>(1, settings.dmCopies));
+        std::string title = m_properties.GetText(prop::Title);
+        printer.setDocName(QString::fromStdString(title.empty() ? std::string("Graph") : title));
+        PrintTo(printer);
+        return printer.printerState() != QPrinter::Error && printer.printerState() != QPrinter::Aborted;
+    }
+    std::string name = m_properties.GetText(prop::Title);
+    if (name.empty())
+        name = "Graph";
+    const std::filesystem::path file = platform::print::PrintOutputFile(settings, name);
+    // As for every print job: the print folder is made when missing, a folder the settings name must exist.
+    if (settings.output.empty())
+        std::filesystem::create_directories(platform::print::GetPrintFolder());
+    if (settings.format == platform::print::EPrintFormat::Png) {
+        const platform::print::CDeviceCaps caps = platform::print::PrinterCaps(settings);
+        SaveImage(file, caps.horzRes, std::min(caps.vertRes, caps.horzRes * 3 / 4));
+    } else {
+        WritePdf(file, settings);
+    }
+    return true;
 }
 
 bool CChart::CopyPicture(int width, int height)

@@ -36,9 +36,12 @@ class CChartView;
 // The common dialogs the save and print commands ask: a file to save to (the
 // title, the filter entries as "Text (*.ext)" and the default extension; no
 // answer when the user cancels), and the print dialog, which may change the
-// printer settings (false when cancelled). Without a print dialog the chart
-// prints with the application's printer choice. The windows layer's dialogs
-// serve; a program or a test may set its own.
+// printer settings (false when cancelled). An empty member is the windows
+// layer's own dialog: its file window (CFileDialog) to save, and its print
+// window (CPrintDialog), which prints on the printer or into the PDF file the
+// user chooses there. A program or a test may set its own; a print dialog of
+// its own prints with the print layer's settings it answers (the suite's
+// printer: a PDF file, or PNG pictures).
 struct ChartDialogs {
     std::function<std::optional<std::filesystem::path>(platform::ui::CWnd* owner, const std::string& title,
                                                        const std::vector<std::string>& filters, const std::string& extension)>
@@ -109,13 +112,17 @@ public:
     int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
     // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure or cancel.
     int SaveDialog();
-    // 29: the print dialog, then one page on the chosen printer (the suite's
-    // printers write PDF files, or PNG pictures); false on failure or cancel.
+    // 29: the print dialog, then one landscape page on the chosen printer;
+    // false on failure or cancel.
     bool PrintDialog();
     bool CopyPicture(int width, int height);                           // 36
     bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39
 
 private:
+    // One page on the printer the settings name: a printer of the system, a
+    // PDF file or a PNG picture; false when the printer is not there.
+    bool PrintWith(const platform::print::DEVMODE& settings) const;
+
     friend HCHART ChartCreate(int, unsigned, const ChartRect&, platform::ui::CWnd*, int);
 
     int m_objectType;

@@ -4,7 +4,10 @@
 #include "platform/chart/CustomizeDialog.h"
 #include "platform/chart/Reduction.h"
 #include "platform/print/DevMode.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -380,8 +383,8 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
     std::filesystem::remove(dir / "printed.pdf");
     EXPECT_FALSE(ChartPrint(m_chart));
     EXPECT_FALSE(std::filesystem::exists(dir / "printed.pdf"));
-    // Without a dialog the chart goes to the application's printer: a file named after its title in the print folder.
-    SetChartDialogs({});
+    // A dialog that asks nothing prints with the application's printer: a file named after the title in the print folder.
+    SetChartDialogs({chooser, [](ui::CWnd*, platform::print::DEVMODE&) { return true; }});
     platform::print::SetPrintFolder(dir / "prints");
     EXPECT_TRUE(ChartPrint(m_chart));
     EXPECT_TRUE(std::filesystem::exists(dir / "prints" / "Left Ankle_  Test Number_ 1234.pdf"));
@@ -392,7 +395,60 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
                      }});
     EXPECT_FALSE(ChartPrint(m_chart));
     SetChartDialogs({});
+}
+
+TEST_F(ChartWindowTest, SaveAndPrintUseTheLayersFileAndPrintWindowsByDefault)
+{
+    FillLineChart();
+    const auto dir = TempFolder();
+    const ui::CPrinterSettings start = ui::GetDefaultPrinterSettings();
+    ui::CModalDriver driver;
+
+    // Save: the file window with the three picture types; a name without an extension is saved as PNG.
+    driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Save Graph");
+        auto* types = run.GetDialog()->GetDlgItemAs<ui::CComboBox>(ui::IDC_FILE_TYPE);
+        ASSERT_EQ(types->GetCount(), 3);
+        EXPECT_EQ(types->GetLBText(1), "Windows Bitmap (*.bmp)");
+        run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (dir / "graph").string());
+        run.Press(ui::IDOK);
+    });
+    EXPECT_EQ(ChartSave(m_chart), 1);
+    QFile png(QString::fromStdString((dir / "graph.png").string()));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(png.read(4) == "\x89PNG");
+    EXPECT_EQ(QImage(QString::fromStdString((dir / "graph.png").string())).size(), QSize(900, 520));
+
+    // Cancel answers 0 and writes nothing.
+    driver.Push([&](ui::CModalRun& run) {
+        run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (dir / "cancelled.png").string());
+        run.Press(ui::IDCANCEL);
+    });
     EXPECT_EQ(ChartSave(m_chart), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "cancelled.png"));
+
+    // Print: the print window with the PDF file as the printer; one landscape Letter page.
+    driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Print");
+        run.GetDialog()->GetDlgItemAs<ui::CComboBox>(ui::IDC_PRINT_PRINTER)->SelectString(-1, ui::kPrintToPdfFile);
+        run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, (dir / "printed").string());
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(ChartPrint(m_chart));
+    QFile pdf(QString::fromStdString((dir / "printed.pdf").string()));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 792.000000 612.000000]")) << "landscape Letter";
+    EXPECT_FALSE(std::filesystem::exists(dir / "printed.pdf.part"));
+
+    // Cancelling the print window prints nothing.
+    std::filesystem::remove(dir / "printed.pdf");
+    driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    EXPECT_FALSE(ChartPrint(m_chart));
+    EXPECT_FALSE(std::filesystem::exists(dir / "printed.pdf"));
+    EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
+    ui::SetDefaultPrinterSettings(start);
 }
 
 TEST_F(ChartWindowTest, CopyPictureReachesTheClipboardAtItsAspect)
