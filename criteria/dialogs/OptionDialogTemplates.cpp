@@ -112,12 +112,25 @@ const DialogTemplate kTibiaIndexOptions{
     },
 };
 
+// Fixed size, OK only: the question is asked before a batch and has no Cancel.
+const DialogTemplate kFlipHip{
+    IDD_FLIP_HIP,
+    "Flip Curve",
+    {"MS Shell Dlg", 8},
+    DialogSize{186, 66},
+    {
+        {IDC_FLIP_HIP_MESSAGE, ControlKind::Static, "", 0, DialogRect{7, 7, 172, 18}},
+        {IDC_FLIP_CURVE, ControlKind::CheckBox, "  Flip Curve", style::Group, DialogRect{7, 30, 80, 10}},
+        {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{68, 45, 50, 14}},
+    },
+};
+
 } // namespace
 
 const platform::ui::DialogTemplate& OptionDialogTemplate(int id)
 {
     for (const DialogTemplate* t : {&kNeck208Options, &kNijOptions, &kSideImpactOptions, &kThoracicTraumaIndexOptions,
-                                    &kViscousCriteriaOptions, &kTibiaIndexOptions}) {
+                                    &kViscousCriteriaOptions, &kTibiaIndexOptions, &kFlipHip}) {
         if (t->id == id)
             return *t;
     }

@@ -1,4 +1,4 @@
-// The dialog templates of the criteria's option dialogs (IDD_NECK208_OPTIONS to IDD_TIBIA_INDEX_OPTIONS).
+// The dialog templates of the criteria's option dialogs (IDD_NECK208_OPTIONS to IDD_FLIP_HIP).
 #pragma once
 
 #include "platform/ui/DialogTemplate.h"

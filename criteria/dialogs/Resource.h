@@ -8,6 +8,7 @@ inline constexpr int IDD_SIDE_IMPACT_OPTIONS = 303;
 inline constexpr int IDD_TTI_OPTIONS = 304;
 inline constexpr int IDD_VC_OPTIONS = 305;
 inline constexpr int IDD_TIBIA_INDEX_OPTIONS = 306;
+inline constexpr int IDD_FLIP_HIP = 307;
 
 // Neck 208 and Nij.
 inline constexpr int IDC_USE_ADVANCED_VALUES = 1001;
@@ -39,3 +40,7 @@ inline constexpr int IDC_COMBINATION_METHOD = 1014;
 
 // Tibia index.
 inline constexpr int IDC_Y_MOMENT_CORRECTION = 1015;
+
+// The hip criterion's flip question.
+inline constexpr int IDC_FLIP_CURVE = 1016;
+inline constexpr int IDC_FLIP_HIP_MESSAGE = 1017;

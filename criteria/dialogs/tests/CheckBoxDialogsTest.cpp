@@ -1,4 +1,5 @@
-// The Nij, Neck 208 and tibia index option dialogs: boxes shown from the caller's options, OK hands them back, Cancel does not.
+// The Nij, Neck 208 and tibia index option dialogs and the hip flip question: boxes shown from the caller's options, OK hands them back, Cancel does not.
+#include "criteria/dialogs/FlipHipDlg.h"
 #include "criteria/dialogs/Neck208Dlg.h"
 #include "criteria/dialogs/NijDlg.h"
 #include "criteria/dialogs/Resource.h"
@@ -88,6 +89,33 @@ TEST_F(CheckBoxDialogsTest, TibiaIndex)
     EXPECT_EQ(Run(dlg, {IDC_Y_MOMENT_CORRECTION}, {}, IDOK), IDOK);
     EXPECT_EQ(m_shown, std::vector<int>{1});
     EXPECT_TRUE(dlg.m_applyYMomentCorrection);
+}
+
+// OK is its only button: Escape closes it without an answer.
+TEST_F(CheckBoxDialogsTest, FlipHip)
+{
+    YqFlipHipDlg dlg;
+    dlg.SetMessage("If femur force is inverted, Check the check box to flip curves");
+    std::string message;
+    bool fixedSize = false;
+    m_driver.Push([&](CModalRun& run) {
+        message = dlg.GetDlgItemText(IDC_FLIP_HIP_MESSAGE);
+        fixedSize = run.GetWindow()->minimumSize() == run.GetWindow()->maximumSize();
+        EXPECT_EQ(dlg.GetDlgItem(IDCANCEL), nullptr);
+        dlg.GetDlgItemAs<CButton>(IDC_FLIP_CURVE)->Click();
+        run.End();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(message, "If femur force is inverted, Check the check box to flip curves");
+    EXPECT_TRUE(fixedSize);
+    EXPECT_FALSE(dlg.m_flip);
+
+    EXPECT_EQ(Run(dlg, {IDC_FLIP_CURVE}, {IDC_FLIP_CURVE}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, std::vector<int>{0});
+    EXPECT_TRUE(dlg.m_flip);
+    EXPECT_EQ(Run(dlg, {IDC_FLIP_CURVE}, {}, IDOK), IDOK);
+    EXPECT_EQ(m_shown, std::vector<int>{1});
+    EXPECT_TRUE(dlg.m_flip);
 }
 
 } // namespace

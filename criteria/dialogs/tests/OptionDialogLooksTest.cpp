@@ -1,4 +1,5 @@
-// How the six option dialogs look: captions and texts, every text fits its control, no controls overlap; a picture of each.
+// How the option dialogs and the hip flip question look: captions and texts, every text fits its control, no controls overlap; a picture of each.
+#include "criteria/dialogs/FlipHipDlg.h"
 #include "criteria/dialogs/Neck208Dlg.h"
 #include "criteria/dialogs/NijDlg.h"
 #include "criteria/dialogs/SideImpactDlg.h"
@@ -51,6 +52,10 @@ std::vector<Look> Dialogs()
                       {1013, "Two Accelerometer"}, {1014, "Combination"}}});
     looks.push_back({"TibiaIndexOptions", std::make_unique<CTibiaIndexOptionsDlg>(), "Tibia Index Options",
                      {{1015, "Apply Y Moment Correction"}}});
+    auto flip = std::make_unique<YqFlipHipDlg>();
+    flip->SetMessage("If femur force is inverted, Check the check box to flip curves");
+    looks.push_back({"FlipHip", std::move(flip), "Flip Curve",
+                     {{IDOK, "OK"}, {1016, "  Flip Curve"}, {1017, "If femur force is inverted, Check the check box to flip curves"}}});
     return looks;
 }
 
@@ -98,7 +103,7 @@ TEST(OptionDialogLooks, TextsFitAndNothingOverlaps)
             }
             const QImage picture(QString::fromStdString(test::SavePicture(window, look.picture).string()));
             EXPECT_EQ(picture.size(), window->size());
-            run.Press(IDCANCEL);
+            run.End();
         });
         EXPECT_EQ(dlg.DoModal(), IDCANCEL);
     }
