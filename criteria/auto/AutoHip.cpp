@@ -1,6 +1,8 @@
 // The automatic hip criterion: rows, the run of each femur, the columns and the command line.
 #include "criteria/auto/AutoHip.h"
 
+#include "criteria/auto/CriteriaOptions.h"
+
 #include "yq/signal/NSignal.h"
 
 #include <cmath>
@@ -68,6 +70,15 @@ void YqAutoHip::SetFlipInverted(bool flip)
 {
     for (YqHIP& femur : m_femurs)
         femur.SetFlipInverted(flip);
+}
+
+bool YqAutoHip::AskFlipInverted()
+{
+    YqHipOptions options{GetFlipInverted()};
+    if (!YqEditOptions(options))
+        return false;
+    SetFlipInverted(options.flipInverted);
+    return true;
 }
 
 bool YqAutoHip::ComputeTvr()

@@ -27,6 +27,11 @@ public:
 
     // Flips femur signals that look inverted (tension larger than compression), both femurs.
     void SetFlipInverted(bool flip);
+    // The batch's flip question through the registered options editor, starting
+    // from the current switch. On a confirmation it sets the switch and answers
+    // true; otherwise (no editor, or the question closed) nothing changes and the
+    // question is to be asked again for the next hip criterion of the batch.
+    bool AskFlipInverted();
     bool GetFlipInverted() const { return m_femurs[0].GetFlipInverted(); }
     // 0 left, 1 right.
     const YqHIP& GetFemur(std::size_t femur) const { return m_femurs.at(femur); }

@@ -42,6 +42,11 @@ struct YqTibiaIndexOptions {
     bool yMomentCorrection{false};
 };
 
+// The hip criterion's flip switch, asked once per batch.
+struct YqHipOptions {
+    bool flipInverted{false}; // femur signals that look inverted are flipped
+};
+
 // Shows a criterion's options for the user to change. Each Edit answers true
 // when the user confirmed, and changes the options only then. A program
 // registers the dialogs of criteria/dialogs at start-up (YqRegisterOptionDialogs),
@@ -55,6 +60,7 @@ public:
     virtual bool Edit(YqNijOptions& nij) = 0;
     virtual bool Edit(YqNeck208Options& neck) = 0;
     virtual bool Edit(YqTibiaIndexOptions& tibiaIndex) = 0;
+    virtual bool Edit(YqHipOptions& hip) = 0;
 };
 
 // The editor of every criterion's ShowOptions; empty (ShowOptions answers

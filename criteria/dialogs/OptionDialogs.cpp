@@ -1,6 +1,7 @@
 // The option dialogs as the editor of the automatic criteria's options.
 #include "criteria/dialogs/OptionDialogs.h"
 
+#include "criteria/dialogs/FlipHipDlg.h"
 #include "criteria/dialogs/Neck208Dlg.h"
 #include "criteria/dialogs/NijDlg.h"
 #include "criteria/dialogs/SideImpactDlg.h"
@@ -85,6 +86,17 @@ bool YqOptionDialogs::Edit(YqTibiaIndexOptions& tibiaIndex)
     if (dlg.DoModal() == platform::ui::IDCANCEL)
         return false;
     tibiaIndex.yMomentCorrection = dlg.m_applyYMomentCorrection;
+    return true;
+}
+
+bool YqOptionDialogs::Edit(YqHipOptions& hip)
+{
+    YqFlipHipDlg dlg;
+    dlg.SetMessage("If femur force is inverted, Check the check box to flip curves");
+    dlg.m_flip = hip.flipInverted;
+    if (dlg.DoModal() != platform::ui::IDOK)
+        return false;
+    hip.flipInverted = dlg.m_flip;
     return true;
 }
 

@@ -13,6 +13,8 @@ public:
     bool Edit(YqNijOptions& nij) override;
     bool Edit(YqNeck208Options& neck) override;
     bool Edit(YqTibiaIndexOptions& tibiaIndex) override;
+    // The flip question: OK is the only confirmation.
+    bool Edit(YqHipOptions& hip) override;
 };
 
 // Makes the option dialogs the editor of every criterion's ShowOptions. A

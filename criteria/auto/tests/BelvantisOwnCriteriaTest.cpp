@@ -7,6 +7,7 @@
 #include "criteria/auto/AutoHip.h"
 #include "criteria/auto/tests/ArchiveTestData.h"
 #include "criteria/auto/tests/AutoTestData.h"
+#include "criteria/auto/tests/ScriptedOptionsEditor.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -189,6 +190,31 @@ TEST_F(BelvantisOwnCriteriaTest, SignalQueries)
     EXPECT_THAT(cti.GetSignalQuery(3), testing::HasSubstr(" and SenAtt = 'CHST' and sentyp='AC'  and axis like 'Z_' "));
     YqAutoHip hip;
     EXPECT_EQ(hip.GetSignalQuery(0), "");
+}
+
+// The batch's flip question goes to the registered editor, from the current
+// switch; only a confirmation sets it, and without an editor nothing is asked.
+TEST(HipFlipQuestion, AConfirmationSetsBothFemursAndAnythingElseLeavesThem)
+{
+    YqAutoHip hip;
+    EXPECT_FALSE(hip.AskFlipInverted());
+    EXPECT_FALSE(hip.GetFlipInverted());
+
+    criteria::autotest::CRegisteredEditor editor;
+    editor->changeHip = [](YqHipOptions& options) { options.flipInverted = true; };
+    EXPECT_TRUE(hip.AskFlipInverted());
+    EXPECT_FALSE(editor->hip.flipInverted);
+    EXPECT_TRUE(hip.GetFemur(0).GetFlipInverted());
+    EXPECT_TRUE(hip.GetFemur(1).GetFlipInverted());
+    hip.Reset();
+    EXPECT_TRUE(hip.GetFlipInverted());
+
+    editor->answer = false;
+    editor->changeHip = [](YqHipOptions& options) { options.flipInverted = false; };
+    EXPECT_FALSE(hip.AskFlipInverted());
+    EXPECT_TRUE(editor->hip.flipInverted);
+    EXPECT_TRUE(hip.GetFlipInverted());
+    EXPECT_EQ(editor->shown, 2);
 }
 
 } // namespace

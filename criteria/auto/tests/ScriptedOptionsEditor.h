@@ -21,12 +21,14 @@ public:
     YqNijOptions nij;
     YqNeck208Options neck;
     YqTibiaIndexOptions tibiaIndex;
+    YqHipOptions hip;
     std::function<void(YqSideOptions&)> changeSide{[](YqSideOptions&) {}};
     std::function<void(YqTtiOptions&)> changeTti{[](YqTtiOptions&) {}};
     std::function<void(YqVcOptions&)> changeVc{[](YqVcOptions&) {}};
     std::function<void(YqNijOptions&)> changeNij{[](YqNijOptions&) {}};
     std::function<void(YqNeck208Options&)> changeNeck{[](YqNeck208Options&) {}};
     std::function<void(YqTibiaIndexOptions&)> changeTibiaIndex{[](YqTibiaIndexOptions&) {}};
+    std::function<void(YqHipOptions&)> changeHip{[](YqHipOptions&) {}};
 
     bool Edit(YqSideOptions& s) override { return Show(s, side, changeSide); }
     bool Edit(YqSideOptions& s, YqTtiOptions& t) override
@@ -44,6 +46,7 @@ public:
     bool Edit(YqNijOptions& n) override { return Show(n, nij, changeNij); }
     bool Edit(YqNeck208Options& n) override { return Show(n, neck, changeNeck); }
     bool Edit(YqTibiaIndexOptions& t) override { return Show(t, tibiaIndex, changeTibiaIndex); }
+    bool Edit(YqHipOptions& h) override { return Show(h, hip, changeHip); }
 
 private:
     template <class T>

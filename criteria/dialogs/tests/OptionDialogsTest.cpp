@@ -1,4 +1,5 @@
 // The option dialogs registered as the criteria's editor: each criterion's ShowOptions shows its dialog on its options.
+#include "criteria/auto/AutoHip.h"
 #include "criteria/auto/AutoNeck208.h"
 #include "criteria/auto/AutoNij.h"
 #include "criteria/auto/AutoRibDeflection.h"
@@ -128,6 +129,35 @@ TEST_F(OptionDialogsTest, TibiaIndex)
     EXPECT_FALSE(lu.ShowOptions());
     EXPECT_TRUE(shown);
     EXPECT_TRUE(lu.GetYMomentCorrection());
+}
+
+// The hip criterion's flip question is the dialog with its message; only OK answers it.
+TEST_F(OptionDialogsTest, HipFlipQuestion)
+{
+    YqAutoHip hip;
+    std::string message;
+    int shown = -1;
+    m_driver.Push([&](CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Flip Curve");
+        message = run.GetDialog()->GetDlgItemText(IDC_FLIP_HIP_MESSAGE);
+        shown = run.GetDialog()->IsDlgButtonChecked(IDC_FLIP_CURVE);
+        run.GetDialog()->GetDlgItemAs<CButton>(IDC_FLIP_CURVE)->Click();
+        run.Press(IDOK);
+    });
+    EXPECT_TRUE(hip.AskFlipInverted());
+    EXPECT_EQ(message, "If femur force is inverted, Check the check box to flip curves");
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(hip.GetFlipInverted());
+
+    // Closed without OK: the switch stays and the question is open again.
+    m_driver.Push([&](CModalRun& run) {
+        shown = run.GetDialog()->IsDlgButtonChecked(IDC_FLIP_CURVE);
+        run.GetDialog()->GetDlgItemAs<CButton>(IDC_FLIP_CURVE)->Click();
+        run.End();
+    });
+    EXPECT_FALSE(hip.AskFlipInverted());
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(hip.GetFlipInverted());
 }
 
 } // namespace
