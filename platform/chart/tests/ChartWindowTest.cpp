@@ -394,6 +394,13 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
                          return true;
                      }});
     EXPECT_FALSE(ChartPrint(m_chart));
+    // A system printer that is not there prints nothing and says so by its answer.
+    SetChartDialogs({chooser, [](ui::CWnd*, platform::print::DEVMODE& settings) {
+                         settings.format = platform::print::EPrintFormat::Printer;
+                         settings.dmDeviceName = "No Such Printer";
+                         return true;
+                     }});
+    EXPECT_FALSE(ChartPrint(m_chart));
     SetChartDialogs({});
 }
 
