@@ -80,4 +80,89 @@ TEST(Comparison, NoCommonSpanComparesNothing)
     EXPECT_EQ(zero.GetCorrelation(), 0.0);
 }
 
+TEST(Comparison, DifferencesErrorsAndMomentsOfTheHandWorkedFixture)
+{
+    // f = 1 2 3 4 5, g = 2 2 1 0 1, h = 1 ms. Differences of the first four
+    // points: -1 0 2 4. Plain sums: Sff 55, Sgg 10, Sfg 14. Weighted (1 2 2 2 1)
+    // areas 24 and 9; first moments with t = 1..5 ms: 84 h and 21 h.
+    CComparison c;
+    c.Compare(Shared(UniformSignal({1, 2, 3, 4, 5}, 0.001)), Shared(UniformSignal({2, 2, 1, 0, 1}, 0.001)));
+    EXPECT_EQ(c.GetN(), 5);
+    EXPECT_DOUBLE_EQ(c.GetDifferenceSum(), 5.0);
+    EXPECT_DOUBLE_EQ(c.GetSquaredDifferenceSum(), 21.0);
+    EXPECT_DOUBLE_EQ(c.GetMeanSquareDifference().value(), 4.2);
+    EXPECT_NEAR(c.GetDifferenceStdDev().value(), std::sqrt(3.2), 1e-12);
+    EXPECT_NEAR(c.GetTStatistic().value(), 1.25, 1e-12);
+    EXPECT_DOUBLE_EQ(c.GetPercentOver().value(), 0.0); // |4| is not over 4
+    EXPECT_DOUBLE_EQ(c.GetMaxFirst(), 4.0);             // the last sample takes no part
+    EXPECT_DOUBLE_EQ(c.GetMaxSecond(), 2.0);
+    EXPECT_NEAR(c.GetMagnitudeError().value(), std::sqrt(10.0 / 55.0) - 1.0, 1e-12);
+    EXPECT_NEAR(c.GetPhaseError().value(), 1.0 - std::sqrt(14.0) / std::pow(550.0, 0.25), 1e-12);
+    EXPECT_NEAR(c.GetComprehensiveError().value(),
+                std::hypot(std::sqrt(10.0 / 55.0) - 1.0, 1.0 - std::sqrt(14.0) / std::pow(550.0, 0.25)), 1e-12);
+    EXPECT_NEAR(c.GetAreaError().value(), 15.0 / 24.0, 1e-12);
+    EXPECT_NEAR(c.GetMomentError(1).value(), 63.0 / 84.0, 1e-12);
+    EXPECT_FALSE(c.GetMomentError(0));
+    EXPECT_FALSE(c.GetMomentError(6));
+    for (int k = 2; k <= 5; ++k)
+        EXPECT_TRUE(c.GetMomentError(k)) << k;
+}
+
+TEST(Comparison, ASignalAgainstItselfAndAgainstItselfMovedByFive)
+{
+    const auto wave = Sampled(50, 0.0001, 0, [](double t) { return 1.0 + std::sin(t * 900.0) * 20.0; });
+    CComparison same;
+    same.Compare(Shared(UniformSignal(wave, 0.0001)), Shared(UniformSignal(wave, 0.0001)));
+    EXPECT_NEAR(same.GetCorrelation(), 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(same.GetPercentOver().value(), 0.0);
+    EXPECT_DOUBLE_EQ(same.GetMeanSquareDifference().value(), 0.0);
+    EXPECT_DOUBLE_EQ(same.GetDifferenceStdDev().value(), 0.0);
+    EXPECT_NEAR(same.GetMagnitudeError().value(), 0.0, 1e-12);
+    EXPECT_NEAR(same.GetPhaseError().value(), 0.0, 1e-12);
+    EXPECT_NEAR(same.GetComprehensiveError().value(), 0.0, 1e-12);
+    EXPECT_DOUBLE_EQ(same.GetAreaError().value(), 0.0);
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_NEAR(same.GetMomentError(k).value(), 0.0, 1e-12) << k;
+    // Differences without spread: no t statistic.
+    EXPECT_FALSE(same.GetTStatistic());
+
+    auto moved = wave;
+    for (double& v : moved)
+        v += 5.0;
+    CComparison apart;
+    apart.Compare(Shared(UniformSignal(moved, 0.0001)), Shared(UniformSignal(wave, 0.0001)));
+    // The last sample is not compared: (n - 1) x 100 / n.
+    EXPECT_DOUBLE_EQ(apart.GetPercentOver().value(), 49.0 * 100.0 / 50.0);
+    EXPECT_DOUBLE_EQ(apart.GetDifferenceSum(), 49.0 * 5.0);
+}
+
+TEST(Comparison, ConstantEmptyAndSeparateSignalsLeaveTheRatiosNotComputed)
+{
+    CComparison zero;
+    zero.Compare(Shared(UniformSignal({0, 0, 0, 0}, 0.001)), Shared(UniformSignal({1, 2, 3, 4}, 0.001)));
+    EXPECT_FALSE(zero.HasCorrelation());
+    EXPECT_FALSE(zero.GetMagnitudeError());
+    EXPECT_FALSE(zero.GetPhaseError());
+    EXPECT_FALSE(zero.GetComprehensiveError());
+    EXPECT_FALSE(zero.GetAreaError());
+    EXPECT_FALSE(zero.GetMomentError(3));
+    // What needs no division by the reference is there.
+    EXPECT_DOUBLE_EQ(zero.GetDifferenceSum(), -6.0);
+    EXPECT_TRUE(zero.GetTStatistic());
+
+    for (const auto& [name, second] :
+         {std::pair{"no common span", UniformSignal({1, 2, 3}, 0.001, 10)}, std::pair{"empty", CNSignal()}}) {
+        SCOPED_TRACE(name);
+        CComparison c;
+        c.Compare(Shared(UniformSignal({1, 2, 3}, 0.001)), Shared(second));
+        EXPECT_EQ(c.GetN(), 0);
+        EXPECT_FALSE(c.HasCorrelation());
+        EXPECT_FALSE(c.GetMeanSquareDifference());
+        EXPECT_FALSE(c.GetPercentOver());
+        EXPECT_FALSE(c.GetTStatistic());
+        EXPECT_FALSE(c.GetMagnitudeError());
+        EXPECT_FALSE(c.GetAreaError());
+    }
+}
+
 } // namespace
