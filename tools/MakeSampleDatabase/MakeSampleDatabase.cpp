@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,7 +76,9 @@ void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
 {
     if (o.archive.empty())
         return;
-    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(o.archive);
+    std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(o.archive);
+    for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(o.archive))
+        tests.push_back(std::move(test));
     yq::tools::StoreSampleArchive(connection, tests);
     std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() << " tests.\n";
 }
