@@ -5,6 +5,7 @@
 #include "DB APP/Dremholt/dialogs/Resource.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListCtrl.h"
+#include "yq/barrier/CellColours.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -14,12 +15,6 @@ namespace dremholt {
 using namespace platform::ui;
 
 namespace {
-
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kSelected = 0x00C000;
-constexpr COLORREF kNoCell = 0x808080;
-constexpr COLORREF kUnusable = 0x4040C0;
-constexpr COLORREF kQuestionable = 0x00C0C0;
 
 // One centred column of 50 pixels per barrier column, with grid lines.
 void AddColumns(CListCtrl& list, int columns)
@@ -122,21 +117,16 @@ CBarrierPreviewDlg::CBarrierPreviewDlg(std::shared_ptr<CBarrier> barrier, std::s
 COLORREF CBarrierPreviewDlg::CellColour(int cellNumber) const
 {
     if (cellNumber == -1)
-        return kWhite;
+        return yq::barrier::kPlainCell;
     if (cellNumber == m_selectedCell)
-        return kSelected;
+        return yq::barrier::kSelectedCell;
     if (!m_testInfo)
-        return kWhite;
+        return yq::barrier::kPlainCell;
     const auto& cells = m_testInfo->m_loadCells;
     const auto cell = FindLoadCell(cells.begin(), cells.end(), cellNumber);
     if (cell == cells.end())
-        return kNoCell;
-    const std::string status = (*cell)->m_record ? (*cell)->m_record->GetDASTAT() : std::string();
-    if (status == "MN" || status == "SF" || status == "CF")
-        return kUnusable;
-    if (status == "QD" || status == "CM" || status == "SC")
-        return kQuestionable;
-    return kWhite;
+        return yq::barrier::kCellWithoutChannel;
+    return yq::barrier::StatusColour((*cell)->m_record ? (*cell)->m_record->GetDASTAT() : std::string());
 }
 
 bool CBarrierPreviewDlg::OnInitDialog()
