@@ -106,6 +106,12 @@ TEST(Comparison, DifferencesErrorsAndMomentsOfTheHandWorkedFixture)
     EXPECT_FALSE(c.GetMomentError(6));
     for (int k = 2; k <= 5; ++k)
         EXPECT_TRUE(c.GetMomentError(k)) << k;
+
+    // The largest magnitude, also when it is the first sample's and negative.
+    CComparison first;
+    first.Compare(Shared(UniformSignal({-9, 1, 2, 1, 1}, 0.001)), Shared(UniformSignal({1, -6, 1, 1, 1}, 0.001)));
+    EXPECT_DOUBLE_EQ(first.GetMaxFirst(), 9.0);
+    EXPECT_DOUBLE_EQ(first.GetMaxSecond(), 6.0);
 }
 
 TEST(Comparison, ASignalAgainstItselfAndAgainstItselfMovedByFive)
