@@ -23,7 +23,11 @@ bool IsPlain(const std::string& name)
     return true;
 }
 
-void CheckTable(const SCodeTable& table)
+using Row = std::vector<std::optional<std::string>>;
+
+} // namespace
+
+void CheckCodeTable(const SCodeTable& table)
 {
     if (!IsPlain(table.name))
         throw std::invalid_argument("No plain code table name: \"" + table.name + "\".");
@@ -34,10 +38,6 @@ void CheckTable(const SCodeTable& table)
         if (row.size() != table.columns.size())
             throw std::invalid_argument("A row of " + table.name + " does not fit its columns.");
 }
-
-using Row = std::vector<std::optional<std::string>>;
-
-} // namespace
 
 std::vector<std::string> CodeTableColumns(const std::string& name)
 {
@@ -112,7 +112,7 @@ std::vector<SCodeTable> SampleCodeTables()
 void WriteSqliteCodeDatabase(const std::filesystem::path& file, const std::vector<SCodeTable>& tables)
 {
     for (const SCodeTable& table : tables)
-        CheckTable(table);
+        CheckCodeTable(table);
     // Built in a private file beside the target, then moved over it.
     const std::filesystem::path temporary = file.string() + ".tmp";
     std::filesystem::remove(temporary);

@@ -31,6 +31,10 @@ std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connect
 // Sample code tables for the demo and tests: makes, models by make, units, body types.
 std::vector<SCodeTable> SampleCodeTables();
 
+// Throws std::invalid_argument for a name that is no plain name of letters,
+// digits and underscores or a row that does not fit its columns.
+void CheckCodeTable(const SCodeTable& table);
+
 // Both writers write through a temporary file renamed over the target; they
 // throw std::invalid_argument for a name that is no plain name of letters,
 // digits and underscores or a row that does not fit its columns, and

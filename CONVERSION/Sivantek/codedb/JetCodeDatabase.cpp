@@ -1,6 +1,7 @@
 // The code database as a Jet 3/4 file read through libmdb: the listing's patterns and order applied to the rows it reads.
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 
 #include <mdbtools.h>
@@ -96,8 +97,9 @@ public:
             const auto value = [&](std::size_t w) -> std::optional<std::string> {
                 if (isNull[w])
                     return std::nullopt;
-                const std::size_t length = std::min<std::size_t>(std::strlen(buffers[w].data()), buffers[w].size());
-                return std::string(buffers[w].data(), length);
+                // libmdb gives UTF-8; the program's texts are Windows-1252.
+                const std::size_t length = strnlen(buffers[w].data(), buffers[w].size());
+                return platform::Utf8ToCp1252(std::string_view(buffers[w].data(), length));
             };
             // A null never matches LIKE, as in SQL.
             const std::optional<std::string> ref = value(3);

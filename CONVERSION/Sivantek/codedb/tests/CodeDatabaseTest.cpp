@@ -76,6 +76,72 @@ TEST_F(CodeDatabaseTest, SqliteListingBindsItsPatterns)
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_BODY")));
 }
 
+// The same listing from the Jet file the tool writes, read back through libmdb: patterns, order, nulls told
+// from empty texts, Windows-1252 texts, a table over several data pages and an empty one.
+TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
+{
+    using Row = std::vector<std::optional<std::string>>;
+    yq::tools::SCodeTable make{"MAKE", yq::tools::CodeTableColumns("MAKE"), {}};
+    make.rows = {Row{"b", "lower", "VEHDB", std::nullopt}, Row{"B", "upper", "VEHDB", ""},
+                 Row{std::nullopt, "null", "VEHDB", ""}, Row{"C", "comdb", "COMDB", ""},
+                 Row{"D", "no reference", std::nullopt, ""}, Row{"G", "Pelvic G\x92s", "BIODB", "caf\xe9"}};
+    yq::tools::SCodeTable model{"MODEL", yq::tools::CodeTableColumns("MODEL"), {}};
+    for (int i = 0; i < 400; ++i) // several data pages
+        model.rows.push_back(Row{i % 2 ? "05" : "07", "M" + std::to_string(1000 + i), std::string(60, 'x'),
+                                 "VEHDB", std::nullopt});
+    const yq::tools::SCodeTable body{"BODY", yq::tools::CodeTableColumns("BODY"), {}};
+    yq::tools::WriteJetCodeDatabase(m_file, {make, model, body});
+    const std::vector<std::uint8_t> bytes = platform::ReadFileBytes(m_file, kMaxJetFileBytes);
+    ASSERT_EQ(ProbeCodeFile(bytes.data(), bytes.size()), CodeFileKind::Jet4);
+    EXPECT_GT(bytes.size() / 4096, 10u);
+
+    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+    const std::vector<CCodeRecord> rows = db->Run(CodeTableStatement("MAKE", "vehdb"));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], std::nullopt); // nulls first, then bytes: B before b
+    EXPECT_EQ(rows[1], (CCodeRecord{"B", "upper", ""}));
+    EXPECT_EQ(rows[2], (CCodeRecord{"b", "lower", std::nullopt}));
+    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "")).size(), 5u); // a null REFERENCE never matches
+    EXPECT_THAT(db->Run(CodeTableStatement("MAKE", "BIODB")),
+                ElementsAre(CCodeRecord{"G", "Pelvic G\x92s", "caf\xe9"}));
+    const std::vector<CCodeRecord> models = db->Run(ModelStatement("MODEL", "MAKE", "05", "VEH"));
+    ASSERT_EQ(models.size(), 200u);
+    EXPECT_EQ(models.front(), (CCodeRecord{"M1001", std::string(60, 'x'), std::nullopt}));
+    EXPECT_EQ(models.back()[0], "M1399");
+    EXPECT_TRUE(db->Run(CodeTableStatement("BODY", "")).empty());
+    EXPECT_THAT([&] { db->Run(CodeTableStatement("UNITS", "")); },
+                ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_UNITS")));
+}
+
+// What the Jet writer refuses: names, rows that do not fit, texts and columns beyond the format's limits.
+TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
+{
+    using Row = std::vector<std::optional<std::string>>;
+    const auto table = [](std::string name, std::size_t columns, Row row) {
+        yq::tools::SCodeTable t{std::move(name), {}, {std::move(row)}};
+        for (std::size_t c = 0; c < columns; ++c)
+            t.columns.push_back("C" + std::to_string(c));
+        return t;
+    };
+    const struct {
+        const char* name;
+        yq::tools::SCodeTable table;
+        const char* error;
+    } cases[] = {
+        {"name", table("MAKE;DROP", 1, Row{"x"}), "No plain code table name"},
+        {"row", table("MAKE", 2, Row{"x"}), "does not fit its columns"},
+        {"text", table("MAKE", 1, Row{std::string(256, 'x')}), "longer than 255"},
+        {"columns", table("MAKE", 65, Row(65, "x")), "more than 64 columns"},
+        {"row size", table("MAKE", 20, Row(20, std::string(200, 'x'))), "larger than a data page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT([&] { yq::tools::WriteJetCodeDatabase(m_file, {c.table}); },
+                    ThrowsMessage<std::invalid_argument>(HasSubstr(c.error)));
+        EXPECT_FALSE(std::filesystem::exists(m_file));
+    }
+}
+
 TEST_F(CodeDatabaseTest, DamagedAndForeignFilesAreErrors)
 {
     const auto jetHeader = [](std::uint8_t version, std::size_t size) {
