@@ -1,4 +1,7 @@
-// Seeds of the Jet code database reader: Jet 3 and Jet 4 headers over empty and damaged pages.
+// Seeds of the Jet code database reader: the Jet 4 files the code database tool writes, whole and damaged, and
+// Jet 3 and Jet 4 headers over empty pages.
+#include "tools/codedb/CodeDatabaseWriter.h"
+
 #include "platform/base/FileIO.h"
 
 #include <filesystem>
@@ -28,6 +31,33 @@ int main(int argc, char** argv)
     platform::WriteFileAtomic(folder / "jet4-empty", image(1, 4096, 3));
     platform::WriteFileAtomic(folder / "jet4-pages", image(1, 4096, 5));
     platform::WriteFileAtomic(folder / "jet3-pages", image(0, 2048, 5));
-    platform::WriteFileAtomic(folder / "jet4-cut", image(1, 4096, 5).substr(0, 4096 * 4 + 100));
+    platform::WriteFileAtomic(folder / "jet4-pages-cut", image(1, 4096, 5).substr(0, 4096 * 4 + 100));
+
+    // The tool's files: the sample code tables, and a small one with nulls, an empty text and a memo column.
+    using Row = std::vector<std::optional<std::string>>;
+    yq::tools::SCodeTable make{"MAKE", yq::tools::CodeTableColumns("MAKE"), {}};
+    make.rows = {Row{"05", "CHEVROLET", "VEHDB", std::nullopt}, Row{std::nullopt, "", "VEHDB", "Pelvic G\x92s"},
+                 Row{"L1", std::string(300, 'L'), "VEHDB", ""}};
+    yq::tools::SCodeTable model{"MODEL", yq::tools::CodeTableColumns("MODEL"), {}};
+    model.rows = {Row{"05", "0501", "CAMARO", "VEHDB", std::nullopt}};
+    const std::filesystem::path sample = folder / "jet4-sample";
+    const std::filesystem::path small = folder / "jet4-small";
+    yq::tools::WriteJetCodeDatabase(sample, yq::tools::SampleCodeTables());
+    yq::tools::WriteJetCodeDatabase(small, {make, model});
+
+    // Damaged forms of the small file: a catalogue row offset out of the page, a column count beyond the
+    // definition, a usage map pointer to a page that is not there, and a cut file.
+    const std::string bytes = platform::ReadFileText(small);
+    std::string damaged = bytes;
+    damaged[3 * 4096 + 45] = static_cast<char>(0xFF); // MAKE's column count
+    platform::WriteFileAtomic(folder / "jet4-columns", damaged);
+    damaged = bytes;
+    damaged[3 * 4096 + 56] = 0x7F; // MAKE's usage map on page 0x7F..
+    platform::WriteFileAtomic(folder / "jet4-map", damaged);
+    damaged = bytes;
+    damaged[4 * 4096 + 14] = static_cast<char>(0xF0); // the first row of MAKE's data page
+    damaged[4 * 4096 + 15] = 0x0F;
+    platform::WriteFileAtomic(folder / "jet4-row", damaged);
+    platform::WriteFileAtomic(folder / "jet4-cut", bytes.substr(0, 4 * 4096));
     return 0;
 }

@@ -41,8 +41,9 @@ void CheckCodeTable(const SCodeTable& table);
 // std::runtime_error (or CFileError) when the file cannot be written.
 void WriteSqliteCodeDatabase(const std::filesystem::path& file, const std::vector<SCodeTable>& tables);
 // A Jet 4 file: header page, catalogue, per table its definition and data
-// pages, text columns. Texts are Windows-1252 of at most 255 bytes; a table
-// takes at most 64 columns and its rows must fit its data pages.
+// pages; texts are Windows-1252, a column holds texts (a memo column where
+// one is longer than 255 characters). A table takes at most 64 columns, and
+// each row must fit a data page.
 void WriteJetCodeDatabase(const std::filesystem::path& file, const std::vector<SCodeTable>& tables);
 
 } // namespace yq::tools

@@ -33,6 +33,9 @@ constexpr std::size_t kMaxColumns = 64;
 constexpr std::size_t kMaxTextBytes = 255;
 constexpr std::uint8_t kTypeText = 0x0A;
 constexpr std::uint8_t kTypeLongBinary = 0x0B; // the catalogue's properties column, null in every row
+constexpr std::uint8_t kTypeMemo = 0x0C;       // a column with a text longer than a text column takes
+constexpr std::uint32_t kMemoInline = 0x80000000u; // the memo's text follows its 12-byte header in the row
+constexpr std::size_t kMemoHeader = 12;
 constexpr std::uint16_t kGeneralSortOrder = 0x0409;
 // The catalogue's own definition is always on page 2.
 constexpr std::uint32_t kCatalogPage = 2;
@@ -98,17 +101,23 @@ Bytes HeaderPage()
     return page;
 }
 
-// A Jet 4 row of text columns: column count, the values, the end of the values, their offsets from the last
-// column to the first, the count of variable columns, and the null mask (a set bit: not null).
-Bytes EncodeRow(const Row& values)
+// A Jet 4 row of text and memo columns: column count, the values, the end of the values, their offsets from
+// the last column to the first, the count of variable columns, and the null mask (a set bit: not null).
+Bytes EncodeRow(const Row& values, const std::vector<std::uint8_t>& types)
 {
     Bytes row;
     Append16(row, static_cast<std::uint32_t>(values.size()));
     std::vector<std::uint32_t> offsets;
-    for (const auto& value : values) {
+    for (std::size_t c = 0; c < values.size(); ++c) {
         offsets.push_back(static_cast<std::uint32_t>(row.size()));
-        if (value)
-            AppendUcs2(row, *value);
+        if (!values[c])
+            continue;
+        if (types[c] == kTypeMemo) {
+            const std::size_t at = row.size();
+            row.resize(at + kMemoHeader, 0);
+            Put32(row, at, static_cast<std::uint32_t>(2 * values[c]->size()) | kMemoInline);
+        }
+        AppendUcs2(row, *values[c]);
     }
     Append16(row, static_cast<std::uint32_t>(row.size()));
     for (auto it = offsets.rbegin(); it != offsets.rend(); ++it)
@@ -198,14 +207,14 @@ Bytes DefinitionPage(const STableLayout& table)
     Put32(page, 59, table.freeMap);
     std::size_t at = kTableDefHeader;
     for (std::uint32_t c = 0; c < columns; ++c, at += kColumnRecord) {
-        const std::uint8_t type = c < table.types.size() ? table.types[c] : kTypeText;
+        const std::uint8_t type = table.types[c];
         page[at] = type;
         Put16(page, at + 5, c);  // its bit in the null mask
         Put16(page, at + 7, c);  // its place among the variable columns
         Put16(page, at + 9, c);  // its number in the row
         Put16(page, at + 11, kGeneralSortOrder);
         page[at + 15] = 0x02;    // variable length, may be null
-        Put16(page, at + 23, type == kTypeText ? 2 * kMaxTextBytes : 0);
+        Put16(page, at + 23, type == kTypeText ? 2 * kMaxTextBytes : 0); // 0: a long value
     }
     Bytes names;
     for (const std::string& column : table.columns) {
@@ -221,17 +230,23 @@ Bytes DefinitionPage(const STableLayout& table)
     return page;
 }
 
-STableLayout Layout(std::string name, std::vector<std::string> columns, const std::vector<Row>& rows, bool system)
+// A column is a text column unless one of its texts is longer than 255 characters: then a memo column.
+STableLayout Layout(std::string name, std::vector<std::string> columns, const std::vector<Row>& rows, bool system,
+                    std::vector<std::uint8_t> types = {})
 {
     if (columns.size() > kMaxColumns)
         throw std::invalid_argument(name + " has more than 64 columns.");
-    STableLayout table{std::move(name), std::move(columns), {}, system, rows.size(), {}, 0, 0, 0, 0};
+    if (types.empty()) {
+        types.assign(columns.size(), kTypeText);
+        for (const Row& row : rows)
+            for (std::size_t c = 0; c < row.size(); ++c)
+                if (row[c] && row[c]->size() > kMaxTextBytes)
+                    types[c] = kTypeMemo;
+    }
+    STableLayout table{std::move(name), std::move(columns), std::move(types), system, rows.size(), {}, 0, 0, 0, 0};
     std::vector<Bytes> encoded;
     for (const Row& row : rows) {
-        for (const auto& value : row)
-            if (value && value->size() > kMaxTextBytes)
-                throw std::invalid_argument("A text of " + table.name + " is longer than 255 characters.");
-        encoded.push_back(EncodeRow(row));
+        encoded.push_back(EncodeRow(row, table.types));
         if (kDataHeader + 2 + encoded.back().size() > kPage)
             throw std::invalid_argument("A row of " + table.name + " is larger than a data page.");
     }
@@ -265,8 +280,8 @@ void WriteJetCodeDatabase(const std::filesystem::path& file, const std::vector<S
     std::vector<Row> catalog{{std::to_string(kCatalogPage), "MSysObjects", "1", "2147483650", std::nullopt}};
     for (std::size_t t = 1; t < layouts.size(); ++t)
         catalog.push_back({std::to_string(layouts[t].definitionPage), layouts[t].name, "1", "0", std::nullopt});
-    layouts[0] = Layout("MSysObjects", {"Id", "Name", "Type", "Flags", "LvProp"}, catalog, true);
-    layouts[0].types = {kTypeText, kTypeText, kTypeText, kTypeText, kTypeLongBinary};
+    layouts[0] = Layout("MSysObjects", {"Id", "Name", "Type", "Flags", "LvProp"}, catalog, true,
+                        {kTypeText, kTypeText, kTypeText, kTypeText, kTypeLongBinary});
     layouts[0].definitionPage = kCatalogPage;
     layouts[0].firstDataPage = next;
     next += static_cast<std::uint32_t>(layouts[0].dataPages.size());

@@ -51,7 +51,9 @@ public:
         CTableHandle table(mdb_read_table_by_name(m_mdb, tableName.data(), MDB_TABLE));
         if (!table)
             throw CCodeDatabaseError("The table " + tableName + " is not in the code database.");
-        if (mdb_read_columns(table.get()) == nullptr)
+        // A row is cracked into at most MDB_MAX_COLS fields: a definition with more columns is damaged.
+        if (table->num_cols > MDB_MAX_COLS || mdb_read_columns(table.get()) == nullptr ||
+            table->columns->len != table->num_cols)
             throw CCodeDatabaseError("The columns of the table " + tableName + " cannot be read.");
 
         // Code, description, comment, REFERENCE, and the model listing's filter column.
@@ -88,7 +90,9 @@ public:
             size_t size = 0;
             std::vector<bool> isNull(wanted.size(), false);
             if (mdb_find_row(m_mdb, static_cast<int>(table->cur_row) - 1, &start, &size) == 0) {
-                const int n = mdb_crack_row(table.get(), start, size, fields.data());
+                // The count comes from the row's own bytes; only the table's columns are filled in.
+                const int n = std::min({mdb_crack_row(table.get(), start, size, fields.data()),
+                                        static_cast<int>(table->num_cols), static_cast<int>(fields.size())});
                 for (std::size_t w = 0; w < wanted.size(); ++w)
                     for (int f = 0; f < n; ++f)
                         if (fields[f].colnum == columnOf[w])

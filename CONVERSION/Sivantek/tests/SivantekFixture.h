@@ -31,8 +31,12 @@ inline std::vector<yq::tools::SCodeTable> EdgeCaseTables()
         Row{"07", "0701", "ESCORT", "VEHDB", std::nullopt},
         Row{"055", "5501", "OTHER MAKE", "COMDB", std::nullopt},
     };
+    yq::tools::SCodeTable units{"UNITS", yq::tools::CodeTableColumns("UNITS"), {}};
+    units.rows = {
+        Row{"PG", "Pelvic G\x92s", "BIODB", "", "AC", std::nullopt}, // Windows-1252: a right single quote
+    };
     yq::tools::SCodeTable empty{"BODY", yq::tools::CodeTableColumns("BODY"), {}};
-    return {make, model, empty};
+    return {make, model, units, empty};
 }
 
 } // namespace sivantek::test

@@ -53,23 +53,46 @@ protected:
 
 TEST_F(SivantekProgramTest, AnswersOnStandardOutputWithItsStatus)
 {
-    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
-    // Three message boxes for the null values, then the dialog.
-    const std::string nulls = "message 1\nmessage 1\nmessage 1\n";
-    SRun ok = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\npress 1\n");
-    EXPECT_EQ(ok.status, 0);
-    EXPECT_THAT(ok.lines, Contains("AB2|Beta"));
-    SRun model = Run({"VEHDB|MODEL|MAKE|07"}, "message 1\ndialog 102\nset 1000 07\npress 1\n");
+    for (const bool jet : {false, true}) {
+        SCOPED_TRACE(jet ? "Jet 4 file" : "SQLite file");
+        if (jet)
+            yq::tools::WriteJetCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+        else
+            yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+        // Three message boxes for the null values, then the dialog.
+        const std::string nulls = "message 1\nmessage 1\nmessage 1\n";
+        SRun ok = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\npress 1\n");
+        EXPECT_EQ(ok.status, 0);
+        EXPECT_THAT(ok.lines, Contains("AB2|Beta"));
+        SRun model = Run({"VEHDB|MODEL|MAKE|07"}, "message 1\ndialog 102\nset 1000 07\npress 1\n");
+        EXPECT_EQ(model.status, 0);
+        EXPECT_THAT(model.lines, Contains("0701|ESCORT"));
+        SRun clear = Run({"VEHDB|MAKE"}, nulls + "dialog 102\npress 3\n");
+        EXPECT_EQ(clear.status, 0);
+        EXPECT_THAT(clear.lines, Contains(""));
+        SRun cancel = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\n"); // Escape
+        EXPECT_EQ(cancel.status, 1);
+        EXPECT_THAT(cancel.lines, Not(Contains("AB2|Beta")));
+        SRun none = Run({"/x"}, "dialog 102\npress 1\n");
+        EXPECT_EQ(none.status, 1);
+        SRun text = Run({"BIODB|UNITS"}, "dialog 102\nset 1000 pg\npress 1\n");
+        EXPECT_EQ(text.status, 0);
+        EXPECT_THAT(text.lines, Contains("PG|Pelvic G\x92s")); // Windows-1252, as the clipboard has it
+    }
+}
+
+// The tool writes the Jet file into the working folder as a user would, and the program answers from it.
+TEST_F(SivantekProgramTest, AnswersFromTheToolsJetFile)
+{
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    const platform::CProgramResult made =
+        platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "MakeCodeDatabase",
+                             {"--out", (m_dir / "zcodes.mdb").string(), "--jet", "--sample"}, std::chrono::seconds(20));
+    ASSERT_EQ(made.m_exitStatus, 0) << made.m_output;
+    // The sample's three Ford models have no comment: a message box for each.
+    SRun model = Run({"VEHDB|MODEL|MAKE|07"}, "message 1\nmessage 1\nmessage 1\ndialog 102\nset 1000 0702\npress 1\n");
     EXPECT_EQ(model.status, 0);
-    EXPECT_THAT(model.lines, Contains("0701|ESCORT"));
-    SRun clear = Run({"VEHDB|MAKE"}, nulls + "dialog 102\npress 3\n");
-    EXPECT_EQ(clear.status, 0);
-    EXPECT_THAT(clear.lines, Contains(""));
-    SRun cancel = Run({"VEHDB|MAKE"}, nulls + "dialog 102\nset 1000 ab\n"); // Escape
-    EXPECT_EQ(cancel.status, 1);
-    EXPECT_THAT(cancel.lines, Not(Contains("AB2|Beta")));
-    SRun none = Run({"/x"}, "dialog 102\npress 1\n");
-    EXPECT_EQ(none.status, 1);
+    EXPECT_THAT(model.lines, Contains("0702|TAURUS"));
 }
 
 TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)

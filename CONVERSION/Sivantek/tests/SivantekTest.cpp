@@ -33,15 +33,19 @@ struct SOutcome {
     std::string answer;
 };
 
-class SivantekTest : public testing::Test {
+// Every case runs on both files the tool writes: the SQLite one and the Jet 4 one.
+class SivantekTest : public testing::TestWithParam<std::string> {
 protected:
     static void SetUpTestSuite()
     {
         test::Application();
         s_folder = new platform::test::STempDir("sivantek");
-        yq::tools::WriteSqliteCodeDatabase(s_folder->path / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+        std::filesystem::create_directories(s_folder->path / "sqlite");
+        std::filesystem::create_directories(s_folder->path / "jet");
+        yq::tools::WriteSqliteCodeDatabase(s_folder->path / "sqlite" / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+        yq::tools::WriteJetCodeDatabase(s_folder->path / "jet" / "zcodes.mdb", sivantek::test::EdgeCaseTables());
     }
-    void SetUp() override { m_db = sivantek::OpenCodeDatabase(s_folder->path / "zcodes.mdb"); }
+    void SetUp() override { m_db = sivantek::OpenCodeDatabase(s_folder->path / GetParam() / "zcodes.mdb"); }
 
     // Runs the dialog with the fields; action drives it once it is up.
     SOutcome Run(const std::string& a, const std::string& b, const std::string& c, const std::string& d,
@@ -83,7 +87,7 @@ void Search(CSivantekDlg& dlg, const std::string& text)
     dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->SetWindowText(text);
 }
 
-TEST_F(SivantekTest, TitlesAndListings)
+TEST_P(SivantekTest, TitlesAndListings)
 {
     const auto look = [](CSivantekDlg&, CModalRun& run) { run.Press(IDCANCEL); };
     // The code table by reference; nulls reported, a null code gives no row.
@@ -114,7 +118,7 @@ TEST_F(SivantekTest, TitlesAndListings)
     EXPECT_THAT(missing.messages[0], HasSubstr("ZORVADB_AIRDEP"));
 }
 
-TEST_F(SivantekTest, HostileNamesAreRefusedAndValuesBound)
+TEST_P(SivantekTest, HostileNamesAreRefusedAndValuesBound)
 {
     const auto look = [](CSivantekDlg&, CModalRun& run) { run.Press(IDCANCEL); };
     for (const char* table : {"MAKE;DROP", "MAKE--", "MA KE", "MAKE'"}) {
@@ -134,7 +138,7 @@ TEST_F(SivantekTest, HostileNamesAreRefusedAndValuesBound)
     EXPECT_EQ(Run("VEHDB", "MAKE", "", "", look).codes.size(), 6u);
 }
 
-TEST_F(SivantekTest, QuickSearchAndAnswers)
+TEST_P(SivantekTest, QuickSearchAndAnswers)
 {
     struct SCase {
         const char* name;
@@ -182,7 +186,7 @@ TEST_F(SivantekTest, QuickSearchAndAnswers)
     }
 }
 
-TEST_F(SivantekTest, HeadingsSortAndClicksFillTheSearch)
+TEST_P(SivantekTest, HeadingsSortAndClicksFillTheSearch)
 {
     const SOutcome out = Run("VEHDB", "MAKE", "", "", [](CSivantekDlg& dlg, CModalRun&) {
         sivantek::CListCtrlEx& list = dlg.GetList();
@@ -220,13 +224,28 @@ TEST_F(SivantekTest, HeadingsSortAndClicksFillTheSearch)
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
         EXPECT_EQ(dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->GetWindowText(), "L1");
         EXPECT_EQ(list.GetSelectedCount(), 1u);
-        test::SavePicture(dlg.GetWidget(), "sivantek-dialog");
+        test::SavePicture(dlg.GetWidget(), "sivantek-dialog-" + GetParam());
         // A double click answers.
         QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
     });
     EXPECT_EQ(out.result, IDOK);
     EXPECT_EQ(out.answer, "L1|" + std::string(400, 'L') + "!");
 }
+
+// A Windows-1252 text comes back as it was stored, in the list and on the clipboard.
+TEST_P(SivantekTest, TextsInTheCodePage)
+{
+    CopyTextToClipboard("old text");
+    const SOutcome out = Run("BIODB", "UNITS", "", "", [](CSivantekDlg& dlg, CModalRun& run) {
+        EXPECT_EQ(dlg.GetList().GetItemText(0, 1), "Pelvic G\x92s");
+        Search(dlg, "pg");
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(out.answer, "PG|Pelvic G\x92s");
+    EXPECT_EQ(GetClipboardText(), "PG|Pelvic G\x92s");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SivantekTest, testing::Values("sqlite", "jet"));
 
 TEST(SivantekCommandLine, SplitsTheParameter)
 {

@@ -84,7 +84,8 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
     yq::tools::SCodeTable make{"MAKE", yq::tools::CodeTableColumns("MAKE"), {}};
     make.rows = {Row{"b", "lower", "VEHDB", std::nullopt}, Row{"B", "upper", "VEHDB", ""},
                  Row{std::nullopt, "null", "VEHDB", ""}, Row{"C", "comdb", "COMDB", ""},
-                 Row{"D", "no reference", std::nullopt, ""}, Row{"G", "Pelvic G\x92s", "BIODB", "caf\xe9"}};
+                 Row{"D", "no reference", std::nullopt, ""}, Row{"G", "Pelvic G\x92s", "BIODB", "caf\xe9"},
+                 Row{"L", std::string(600, 'L') + "\x80", "LONG", std::nullopt}};
     yq::tools::SCodeTable model{"MODEL", yq::tools::CodeTableColumns("MODEL"), {}};
     for (int i = 0; i < 400; ++i) // several data pages
         model.rows.push_back(Row{i % 2 ? "05" : "07", "M" + std::to_string(1000 + i), std::string(60, 'x'),
@@ -101,9 +102,11 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
     EXPECT_EQ(rows[0][0], std::nullopt); // nulls first, then bytes: B before b
     EXPECT_EQ(rows[1], (CCodeRecord{"B", "upper", ""}));
     EXPECT_EQ(rows[2], (CCodeRecord{"b", "lower", std::nullopt}));
-    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "")).size(), 5u); // a null REFERENCE never matches
+    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "")).size(), 6u); // a null REFERENCE never matches
     EXPECT_THAT(db->Run(CodeTableStatement("MAKE", "BIODB")),
                 ElementsAre(CCodeRecord{"G", "Pelvic G\x92s", "caf\xe9"}));
+    EXPECT_THAT(db->Run(CodeTableStatement("MAKE", "LONG")), // a memo column
+                ElementsAre(CCodeRecord{"L", std::string(600, 'L') + "\x80", std::nullopt}));
     const std::vector<CCodeRecord> models = db->Run(ModelStatement("MODEL", "MAKE", "05", "VEH"));
     ASSERT_EQ(models.size(), 200u);
     EXPECT_EQ(models.front(), (CCodeRecord{"M1001", std::string(60, 'x'), std::nullopt}));
@@ -113,7 +116,7 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_UNITS")));
 }
 
-// What the Jet writer refuses: names, rows that do not fit, texts and columns beyond the format's limits.
+// What the Jet writer refuses: names, rows that do not fit their columns or a page, more columns than it takes.
 TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
 {
     using Row = std::vector<std::optional<std::string>>;
@@ -130,7 +133,7 @@ TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
     } cases[] = {
         {"name", table("MAKE;DROP", 1, Row{"x"}), "No plain code table name"},
         {"row", table("MAKE", 2, Row{"x"}), "does not fit its columns"},
-        {"text", table("MAKE", 1, Row{std::string(256, 'x')}), "longer than 255"},
+        {"text", table("MAKE", 1, Row{std::string(3000, 'x')}), "larger than a data page"},
         {"columns", table("MAKE", 65, Row(65, "x")), "more than 64 columns"},
         {"row size", table("MAKE", 20, Row(20, std::string(200, 'x'))), "larger than a data page"},
     };
