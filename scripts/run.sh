@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The main job: builds the suite in release form, installs it into a folder,
 # writes the sample test archive and loads its tests into an embedded test
-# database, and says what was installed and made.
+# database, writes Sivantek's code database from that database's code tables,
+# and says what was installed and made.
 #
 # The demo database's account is "demo"; its password is taken from
 # YQ_DEMO_PASSWORD, asked for on a terminal, or else made at random, shown once
@@ -44,3 +45,5 @@ echo "Sample test archive in $demo/archive:"
 (cd "$demo/archive" && find . -name '*.ev5' | sort | sed 's|^\./|  |')
 echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
 echo "Embedded test database with those tests in $demo/database"
+printf '%s\n' "$password" | "$prefix/bin/MakeCodeDatabase" --out "$demo/zcodes.mdb" --folder "$demo/database" --user demo
+echo "Sivantek's code database from its code tables in $demo/zcodes.mdb (Sivantek looks for it in its working folder)"

@@ -1,4 +1,5 @@
 // MakeSampleDatabase: creates a test database, embedded in a folder or on a PostgreSQL service, with its schemas and an account.
+#include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -23,7 +24,8 @@ constexpr const char* kUsage =
     "Creates the test databases VEHDB, BIODB, COMDB, TCADB and ZORVADB with all their tables:\n"
     "embedded in a new folder, whose first account NAME is, or on the PostgreSQL database of a\n"
     "service of the services file, where the administrator creates the account NAME that may\n"
-    "read them. Passwords are read from standard input, one a line: the administrator's first.\n"
+    "read them. ZORVADB gets the sample code tables (makes, models, body types, units).\n"
+    "Passwords are read from standard input, one a line: the administrator's first.\n"
     "With --archive, the sample test archive is written into that folder (as MakeSampleArchive\n"
     "does) and its tests are stored in the databases.\n";
 
@@ -83,17 +85,27 @@ void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
     std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() << " tests.\n";
 }
 
+// The sample code tables (makes, models, body types, units) into ZORVADB.
+void StoreCodes(platform::db::CConnection& connection)
+{
+    const std::vector<yq::tools::SCodeTable> tables = yq::tools::SampleCodeTables();
+    yq::tools::StoreCodeTables(connection, tables);
+    std::size_t rows = 0;
+    for (const yq::tools::SCodeTable& table : tables)
+        rows += table.rows.size();
+    std::cout << "Stored " << rows << " sample code rows in ZORVADB.\n";
+}
+
 void Run(const SOptions& o)
 {
     if (!o.folder.empty()) {
         const std::string password = ReadPassword("account");
         yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, password);
         std::cout << "Created the test databases in " << o.folder << " with the account " << o.user << ".\n";
-        if (!o.archive.empty()) {
-            platform::db::CConnection connection;
-            yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
-            StoreArchive(o, connection);
-        }
+        platform::db::CConnection connection;
+        yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
+        StoreCodes(connection);
+        StoreArchive(o, connection);
         return;
     }
     platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
@@ -111,6 +123,7 @@ void Run(const SOptions& o)
         throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
     yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
     std::cout << "Created the test databases on " << o.service << " with the account " << o.user << ".\n";
+    StoreCodes(admin);
     StoreArchive(o, admin);
 }
 

@@ -2,11 +2,14 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/SqlZorvadb.h"
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace yq::tools {
@@ -67,6 +70,42 @@ std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connect
         tables.push_back(std::move(table));
     }
     return tables;
+}
+
+void StoreCodeTables(platform::db::CConnection& connection, const std::vector<SCodeTable>& tables)
+{
+    for (const SCodeTable& table : tables) {
+        CheckCodeTable(table);
+        if (std::find(ZORVADB_CODE_TABLES.begin(), ZORVADB_CODE_TABLES.end(), table.name) == ZORVADB_CODE_TABLES.end())
+            throw std::invalid_argument("No code table " + table.name + " in ZORVADB.");
+    }
+    try {
+        for (const SCodeTable& table : tables) {
+            CTableWriter writer(connection, "ZORVADB", table.name);
+            const std::vector<platform::db::CColumnDef>& columns = writer.GetTable().columns;
+            for (const std::string& name : table.columns)
+                if (std::none_of(columns.begin(), columns.end(),
+                                 [&](const platform::db::CColumnDef& c) { return c.name == name; }))
+                    throw std::invalid_argument("ZORVADB." + table.name + " has no column " + name + ".");
+            // Where each column of the database's table stands in the rows; a column the rows lack stays NULL.
+            std::vector<std::optional<std::size_t>> places;
+            for (const platform::db::CColumnDef& column : columns) {
+                const auto at = std::find(table.columns.begin(), table.columns.end(), column.name);
+                places.push_back(at == table.columns.end() ? std::nullopt
+                                                           : std::optional<std::size_t>(at - table.columns.begin()));
+            }
+            for (const Row& row : table.rows) {
+                std::vector<ColumnValue> values;
+                for (const std::optional<std::size_t>& place : places)
+                    values.emplace_back(place && row[*place] ? *row[*place] : std::string());
+                writer.WriteValues(values);
+            }
+        }
+        connection.Commit();
+    } catch (...) {
+        connection.Rollback();
+        throw;
+    }
 }
 
 std::vector<SCodeTable> SampleCodeTables()

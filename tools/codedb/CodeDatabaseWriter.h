@@ -28,6 +28,13 @@ std::vector<std::string> CodeTableColumns(const std::string& name);
 // Throws CDbError for what the database refuses.
 std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connection);
 
+// Stores the rows into the ZORVADB code tables of the same names, in one
+// transaction, each value into the column of its name (an empty text and a
+// null as NULL, as the test databases keep them). Throws std::invalid_argument
+// for a table that is no code table of ZORVADB or a column it does not have,
+// and CDbError for what the database refuses; either way nothing is stored.
+void StoreCodeTables(platform::db::CConnection& connection, const std::vector<SCodeTable>& tables);
+
 // Sample code tables for the demo and tests: makes, models by make, units, body types.
 std::vector<SCodeTable> SampleCodeTables();
 

@@ -1,6 +1,9 @@
 // The code database: statements and names, LIKE, the SQLite reader on a tool-made file, and the checks of Jet files.
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 #include "tools/codedb/CodeDatabaseWriter.h"
+#include "tools/sampledb/SampleDatabase.h"
+
+#include "platform/db/Connection.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
@@ -114,6 +117,37 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
     EXPECT_TRUE(db->Run(CodeTableStatement("BODY", "")).empty());
     EXPECT_THAT([&] { db->Run(CodeTableStatement("UNITS", "")); },
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_UNITS")));
+}
+
+// The tools' way from a ZORVADB to the Jet file: the sample code rows stored into a test database (all or
+// nothing), read back from its code tables and listed from the file.
+TEST_F(CodeDatabaseTest, ZorvadbCodeRowsToTheJetFile)
+{
+    const std::filesystem::path folder = m_temporary.path / "db";
+    yq::tools::CreateEmbeddedTestDatabase(folder, "tester", "secret");
+    platform::db::CConnection connection;
+    yq::tools::LogonEmbedded(connection, folder, "tester", "secret");
+    yq::tools::StoreCodeTables(connection, yq::tools::SampleCodeTables());
+    EXPECT_THROW(yq::tools::StoreCodeTables(connection, {{"NOSUCH", {"NOSUCH"}, {}}}), std::invalid_argument);
+    // A column the table lacks, after a table that was written: nothing of either is stored.
+    EXPECT_THROW(yq::tools::StoreCodeTables(connection, {{"BODY", {"BODY", "BODYD"}, {{"XX", "EXTRA"}}},
+                                                         {"MAKE", {"MAKE", "NOSUCH"}, {{"99", "X"}}}}),
+                 std::invalid_argument);
+    const std::vector<yq::tools::SCodeTable> tables = yq::tools::ReadZorvadbCodeTables(connection);
+    std::size_t stored = 0;
+    for (const yq::tools::SCodeTable& table : tables) {
+        stored += table.rows.size();
+        if (table.name == "MODEL") {
+            EXPECT_EQ(table.rows.front(), (std::vector<std::optional<std::string>>{"05", "0501", "CAMARO", "VEHDB",
+                                                                                   std::nullopt}));
+        }
+    }
+    EXPECT_EQ(stored, 36u);
+    yq::tools::WriteJetCodeDatabase(m_file, tables);
+    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+    EXPECT_THAT(db->Run(ModelStatement("MODEL", "MAKE", "49", "VEHDB")),
+                ElementsAre(CCodeRecord{"4901", "CAMRY", std::nullopt}, CCodeRecord{"4902", "COROLLA", std::nullopt}));
+    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "COMDB")).size(), 5u);
 }
 
 // What the Jet writer refuses: names, rows that do not fit their columns or a page, more columns than it takes.
