@@ -3,10 +3,9 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/sampledb/SampleDatabase.h"
 
-#include "platform/db/Connection.h"
-
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -119,14 +118,25 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_UNITS")));
 }
 
-// The tools' way from a ZORVADB to the Jet file: the sample code rows stored into a test database (all or
-// nothing), read back from its code tables and listed from the file.
-TEST_F(CodeDatabaseTest, ZorvadbCodeRowsToTheJetFile)
+// The tools' way from a ZORVADB to the Jet file, on both back ends: the sample code rows stored into a test
+// database (all or nothing), read back from its code tables and listed from the file.
+class ZorvadbCodeTablesTest : public testing::TestWithParam<platform::db::Backend> {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = platform::db::test::CTestDatabase::Unavailable(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
+        m_db = std::make_unique<platform::db::test::CTestDatabase>(GetParam());
+        yq::tools::CreateTestSchemas(m_db->Admin());
+    }
+
+    platform::test::STempDir m_temporary{"codedb"};
+    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
+};
+
+TEST_P(ZorvadbCodeTablesTest, SampleRowsToTheJetFile)
 {
-    const std::filesystem::path folder = m_temporary.path / "db";
-    yq::tools::CreateEmbeddedTestDatabase(folder, "tester", "secret");
-    platform::db::CConnection connection;
-    yq::tools::LogonEmbedded(connection, folder, "tester", "secret");
+    platform::db::CConnection& connection = m_db->Admin();
     yq::tools::StoreCodeTables(connection, yq::tools::SampleCodeTables());
     EXPECT_THROW(yq::tools::StoreCodeTables(connection, {{"NOSUCH", {"NOSUCH"}, {}}}), std::invalid_argument);
     // A column the table lacks, after a table that was written: nothing of either is stored.
@@ -143,12 +153,19 @@ TEST_F(CodeDatabaseTest, ZorvadbCodeRowsToTheJetFile)
         }
     }
     EXPECT_EQ(stored, 36u);
-    yq::tools::WriteJetCodeDatabase(m_file, tables);
-    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+    const std::filesystem::path file = m_temporary.path / "zcodes.mdb";
+    yq::tools::WriteJetCodeDatabase(file, tables);
+    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(file);
     EXPECT_THAT(db->Run(ModelStatement("MODEL", "MAKE", "49", "VEHDB")),
                 ElementsAre(CCodeRecord{"4901", "CAMRY", std::nullopt}, CCodeRecord{"4902", "COROLLA", std::nullopt}));
     EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "COMDB")).size(), 5u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ZorvadbCodeTablesTest,
+                         testing::Values(platform::db::Backend::Sqlite, platform::db::Backend::Postgres),
+                         [](const testing::TestParamInfo<platform::db::Backend>& info) {
+                             return platform::db::BackendName(info.param);
+                         });
 
 // What the Jet writer refuses: names, rows that do not fit their columns or a page, more columns than it takes.
 TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
