@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     yq::tools::WriteJetCodeDatabase(sample, yq::tools::SampleCodeTables());
     yq::tools::WriteJetCodeDatabase(small, {make, model});
 
-    // Damaged forms of the small file: a catalogue row offset out of the page, a column count beyond the
-    // definition, a usage map pointer to a page that is not there, and a cut file.
+    // Damaged forms of the small file: a column count beyond the definition, a usage map pointer to a page
+    // that is not there, a row offset out of its page, a page of maps without rows, and a cut file.
     const std::string bytes = platform::ReadFileText(small);
     std::string damaged = bytes;
     damaged[3 * 4096 + 45] = static_cast<char>(0xFF); // MAKE's column count
@@ -58,6 +58,9 @@ int main(int argc, char** argv)
     damaged[4 * 4096 + 14] = static_cast<char>(0xF0); // the first row of MAKE's data page
     damaged[4 * 4096 + 15] = 0x0F;
     platform::WriteFileAtomic(folder / "jet4-row", damaged);
+    damaged = bytes;
+    damaged[4096 + 12] = 0; // the page of usage maps without rows
+    platform::WriteFileAtomic(folder / "jet4-maps", damaged);
     platform::WriteFileAtomic(folder / "jet4-cut", bytes.substr(0, 4 * 4096));
     return 0;
 }

@@ -28,6 +28,60 @@ std::string Upper(std::string text)
     return text;
 }
 
+std::uint32_t Get16(const std::uint8_t* at)
+{
+    return static_cast<std::uint32_t>(at[0] | at[1] << 8);
+}
+
+std::uint32_t Get32(const std::uint8_t* at)
+{
+    return Get16(at) | Get16(at + 2) << 16;
+}
+
+// What libmdb takes on trust when it reads a table definition: that the page is one, and that its usage and
+// free-space maps are rows of their pages, of a kind it knows, naming only pages the file has. (A map row it
+// cannot find is copied with a size of nothing, and a map page past the end ends the program.)
+void CheckTableDefinition(const std::vector<std::uint8_t>& bytes, const MdbFormatConstants& format,
+                          unsigned long page, const std::string& name)
+{
+    const auto damaged = [&](const std::string& what) {
+        throw CCodeDatabaseError("The Jet database file is damaged: the table " + name + " has " + what + ".");
+    };
+    const std::size_t pageSize = static_cast<std::size_t>(format.pg_size);
+    const std::size_t pages = bytes.size() / pageSize;
+    if (page == 0 || page >= pages || bytes[page * pageSize] != 0x02)
+        damaged("no definition page");
+    const std::uint8_t* definition = bytes.data() + page * pageSize;
+    for (const std::uint16_t at : {format.tab_usage_map_offset, format.tab_free_map_offset}) {
+        const std::uint32_t pointer = Get32(definition + at);
+        const std::size_t mapPage = pointer >> 8;
+        const std::size_t row = pointer & 0xFF;
+        if (mapPage >= pages)
+            damaged("a page map on a page the file does not have");
+        const std::uint8_t* onPage = bytes.data() + mapPage * pageSize;
+        const std::uint8_t* offsets = onPage + format.row_count_offset;
+        if (row >= Get16(offsets))
+            damaged("a page map in a row its page does not have");
+        // Rows lie from the end of the page down; the row before this one ends it.
+        const std::size_t start = Get16(offsets + 2 + row * 2) & 0x1FFF;
+        const std::size_t end = row == 0 ? pageSize : Get16(offsets + row * 2) & 0x1FFF;
+        if (start >= end || end > pageSize)
+            damaged("a page map outside its row");
+        const std::uint8_t* map = onPage + start;
+        const std::size_t size = end - start;
+        if (map[0] == 0) {
+            if (size < 5) // the kind and the first page it maps
+                damaged("a page map too short");
+        } else if (map[0] == 1) {
+            for (std::size_t i = 1; i + 4 <= size; i += 4)
+                if (Get32(map + i) >= pages)
+                    damaged("a page map naming a page the file does not have");
+        } else {
+            damaged("a page map of an unknown kind");
+        }
+    }
+}
+
 class CJetCodeDatabase : public CCodeDatabase {
 public:
     explicit CJetCodeDatabase(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes))
@@ -36,6 +90,12 @@ public:
         m_mdb = mdb_open_buffer(m_bytes.data(), m_bytes.size(), MDB_NOFLAGS);
         if (m_mdb == nullptr)
             throw CCodeDatabaseError("libmdb cannot open the Jet database file.");
+        try {
+            CheckTableDefinition(m_bytes, *m_mdb->fmt, 2, "MSysObjects");
+        } catch (...) {
+            mdb_close(m_mdb);
+            throw;
+        }
         if (mdb_read_catalog(m_mdb, MDB_TABLE) == nullptr) {
             mdb_close(m_mdb);
             throw CCodeDatabaseError("libmdb cannot read the catalogue of the Jet database file.");
@@ -48,9 +108,20 @@ public:
     std::vector<CCodeRecord> Run(const CCodeStatement& statement) override
     {
         std::string tableName = statement.GetTableName();
-        CTableHandle table(mdb_read_table_by_name(m_mdb, tableName.data(), MDB_TABLE));
-        if (!table)
+        // The table's entry in the catalogue, looked up as libmdb does, so that the definition checked is the
+        // one read.
+        MdbCatalogEntry* entry = nullptr;
+        for (unsigned i = 0; m_mdb->catalog != nullptr && i < m_mdb->catalog->len && entry == nullptr; ++i) {
+            auto* e = static_cast<MdbCatalogEntry*>(g_ptr_array_index(m_mdb->catalog, i));
+            if (e->object_type == MDB_TABLE && Upper(e->object_name) == Upper(tableName))
+                entry = e;
+        }
+        if (entry == nullptr)
             throw CCodeDatabaseError("The table " + tableName + " is not in the code database.");
+        CheckTableDefinition(m_bytes, *m_mdb->fmt, entry->table_pg, tableName);
+        CTableHandle table(mdb_read_table(entry));
+        if (!table)
+            throw CCodeDatabaseError("The table " + tableName + " cannot be read from the code database.");
         // A row is cracked into at most MDB_MAX_COLS fields: a definition with more columns is damaged.
         if (table->num_cols > MDB_MAX_COLS || mdb_read_columns(table.get()) == nullptr ||
             table->columns->len != table->num_cols)

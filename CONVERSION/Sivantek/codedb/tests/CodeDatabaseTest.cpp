@@ -10,6 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
 namespace {
 
 using namespace sivantek;
@@ -166,6 +169,45 @@ INSTANTIATE_TEST_SUITE_P(Backends, ZorvadbCodeTablesTest,
                          [](const testing::TestParamInfo<platform::db::Backend>& info) {
                              return platform::db::BackendName(info.param);
                          });
+
+// Page maps that libmdb would take on trust, damaged in the tool's file: refused before libmdb reads them.
+TEST_F(CodeDatabaseTest, DamagedPageMapsAreRefused)
+{
+    using Row = std::vector<std::optional<std::string>>;
+    yq::tools::SCodeTable make{"MAKE", yq::tools::CodeTableColumns("MAKE"), {Row{"05", "CHEVROLET", "VEHDB", ""}}};
+    yq::tools::WriteJetCodeDatabase(m_file, {make});
+    const std::vector<std::uint8_t> good = platform::ReadFileBytes(m_file, kMaxJetFileBytes);
+    constexpr std::size_t kPage = 4096;
+    // Page 1 holds the maps (catalogue's first, MAKE's usage map in row 2), page 3 MAKE's definition.
+    const auto mapRow = [&](std::vector<std::uint8_t>& b, std::size_t row) -> std::uint8_t* {
+        const std::size_t at = kPage + 14 + row * 2;
+        return b.data() + kPage + ((b[at] | b[at + 1] << 8) & 0x1FFF);
+    };
+    const struct {
+        const char* name;
+        std::function<void(std::vector<std::uint8_t>&)> damage;
+        const char* error;
+    } cases[] = {
+        {"no map rows", [](auto& b) { b[kPage + 12] = 0; }, "MSysObjects has a page map in a row its page does not have"},
+        {"map page missing", [](auto& b) { b[3 * kPage + 0x37 + 1] = 0x7F; }, "MAKE has a page map on a page the file"},
+        {"map row out of its page", [](auto& b) { b[kPage + 14 + 2 * 2 + 1] = 0x1F; }, "MAKE has a page map outside its row"},
+        {"unknown kind", [&](auto& b) { mapRow(b, 2)[0] = 7; }, "MAKE has a page map of an unknown kind"},
+        {"map of pages naming a missing one", [&](auto& b) { std::memset(mapRow(b, 2), 1, 9); },
+         "MAKE has a page map naming a page"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = good;
+        c.damage(bytes);
+        EXPECT_THAT(
+            [&] {
+                const std::unique_ptr<CCodeDatabase> db = OpenJetCodeDatabase(std::move(bytes));
+                db->Run(CodeTableStatement("MAKE", ""));
+            },
+            ThrowsMessage<CCodeDatabaseError>(HasSubstr(c.error)));
+    }
+    EXPECT_EQ(OpenJetCodeDatabase(good)->Run(CodeTableStatement("MAKE", "")).size(), 1u);
+}
 
 // What the Jet writer refuses: names, rows that do not fit their columns or a page, more columns than it takes.
 TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
