@@ -34,6 +34,21 @@ int LeadingInt(std::string_view text)
     return static_cast<int>(negative ? -value : value);
 }
 
+double LeadingDouble(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsSpace(text[i]))
+        ++i;
+    if (i < text.size() && text[i] == '+')
+        ++i;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
+    (void)end;
+    if (error != std::errc() || !std::isfinite(value))
+        return 0.0;
+    return value;
+}
+
 std::optional<double> ParseDecimal(std::string_view text)
 {
     // from_chars takes "-" but not "+", and "nan(...)" besides the plain words.

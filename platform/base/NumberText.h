@@ -13,6 +13,11 @@ namespace platform {
 // int gives INT_MAX or INT_MIN.
 int LeadingInt(std::string_view text);
 
+// The number at the start of a text as the C library's atof reads it in the
+// "C" locale ("12.5 kN" gives 12.5, ".5" 0.5): leading white space, a sign,
+// the decimal number that follows; 0 when there is none or it is not finite.
+double LeadingDouble(std::string_view text);
+
 // The value of a text that is, as a whole, one decimal floating-point number:
 // an optional sign, digits with an optional decimal point (at least one digit),
 // an optional exponent; or the words nan, inf and infinity in any case, with an

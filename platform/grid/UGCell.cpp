@@ -11,17 +11,7 @@ namespace platform::grid {
 
 double LeadingNumber(const std::string& text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0)
-        ++i;
-    if (i < text.size() && text[i] == '+')
-        ++i;
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(text.data() + i, text.data() + text.size(), value);
-    (void)end;
-    if (error != std::errc() || !std::isfinite(value))
-        return 0.0;
-    return value;
+    return platform::LeadingDouble(text);
 }
 
 void CUGCell::Overlay(const CUGCell& other)

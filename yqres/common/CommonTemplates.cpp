@@ -147,12 +147,36 @@ const DialogTemplate kQuestion{
     },
 };
 
+const DialogTemplate kPageMarginSetup{
+    IDD_PAGE_MARGIN_SETUP,
+    " Page Margin Change",
+    {"MS Shell Dlg", 8},
+    DialogSize{233, 130},
+    {
+        {IDC_MARGIN_TOP, ControlKind::Edit, "", style::Group, DialogRect{97, 4, 40, 12}},
+        {IDC_STATIC, ControlKind::Static, "Margin Unit:", 0, DialogRect{181, 1, 48, 8}},
+        {IDC_MARGIN_UNIT, ControlKind::DropList, "", style::DropDownList, DialogRect{181, 10, 48, 12}},
+        {IDC_STATIC, ControlKind::GroupBox, "", 0, DialogRect{58, 14, 117, 83}},
+        {IDC_MARGIN_PICTURE, ControlKind::Frame, "", 0, DialogRect{64, 21, 105, 74}},
+        {IDC_STATIC, ControlKind::Static, "Top Margin", style::Center, DialogRect{82, 24, 70, 8}},
+        {IDC_STATIC, ControlKind::Static, "Left Margin", 0, DialogRect{67, 54, 45, 8}},
+        {IDC_STATIC, ControlKind::Static, "Right Margin", style::Right, DialogRect{120, 54, 46, 8}},
+        {IDC_STATIC, ControlKind::Static, "Bottom Margin", style::Center, DialogRect{82, 84, 70, 8}},
+        {IDC_MARGIN_LEFT, ControlKind::Edit, "", 0, DialogRect{10, 51, 40, 12}},
+        {IDC_MARGIN_RIGHT, ControlKind::Edit, "", 0, DialogRect{183, 51, 40, 12}},
+        {IDC_MARGIN_BOTTOM, ControlKind::Edit, "", 0, DialogRect{97, 98, 40, 12}},
+        {IDC_MARGIN_ZERO, ControlKind::PushButton, "Zero Margin", style::Group, DialogRect{179, 96, 50, 14}},
+        {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{125, 114, 50, 14}},
+        {IDC_MARGIN_DEFAULT, ControlKind::PushButton, "Default", 0, DialogRect{180, 114, 50, 14}},
+    },
+};
+
 } // namespace
 
 const DialogTemplate& CommonDialogTemplate(int id)
 {
     for (const DialogTemplate* dialogTemplate :
-         {&kConstantScale, &kFilterClass, &kResample, &kTruncate, &kSpawnPath, &kTempDir, &kAbout, &kQuestion}) {
+         {&kConstantScale, &kFilterClass, &kResample, &kTruncate, &kSpawnPath, &kTempDir, &kAbout, &kQuestion, &kPageMarginSetup}) {
         if (dialogTemplate->id == id)
             return *dialogTemplate;
     }

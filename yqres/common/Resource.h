@@ -12,6 +12,8 @@ inline constexpr int IDD_RESAMPLE = 3038;
 inline constexpr int IDD_CONSTANT_SCALE = 3039;
 inline constexpr int IDD_SPAWN_PATH = 3040;
 inline constexpr int IDD_TEMP_DIR = 3071;
+// The page margin dialog keeps the number Belvantis gave it.
+inline constexpr int IDD_PAGE_MARGIN_SETUP = 130;
 
 // Pictures of the about box.
 inline constexpr int IDB_ABOUT_BANNER = 3056;
@@ -79,5 +81,15 @@ inline constexpr int IDC_ABOUT_SUPPORT_PICTURE = 1512;
 inline constexpr int IDC_ABOUT_ICON = 1513;
 inline constexpr int IDC_ABOUT_SUPPORT_LABEL = 1514;
 inline constexpr int IDC_ABOUT_SUPPORT = 1515;
+
+// Page margin dialog.
+inline constexpr int IDC_MARGIN_ZERO = 1003;
+inline constexpr int IDC_MARGIN_UNIT = 1004;
+inline constexpr int IDC_MARGIN_DEFAULT = 1005;
+inline constexpr int IDC_MARGIN_PICTURE = 1006;
+inline constexpr int IDC_MARGIN_TOP = 2003;
+inline constexpr int IDC_MARGIN_BOTTOM = 2004;
+inline constexpr int IDC_MARGIN_RIGHT = 2005;
+inline constexpr int IDC_MARGIN_LEFT = 2006;
 
 } // namespace yqres
