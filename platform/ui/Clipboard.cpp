@@ -97,6 +97,21 @@ bool CopyHtmlToClipboard(const std::string& fragment, CWnd* owner)
         [&](const QMimeData& held) { return held.hasHtml() && held.html() == html; });
 }
 
+bool CopyTextAndHtmlToClipboard(const std::string& text, const std::string& fragment, CWnd* owner)
+{
+    const QString unicode = ToQString(text);
+    const std::string document = HtmlFormatDocument(fragment);
+    const std::size_t start = document.empty() ? 0 : document.find("<html>");
+    const QString html = ToQString(std::string_view(document).substr(start));
+    return Copy(
+        owner,
+        [&](QMimeData& data) {
+            data.setText(unicode);
+            data.setHtml(html);
+        },
+        [&](const QMimeData& held) { return held.hasText() && held.text() == unicode && held.hasHtml() && held.html() == html; });
+}
+
 bool CopyPictureToClipboard(const QImage& picture, CWnd* owner)
 {
     return Copy(

@@ -26,6 +26,8 @@ bool CopyTextToClipboard(const std::string& text, CWnd* owner = nullptr);
 // Builds the "HTML Format" document of the fragment and puts its HTML (from
 // "<html>" on, without the offsets header) on the clipboard as text/html.
 bool CopyHtmlToClipboard(const std::string& fragment, CWnd* owner = nullptr);
+// Both forms at once: the plain text and, from the fragment, the HTML as CopyHtmlToClipboard puts it.
+bool CopyTextAndHtmlToClipboard(const std::string& text, const std::string& fragment, CWnd* owner = nullptr);
 bool CopyPictureToClipboard(const QImage& picture, CWnd* owner = nullptr);
 
 // The clipboard's plain text (empty when it holds none).
