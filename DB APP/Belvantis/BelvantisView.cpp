@@ -322,14 +322,13 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     if (udsFolder.empty())
         return 0;
     result->SetUdsFolder(udsFolder);
-    fs::path program;
     try {
-        program = platform::ProgramPath(result->GetProgramName(), doc->m_spawnPath);
+        const fs::path program = platform::ProgramPath(result->GetProgramName(), doc->m_spawnPath);
         platform::StartProgram(program, result->GetCommandArguments(0));
+    } catch (const platform::CProgramError& error) {
+        AfxMessageBox(error.what(), MB_OK | MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
-        AfxMessageBox("Cannot start " + (program.empty() ? result->GetProgramName() : program.string()) + ": " +
-                          error.what(),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
     }
     return 0;
 }

@@ -1,0 +1,467 @@
+// Belvantis driven as a user works it: the program started, its dialogs answered through the modal hook, batches of
+// the sample archive computed, the grid copied, saved, sorted and printed, a row's criterion program started.
+#include "DB APP/Belvantis/BelvantisApp.h"
+#include "DB APP/Belvantis/BelvantisDoc.h"
+#include "DB APP/Belvantis/BelvantisView.h"
+#include "DB APP/Belvantis/MainFrm.h"
+#include "DB APP/Belvantis/Resource.h"
+#include "criteria/auto/Belvantis.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/print/DevMode.h"
+#include "platform/print/tests/PrintTest.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/WindowPicture.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/DataAgentOtl.h"
+#include "yq/model/Directory.h"
+#include "yq/signal/NSignal.h"
+#include "yq/model/zorvadb/Codes.h"
+#include "yqres/selection/Resource.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QRect>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+using namespace belvantis;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+fs::path PictureFolder()
+{
+    const char* folder = std::getenv("YQ_PICTURE_DIR");
+    return folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
+}
+
+void SavePicture(const QWidget* window, const std::string& name)
+{
+    if (auto* frame = dynamic_cast<CMainFrame*>(CBelvantisApp::Get()->m_pMainWnd))
+        frame->OnIdleUpdateCmdUI();
+    fs::create_directories(PictureFolder());
+    ui::SaveWindowPicture(window, PictureFolder() / (name + ".png"));
+}
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// The program as it starts: its profile in a folder of its own, the first
+// posted File Open answered with Cancel in "Choose an Injury Type".
+CBelvantisApp& App()
+{
+    static platform::test::STempDir* home = new platform::test::STempDir("belvantis-home");
+    static CBelvantisApp* app = [] {
+        ::setenv("XDG_CONFIG_HOME", (home->path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (home->path / "etc").c_str(), 1);
+        static int argc = 1;
+        static char name[] = "Belvantis";
+        static char* argv[] = {name, nullptr};
+        auto* created = new CBelvantisApp(argc, argv);
+        ui::CModalDriver driver;
+        bool asked = false;
+        driver.Push([&](ui::CModalRun& run) {
+            asked = run.GetCaption() == "Choose an Injury Type";
+            run.Press(ui::IDCANCEL);
+        });
+        EXPECT_TRUE(created->InitInstance());
+        for (int i = 0; i < 200 && !asked; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(asked) << "the program opens with the criterion choice";
+        return created;
+    }();
+    return *app;
+}
+
+std::shared_ptr<yq::zorvadb::CCodes> Code(const char* code, const char* description)
+{
+    auto row = std::make_shared<yq::zorvadb::CCodes>();
+    row->SetCode(code);
+    row->SetDescription(description);
+    row->SetReference("VEHDB BIODB");
+    return row;
+}
+
+class BelvantisProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_archive = new platform::test::STempDir("belvantis-archive");
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_archive;
+    }
+
+    void SetUp() override
+    {
+        m_app = &App();
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        ASSERT_NE(m_frame, nullptr);
+        m_view = dynamic_cast<CBelvantisView*>(m_frame->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        ASSERT_NE(m_doc, nullptr);
+
+        m_db = std::make_unique<platform::db::test::CTestDatabase>(platform::db::Backend::Sqlite);
+        yq::tools::CreateTestSchemas(m_db->Admin());
+        const std::string user = m_db->AddAccount("belvantis", "Reader-pw1");
+        yq::tools::GrantTestSchemas(m_db->Admin(), user);
+        yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
+        yq::tools::StoreCodes(m_db->Admin(), "OCCLOC",
+                              {Code("01", "LEFT FRONT SEAT"), Code("03", "RIGHT FRONT SEAT"), Code("04", "LEFT REAR SEAT"),
+                               Code("06", "RIGHT REAR SEAT")});
+        m_drives.SetFolder('Q', s_archive->path);
+        auto agent = std::make_shared<yq::CDataAgentOtl>();
+        agent->SetServiceDirectory(m_db->Services());
+        agent->SetTnsName("TESTDB");
+        agent->SetArchiveRoot("Q:\\");
+        agent->SetDriveMap(m_drives);
+        ASSERT_TRUE(agent->Logon(user, "Reader-pw1")) << agent->GetErrorText();
+        auto directory = std::make_shared<yq::CDirectory>();
+        directory->SetRoot("Q:\\");
+        directory->SetDriveMap(m_drives);
+        m_doc->GetBatchSelection().SetSourceSelector([agent, directory](yqres::SBatchSource& source) {
+            source.kind = 1;
+            source.agent = agent;
+            source.directory = directory;
+            return true;
+        });
+
+        platform::print::GetPrinterDeviceDefaults(m_printer);
+        platform::print::SetPrintFolder(m_dir.path);
+    }
+    void TearDown() override
+    {
+        platform::print::SetPrinterDeviceDefaults(m_printer);
+        platform::print::SetPrintFolder({});
+    }
+
+    // The criterion choice as the user makes it: the name clicked in the list, then OK.
+    ui::CModalDriver::Hook Choose(const std::string& name, const std::string& picture = {})
+    {
+        return [name, picture](ui::CModalRun& run) {
+            ASSERT_EQ(run.GetCaption(), "Choose an Injury Type");
+            auto* list = run.GetDialog()->GetDlgItemAs<ui::CListBox>(IDC_INJURY_LIST);
+            ASSERT_NE(list, nullptr);
+            run.Press(ui::IDOK); // nothing chosen: the dialog stays
+            EXPECT_TRUE(run.IsRunning());
+            const int index = list->FindStringExact(-1, name);
+            ASSERT_GE(index, 0) << name;
+            list->SetCurSel(index);
+            if (!picture.empty())
+                SavePicture(run.GetWindow(), picture);
+            run.Press(ui::IDOK);
+        };
+    }
+    // The batch selection: the tests added, the rows named (test, location) ticked, OK.
+    ui::CModalDriver::Hook Batch(std::vector<std::string> tests, std::vector<std::pair<std::string, std::string>> rows)
+    {
+        return [this, tests, rows](ui::CModalRun& run) {
+            ui::CDialog& dialog = *run.GetDialog();
+            ASSERT_EQ(&dialog, &m_doc->GetBatchSelection());
+            for (const std::string& test : tests) {
+                dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->SetWindowText(test);
+                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_ADD_TEST_NUMBER)->Click();
+            }
+            auto& grid = m_doc->GetBatchSelection().GetGrid();
+            for (long row = 0; row < grid.GetNumberRows(); ++row) {
+                bool wanted = false;
+                for (const auto& [test, location] : rows)
+                    wanted = wanted || (grid.QuickGetText(1, row) == test && grid.QuickGetText(3, row) == location);
+                grid.SetChecked(row, wanted);
+            }
+            run.Press(ui::IDOK);
+        };
+    }
+    // The error dialog after a batch, when it comes: its text kept, OK.
+    ui::CModalDriver::Hook Errors()
+    {
+        return [this](ui::CModalRun& run) {
+            m_errorCaption = run.GetCaption();
+            run.Press(ui::IDOK);
+        };
+    }
+    // Runs the command with these dialogs answered in turn, then the error
+    // dialog when one comes; a hook left over goes with its driver.
+    bool Run(int command, std::vector<ui::CModalDriver::Hook> hooks)
+    {
+        ui::CModalDriver step;
+        for (auto& hook : hooks)
+            step.Push(std::move(hook));
+        step.Push(Errors());
+        const bool ran = m_frame->ExecuteCommand(command);
+        ProcessEventsFor(50);
+        return ran;
+    }
+    std::vector<std::string> Column(int col)
+    {
+        std::vector<std::string> texts;
+        for (long row = 0; row < m_view->GetGrid().GetNumberRows(); ++row)
+            texts.push_back(m_view->GetGrid().QuickGetText(col, row));
+        return texts;
+    }
+    void PrintTo(const fs::path& pdf)
+    {
+        platform::print::DEVMODE mode;
+        platform::print::GetPrinterDeviceDefaults(mode);
+        mode.output = pdf;
+        platform::print::SetPrinterDeviceDefaults(mode);
+    }
+
+    static platform::test::STempDir* s_archive;
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    CBelvantisApp* m_app{nullptr};
+    CMainFrame* m_frame{nullptr};
+    CBelvantisView* m_view{nullptr};
+    CBelvantisDoc* m_doc{nullptr};
+    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
+    platform::CDriveMap m_drives;
+    platform::test::STempDir m_dir{"belvantis"};
+    platform::print::DEVMODE m_printer;
+    ui::CModalDriver m_driver;
+    std::string m_errorCaption;
+};
+
+platform::test::STempDir* BelvantisProgramTest::s_archive = nullptr;
+std::vector<yq::tools::SSampleTest>* BelvantisProgramTest::s_tests = nullptr;
+
+TEST_F(BelvantisProgramTest, AFrontalBatchIsComputedShownCopiedSavedSortedAndPrinted)
+{
+    auto* combo = m_frame->GetCriteriaBar().GetDlgItemAs<ui::CComboBox>(IDC_CRITERIA_COMBO);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_FALSE(combo->IsWindowVisible()) << "no combo before the first batch";
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_VIEW_FILE_INFORMATION)) << "disabled without results";
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_VIEW_UDS_SPECIFICATION));
+
+    EXPECT_TRUE(Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria", "choose-injury-type-129"), Batch({"101"}, {{"101", "01"}, {"101", "03"}})}));
+    EXPECT_EQ(m_doc->GetCriterionId(), 1);
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    for (const auto& result : m_doc->GetResults())
+        EXPECT_TRUE(result->IsComputed()) << result->GetOccupantLocation();
+    CBelvantisGrid& grid = m_view->GetGrid();
+    ASSERT_EQ(grid.GetNumberRows(), 2);
+    EXPECT_EQ(Column(0), (std::vector<std::string>{"101", "101"}));
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"01", "03"}));
+    EXPECT_TRUE(combo->IsWindowVisible());
+    EXPECT_EQ(combo->GetCount(), 34);
+    EXPECT_EQ(combo->GetLBText(combo->GetCurSel()), "Head Injury Criteria");
+    EXPECT_EQ(combo->GetLBText(0), "3ms Clip");
+    m_frame->GetFrameWindow()->resize(1100, 420);
+    ProcessEventsFor(100);
+    SavePicture(m_frame->GetFrameWindow(), "belvantis-main-hic");
+
+    // Copy: the TAB text with headings and the HTML table, both on the clipboard.
+    const std::string tab = m_view->TabAllWithHeadings();
+    EXPECT_THAT(tab, StartsWith("Test #\t Vehicle #\t "));
+    EXPECT_EQ(std::count(tab.begin(), tab.end(), '\n'), 3);
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_EDIT_COPY));
+    EXPECT_EQ(ui::GetClipboardText(), tab);
+    const std::string html = m_view->HtmlAllWithHeadings();
+    EXPECT_THAT(html, StartsWith("<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\""));
+    EXPECT_THAT(html, testing::EndsWith("</TR>\r\n</TABLE>\r\n"));
+    const std::string envelope = ui::HtmlFormatDocument(html);
+    EXPECT_THAT(envelope, HasSubstr("StartHTML:00000097\r\n"));
+    EXPECT_THAT(envelope, HasSubstr("EndHTML:" + std::string(8 - std::to_string(170 + html.size()).size(), '0') +
+                                    std::to_string(170 + html.size())));
+    // The row copy ends its one row and the table directly.
+    EXPECT_THAT(grid.HtmlRow(0), testing::EndsWith("</TR></TABLE>\r\n"));
+
+    // Saved files: text rows end with CR LF; the HTML keeps its own bytes.
+    const fs::path text = m_view->SaveResults(m_dir.path / "hic", ESaveKind::Text);
+    EXPECT_EQ(text, m_dir.path / "hic.txt");
+    std::string expected;
+    for (const char c : tab)
+        expected += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(platform::ReadFileText(text), expected);
+    const fs::path page = m_view->SaveResults(m_dir.path / "hic.txt", ESaveKind::Html);
+    EXPECT_EQ(page, m_dir.path / "hic.txt.html");
+    EXPECT_EQ(platform::ReadFileText(page), html);
+    EXPECT_THROW(m_view->SaveResults(m_dir.path / "missing" / "x", ESaveKind::Text), platform::CFileError);
+
+    // Sorting by the location heading, then reversed: each row keeps its result.
+    grid.OnTH_LClicked(2, -1, 1, QRect(), QPoint(), false);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"01", "03"}));
+    grid.OnTH_LClicked(2, -1, 1, QRect(), QPoint(), false);
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"03", "01"}));
+    EXPECT_EQ(grid.GetRowResult(0)->GetOccupantLocation(), "03");
+    EXPECT_FALSE(grid.IsSortAscending());
+
+    // Printed to PDF across the paper (Print Setup was not confirmed); the columns keep their layout widths.
+    PrintTo(m_dir.path / "hic.pdf");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT_DIRECT));
+    const auto pages = platform::print::test::ReadPdfPages(m_dir.path / "hic.pdf");
+    ASSERT_FALSE(pages.empty());
+    for (const auto& p : pages)
+        EXPECT_GT(p.width, p.height);
+    EXPECT_EQ(grid.GetColWidth(0), 45);
+
+    // File information: one column per signal slot, a file name or NONE.
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_VIEW_FILE_INFORMATION));
+    EXPECT_EQ(grid.GetNumberCols(), 1 + m_doc->GetResults().front()->GetSignalCount());
+    EXPECT_EQ(grid.QuickGetText(1, -1), "File Name: 1");
+    SavePicture(m_frame->GetFrameWindow(), "belvantis-file-information");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_VIEW_INJURY_INFORMATION));
+    EXPECT_EQ(grid.QuickGetText(0, -1), "Test #");
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)
+{
+    Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria"), Batch({"101"}, {{"101", "01"}, {"101", "03"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    const auto second = m_doc->GetResults()[1];
+    ASSERT_TRUE(second->HasAllSignals());
+
+    // A program that writes its arguments, one a line, beside itself.
+    const fs::path spawn = m_dir.path / "spawn";
+    fs::create_directories(spawn);
+    const fs::path program = spawn / "Jurnak";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
+    }
+    fs::permissions(program, fs::perms::owner_all);
+    m_doc->m_spawnPath = spawn.string();
+    m_view->GetGrid().OnDClicked(3, 1, QRect(), QPoint(), false); // the second occupant's row
+    ProcessEventsFor(50);
+    const fs::path args = spawn / "args.txt";
+    for (int i = 0; i < 100 && !fs::exists(args); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::string expected;
+    for (const std::string& a : second->GetCommandArguments(0))
+        expected += a + "\n";
+    EXPECT_EQ(platform::ReadFileText(args), expected);
+    EXPECT_THAT(expected, HasSubstr(second->GetSignal(0)->GetFileName()));
+
+    // A program that is not there is told.
+    fs::remove(program);
+    std::string told;
+    m_driver.Push([&](ui::CModalRun& run) {
+        told = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    m_view->OnRunCriterionProgram(0, 1);
+    EXPECT_THAT(told, StartsWith("Cannot start "));
+    EXPECT_THAT(told, HasSubstr(program.string()));
+    // An empty spawn path does nothing.
+    m_doc->m_spawnPath.clear();
+    m_view->OnRunCriterionProgram(0, 1);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(BelvantisProgramTest, ASideBatchWithOptionsTheComboAndCancelledOpens)
+{
+    Run(ui::ID_FILE_OPEN, {Choose("TTI"), Batch({"102"}, {{"102", "01"}, {"102", "04"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    EXPECT_EQ(m_doc->GetCriterionId(), 15);
+    const auto before = m_doc->GetResults();
+
+    // Injury options: the side dialog shown; cancelled, it still rebuilds and computes every result.
+    std::string caption;
+    EXPECT_TRUE(Run(ID_EDIT_INJURY_OPTIONS, {[&](ui::CModalRun& run) {
+        caption = run.GetCaption();
+        SavePicture(run.GetWindow(), "belvantis-tti-options");
+        run.Press(ui::IDCANCEL);
+    }}));
+    EXPECT_FALSE(caption.empty());
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    EXPECT_NE(m_doc->GetResults()[0], before[0]);
+    EXPECT_EQ(m_doc->GetResults()[1]->GetOccupantLocation(), "04");
+
+    // The combo recomputes the same batch for another criterion.
+    auto* combo = m_frame->GetCriteriaBar().GetDlgItemAs<ui::CComboBox>(IDC_CRITERIA_COMBO);
+    auto* box = qobject_cast<QComboBox*>(combo->GetWidget());
+    const int index = combo->FindStringExact(-1, "Abdomen Deflection");
+    ASSERT_GE(index, 0);
+    {
+        ui::CModalDriver step;
+        step.Push(Errors());
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+        ProcessEventsFor(50);
+    }
+    EXPECT_EQ(m_doc->GetCriterionId(), 24);
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    EXPECT_EQ(m_doc->GetResults()[0]->GetCriterionId(), 24);
+    SavePicture(m_frame->GetFrameWindow(), "belvantis-main-side");
+
+    // A second open goes straight to the batch; Cancel there keeps the results.
+    const auto results = m_doc->GetResults();
+    m_driver.Push([](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption().find("Choose"), std::string::npos);
+        run.Press(ui::IDCANCEL);
+    });
+    m_frame->ExecuteCommand(ui::ID_FILE_OPEN);
+    EXPECT_EQ(m_doc->GetResults(), results);
+    // An empty selection keeps them too.
+    Run(ui::ID_FILE_OPEN, {Batch({}, {})});
+    EXPECT_EQ(m_doc->GetResults(), results);
+}
+
+TEST_F(BelvantisProgramTest, HipAndCombinedThoracicIndexBatchesWithTheirHeadings)
+{
+    Run(ui::ID_FILE_OPEN, {Choose("Hip Injury Criteria"), Batch({"101", "201"}, {{"101", "01"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    CBelvantisGrid& grid = m_view->GetGrid();
+    EXPECT_EQ(grid.GetTH_Height(), 34);
+    const std::string title = m_doc->GetResults()[0]->GetColumnTitle(5);
+    EXPECT_EQ(grid.QuickGetText(5, -1), BreakTitle(title));
+    EXPECT_EQ(grid.QuickGetText(4, -1), m_doc->GetResults()[0]->GetColumnTitle(4));
+    SavePicture(m_frame->GetFrameWindow(), "belvantis-main-hip");
+
+    auto* combo = m_frame->GetCriteriaBar().GetDlgItemAs<ui::CComboBox>(IDC_CRITERIA_COMBO);
+    auto* box = qobject_cast<QComboBox*>(combo->GetWidget());
+    const int index = combo->FindStringExact(-1, "Combined Thoracic Index");
+    {
+        ui::CModalDriver step;
+        step.Push(Errors());
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+        ProcessEventsFor(50);
+    }
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    EXPECT_EQ(m_doc->GetResults()[0]->GetCriterionId(), 14);
+    EXPECT_EQ(grid.GetTH_Height(), 20);
+    EXPECT_TRUE(m_doc->GetResults()[0]->IsComputed());
+}
+
+TEST_F(BelvantisProgramTest, PageMarginsOfTheDocumentStartAtTheirDefaultsAndTakeTheDialogs)
+{
+    EXPECT_EQ(std::vector<int>({m_doc->m_leftMargin, m_doc->m_rightMargin, m_doc->m_topMargin, m_doc->m_bottomMargin}),
+              std::vector<int>({25, 0, 12, 0}));
+    m_driver.Push([](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), " Page Margin Change");
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_PAGE_MARGIN_SETUP));
+    EXPECT_EQ(std::vector<int>({m_doc->m_leftMargin, m_doc->m_rightMargin, m_doc->m_topMargin, m_doc->m_bottomMargin}),
+              std::vector<int>({25, 0, 13, 0}));
+}
+
+} // namespace
