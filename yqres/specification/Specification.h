@@ -118,6 +118,32 @@ public:
     void FillTestTableC();
     void FillVehicleTable();
     void FillOccupantTable();
+    void FillInstrumentationTableA();
+    void FillInstrumentationTableB();
+    void FillInstrumentationTableC();
+    void FillPhotoTableA();
+    void FillReportTableA();
+    void FillVideoTableA();
+    void FillPhotoTableB();
+    void FillReportTableB();
+    void FillVideoTableB();
+    void FillPhotoTableC();
+    void FillReportTableC();
+    void FillVideoTableC();
+    void FillBarrierTable();
+    void FillIntrusionTable();
+    void FillRestraintTableA();
+    void FillRestraintTableC();
+    void FillBiologicalOccupantTable();
+    void FillDummyOccupantTable();
+    void FillOccupantInjuryTable();
+    void FillAnthropometricTable();
+    void FillChestBandOccupantTable();
+    void FillChestBandGaugeTable();
+    void FillRibBendingTable();
+    void FillComponentTable();
+    void FillConfigurationTable();
+    void FillComVehicleTable();
 
 protected:
     bool OnInitDialog() override;

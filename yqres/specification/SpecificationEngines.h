@@ -113,15 +113,20 @@ void CSpecification::FillColumnTable(const std::vector<std::shared_ptr<R>>& sour
         if (!record)
             continue;
         if (first) {
-            m_grid.SetColWidth(CSpecificationGrid::kDescriptionCol, 0);
-            m_grid.SetColWidth(CSpecificationGrid::kCodeCol, table.titlesWidth);
-            m_grid.SetColWidth(CSpecificationGrid::kValueCol, table.valuesWidth);
-            m_grid.LockColumns(2);
-            m_valueCol = CSpecificationGrid::kValueCol;
-            m_row = 0;
-            m_grid.AppendRow();
-            m_grid.QuickSetText(m_valueCol, -1, detail::ValueHeading(table, *record));
             bool firstRow = true;
+            if (table.testNumberRow) {
+                BeginTable(table.titlesWidth, table.valuesWidth);
+                firstRow = false;
+            } else {
+                m_grid.SetColWidth(CSpecificationGrid::kDescriptionCol, 0);
+                m_grid.SetColWidth(CSpecificationGrid::kCodeCol, table.titlesWidth);
+                m_grid.SetColWidth(CSpecificationGrid::kValueCol, table.valuesWidth);
+                m_valueCol = CSpecificationGrid::kValueCol;
+                m_row = 0;
+                m_grid.AppendRow();
+            }
+            m_grid.LockColumns(2);
+            m_grid.QuickSetText(m_valueCol, -1, detail::ValueHeading(table, *record));
             for (const SSpecRow<R>& row : table.rows) {
                 if (firstRow) {
                     m_grid.QuickSetText(CSpecificationGrid::kDescriptionCol, m_row, RowDescription(row));
@@ -141,6 +146,10 @@ void CSpecification::FillColumnTable(const std::vector<std::shared_ptr<R>>& sour
         m_grid.SetColWidth(m_valueCol, table.valuesWidth);
         m_grid.QuickSetText(m_valueCol, -1, detail::ValueHeading(table, *record));
         m_row = 0;
+        if (table.testNumberRow) {
+            SetValue(GetTestNumberPadded());
+            ++m_row;
+        }
         for (const SSpecRow<R>& row : table.rows) {
             SetValue(RowValue(row, *record));
             ++m_row;

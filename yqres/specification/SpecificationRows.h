@@ -27,7 +27,8 @@ struct SSpecRow {
     static constexpr int kGeneral = -1;
 
     std::string_view code;
-    // The record's description column of a coded column (the code and "D"); empty: none.
+    // The record's description column of a coded column (the code and "D");
+    // the row's own code: the value text again; empty: none.
     std::string_view definition{};
     int decimals{kGeneral};
     std::string (*value)(const R&){nullptr};
@@ -49,6 +50,9 @@ struct SSpecTable {
     platform::COLORREF (*background)(const R&){nullptr};
     // The wait cursor for the builder's own run.
     bool waitCursor{true};
+    // The column engine starts with row 0 of the record and list engines
+    // ("Test Number", "TSTNO", the test's padded number in every column).
+    bool testNumberRow{false};
 };
 
 std::string FormatColumnValue(const yq::ColumnValue& value, int decimals);
@@ -75,6 +79,8 @@ std::string RowDefinition(const SSpecRow<R>& row, const R& record)
 {
     if (row.definition.empty())
         return {};
+    if (row.definition == row.code)
+        return RowValue(row, record);
     return yq::GetColumn<R>(row.definition).GetText(record);
 }
 
