@@ -78,6 +78,11 @@ CSpecification::CSpecification(ui::CWnd* parent) : CResizeDlg(SpecificationTempl
         SetHandler(ui::Notification::Clicked, id, refreshVeh);
     for (const int id : MediaButtons())
         SetHandler(ui::Notification::Clicked, id, [this] { Refresh(); });
+    SetHandler(ui::Notification::Clicked, IDC_SAVE_EV5, [this] { OnSaveEv5(); });
+    AddMessage(WM_OPEN_MEDIA, [this](ui::WPARAM number, ui::LPARAM) -> ui::LRESULT {
+        OnOpenMedia(static_cast<int>(number));
+        return 0;
+    });
     SetNotifyHandler(ui::Notification::Scroll, IDC_TEST_SPIN,
                      [this](ui::CNotification& notification) { OnStep(notification.pos); });
 }

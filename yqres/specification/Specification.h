@@ -12,6 +12,7 @@
 #include "yqres/specification/SpecificationTests.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
@@ -108,6 +109,22 @@ public:
     // A list: one value column per record, every row from the table (3-column set).
     template <class R>
     void FillColumnTable(const std::vector<std::shared_ptr<R>>& list, const SSpecTable<R>& table);
+
+    // ----- Media and EV5 -----
+    // Opens the test's media record of that number, of the checked media
+    // button's kind, through the agent's location: a web address, or the
+    // existing file that the record names, with the desktop's opener.
+    // Answers whether the opener was started; a refusal or failure is shown.
+    bool OnOpenMedia(int sequenceNumber);
+    // Asks for a file name and saves the shown test as EV5 there.
+    void OnSaveEv5();
+    // The shown test as EV5 through a temporary file renamed over the file (an
+    // empty file without a test); a failure is shown and leaves no partial file.
+    bool SaveEv5(const std::filesystem::path& file);
+    // 4, 16 or 256 for the checked media button, 0 for none.
+    int GetCheckedMediaKind() const;
+    // The FILENAME of the shown test's media record of that kind and number; empty for none.
+    std::string GetMediaFileName(int mediaKind, int sequenceNumber) const;
 
     // ----- Tables -----
     void FillTrackTableA();
