@@ -213,11 +213,10 @@ void CheckVehicleTables(CSpecification& dialog, ui::CModalRun& run, const std::s
     EXPECT_EQ(grid.QuickGetText(1, 44), "OCCCOM");
     ui::test::SavePicture(run.GetWindow(), "specification-vehicle-occupant-" + source);
 
-    // A table not built here leaves the column set's headings.
     Click(dialog, yqres::IDC_VEH_INSTRUMENTATION);
     EXPECT_FALSE(Checked(dialog, yqres::IDC_VEH_OCCUPANT));
-    EXPECT_EQ(grid.GetNumberRows(), 0);
-    EXPECT_EQ(grid.GetNumberCols(), 4);
+    EXPECT_EQ(grid.GetNumberRows(), 26);
+    EXPECT_EQ(grid.QuickGetText(1, 2), "CURNO");
 }
 
 TEST_F(SpecificationDialogTest, VehicleTablesOfATestFromItsFiles)
@@ -444,7 +443,7 @@ TEST_F(SpecificationDialogTest, ClickingAMediaButtonGivesTheThreeColumnSet)
         Click(dialog, yqres::IDC_MEDIA_PHOTOS);
         EXPECT_FALSE(Checked(dialog, yqres::IDC_VEH_INSTRUMENTATION));
         EXPECT_TRUE(Checked(dialog, yqres::IDC_MEDIA_PHOTOS));
-        EXPECT_THAT(Row(dialog.GetGrid(), -1), ElementsAre("Titles Definitions", "Titles", "Values"));
+        EXPECT_THAT(Row(dialog.GetGrid(), -1), ElementsAre("Titles Definitions", "Titles", "# 0"));
         EXPECT_FALSE(Enabled(dialog, yqres::IDC_MEDIA_VIDEOS));
         // Each button's tooltip.
         EXPECT_EQ(dialog.GetToolTip().GetToolText(dialog.GetDlgItem(yqres::IDC_VEH_INTRUSION)),
@@ -513,7 +512,19 @@ TEST_F(SpecificationDialogTest, EnginesHeadAndColourEachRecordsColumn)
     dialog.SetVehicleTest(test);
     Run(dialog, [&](ui::CModalRun&) {
         const CSpecificationGrid& grid = dialog.GetGrid();
-        Click(dialog, yqres::IDC_VEH_INSTRUMENTATION); // no table of its own here: an empty 4-column set
+        // An empty grid in the 4-column set, as a refresh leaves it before a table.
+        const auto emptied = [&](bool threeColumns) {
+            CSpecificationGrid& cells = dialog.GetGrid();
+            while (cells.GetNumberRows() > 0)
+                cells.DeleteRow(0);
+            while (cells.GetNumberCols() > 0)
+                cells.DeleteCol(0);
+            if (threeColumns)
+                dialog.SetColumns();
+            else
+                dialog.SetColumnsWithDefinitions();
+        };
+        emptied(false);
         dialog.FillListTable(channels, kChannelTable);
         ASSERT_EQ(grid.GetNumberCols(), 8);
         ASSERT_EQ(grid.GetNumberRows(), 5);
@@ -531,7 +542,7 @@ TEST_F(SpecificationDialogTest, EnginesHeadAndColourEachRecordsColumn)
             EXPECT_EQ(cell.GetBackColor(), 0xFFFFFFu) << "definitions keep the grid's colour";
         }
 
-        Click(dialog, yqres::IDC_VEH_INTRUSION);
+        emptied(true);
         dialog.FillColumnTable(channels, kChannelColumnTable);
         EXPECT_THAT(Row(grid, -1), ElementsAre("Titles Definitions", "Titles", number(1), number(2), number(3)));
         EXPECT_THAT(Row(grid, 0), ElementsAre("Curve Number", "CURNO", std::to_string(channels[1]->GetCurveNumber()),
