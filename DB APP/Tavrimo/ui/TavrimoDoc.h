@@ -1,0 +1,37 @@
+// The one document of Tavrimo: the evaluation of the chosen occupant, the spawn path and the dialogs it shows.
+#pragma once
+
+#include "DB APP/Tavrimo/evaluation/TavrimoEvaluation.h"
+
+#include "platform/ui/Document.h"
+#include "yqres/common/SpawnPath.h"
+
+#include <string>
+
+namespace tavrimo {
+
+// The evaluation's state and pipeline (CTavrimoEvaluation) in a document.
+// The test comes in through OpenTest, which the view calls with the agent and
+// test that the user chose in the test selection.
+class CTavrimoDoc : public platform::ui::CDocument, public CTavrimoEvaluation {
+public:
+    CTavrimoDoc();
+    ~CTavrimoDoc() override;
+
+    // The messages in the error dialog; nothing without messages.
+    void ShowErrorMessages();
+    // An empty "UDS File Specification" sheet.
+    void ShowUdsSpecification();
+    // Whether an agent and a loaded test of the document's test type are held.
+    bool HasLoadedTest() const;
+
+    yqres::CSpawnPath& GetSpawnPathDialog() { return m_spawnPathDialog; }
+    const std::string& GetSpawnPath() const { return m_spawnPath; }
+    void SetSpawnPath(const std::string& path) { m_spawnPath = path; }
+
+private:
+    yqres::CSpawnPath m_spawnPathDialog;
+    std::string m_spawnPath;
+};
+
+} // namespace tavrimo
