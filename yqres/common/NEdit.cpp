@@ -195,6 +195,13 @@ void CNEdit::SetText(const std::string& text)
         SetWindowText(m_text);
 }
 
+void CNEdit::SetMaskedText(const std::string& text)
+{
+    m_text = Trimmed(text);
+    if (IsWindow())
+        SetWindowText(m_text);
+}
+
 void CNEdit::SetDouble(const double& value)
 {
     char buffer[400];

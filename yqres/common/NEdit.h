@@ -68,6 +68,9 @@ public:
     std::string GetText() const { return m_text; }
     // Stores the text trimmed; shows it when it differs from the stored one and the window exists.
     void SetText(const std::string& text);
+    // Stores the text trimmed and shows it, also when unchanged. The edit has
+    // no input mask, so the text is taken as it is.
+    void SetMaskedText(const std::string& text);
     // "%.2lf" of the number, stored and shown (also when unchanged).
     void SetDouble(const double& value);
     // The number in decimal, zero-filled to the minimum length when that is

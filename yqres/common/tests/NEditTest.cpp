@@ -185,6 +185,8 @@ TEST_F(NEditTest, TypedTextIsTrimmedJudgedAndColoured)
 TEST_F(NEditTest, SettersStoreBeforeTheWindowAndShowAfter)
 {
     CEditDlg dlg;
+    dlg.m_points.SetMaskedText("  8 ");
+    EXPECT_EQ(dlg.m_points.GetText(), "8") << "stored before the window exists";
     dlg.m_points.SetText("   ");
     EXPECT_EQ(dlg.m_points.GetText(), "");
     dlg.m_points.SetText("  42 ");
@@ -197,6 +199,21 @@ TEST_F(NEditTest, SettersStoreBeforeTheWindowAndShowAfter)
         dlg.m_points.SetText("0");
         EXPECT_EQ(dlg.m_points.GetWindowText(), "0");
         EXPECT_FALSE(dlg.m_points.IsValid()) << "a text set from code is checked as typed";
+
+        // The masked setter shows the trimmed text also when it is stored already,
+        // so a window text typed over since is put back.
+        dlg.m_points.SetWindowText("13");
+        dlg.m_points.SetMaskedText(" 13 ");
+        EXPECT_EQ(dlg.m_points.GetWindowText(), "13");
+        {
+            auto* line = qobject_cast<QLineEdit*>(dlg.m_points.GetWidget());
+            ASSERT_NE(line, nullptr);
+            const QSignalBlocker quiet(line); // the edit does not hear of it
+            line->setText("99");
+        }
+        dlg.m_points.SetMaskedText("13");
+        EXPECT_EQ(dlg.m_points.GetWindowText(), "13");
+        EXPECT_EQ(dlg.m_points.GetText(), "13");
 
         dlg.m_points.SetInt(7);
         EXPECT_EQ(dlg.m_points.GetWindowText(), "7");
