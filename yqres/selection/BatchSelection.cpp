@@ -3,9 +3,12 @@
 
 #include "yqres/selection/BatchSelectionTemplate.h"
 #include "yqres/selection/Resource.h"
+#include "yqres/selection/SourceSelection.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WaitCursor.h"
@@ -21,9 +24,6 @@
 #include "yq/model/veh/Occupant.h"
 #include "yq/model/zorvadb/Codes.h"
 
-#include <QDialog>
-#include <QFileDialog>
-
 #include <algorithm>
 #include <exception>
 
@@ -36,6 +36,8 @@ namespace {
 
 constexpr int kOccupantLocationTable = 62;
 constexpr int kLocalFiles = 3;
+constexpr int kFirstTestNumber = 1;
+constexpr int kLastTestNumber = 99999;
 
 // Painting of the grid off for the time of a change, and the grid redrawn after it.
 class CPaintPause {
@@ -61,10 +63,12 @@ const std::string* KindName(int code)
 } // namespace
 
 CBatchSelection::CBatchSelection(ui::CWnd* parent)
-    : CDialog(BatchSelectionTemplate(), parent),
+    : CResizeDlg(BatchSelectionTemplate(), parent),
       m_database(std::make_shared<CDatabase>()),
       m_directory(std::make_shared<yq::CDirectory>())
 {
+    m_testNumberEdit.SetIntRange(kFirstTestNumber, kLastTestNumber, true);
+    m_testNumberEdit.SetText("");
     SetHandler(ui::Notification::Clicked, IDC_ADD_TEST_NUMBER, [this] { OnAddTestNumber(); });
     SetHandler(ui::Notification::Clicked, IDC_REMOVE_TEST_NUMBERS, [this] { OnRemoveTestNumbers(); });
     SetHandler(ui::Notification::Clicked, IDC_CLEAR_WHOLE_LIST, [this] { OnClearWholeList(); });
@@ -84,9 +88,15 @@ void CBatchSelection::SetDatabase(std::shared_ptr<CDatabase> database)
         m_database = std::move(database);
 }
 
+void CBatchSelection::DoDataExchange(ui::CDataExchange* pDX)
+{
+    CResizeDlg::DoDataExchange(pDX);
+    ui::DDX_Control(pDX, IDC_BATCH_TEST_NUMBER, m_testNumberEdit);
+}
+
 bool CBatchSelection::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CResizeDlg::OnInitDialog();
     SetupHints();
     if (!m_dataAgent || m_sourceKind == kLocalFiles) {
         if (!RunSourceSelection(false)) {
@@ -106,84 +116,60 @@ bool CBatchSelection::OnInitDialog()
     FillOccupantLocationCombo();
     ResetVehicleNumber();
     SetupLayout();
-    GetDlgItem(IDC_BATCH_TEST_NUMBER)->SetFocus();
+    m_testNumberEdit.SetFocus();
     return false;
 }
 
 bool CBatchSelection::RunSourceSelection(bool handAgent)
 {
-    if (!m_sourceSelector) {
-        ui::MessageBox(this, "No data source can be chosen for Batch Processing.", {}, ui::MB_OK | ui::MB_ICONSTOP);
-        return false;
-    }
     for (;;) {
-        SBatchSource source{m_sourceKind, handAgent ? m_dataAgent : nullptr, m_database, m_databaseMask, m_directory};
-        if (!m_sourceSelector(source))
+        CSourceSelection selection;
+        if (handAgent)
+            selection.SetDataAgent(m_dataAgent);
+        selection.SetDatabase(m_database);
+        selection.SetTestTypes(m_databaseMask);
+        selection.SetDirectory(m_directory);
+        selection.SetSelection(m_sourceKind);
+        if (selection.DoModal() != ui::IDOK)
             return false;
-        if (source.kind == kLocalFiles || !source.agent) {
+        if (selection.GetSelection() == kLocalFiles || !selection.GetDataAgent()) {
             ui::MessageBox(this,
                            "File Selection is not avaiable for Batch Processing.\r\nPlease choose a different source.",
                            {}, ui::MB_OK | ui::MB_ICONINFORMATION);
             continue;
         }
-        m_dataAgent = source.agent;
-        SetDatabase(source.database);
-        m_databaseMask = source.mask;
-        if (source.directory)
-            m_directory = source.directory;
-        m_sourceKind = source.kind;
+        m_dataAgent = selection.GetDataAgent();
+        SetDatabase(selection.GetDatabase());
+        m_databaseMask = selection.GetTestTypes();
+        if (selection.GetDirectory())
+            m_directory = selection.GetDirectory();
+        m_sourceKind = selection.GetSelection();
         return true;
     }
 }
 
 void CBatchSelection::SetupHints()
 {
-    for (const SBatchHint& hint : BatchSelectionHints())
+    m_toolTip.Create(this);
+    const CNEditRule& range = m_testNumberEdit.GetRule();
+    for (const SBatchHint& hint : BatchSelectionHints(range.intMinimum, range.intMaximum))
         if (ui::CWnd* control = GetDlgItem(hint.id))
-            control->GetWidget()->setToolTip(ui::ToQString(hint.text));
+            m_toolTip.AddTool(control, hint.text);
 }
 
 void CBatchSelection::SetupLayout()
 {
-    const ui::CRect client = GetClientRect();
-    m_startWidth = client.Width();
-    m_startHeight = client.Height();
-    m_anchors.clear();
-    for (const int id : {IDC_BATCH_GRID, ui::IDOK, ui::IDCANCEL}) {
-        ui::CRect rect;
-        GetDlgItem(id)->GetWindowRect(&rect);
-        ScreenToClient(&rect);
-        m_anchors.push_back({id, rect, id == IDC_BATCH_GRID});
-    }
-    // The width stays; the height may grow from the initial one.
-    if (QDialog* window = GetDialogWindow()) {
-        window->setMinimumSize(m_startWidth, m_startHeight);
-        window->setMaximumWidth(m_startWidth);
-    }
-}
-
-void CBatchSelection::OnGetMinMaxInfo(ui::MINMAXINFO* info)
-{
-    if (m_startWidth == 0)
-        return;
-    info->ptMinTrackSize = {m_startWidth, m_startHeight};
-    info->ptMaxTrackSize.x = m_startWidth;
-}
-
-void CBatchSelection::OnSize(ui::UINT type, int cx, int cy)
-{
-    CDialog::OnSize(type, cx, cy);
-    const int dy = cy - m_startHeight;
-    for (const SAnchor& anchor : m_anchors) {
-        ui::CWnd* control = GetDlgItem(anchor.id);
-        if (!control)
-            continue;
-        const ui::CRect& r = anchor.start;
-        if (anchor.grows)
-            control->MoveWindow(r.left, r.top, r.Width(), std::max(0, r.Height() + dy));
-        else
-            control->MoveWindow(r.left, r.top + dy, r.Width(), r.Height());
-    }
+    // The width stays; the grid takes the height the dialog gains, and OK and Cancel follow the bottom edge.
+    SetResizeAxes(false, true);
+    for (const int id : {IDC_BATCH_TEST_NUMBER_LABEL, IDC_BATCH_TEST_NUMBER, IDC_ADD_TEST_NUMBER,
+                         IDC_REMOVE_TEST_NUMBERS, IDC_CLEAR_WHOLE_LIST, IDC_WRITE_FILE, IDC_READ_FILE})
+        AddControl(id, 0, 0, 0, 0, 0);
+    for (const int id : {IDC_VEHICLE_NUMBER_LABEL, IDC_VEHICLE_NUMBER, IDC_OCCUPANT_LOCATION_LABEL,
+                         IDC_OCCUPANT_LOCATION})
+        AddControl(id, 0, 0, 0, 0, kKeepOutOfErase);
+    AddControl(IDC_BATCH_GRID, 1, 1, 0, 1, kKeepOutOfErase);
+    AddControl(ui::IDOK, 3, 3, 0, 2, 0);
+    AddControl(ui::IDCANCEL, 0, 0, 0, 2, 0);
 }
 
 void CBatchSelection::ResetLists()
@@ -260,10 +246,9 @@ void CBatchSelection::ResetVehicleNumber()
 
 void CBatchSelection::OnAddTestNumber()
 {
-    ui::CWnd* edit = GetDlgItem(IDC_BATCH_TEST_NUMBER);
-    const std::string text = edit->GetWindowText();
+    const std::string text = m_testNumberEdit.GetWindowText();
     if (text.empty()) {
-        edit->SetFocus();
+        m_testNumberEdit.SetFocus();
         return;
     }
     bool added = false;
@@ -272,8 +257,8 @@ void CBatchSelection::OnAddTestNumber()
         added = add_test(WholeNumber(text));
     }
     if (added)
-        edit->SetWindowText("");
-    edit->SetFocus();
+        m_testNumberEdit.SetWindowText("");
+    m_testNumberEdit.SetFocus();
 }
 
 bool CBatchSelection::ContainsTest(int testNumber) const
@@ -465,7 +450,7 @@ void CBatchSelection::OnChangeSourceSelection()
     FillDatabaseCombo();
     FillOccupantLocationCombo();
     ResetVehicleNumber();
-    GetDlgItem(IDC_BATCH_TEST_NUMBER)->SetFocus();
+    m_testNumberEdit.SetFocus();
 }
 
 void CBatchSelection::OnOK()
@@ -546,18 +531,19 @@ void CBatchSelection::ReadListFile(const std::filesystem::path& file)
 
 void CBatchSelection::OnWriteFile()
 {
-    const QString file = QFileDialog::getSaveFileName(GetWidget(), "Write a list of Test Numbers", QString(),
-                                                      "Text File (*.txt)", nullptr, QFileDialog::DontUseNativeDialog);
-    if (!file.isEmpty())
-        WriteListFile(std::filesystem::path(file.toStdString()));
+    ui::CFileDialog dialog(false, "txt", {}, ui::OFN_HIDEREADONLY | ui::OFN_FILEMUSTEXIST, "Text File (*.txt)|*.txt||",
+                           this);
+    dialog.m_ofn.lpstrTitle = "Write a list of Test Numbers";
+    if (dialog.DoModal() == ui::IDOK)
+        WriteListFile(dialog.GetPathName());
 }
 
 void CBatchSelection::OnReadFile()
 {
-    const QString file = QFileDialog::getOpenFileName(GetWidget(), "Read a list of Test Numbers", QString(),
-                                                      "Text File (*.*)", nullptr, QFileDialog::DontUseNativeDialog);
-    if (!file.isEmpty())
-        ReadListFile(std::filesystem::path(file.toStdString()));
+    ui::CFileDialog dialog(true, {}, {}, ui::OFN_HIDEREADONLY | ui::OFN_FILEMUSTEXIST, "Text File (*.*)|*.*||", this);
+    dialog.m_ofn.lpstrTitle = "Read a list of Test Numbers";
+    if (dialog.DoModal() == ui::IDOK)
+        ReadListFile(dialog.GetPathName());
 }
 
 } // namespace yqres

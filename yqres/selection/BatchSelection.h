@@ -1,12 +1,13 @@
 // The batch test selection dialog: tests typed or read from a list file, loaded through the data agent, one row per occupant.
 #pragma once
 
-#include "platform/ui/Dialog.h"
+#include "platform/ui/ToolTip.h"
+#include "yqres/common/NEdit.h"
+#include "yqres/common/ResizeDlg.h"
 #include "yqres/selection/BatchSelected.h"
 #include "yqres/selection/BatchSelectionGrid.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,28 +25,15 @@ class CCodes;
 
 namespace yqres {
 
-// What a source selection works on and hands back: the choice (1 database,
-// 2 web, 3 local files, 0 none yet), the agent, the database, the test-type
-// mask and the archive directory.
-struct SBatchSource {
-    int kind{0};
-    std::shared_ptr<yq::CDataAgent> agent;
-    std::shared_ptr<yq::CDatabase> database;
-    int mask{0};
-    std::shared_ptr<yq::CDirectory> directory;
-};
-
-// Runs the source selection modally on the values given, which it changes to
-// the user's choice; false when the user cancelled it.
-using BatchSourceSelector = std::function<bool(SBatchSource&)>;
-
-// Modal, vertically resizable dialog 3030. The caller sets the database mask
-// (and the source selector), runs DoModal and, after IDOK, reads the checked
-// rows (GetSelectedTests), the tests loaded meanwhile, the agent and the
-// database. Its source survives between runs of the same object. Every failure
-// is shown in a message box and leaves the dialog open; a cancelled source
-// selection ends it with IDCANCEL.
-class CBatchSelection : public platform::ui::CDialog {
+// Modal, vertically resizable dialog 3030. The caller sets the database mask,
+// runs DoModal and, after IDOK, reads the checked rows (GetSelectedTests), the
+// tests loaded meanwhile, the agent and the database. The dialog chooses its
+// source itself with the source selection dialog (3009), which it runs at the
+// first opening and on Change Source Selection; local files are refused there.
+// Its source survives between runs of the same object. Every failure is shown
+// in a message box and leaves the dialog open; a cancelled source selection
+// ends it with IDCANCEL.
+class CBatchSelection : public CResizeDlg {
 public:
     using SelectedList = std::vector<std::shared_ptr<CBatchSelected>>;
     using VehicleTests = std::vector<std::shared_ptr<yq::CVehicleTest>>;
@@ -56,10 +44,6 @@ public:
 
     void SetDatabaseMask(int mask) { m_databaseMask = mask; }
     int GetDatabaseMask() const { return m_databaseMask; }
-    // The dialog in which the user chooses the data source; without one the
-    // dialog tells the user that no source can be chosen and ends.
-    void SetSourceSelector(BatchSourceSelector selector) { m_sourceSelector = std::move(selector); }
-
     // One entry per checked row, in grid order, as OK left them.
     const SelectedList& GetSelectedTests() const { return m_selectedTests; }
     // Every test of each kind added since the lists were last emptied (also
@@ -82,15 +66,10 @@ public:
     CBatchSelectionGrid& GetGrid() { return m_grid; }
     const CBatchSelectionGrid& GetGrid() const { return m_grid; }
 
-    // What Write File and Read File do with the file the user chose.
-    void WriteListFile(const std::filesystem::path& file);
-    void ReadListFile(const std::filesystem::path& file);
-
 protected:
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnOK() override;
-    void OnSize(platform::ui::UINT type, int cx, int cy) override;
-    void OnGetMinMaxInfo(platform::ui::MINMAXINFO* info) override;
 
 private:
     // false: the user cancelled; the dialog then ends with IDCANCEL.
@@ -113,6 +92,9 @@ private:
     void OnClearWholeList();
     void OnWriteFile();
     void OnReadFile();
+    // What Write File and Read File do with the file the user chose.
+    void WriteListFile(const std::filesystem::path& file);
+    void ReadListFile(const std::filesystem::path& file);
     void OnChangeSourceSelection();
     void OnDatabaseChange();
     void OnVehicleNumberChange();
@@ -125,22 +107,13 @@ private:
     std::shared_ptr<yq::CDataAgent> m_dataAgent;
     std::shared_ptr<yq::CDatabase> m_database;
     std::shared_ptr<yq::CDirectory> m_directory;
-    BatchSourceSelector m_sourceSelector;
+    CNEdit m_testNumberEdit;
+    platform::ui::CPPToolTip m_toolTip;
     CBatchSelectionGrid m_grid;
     std::vector<std::shared_ptr<yq::zorvadb::CCodes>> m_occupantLocations;
     VehicleTests m_vehicleTests;
     BioTests m_bioTests;
     SelectedList m_selectedTests;
-
-    // Where the controls that follow the bottom edge stood at the start, in pixels.
-    struct SAnchor {
-        int id;
-        platform::ui::CRect start;
-        bool grows; // the grid grows; the buttons move
-    };
-    std::vector<SAnchor> m_anchors;
-    int m_startHeight{0};
-    int m_startWidth{0};
 };
 
 } // namespace yqres

@@ -28,7 +28,7 @@ const ui::DialogTemplate& BatchSelectionTemplate()
             {IDC_OCCUPANT_LOCATION_LABEL, ControlKind::Static, "Occupant Location:", 0, DialogRect{108, 29, 64, 8}},
             {IDC_OCCUPANT_LOCATION, ControlKind::DropList, "", kDropList, DialogRect{174, 27, 160, 12}},
             {IDC_BATCH_TEST_NUMBER_LABEL, ControlKind::Static, "Test Number:", 0, DialogRect{7, 48, 80, 8}},
-            {IDC_BATCH_TEST_NUMBER, ControlKind::Edit, "", style::Number, DialogRect{7, 58, 80, 13}},
+            {IDC_BATCH_TEST_NUMBER, ControlKind::Edit, "", 0, DialogRect{7, 58, 80, 13}},
             {IDC_ADD_TEST_NUMBER, ControlKind::DefPushButton, "Add Test Number:", 0, DialogRect{7, 76, 80, 14}},
             {IDC_REMOVE_TEST_NUMBERS, ControlKind::PushButton, "Remove Test Number(s)", 0, DialogRect{7, 94, 80, 14}},
             {IDC_CLEAR_WHOLE_LIST, ControlKind::PushButton, "Clear Whole List", 0, DialogRect{7, 112, 80, 14}},
@@ -43,19 +43,19 @@ const ui::DialogTemplate& BatchSelectionTemplate()
     return kTemplate;
 }
 
-const std::vector<SBatchHint>& BatchSelectionHints()
+std::vector<SBatchHint> BatchSelectionHints(int minimum, int maximum)
 {
-    static const std::string kOnlyChecked = "Only Test Number(s) with a check will be processed.";
-    static const std::vector<SBatchHint> kHints = {
-        {IDC_BATCH_TEST_NUMBER, "Test Number Range: 1 to 99999\n" + kOnlyChecked},
-        {IDC_ADD_TEST_NUMBER, "Add Test Number: \nThe Test Number in the Test Number Box\n" + kOnlyChecked},
+    const std::string onlyChecked = "Only Test Number(s) with a check will be processed.";
+    return {
+        {IDC_BATCH_TEST_NUMBER,
+         "Test Number Range: " + std::to_string(minimum) + " to " + std::to_string(maximum) + "\n" + onlyChecked},
+        {IDC_ADD_TEST_NUMBER, "Add Test Number: \nThe Test Number in the Test Number Box\n" + onlyChecked},
         {IDC_REMOVE_TEST_NUMBERS, "Remove Test Number(s):\nThe Test Number which not have check in the check box"},
         {IDC_CLEAR_WHOLE_LIST, "Clears Test Number(s):\nThe clears all Test Number(s) in the grid."},
         {IDC_WRITE_FILE, "Write an ASCII file. Test Number in single column.\n"},
         {IDC_READ_FILE, "Reads an ASCII file. Test Number in single column.\n"},
-        {ui::IDOK, "OK - Process selected Test Number(s):\n" + kOnlyChecked},
+        {ui::IDOK, "OK - Process selected Test Number(s):\n" + onlyChecked},
     };
-    return kHints;
 }
 
 } // namespace yqres

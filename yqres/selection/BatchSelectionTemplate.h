@@ -14,6 +14,7 @@ struct SBatchHint {
     int id;
     std::string text; // lines separated by LF
 };
-const std::vector<SBatchHint>& BatchSelectionHints();
+// The hints of the controls; the first names the test number edit's range.
+std::vector<SBatchHint> BatchSelectionHints(int minimum, int maximum);
 
 } // namespace yqres

@@ -1,30 +1,49 @@
-// The batch selection dialog driven through the modal hook on the sample archive's tests in the embedded database.
+// The batch selection dialog driven through the modal hook on the sample archive's tests in the embedded
+// database, its source chosen in the source selection dialog and its list files in the file window.
 #include "yqres/selection/BatchSelection.h"
 
+#include "yqres/common/Resource.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
+#include "yqres/selection/UsageTracking.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/net/Connection.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/DataAgentFile.h"
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/Database.h"
+#include "yq/model/Directory.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/zorvadb/Codes.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include <stdlib.h>
+
 namespace {
 
+namespace fs = std::filesystem;
 namespace ui = platform::ui;
 using platform::db::Backend;
 using testing::ElementsAre;
@@ -57,6 +76,45 @@ void Choose(CBatchSelection& dialog, int id, const std::string& text)
     Q_EMIT box->activated(index);
 }
 
+// The working folder of the test for the time of one test.
+class CWorkingFolder {
+public:
+    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+    ~CWorkingFolder() { fs::current_path(m_previous); }
+
+private:
+    fs::path m_previous;
+};
+
+fs::path MadeFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    return folder;
+}
+
+ui::CRect ControlRect(CBatchSelection& dialog, int id)
+{
+    ui::CRect rect;
+    dialog.GetDlgItem(id)->GetWindowRect(&rect);
+    dialog.ScreenToClient(&rect);
+    return rect;
+}
+
+// The text the hint window shows while the mouse rests over the control; empty for none.
+std::string HintOf(CBatchSelection& dialog, int id)
+{
+    QWidget* tool = dialog.GetDlgItem(id)->GetWidget();
+    const QPoint point(3, 3);
+    QHelpEvent event(QEvent::ToolTip, point, tool->mapToGlobal(point));
+    QApplication::sendEvent(tool, &event);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+            return label->text().toStdString();
+    return {};
+}
+
 // The rows of the grid as "TSTNO VEHNO OCCLOC x" (x when checked).
 std::vector<std::string> Rows(const CBatchSelectionGrid& grid)
 {
@@ -67,6 +125,9 @@ std::vector<std::string> Rows(const CBatchSelectionGrid& grid)
     return rows;
 }
 
+// The embedded database with the sample archive, and what the source selection
+// needs to offer it: the services file naming it, the working folder with the
+// data-entry marker, the drive E with the UDS marker and the user name.
 class BatchSelectionTest : public testing::Test {
 protected:
     static constexpr const char* kPassword = "Reader-pw1";
@@ -84,6 +145,8 @@ protected:
 
     void SetUp() override
     {
+        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
         ui::test::Application();
         m_db = std::make_unique<platform::db::test::CTestDatabase>(Backend::Sqlite);
         yq::tools::CreateTestSchemas(m_db->Admin());
@@ -94,27 +157,56 @@ protected:
                               {Code("01", "LEFT FRONT SEAT", "VEHDB BIODB"), Code("03", "RIGHT FRONT SEAT", "VEHDB BIODB"),
                                Code("04", "LEFT REAR SEAT", "VEHDB"), Code("06", "RIGHT REAR SEAT", "VEHDB"),
                                Code("99", "OTHER", "COMDB")});
-        m_agent = std::make_shared<yq::CDataAgentOtl>();
-        m_agent->SetServiceDirectory(m_db->Services());
-        m_agent->SetTnsName("TESTDB");
-        ASSERT_TRUE(m_agent->Logon(m_user, kPassword)) << m_agent->GetErrorText();
+        const fs::path config = m_home.path / "config" / "ZORVA Vazuderizuzuroz";
+        fs::create_directories(config);
+        std::ofstream(config / "services.ini")
+            << "default = TESTDB\n" << yqres::ServiceText(*m_db->Services().Find("TESTDB"));
+        std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+        fs::create_directories(m_home.path / "e" / "uds");
+        std::ofstream(m_home.path / "e" / "uds" / "IamZORVAyqDriverIdentifier") << "";
+        platform::CProfile& profile = ui::test::Application().GetProfile();
+        profile.WriteProfileString("Drives", "E", (m_home.path / "e").string());
+        profile.WriteProfileString("Settings", "UserName", m_user);
+        m_internet = platform::net::IsConnected();
     }
 
-    // A source selection that answers the database source with the agent,
-    // after the choices listed (3: local files) have been tried first.
-    yqres::BatchSourceSelector Selector(std::vector<int> tried = {})
+    // The source selection's warning of a machine without network, when this one has none.
+    void AnswerInternetWarning()
     {
-        return [this, tried](yqres::SBatchSource& source) mutable {
+        if (!m_internet)
+            m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+    }
+    // The next source selection logs on to the database.
+    void ChooseDatabase()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
             ++m_selections;
-            if (!tried.empty()) {
-                source.kind = tried.front();
-                tried.erase(tried.begin());
-                return source.kind != 0; // 0: cancelled
-            }
-            source.kind = 1;
-            source.agent = m_agent;
-            return true;
-        };
+            EXPECT_TRUE(run.GetDialog()->IsDlgButtonChecked(yqres::IDC_DATABASE_SOURCE));
+            run.GetDialog()->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
+            run.Press(ui::IDOK);
+        });
+    }
+    // The next source selection opens the archive folder of the first sample test.
+    void ChooseLocalFiles()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
+            ++m_selections;
+            ui::CDialog* selection = run.GetDialog();
+            selection->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
+            selection->GetDlgItem(yqres::IDC_FOLDER)->SetWindowText((*s_tests)[0].evdataFolder.string());
+            run.Press(ui::IDOK);
+        });
+    }
+    // The next source selection is cancelled.
+    void CancelSelection()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
+            ++m_selections;
+            run.Press(ui::IDCANCEL);
+        });
     }
 
     // Pushes a hook that notes the next message box and presses OK.
@@ -126,20 +218,36 @@ protected:
         });
     }
 
+    // Pushes a hook that chooses the file in the next file window, after checking its caption and filter.
+    void ChooseFile(const fs::path& file, const std::string& caption, const std::string& type)
+    {
+        m_driver.Push([file, caption, type](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), caption);
+            auto* types = run.GetDialog()->GetDlgItemAs<ui::CComboBox>(ui::IDC_FILE_TYPE);
+            EXPECT_EQ(types->GetCount(), 1);
+            EXPECT_EQ(types->GetLBText(0), type);
+            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, file.string());
+            run.Press(ui::IDOK);
+        });
+    }
+
     static void Add(CBatchSelection& dialog, const std::string& number)
     {
         dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->SetWindowText(number);
         dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_ADD_TEST_NUMBER)->Click();
     }
+    static void Click(CBatchSelection& dialog, int id) { dialog.GetDlgItemAs<ui::CButton>(id)->Click(); }
 
     static platform::test::STempDir* s_archive;
     static std::vector<yq::tools::SSampleTest>* s_tests;
+    platform::test::STempDir m_home{"batchhome"};
+    CWorkingFolder m_here{MadeFolder(m_home.path / "work")};
     std::unique_ptr<platform::db::test::CTestDatabase> m_db;
     std::string m_user;
-    std::shared_ptr<yq::CDataAgentOtl> m_agent;
     ui::CModalDriver m_driver;
     std::vector<SMessage> m_messages;
     int m_selections{0};
+    bool m_internet{true};
 };
 
 platform::test::STempDir* BatchSelectionTest::s_archive = nullptr;
@@ -149,8 +257,9 @@ TEST_F(BatchSelectionTest, ThreeTestsAddedFilteredTickedAndTakenWithOk)
 {
     CBatchSelection dialog;
     dialog.SetDatabaseMask(260);
-    dialog.SetSourceSelector(Selector());
+    ChooseDatabase();
     m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Batch Test Selection");
         auto* database = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BATCH_DATABASE);
         ASSERT_EQ(database->GetCount(), 2);
         EXPECT_EQ(database->GetLBText(0), "Biomechanics");
@@ -161,6 +270,22 @@ TEST_F(BatchSelectionTest, ThreeTestsAddedFilteredTickedAndTakenWithOk)
         EXPECT_EQ(location->GetLBText(0), "01: LEFT FRONT SEAT");
         EXPECT_EQ(location->GetLBText(location->GetCurSel()), "01: LEFT FRONT SEAT");
         EXPECT_TRUE(dialog.GetDlgItem(yqres::IDC_VEHICLE_NUMBER)->IsWindowEnabled());
+
+        // The test number edit judges what is typed by the range 1 to 99999 and refuses no keystroke.
+        auto* edit = dynamic_cast<yqres::CNEdit*>(dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetWindowText(), "");
+        for (const auto& [typed, valid] : std::vector<std::pair<const char*, bool>>{
+                 {"100000", false}, {"-5", false}, {"0", false}, {"99999", true}, {"", true}}) {
+            SCOPED_TRACE(typed);
+            dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->SetWindowText(typed);
+            EXPECT_EQ(edit->GetWindowText(), typed);
+            EXPECT_EQ(edit->IsValid(), valid);
+        }
+        EXPECT_EQ(HintOf(dialog, yqres::IDC_BATCH_TEST_NUMBER),
+                  "Test Number Range: 1 to 99999<br>Only Test Number(s) with a check will be processed.");
+        EXPECT_EQ(HintOf(dialog, yqres::IDC_REMOVE_TEST_NUMBERS),
+                  "Remove Test Number(s):<br>The Test Number which not have check in the check box");
 
         for (const char* number : {"101", "102", "103", "101"})
             Add(dialog, number);
@@ -178,10 +303,33 @@ TEST_F(BatchSelectionTest, ThreeTestsAddedFilteredTickedAndTakenWithOk)
         Choose(dialog, yqres::IDC_VEHICLE_NUMBER, "1");
         dialog.GetGrid().SetChecked(4, true); // ticked by hand: 102 at 04
         ui::test::SavePicture(run.GetWindow(), "batch-selection-3030");
+
+        // Taller: the grid grows, OK and Cancel follow the bottom edge, the rest stays; the width is fixed.
+        QWidget* window = run.GetWindow();
+        // The offscreen platform shows a centred window beside where it says it is until
+        // it is placed once more; the program places it, which no control follows.
+        dialog.MoveWindow(window->x(), window->y(), window->width(), window->height() + 1);
+        dialog.MoveWindow(window->x(), window->y(), window->width(), window->height() - 1);
+        const QRect start = window->geometry();
+        const ui::CRect gridRect = ControlRect(dialog, yqres::IDC_BATCH_GRID);
+        const ui::CRect ok = ControlRect(dialog, ui::IDOK);
+        const ui::CRect cancel = ControlRect(dialog, ui::IDCANCEL);
+        const ui::CRect add = ControlRect(dialog, yqres::IDC_ADD_TEST_NUMBER);
+        window->setGeometry(start.adjusted(0, 0, 80, 120)); // the bottom right corner dragged
+        EXPECT_EQ(window->size(), start.size() + QSize(0, 120)) << "the width stays";
+        EXPECT_EQ(ControlRect(dialog, yqres::IDC_BATCH_GRID),
+                  ui::CRect(gridRect.left, gridRect.top, gridRect.right, gridRect.bottom + 120));
+        EXPECT_EQ(ControlRect(dialog, ui::IDOK), ui::CRect(ok.left, ok.top + 120, ok.right, ok.bottom + 120));
+        EXPECT_EQ(ControlRect(dialog, ui::IDCANCEL).top, cancel.top + 120);
+        EXPECT_EQ(ControlRect(dialog, yqres::IDC_ADD_TEST_NUMBER), add);
+        ui::test::SavePicture(window, "batch-selection-3030-taller");
+        window->resize(start.width(), start.height() - 50);
+        EXPECT_EQ(window->height(), start.height()) << "no smaller than at the start";
         run.Press(ui::IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    EXPECT_EQ(m_selections, 1);
 
     std::vector<std::string> selected;
     for (const auto& s : dialog.GetSelectedTests())
@@ -200,15 +348,19 @@ TEST_F(BatchSelectionTest, ThreeTestsAddedFilteredTickedAndTakenWithOk)
     EXPECT_EQ(&dialog.GetVehicleTests(), &dialog.GetVehicleOccupants());
     EXPECT_TRUE(dialog.GetBioTests().empty());
     EXPECT_EQ(dialog.GetDatabase()->GetDatabase(), yq::CDatabase::kVehicle);
-    EXPECT_EQ(dialog.GetDataAgent(), m_agent);
+    auto agent = std::dynamic_pointer_cast<yq::CDataAgentOtl>(dialog.GetDataAgent());
+    ASSERT_TRUE(agent) << "the source selection's database agent";
+    EXPECT_TRUE(agent->IsConnected());
     EXPECT_EQ(dialog.GetSourceKind(), 1);
+    EXPECT_EQ(dialog.GetDatabaseMask(), 260);
+    EXPECT_EQ(dialog.GetDirectory()->GetRoot(), "E:\\") << "the source selection's directory, taken back";
 }
 
 TEST_F(BatchSelectionTest, BiomechanicsRemoveClearAndTheFailureTexts)
 {
     CBatchSelection dialog;
     dialog.SetDatabaseMask(260);
-    dialog.SetSourceSelector(Selector());
+    ChooseDatabase();
     m_driver.Push([&](ui::CModalRun& run) {
         // OK before any test is loaded.
         ExpectMessage();
@@ -230,7 +382,7 @@ TEST_F(BatchSelectionTest, BiomechanicsRemoveClearAndTheFailureTexts)
         EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "101 1 03", "101 1 04", "201 1 01 x"));
 
         // Remove keeps the checked rows; the loaded tests stay.
-        dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_REMOVE_TEST_NUMBERS)->Click();
+        Click(dialog, yqres::IDC_REMOVE_TEST_NUMBERS);
         EXPECT_THAT(Rows(grid), ElementsAre("101 1 01 x", "201 1 01 x"));
         EXPECT_EQ(dialog.GetVehicleTests().size(), 1u);
         EXPECT_EQ(dialog.GetBioTests().size(), 1u);
@@ -266,69 +418,110 @@ TEST_F(BatchSelectionTest, LocalFilesAreRefusedAndTheSelectionAskedAgainUntilCan
 {
     CBatchSelection dialog;
     dialog.SetDatabaseMask(260);
-    dialog.SetSourceSelector(Selector({3, 3, 0}));
+    ChooseLocalFiles();
     ExpectMessage();
+    ChooseLocalFiles();
     ExpectMessage();
+    CancelSelection();
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
     EXPECT_EQ(m_selections, 3);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
     ASSERT_EQ(m_messages.size(), 2u);
     EXPECT_EQ(m_messages[0].text, "File Selection is not avaiable for Batch Processing.\r\nPlease choose a different source.");
     EXPECT_EQ(m_messages[0].icon, ui::MB_ICONINFORMATION);
-    EXPECT_FALSE(dialog.GetDataAgent());
+    EXPECT_FALSE(dialog.GetDataAgent()) << "the file agent is not taken";
 
     // A later run of the same object keeps the source chosen once.
-    dialog.SetSourceSelector(Selector({3}));
+    ChooseLocalFiles();
     ExpectMessage();
+    ChooseDatabase();
     m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    EXPECT_EQ(dialog.GetDataAgent(), m_agent);
+    const auto agent = dialog.GetDataAgent();
+    EXPECT_TRUE(std::dynamic_pointer_cast<yq::CDataAgentOtl>(agent));
     m_selections = 0;
-    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    m_driver.Push([](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Batch Test Selection");
+        run.Press(ui::IDCANCEL);
+    });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
     EXPECT_EQ(m_selections, 0);
+    EXPECT_EQ(dialog.GetDataAgent(), agent);
+
+    // Change Source Selection: a chosen one starts the lists afresh; a cancelled one ends the dialog.
+    m_driver.Push([&](ui::CModalRun& run) {
+        Add(dialog, "101");
+        ASSERT_EQ(dialog.GetGrid().GetNumberRows(), 3);
+        ChooseDatabase();
+        Click(dialog, yqres::IDC_CHANGE_SOURCE);
+        EXPECT_TRUE(run.IsRunning());
+        EXPECT_EQ(dialog.GetGrid().GetNumberRows(), 0);
+        EXPECT_TRUE(dialog.GetVehicleTests().empty());
+        EXPECT_TRUE(dialog.GetDlgItem(yqres::IDC_OCCUPANT_LOCATION)->IsWindowEnabled());
+        CancelSelection();
+        Click(dialog, yqres::IDC_CHANGE_SOURCE);
+    });
+    m_selections = 0;
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_EQ(m_selections, 2) << "the opening kept its agent";
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 }
 
 TEST_F(BatchSelectionTest, ListFilesWrittenFromTheCheckedRowsAndReadBack)
 {
     platform::test::STempDir dir;
     const auto list = dir.path / "batch.txt";
+    const fs::path large = dir.path / "large.txt";
     CBatchSelection dialog;
     dialog.SetDatabaseMask(260);
-    dialog.SetSourceSelector(Selector());
+    ChooseDatabase();
     m_driver.Push([&](ui::CModalRun& run) {
         Add(dialog, "101");
         Add(dialog, "102");
         Add(dialog, "103");
         dialog.GetGrid().SetChecked(1, true); // 101 twice
-        dialog.WriteListFile(list);
+        // The file window adds the extension to a name without one.
+        ChooseFile(dir.path / "batch", "Write a list of Test Numbers", "Text File (*.txt)");
+        Click(dialog, yqres::IDC_WRITE_FILE);
         EXPECT_EQ(platform::ReadFileText(list), "101\r\n102\r\n");
+        // A folder that takes no new file.
+        ChooseFile("/proc/batch.txt", "Write a list of Test Numbers", "Text File (*.txt)");
         ExpectMessage();
-        dialog.WriteListFile(dir.path / "no-folder" / "x.txt");
+        Click(dialog, yqres::IDC_WRITE_FILE);
+        m_driver.Push([](ui::CModalRun& files) { files.Press(ui::IDCANCEL); });
+        Click(dialog, yqres::IDC_WRITE_FILE);
+        EXPECT_EQ(platform::ReadFileText(list), "101\r\n102\r\n");
 
-        dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_CLEAR_WHOLE_LIST)->Click();
+        Click(dialog, yqres::IDC_CLEAR_WHOLE_LIST);
         EXPECT_EQ(dialog.GetGrid().GetNumberRows(), 0);
         EXPECT_TRUE(dialog.GetVehicleTests().empty());
         platform::WriteFileAtomic(list, std::string_view("103\r\n0\r\n101\r\n103\r\n\r\n102\r\n"));
+        ChooseFile(list, "Read a list of Test Numbers", "Text File (*.*)");
         ExpectMessage(); // 0 is out of range
         ExpectMessage(); // line 5 is empty
-        dialog.ReadListFile(list);
+        Click(dialog, yqres::IDC_READ_FILE);
         EXPECT_THAT(Rows(dialog.GetGrid()), ElementsAre("103 1 03", "103 1 06", "101 1 01 x", "101 1 03", "101 1 04"));
+        // Too large to be a list of test numbers.
+        std::ofstream(large) << "";
+        fs::resize_file(large, (16u << 20) + 1);
+        ChooseFile(large, "Read a list of Test Numbers", "Text File (*.*)");
         ExpectMessage();
-        dialog.ReadListFile(dir.path / "missing.txt");
+        Click(dialog, yqres::IDC_READ_FILE);
+        EXPECT_EQ(dialog.GetGrid().GetNumberRows(), 5);
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
     ASSERT_EQ(m_messages.size(), 4u);
-    EXPECT_EQ(m_messages[0].text, "Failure to open file: " + (dir.path / "no-folder" / "x.txt").string());
+    EXPECT_EQ(m_messages[0].text, "Failure to open file: /proc/batch.txt");
     EXPECT_EQ(m_messages[0].icon, ui::MB_ICONSTOP);
     EXPECT_EQ(m_messages[1].text, "Test Number: 0 is out of range.  Range 1 to 99999");
     EXPECT_EQ(m_messages[2].text, "Line 5 of " + list.string() +
                                       " is not a test number of 1 to 5 digits on a line of its own.\r\n"
                                       "The test numbers from that line on were not read.");
     EXPECT_EQ(m_messages[2].icon, ui::MB_ICONEXCLAMATION);
-    EXPECT_EQ(m_messages[3].text, "Failure to open file: " + (dir.path / "missing.txt").string());
+    EXPECT_EQ(m_messages[3].text, "Failure to open file: " + large.string());
 }
 
 } // namespace
