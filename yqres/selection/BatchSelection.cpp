@@ -10,7 +10,6 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/WaitCursor.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/agents/GlobalConstants.h"
