@@ -64,7 +64,6 @@ CBelvantisDoc::CBelvantisDoc()
     : m_batchSelection(std::make_shared<yqres::CBatchSelection>()), m_catalogue(BuildCatalogue())
 {
     m_spawnPath = m_spawnPathDialog.GetSpawnPath();
-    m_batchSelection->SetSourceSelector(DataSourceSelector());
     AddCommand(ID_FILE_OPEN, &CBelvantisDoc::OnFileOpen);
     AddCommand(ID_FILE_PAGE_MARGIN_SETUP, &CBelvantisDoc::OnPageMarginSetup);
     for (const int id : {ID_VIEW_TEST_SPECIFICATION, ID_TOOL_TEST_SPECIFICATION}) {

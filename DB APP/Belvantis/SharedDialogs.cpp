@@ -3,11 +3,6 @@
 
 namespace belvantis {
 
-yqres::BatchSourceSelector DataSourceSelector()
-{
-    return {};
-}
-
 bool HasTestSpecificationDialog()
 {
     return false;

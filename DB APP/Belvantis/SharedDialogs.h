@@ -1,5 +1,5 @@
-// The shared dialogs and calls Belvantis hands work to: the choice of the data source, the test specification, and
-// the usage tracking when the program closes.
+// The shared dialogs and calls Belvantis hands work to: the test specification, and the usage tracking when the
+// program closes.
 #pragma once
 
 #include "yqres/selection/BatchSelection.h"
@@ -12,10 +12,6 @@ class CWnd;
 }
 
 namespace belvantis {
-
-// The dialog in which the user chooses the source of a batch; empty while
-// the suite has none, so that the batch selection says no source can be chosen.
-yqres::BatchSourceSelector DataSourceSelector();
 
 // Whether the test specification dialog can be shown here.
 bool HasTestSpecificationDialog();

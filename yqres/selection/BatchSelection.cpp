@@ -59,6 +59,23 @@ const std::string* KindName(int code)
     return nullptr;
 }
 
+// The source selection dialog, without parent, on the values given; they become the user's choice after OK.
+bool RunSourceSelectionDialog(SBatchSource& source)
+{
+    CSourceSelection selection;
+    if (source.agent)
+        selection.SetDataAgent(source.agent);
+    selection.SetDatabase(source.database);
+    selection.SetTestTypes(source.mask);
+    selection.SetDirectory(source.directory);
+    selection.SetSelection(source.kind);
+    if (selection.DoModal() != ui::IDOK)
+        return false;
+    source = {selection.GetSelection(), selection.GetDataAgent(), selection.GetDatabase(), selection.GetTestTypes(),
+              selection.GetDirectory()};
+    return true;
+}
+
 } // namespace
 
 CBatchSelection::CBatchSelection(ui::CWnd* parent)
@@ -122,27 +139,21 @@ bool CBatchSelection::OnInitDialog()
 bool CBatchSelection::RunSourceSelection(bool handAgent)
 {
     for (;;) {
-        CSourceSelection selection;
-        if (handAgent)
-            selection.SetDataAgent(m_dataAgent);
-        selection.SetDatabase(m_database);
-        selection.SetTestTypes(m_databaseMask);
-        selection.SetDirectory(m_directory);
-        selection.SetSelection(m_sourceKind);
-        if (selection.DoModal() != ui::IDOK)
+        SBatchSource source{m_sourceKind, handAgent ? m_dataAgent : nullptr, m_database, m_databaseMask, m_directory};
+        if (!(m_sourceSelector ? m_sourceSelector(source) : RunSourceSelectionDialog(source)))
             return false;
-        if (selection.GetSelection() == kLocalFiles || !selection.GetDataAgent()) {
+        if (source.kind == kLocalFiles || !source.agent) {
             ui::MessageBox(this,
                            "File Selection is not avaiable for Batch Processing.\r\nPlease choose a different source.",
                            {}, ui::MB_OK | ui::MB_ICONINFORMATION);
             continue;
         }
-        m_dataAgent = selection.GetDataAgent();
-        SetDatabase(selection.GetDatabase());
-        m_databaseMask = selection.GetTestTypes();
-        if (selection.GetDirectory())
-            m_directory = selection.GetDirectory();
-        m_sourceKind = selection.GetSelection();
+        m_dataAgent = source.agent;
+        SetDatabase(source.database);
+        m_databaseMask = source.mask;
+        if (source.directory)
+            m_directory = source.directory;
+        m_sourceKind = source.kind;
         return true;
     }
 }

@@ -8,6 +8,7 @@
 #include "yqres/selection/BatchSelectionGrid.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,21 @@ class CCodes;
 } // namespace yq
 
 namespace yqres {
+
+// What a source selection works on and hands back: the choice (1 database,
+// 2 web, 3 local files, 0 none yet), the agent, the database, the test-type
+// mask and the archive directory.
+struct SBatchSource {
+    int kind{0};
+    std::shared_ptr<yq::CDataAgent> agent;
+    std::shared_ptr<yq::CDatabase> database;
+    int mask{0};
+    std::shared_ptr<yq::CDirectory> directory;
+};
+
+// Runs a source selection modally on the values given, which it changes to
+// the user's choice; false when the user cancelled it.
+using BatchSourceSelector = std::function<bool(SBatchSource&)>;
 
 // Modal, vertically resizable dialog 3030. The caller sets the database mask,
 // runs DoModal and, after IDOK, reads the checked rows (GetSelectedTests), the
@@ -44,6 +60,10 @@ public:
 
     void SetDatabaseMask(int mask) { m_databaseMask = mask; }
     int GetDatabaseMask() const { return m_databaseMask; }
+    // Another way of choosing the source, for a program that has its own; the
+    // refusal of local files holds for it too. Empty (the default): the source
+    // selection dialog.
+    void SetSourceSelector(BatchSourceSelector selector) { m_sourceSelector = std::move(selector); }
     // One entry per checked row, in grid order, as OK left them.
     const SelectedList& GetSelectedTests() const { return m_selectedTests; }
     // Every test of each kind added since the lists were last emptied (also
@@ -107,6 +127,7 @@ private:
     std::shared_ptr<yq::CDataAgent> m_dataAgent;
     std::shared_ptr<yq::CDatabase> m_database;
     std::shared_ptr<yq::CDirectory> m_directory;
+    BatchSourceSelector m_sourceSelector;
     CNEdit m_testNumberEdit;
     platform::ui::CPPToolTip m_toolTip;
     CBatchSelectionGrid m_grid;

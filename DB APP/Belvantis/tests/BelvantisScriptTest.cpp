@@ -1,8 +1,9 @@
-// The installed program run offscreen with a script: the criterion choice, the batch selection's answer without a
-// data source, a picture of the main window, and its end.
+// The installed program run offscreen with a script: the criterion choice, the batch selection's source selection
+// cancelled, a picture of the main window, and its end.
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/net/Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,10 @@ TEST(BelvantisScriptTest, StartsWithTheCriterionChoiceAndEndsWhenAsked)
 {
     platform::test::STempDir dir{"belvantis-script"};
     const fs::path picture = dir.path / "start.png";
-    platform::WriteFileAtomic(dir.path / "script.txt", "dialog 129\nset 1002 Head Injury Criteria\npress 1\n"
-                                                       "message 1\npicture " +
+    // The source selection warns first on a machine without network.
+    const std::string noNetwork = platform::net::IsConnected() ? "" : "message 1\n";
+    platform::WriteFileAtomic(dir.path / "script.txt", "dialog 129\nset 1002 Head Injury Criteria\npress 1\n" +
+                                                           noNetwork + "dialog 3009\npress 2\npicture " +
                                                            picture.string() + "\nexit\n");
     ::setenv("YQ_SCRIPT", (dir.path / "script.txt").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (dir.path / "config").c_str(), 1);
