@@ -59,4 +59,69 @@ inline constexpr int IDC_FOLDER = 1100;
 inline constexpr int IDC_SELECT_FOLDER = 1099;
 inline constexpr int IDC_INSTANCE = 1511;
 
+// The test selection dialog.
+inline constexpr int IDD_DATA_SELECTION = 3010;
+inline constexpr int IDC_DS_DATABASE_LABEL = 1104;
+inline constexpr int IDC_DS_DATABASE = 1105;
+inline constexpr int IDC_DS_TEST_NUMBER_LABEL = 1101;
+inline constexpr int IDC_DS_TEST_NUMBER = 1114;
+inline constexpr int IDC_DS_PICKER_GROUP = 1037;
+inline constexpr int IDC_DS_PICKER = 1098;
+inline constexpr int IDC_DS_RELOAD = 1055;
+inline constexpr int IDC_DS_CHANGE_SOURCE = 1041;
+
+// The vehicle test-number picker.
+inline constexpr int IDD_VEHICLE_PICKER = 3005;
+inline constexpr int IDC_VP_TEST_TYPE_LABEL = 1121;
+inline constexpr int IDC_VP_TEST_TYPE = 1125;
+inline constexpr int IDC_VP_MAKE_LABEL = 1120;
+inline constexpr int IDC_VP_MAKE = 1122;
+inline constexpr int IDC_VP_MODEL_LABEL = 1117;
+inline constexpr int IDC_VP_MODEL = 1124;
+inline constexpr int IDC_VP_YEAR_LABEL = 1118;
+inline constexpr int IDC_VP_YEAR = 1123;
+inline constexpr int IDC_VP_TEST_NUMBER_LABEL = 1119;
+inline constexpr int IDC_VP_TEST_NUMBER = 1034;
+inline constexpr int IDC_VP_DESCRIPTION = 1045;
+inline constexpr int IDC_VP_IMPACT_ANGLE_LABEL = 1050;
+inline constexpr int IDC_VP_IMPACT_ANGLE = 1052;
+inline constexpr int IDC_VP_CLOSING_SPEED_LABEL = 1047;
+inline constexpr int IDC_VP_CLOSING_SPEED = 1048;
+inline constexpr int IDC_VP_BODY_LABEL = 1068;
+inline constexpr int IDC_VP_BODY = 1070;
+inline constexpr int IDC_VP_LENGTH_LABEL = 1059;
+inline constexpr int IDC_VP_LENGTH = 1062;
+inline constexpr int IDC_VP_WIDTH_LABEL = 1064;
+inline constexpr int IDC_VP_WIDTH = 1066;
+inline constexpr int IDC_VP_WEIGHT_LABEL = 1054;
+inline constexpr int IDC_VP_WEIGHT = 1056;
+inline constexpr int IDC_VP_VIN_LABEL = 1021;
+inline constexpr int IDC_VP_VIN = 1025;
+
+// The biomechanics test-number picker.
+inline constexpr int IDD_BIO_PICKER = 3006;
+inline constexpr int IDC_BP_OCCUPANT_TYPE = 1026;
+inline constexpr int IDC_BP_CONFIGURATION = 1033;
+inline constexpr int IDC_BP_PERFORMER = 1036;
+inline constexpr int IDC_BP_REFERENCE = 1038;
+inline constexpr int IDC_BP_TEST_NUMBER = 1127;
+inline constexpr int IDC_BP_DESCRIPTION = 1043;
+inline constexpr int IDC_BP_IMPACT_ANGLE_LABEL = 1018;
+inline constexpr int IDC_BP_IMPACT_ANGLE = 1023;
+inline constexpr int IDC_BP_CLOSING_SPEED_LABEL = 1019;
+inline constexpr int IDC_BP_CLOSING_SPEED = 1024;
+inline constexpr int IDC_BP_SEX_LABEL = 1014;
+inline constexpr int IDC_BP_SEX = 1015;
+inline constexpr int IDC_BP_AGE_LABEL = 1016;
+inline constexpr int IDC_BP_AGE = 1017;
+inline constexpr int IDC_BP_WEIGHT_LABEL = 1020;
+inline constexpr int IDC_BP_WEIGHT = 1022;
+
+// The component test-number picker.
+inline constexpr int IDD_COM_PICKER = 3007;
+inline constexpr int IDC_COMP_TEST_TYPE = 1006;
+inline constexpr int IDC_COMP_PERFORMER = 1008;
+inline constexpr int IDC_COMP_REFERENCE = 1007;
+inline constexpr int IDC_COMP_TEST_NUMBER = 1009;
+
 } // namespace yqres
