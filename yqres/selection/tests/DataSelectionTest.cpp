@@ -395,6 +395,17 @@ TEST_P(DataSelectionTest, ChangingTheSourceReloadsThePickersAndACancelKeepsTheAg
 INSTANTIATE_TEST_SUITE_P(Backends, DataSelectionTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return std::string(platform::db::BackendName(info.param)); });
 
+TEST(TestNumberHistory, TheChosenNumberIsFoundByItsValue)
+{
+    platform::test::STempDir home("testsel-history");
+    ::setenv("XDG_CONFIG_HOME", (home.path / "config").c_str(), 1);
+    yqres::WriteTestNumberHistory(Profile(), "TestNumber", 12, {"012", "123", " 5 ", "", "12"});
+    EXPECT_EQ(History(), "12 123 5 12");
+    EXPECT_THAT(yqres::ReadTestNumberHistory(Profile(), "TestNumber"), ElementsAre(12, 123, 5));
+    yqres::WriteTestNumberHistory(Profile(), "TestNumber", 7, {});
+    EXPECT_EQ(History(), "");
+}
+
 TEST(DataSelectionFiles, EveryShowingOfTheFileSourceIsTheSourceSelectionAlone)
 {
     platform::test::STempDir home("testsel-files");

@@ -125,6 +125,22 @@ TEST_F(PickerTest, VehicleLevelsCascadeSortAsTextsAndRememberTheChoice)
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
+TEST_F(PickerTest, TheEntryShownIsTheChoiceAlsoWhereTheRememberedOneOnlyBeginsIt)
+{
+    yqres::CDAVehTNDlg picker;
+    picker.SetTestList({Vehicle(12, "NCAP", "AUDI", "A4", 2001), Vehicle(10, "NCAP", "FORD", "A4", 2001),
+                        Vehicle(120, "NCAP", "FORD", "A4", 2001)});
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(State(picker, yqres::IDC_VP_TEST_NUMBER), "-12 [12]");
+        Choose(picker, yqres::IDC_VP_MAKE, "FORD");
+        // "12" is no entry; the first entry that begins with it is shown, and taken.
+        EXPECT_EQ(State(picker, yqres::IDC_VP_TEST_NUMBER), "10 120 [120]");
+        run.Press(ui::IDOK);
+    });
+    EXPECT_EQ(picker.DoModal(), ui::IDOK);
+    EXPECT_EQ(picker.GetTestNumber(), 120);
+}
+
 TEST_F(PickerTest, OneRowAndNoRows)
 {
     yqres::CDAVehTNDlg picker;
