@@ -115,6 +115,32 @@ const DialogTemplate kSelectLoadCells{
     },
 };
 
+const DialogTemplate kOptions{
+    IDD_OPTIONS,
+    "Options for Dremholt",
+    kFont,
+    DialogSize{236, 170},
+    {
+        {IDC_STATIC, ControlKind::GroupBox, "Line Graphs", 0, DialogRect{7, 7, 222, 62}},
+        {IDC_ALTERNATE_LINES, ControlKind::RadioButton, "Alternate Line Types", style::Group,
+         DialogRect{14, 19, 200, 10}},
+        {IDC_THIN_LINES, ControlKind::RadioButton, "Use Thin Solid LInes", 0, DialogRect{14, 31, 200, 10}},
+        {IDC_MEDIUM_LINES, ControlKind::RadioButton, "Use Medium Solid Lines", 0, DialogRect{14, 43, 200, 10}},
+        {IDC_THICK_LINES, ControlKind::RadioButton, "Use Thick Solid LInes", 0, DialogRect{14, 55, 200, 10}},
+        {IDC_EVALUATE_QUESTIONABLE, ControlKind::CheckBox, "Evaluate questionable load cell data", style::Group,
+         DialogRect{7, 76, 222, 10}},
+        {IDC_STATIC, ControlKind::GroupBox, "Time Data", 0, DialogRect{7, 91, 222, 52}},
+        {IDC_TRUNCATE_ALL, ControlKind::CheckBox, "Truncate Time Data for ALL signals", style::Group,
+         DialogRect{14, 103, 200, 10}},
+        {IDC_USE_MIN_TIME, ControlKind::CheckBox, "Min Time (sec)", style::Group, DialogRect{14, 123, 60, 10}},
+        {IDC_MIN_TIME, ControlKind::Edit, "", style::Group, DialogRect{76, 121, 40, 14}},
+        {IDC_USE_MAX_TIME, ControlKind::CheckBox, "Max Time (sec)", style::Group, DialogRect{122, 123, 60, 10}},
+        {IDC_MAX_TIME, ControlKind::Edit, "", style::Group, DialogRect{184, 121, 40, 14}},
+        {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{65, 150, 50, 14}},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{121, 150, 50, 14}},
+    },
+};
+
 } // namespace
 
 const DialogTemplate& DremholtDialogTemplate(int id)
@@ -123,6 +149,7 @@ const DialogTemplate& DremholtDialogTemplate(int id)
         {IDD_ERRORS, &kErrors},           {IDD_BARRIER_PREVIEW, &kPreview},
         {IDD_BARRIER_LAYOUT, &kLayout},   {IDD_CURVE_LIST, &kCurveList},
         {IDD_AHOF_DURATION, &kAhofDuration}, {IDD_SELECT_LOAD_CELLS, &kSelectLoadCells},
+        {IDD_OPTIONS, &kOptions},
     };
     const auto found = kTemplates.find(id);
     if (found == kTemplates.end())

@@ -127,4 +127,50 @@ bool CErrorDlg::OnInitDialog()
     return true;
 }
 
+// ---- COptionsDlg
+
+COptionsDlg::COptionsDlg(CWnd* parent) : CDialog(DremholtDialogTemplate(IDD_OPTIONS), parent)
+{
+    SetHandler(Notification::Clicked, IDC_TRUNCATE_ALL, [this] { OnClicked(IDC_USE_MIN_TIME); });
+    SetHandler(Notification::Clicked, IDC_USE_MIN_TIME, [this] { OnClicked(IDC_MIN_TIME); });
+    SetHandler(Notification::Clicked, IDC_USE_MAX_TIME, [this] { OnClicked(IDC_MAX_TIME); });
+}
+
+bool COptionsDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    EnableTimes();
+    return true;
+}
+
+void COptionsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Radio(pDX, IDC_ALTERNATE_LINES, m_lineStyle);
+    DDX_Check(pDX, IDC_EVALUATE_QUESTIONABLE, m_evaluateQuestionable);
+    DDX_Check(pDX, IDC_TRUNCATE_ALL, m_truncateAll);
+    DDX_Check(pDX, IDC_USE_MIN_TIME, m_useMinTime);
+    DDX_Check(pDX, IDC_USE_MAX_TIME, m_useMaxTime);
+    DDX_Text(pDX, IDC_MIN_TIME, m_minTime);
+    DDX_Text(pDX, IDC_MAX_TIME, m_maxTime);
+}
+
+void COptionsDlg::EnableTimes()
+{
+    const bool truncate = IsDlgButtonChecked(IDC_TRUNCATE_ALL) == BST_CHECKED;
+    if (!truncate) {
+        CheckDlgButton(IDC_USE_MIN_TIME, BST_UNCHECKED);
+        CheckDlgButton(IDC_USE_MAX_TIME, BST_UNCHECKED);
+    }
+    GetDlgItem(IDC_USE_MIN_TIME)->EnableWindow(truncate);
+    GetDlgItem(IDC_USE_MAX_TIME)->EnableWindow(truncate);
+    GetDlgItem(IDC_MIN_TIME)->EnableWindow(IsDlgButtonChecked(IDC_USE_MIN_TIME) == BST_CHECKED);
+    GetDlgItem(IDC_MAX_TIME)->EnableWindow(IsDlgButtonChecked(IDC_USE_MAX_TIME) == BST_CHECKED);
+}
+
+void COptionsDlg::OnClicked(int focusId)
+{
+    EnableTimes();
+    GetDlgItem(focusId)->SetFocus();
+}
+
 } // namespace dremholt

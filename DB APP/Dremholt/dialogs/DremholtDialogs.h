@@ -57,4 +57,28 @@ protected:
     bool OnInitDialog() override;
 };
 
+// "Options for Dremholt": line style, questionable cells and the truncation
+// of every channel. The minimum and maximum time are on only while
+// truncation is, their edits only while they are.
+class COptionsDlg : public platform::ui::CDialog {
+public:
+    explicit COptionsDlg(platform::ui::CWnd* parent = nullptr);
+
+    int m_lineStyle{3}; // 0 alternate types, 1 thin, 2 medium, 3 thick solid lines
+    bool m_evaluateQuestionable{true};
+    bool m_truncateAll{false};
+    bool m_useMinTime{false};
+    bool m_useMaxTime{false};
+    double m_minTime{0.0}; // s
+    double m_maxTime{0.0};
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
+
+private:
+    void EnableTimes();
+    void OnClicked(int focusId);
+};
+
 } // namespace dremholt

@@ -31,3 +31,16 @@ inline constexpr int IDC_COUNT_COLUMNS_LEFT = 1052;
 inline constexpr int IDC_COUNT_COLUMNS_RIGHT = 1053;
 inline constexpr int IDC_CURVE_LIST = 1061;
 inline constexpr int IDC_CELL_LIST = 1061;
+
+// Options for Dremholt (155).
+inline constexpr int IDD_OPTIONS = 155;
+inline constexpr int IDC_ALTERNATE_LINES = 1011;
+inline constexpr int IDC_THIN_LINES = 1015;
+inline constexpr int IDC_MEDIUM_LINES = 1012;
+inline constexpr int IDC_THICK_LINES = 1016;
+inline constexpr int IDC_EVALUATE_QUESTIONABLE = 1040;
+inline constexpr int IDC_TRUNCATE_ALL = 1039;
+inline constexpr int IDC_USE_MIN_TIME = 1042;
+inline constexpr int IDC_USE_MAX_TIME = 1043;
+inline constexpr int IDC_MIN_TIME = 1019;
+inline constexpr int IDC_MAX_TIME = 1004;
