@@ -62,8 +62,11 @@ void CReportRun::BuildBioReport(const std::shared_ptr<yq::CBioTest>& bio)
     m_bioReport->BuildSectionList();
 }
 
-void CReportRun::AddComments(const std::string& comments, const std::shared_ptr<yq::CBioTest>& bio)
+void CReportRun::AddComments(const std::string& comments, const std::shared_ptr<yq::CBioTest>& bio,
+                             const std::shared_ptr<yq::CDatabase>& database)
 {
+    if (database)
+        m_database = database;
     m_bioTest.reset();
     m_pageCount = 0;
     m_comments = comments;

@@ -39,8 +39,11 @@ public:
                const std::shared_ptr<yq::CBioTest>& bio, const std::shared_ptr<yq::CComTest>& component,
                const std::shared_ptr<yq::CVehicleTest>& vehicle);
     // A new biomechanics report of the test with the comments as its extra
-    // comments page, with the number of the last opening.
-    void AddComments(const std::string& comments, const std::shared_ptr<yq::CBioTest>& bio);
+    // comments page, with the number of the last opening. The database given
+    // (the biomechanics database) becomes the run's, so the report printed is
+    // this one; empty keeps the database of the last opening.
+    void AddComments(const std::string& comments, const std::shared_ptr<yq::CBioTest>& bio,
+                     const std::shared_ptr<yq::CDatabase>& database = nullptr);
     // Page p (from 1) of the report in use; nothing without one.
     void PrintPage(const std::shared_ptr<CPage>& page, int p) const;
     // The loaded test of the database's kind is there.

@@ -112,6 +112,16 @@ TEST_F(ReportRun, AddedCommentsMakeANewReportWithItsCommentsPage)
     ASSERT_EQ(run.Open(Number(201), Database(4), test, nullptr, nullptr), CReportRun::EOpen::Built);
     EXPECT_EQ(run.GetComments(), "");
     EXPECT_EQ(run.GetPageCount(), 5);
+
+    // Comments added after an opening of another kind: the biomechanics database
+    // given becomes the run's, so the comments report is the one printed.
+    ASSERT_EQ(run.Open(Number(301), Database(16), nullptr, ComTest(), nullptr), CReportRun::EOpen::Built);
+    run.AddComments("SLED ONLY.", test, Database(4));
+    EXPECT_EQ(run.GetDatabaseCode(), 4);
+    auto added = NewPage();
+    run.PrintPage(added, 5);
+    EXPECT_NE(added->Find("EXTRA COMMENTS"), nullptr);
+    EXPECT_NE(added->Find("FOR TEST NUMBER: 00301"), nullptr) << "the number of the last opening";
 }
 
 } // namespace
