@@ -12,12 +12,14 @@
 #include "platform/ui/WinApp.h"
 
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -452,8 +454,13 @@ bool DoPrintPreview(ui::CView* printView, std::unique_ptr<CPreviewView> preview,
     QDialog& window = *preview->m_window;
     if (place.mainShown && !place.mainWidget->isMaximized() && !place.mainWidget->isFullScreen())
         window.setGeometry(place.mainWidget->geometry());
-    else
+    else {
+        // The screen's size at once, as a platform may maximise only once the window is shown.
+        const QScreen* screen = place.mainWidget != nullptr ? place.mainWidget->screen() : QGuiApplication::primaryScreen();
+        if (screen != nullptr)
+            window.setGeometry(screen->availableGeometry());
         window.setWindowState(Qt::WindowMaximized);
+    }
     window.resize(window.size().isEmpty() ? QSize(800, 600) : window.size());
     if (place.mainShown)
         place.mainWidget->hide();
