@@ -1,6 +1,7 @@
 // What window tests share: one application object per test program, typing as the user types, and picture files.
 #pragma once
 
+#include "platform/base/tests/TempDir.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPicture.h"
@@ -16,9 +17,21 @@ namespace platform::ui::test {
 
 // The test program's application object, made on first use (offscreen without a
 // display, as every program chooses). It lives until the process ends: Qt must not be torn down by the
-// destructors of static objects.
+// destructors of static objects. Unless the test chose its own, the program's
+// settings live in a folder of this process alone, so that tests run side by
+// side never read or change each other's profile.
 inline CWinApp& Application()
 {
+    static const bool privateSettings = [] {
+        const char* chosen = std::getenv("XDG_CONFIG_HOME");
+        if (chosen != nullptr && *chosen != '\0')
+            return false;
+        static const platform::test::STempDir folder("yq-ui-settings");
+        ::setenv("XDG_CONFIG_HOME", (folder.path / "config").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", (folder.path / "data").c_str(), 1);
+        return true;
+    }();
+    (void)privateSettings;
     static int argc = 1;
     static char name[] = "UiTest";
     static char* argv[] = {name, nullptr};
