@@ -1,0 +1,67 @@
+// The installed Ruvenza program run scripted and offscreen, as a user runs it: the WIN entry logging on to the embedded database.
+#include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "yqres/selection/UsageTracking.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class RuvenzaProgramTest : public testing::Test {
+protected:
+    platform::CProgramResult Run(const std::string& script)
+    {
+        platform::WriteFileAtomic(m_dir / "script.txt", script);
+        ::setenv("YQ_SCRIPT", (m_dir / "script.txt").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_dir / "etc").c_str(), 1);
+        const char* bin = std::getenv("YQ_BIN_DIR");
+        platform::CProgramResult result =
+            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Ruvenza", {}, std::chrono::seconds(30));
+        ::unsetenv("YQ_SCRIPT");
+        ::unsetenv("RUVENZA_TEST_PASSWORD");
+        return result;
+    }
+
+    platform::test::STempDir m_temporary{"ruvenza-program"};
+    const fs::path& m_dir{m_temporary.path};
+};
+
+TEST_F(RuvenzaProgramTest, TheWinEntryLogsOnAndShowsItsWindow)
+{
+    platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
+    const std::string user = db.AddAccount("program", "Prog-pw1");
+    platform::db::CService service = *db.Services().Find("TESTDB");
+    service.name = "KWVDB.zorva.example";
+    fs::create_directories(m_dir / "config" / "ZORVA Vazuderizuzuroz");
+    std::ofstream(m_dir / "config" / "ZORVA Vazuderizuzuroz" / "services.ini") << yqres::ServiceText(service);
+    ::setenv("RUVENZA_TEST_PASSWORD", "Prog-pw1", 1);
+    const fs::path picture = m_dir / "main.png";
+    const platform::CProgramResult ok = Run("dialog 142\npress 1\ndialog 134\nset 1007 " + user +
+                                            "\nset 1008 ${RUVENZA_TEST_PASSWORD}\npress 1\npicture " + picture.string() +
+                                            "\nexit\n");
+    EXPECT_EQ(ok.m_exitStatus, 0) << ok.m_output;
+    EXPECT_TRUE(fs::exists(picture));
+    const std::string ini = platform::ReadFileText(m_dir / "config" / "ZORVA Vazuderizuzuroz" / "Ruvenza.ini");
+    EXPECT_THAT(ini, testing::HasSubstr("UserName=" + user));
+    EXPECT_THAT(ini, testing::Not(testing::HasSubstr("Prog-pw1")));
+
+    // Escape in the entry dialog ends the program at once.
+    const platform::CProgramResult cancel = Run("dialog 142\n");
+    EXPECT_EQ(cancel.m_exitStatus, 1) << cancel.m_output;
+    // A wrong password: the message, then the end.
+    ::setenv("RUVENZA_TEST_PASSWORD", "Wrong-pw1", 1);
+    const platform::CProgramResult refused =
+        Run("dialog 142\npress 1\ndialog 134\nset 1007 " + user + "\nset 1008 ${RUVENZA_TEST_PASSWORD}\npress 1\nmessage 1\n");
+    EXPECT_EQ(refused.m_exitStatus, 1) << refused.m_output;
+}
+
+} // namespace
