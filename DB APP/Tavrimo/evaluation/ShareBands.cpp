@@ -36,10 +36,11 @@ EBand ClassifyShare(double value, double reference, EBandRule rule)
     const double share = SharePercent(value, reference, rule);
     if (rule != EBandRule::kHtml)
         return TruncatedBand(share);
-    if (share >= 80.0 && share <= 99.0)
-        return EBand::kYellow;
+    // Every share from 80 up to 100 is yellow, those between 99 and 100 among them.
     if (share >= 100.0)
         return EBand::kRed;
+    if (share >= 80.0)
+        return EBand::kYellow;
     return EBand::kNone;
 }
 

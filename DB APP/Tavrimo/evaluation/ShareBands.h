@@ -19,8 +19,8 @@ enum class EBand { kNone, kGreen, kYellow, kRed };
 //           as 1, truncated: 1 to 79 green, 80 to 99 yellow, 100 and more red,
 //           0 or less none.
 //   kHtml:  share = value / reference x 100 (0 for the reference 0), not
-//           truncated: 80 to 99 yellow, 100 and more red, anything else
-//           (99.5 among them) none; there is no green.
+//           truncated: from 80 up to 100 yellow (99.5 among them), 100
+//           and more red, anything else none; there is no green.
 // The criteria's own limit colour is YqBelvantis::GetLimitColour.
 enum class EBandRule { kBar, kBatch, kHtml };
 

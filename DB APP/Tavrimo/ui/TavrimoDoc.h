@@ -6,11 +6,17 @@
 #include "platform/ui/Document.h"
 #include "yqres/common/SpawnPath.h"
 
+#include <memory>
 #include <string>
+
+namespace yqres {
+class CDataSelection;
+}
 
 namespace tavrimo {
 
-// The evaluation's state and pipeline (CTavrimoEvaluation) in a document.
+// The evaluation's state and pipeline (CTavrimoEvaluation) in a document,
+// with the test selection that chooses source and test and owns the agent.
 // The test comes in through OpenTest, which the view calls with the agent and
 // test that the user chose in the test selection.
 class CTavrimoDoc : public platform::ui::CDocument, public CTavrimoEvaluation {
@@ -22,14 +28,20 @@ public:
     void ShowErrorMessages();
     // An empty "UDS File Specification" sheet.
     void ShowUdsSpecification();
-    // Whether an agent and a loaded test of the document's test type are held.
+    // The test specification of the selection's loaded test (vehicle or biomechanics); nothing for other types.
+    void ShowTestSpecification();
+    // Whether the test selection holds an agent and a loaded test of the document's test type.
     bool HasLoadedTest() const;
+
+    yqres::CDataSelection& GetDataSelection() { return *m_dataSelection; }
+    const yqres::CDataSelection& GetDataSelection() const { return *m_dataSelection; }
 
     yqres::CSpawnPath& GetSpawnPathDialog() { return m_spawnPathDialog; }
     const std::string& GetSpawnPath() const { return m_spawnPath; }
     void SetSpawnPath(const std::string& path) { m_spawnPath = path; }
 
 private:
+    std::shared_ptr<yqres::CDataSelection> m_dataSelection;
     yqres::CSpawnPath m_spawnPathDialog;
     std::string m_spawnPath;
 };

@@ -1,27 +1,48 @@
 // The Tavrimo view and the filling of its values grid.
 #include "DB APP/Tavrimo/ui/TavrimoView.h"
 
+#include "DB APP/Tavrimo/ui/InjuryDetails.h"
+#include "DB APP/Tavrimo/ui/OptionDialogs.h"
 #include "DB APP/Tavrimo/ui/Resource.h"
 #include "DB APP/Tavrimo/ui/TavrimoDoc.h"
+#include "DB APP/Tavrimo/ui/TavrimoHtml.h"
 
+#include "DB APP/Tavrimo/evaluation/LaunchCommand.h"
 #include "DB APP/Tavrimo/evaluation/NumberTexts.h"
 #include "criteria/auto/Belvantis.h"
+#include "platform/base/DriveMap.h"
+#include "platform/base/Process.h"
 #include "platform/grid/GridDefs.h"
+#include "platform/print/DC.h"
+#include "platform/print/PreviewView.h"
+#include "platform/print/ViewPrinting.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/Shell.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/Database.h"
+#include "yq/model/Directory.h"
+#include "yq/model/TestNumber.h"
 #include "yq/model/VehicleTest.h"
+#include "yqres/common/SignalDialogs.h"
+#include "yqres/selection/DataSelection.h"
 #include "yq/model/bio/DummyOccupant.h"
 #include "yq/model/veh/Occupant.h"
 #include "yq/model/veh/Vehicle.h"
 
 #include <QRect>
 
+#include <algorithm>
 #include <exception>
 
 namespace tavrimo {
 
 namespace grid = platform::grid;
+namespace ui = platform::ui;
 
 namespace {
 
@@ -36,7 +57,35 @@ std::string DescriptionOr(const std::string& description, const std::string& cod
 
 } // namespace
 
-CTavrimoView::CTavrimoView() = default;
+CTavrimoView::CTavrimoView()
+{
+    const auto whenCriteria = [this](ui::CCmdUI* cmd) { cmd->Enable(HasCriteria()); };
+    const auto whenDocument = [this](ui::CCmdUI* cmd) { cmd->Enable(GetDocument() != nullptr); };
+    AddCommand(ui::ID_FILE_OPEN, &CTavrimoView::OnFileOpen);
+    AddCommand(ID_COPY_VALUES_HTML, &CTavrimoView::OnCopyValuesHtml);
+    AddUpdateCommandUI(ID_COPY_VALUES_HTML, whenCriteria);
+    AddCommand(ID_COPY_DETAILS_HTML, &CTavrimoView::OnCopyDetailsHtml);
+    AddUpdateCommandUI(ID_COPY_DETAILS_HTML, whenCriteria);
+    AddCommand(ID_OPTIONS, &CTavrimoView::OnOptions);
+    AddCommand(ID_PATH_OPTION, &CTavrimoView::OnPathOption);
+    AddUpdateCommandUI(ID_PATH_OPTION, whenDocument);
+    AddCommand(ID_TRUNCATE_OPTIONS, &CTavrimoView::OnTruncateOptions);
+    AddUpdateCommandUI(ID_TRUNCATE_OPTIONS, whenDocument);
+    AddCommand(ID_INJURY_SELECTION, &CTavrimoView::OnInjurySelection);
+    AddUpdateCommandUI(ID_INJURY_SELECTION, [](ui::CCmdUI* cmd) { cmd->Enable(false); });
+    AddCommand(ID_INJURY_DETAILS, &CTavrimoView::OnInjuryDetails);
+    AddUpdateCommandUI(ID_INJURY_DETAILS,
+                       [this](ui::CCmdUI* cmd) { cmd->Enable(HasCriteria() && IsCriterionRowCurrent()); });
+    AddCommand(ID_ERROR_MESSAGES, &CTavrimoView::OnErrorMessages);
+    AddUpdateCommandUI(ID_ERROR_MESSAGES, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(GetDocument() != nullptr && !GetDocument()->GetMessages().empty());
+    });
+    AddCommand(ui::ID_FILE_PRINT, [this] { platform::print::OnFilePrint(*this); });
+    AddCommand(ui::ID_FILE_PRINT_DIRECT, [this] { platform::print::OnFilePrint(*this, true); });
+    AddCommand(ui::ID_FILE_PRINT_PREVIEW, [this] { platform::print::OnFilePrintPreview(*this); });
+    AddMessage(WM_LAUNCH_CRITERION_PROGRAM, &CTavrimoView::OnLaunchCriterionProgram);
+}
+
 CTavrimoView::~CTavrimoView() = default;
 
 CTavrimoDoc* CTavrimoView::GetDocument() const
@@ -60,6 +109,250 @@ void CTavrimoView::OnSize(platform::ui::UINT type, int cx, int cy)
     m_grid.MoveWindow(0, 0, cx, cy, true);
     m_grid.SetPaintMode(true);
     m_grid.RedrawAll();
+}
+
+bool CTavrimoView::HasCriteria() const
+{
+    const CTavrimoDoc* doc = GetDocument();
+    return doc != nullptr && !doc->GetCriteria().empty();
+}
+
+bool CTavrimoView::IsCriterionRowCurrent() const
+{
+    const long row = m_grid.GetCurrentRow();
+    return row >= 0 && row < m_grid.GetNumberRows() && m_grid.QuickGetText(0, row) == "1";
+}
+
+// ---- open and evaluate
+
+void CTavrimoView::OnFileOpen()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    yqres::CDataSelection& selection = doc->GetDataSelection();
+    selection.SetTestTypes(yq::CDatabase::kVehicle + yq::CDatabase::kBiomechanics);
+    if (selection.DoModal() == ui::IDCANCEL)
+        return;
+    ui::CWaitCursor wait;
+    m_grid.SetPaintMode(false);
+    ClearGrid();
+    m_grid.SetPaintMode(true);
+    doc->GetCriteria().clear();
+    doc->GetMessages().clear();
+
+    const auto database = selection.GetDatabase();
+    const int testType = database ? database->GetDatabase() : 0;
+    int testNumber = selection.GetTestNumber() ? selection.GetTestNumber()->GetTestNumber() : 0;
+    // A test chosen as a folder of local files has no number typed: it is the loaded test's own.
+    try {
+        if (testNumber == 0 && testType == yq::CDatabase::kVehicle && selection.GetVehicleTest())
+            testNumber = selection.GetVehicleTest()->GetTestNumber();
+        else if (testNumber == 0 && testType == yq::CDatabase::kBiomechanics && selection.GetBioTest())
+            testNumber = selection.GetBioTest()->GetTestNumber();
+    } catch (const std::exception&) {
+        // A test without its test record keeps the number 0; the evaluation says what is missing.
+    }
+    doc->OpenTest(selection.GetDataAgent(), testType, testNumber);
+
+    if (testType == yq::CDatabase::kBiomechanics) {
+        const auto test = selection.GetBioTest();
+        if (test && CTavrimoDoc::IsNoDummyType(test->GetOCCTYP())) {
+            ui::AfxMessageBox("No Dummies were used in this test", ui::MB_OK);
+            return;
+        }
+    } else if (testType == yq::CDatabase::kVehicle) {
+        const auto test = selection.GetVehicleTest();
+        if (!test || test->GetOccupants().empty()) {
+            ui::AfxMessageBox("Test Number: " + std::to_string(testNumber) + " has no occupants.",
+                              ui::MB_OK | ui::MB_ICONINFORMATION);
+            return;
+        }
+        CSelectOccupantDlg occupants(test->GetOccupants());
+        if (occupants.DoModal() == ui::IDCANCEL)
+            return;
+        doc->SetOccupant(occupants.m_vehicleNumber, occupants.m_location);
+    }
+    if (ui::CWnd* main = ui::AfxGetMainWnd())
+        main->PostMessage(WM_FILL_PICKERS, 0, 0);
+    EvaluateTest();
+}
+
+void CTavrimoView::EvaluateTest()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    {
+        ui::CWaitCursor wait;
+        doc->Evaluate();
+    }
+    doc->ShowErrorMessages();
+    RefreshGrid();
+}
+
+// ---- options
+
+void CTavrimoView::OnOptions()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    COptions options;
+    options.m_includeQuestionable = doc->GetIncludeQuestionable();
+    options.m_outOfPosition = doc->GetOutOfPosition();
+    if (options.DoModal() == ui::IDCANCEL)
+        return;
+    doc->SetIncludeQuestionable(options.m_includeQuestionable);
+    doc->SetOutOfPosition(options.m_outOfPosition);
+}
+
+void CTavrimoView::OnTruncateOptions()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    yqres::CTruncateDlg dialog;
+    dialog.SetMaxTime(doc->GetTruncateMaxTime(), doc->IsTruncateMaxOn());
+    dialog.SetMinTime(doc->GetTruncateMinTime(), doc->IsTruncateMinOn());
+    if (dialog.DoModal() == ui::IDCANCEL)
+        return;
+    doc->SetTruncateMax(dialog.IsMaxEnabled(), dialog.IsMaxEnabled() ? dialog.GetMaxTime() : 0.0);
+    doc->SetTruncateMin(dialog.IsMinEnabled(), dialog.IsMinEnabled() ? dialog.GetMinTime() : 0.0);
+}
+
+void CTavrimoView::OnPathOption()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr)
+        return;
+    if (doc->GetSpawnPathDialog().DoModal() != ui::IDCANCEL)
+        doc->SetSpawnPath(doc->GetSpawnPathDialog().GetSpawnPath());
+}
+
+void CTavrimoView::OnInjurySelection()
+{
+    CInjurySelection selection;
+    selection.DoModal();
+}
+
+void CTavrimoView::OnInjuryDetails()
+{
+    CInjuryDetails details;
+    details.SetCriterion(GetCriterionOfRow(m_grid.GetCurrentRow()));
+    details.DoModal();
+}
+
+void CTavrimoView::OnErrorMessages()
+{
+    if (CTavrimoDoc* doc = GetDocument())
+        doc->ShowErrorMessages();
+}
+
+// ---- HTML copies
+
+void CTavrimoView::CopyHtml(const std::string& table)
+{
+    ui::CopyHtmlToClipboard(table + "\r\n", this);
+}
+
+void CTavrimoView::OnCopyValuesHtml()
+{
+    if (HasCriteria())
+        CopyHtml(BuildValuesHtml(GetDocument()->GetCriteria()));
+}
+
+void CTavrimoView::OnCopyDetailsHtml()
+{
+    if (HasCriteria())
+        CopyHtml(BuildDetailsHtml(GetDocument()->GetCriteria()));
+}
+
+// ---- criterion programs
+
+ui::LRESULT CTavrimoView::OnLaunchCriterionProgram(ui::WPARAM k, ui::LPARAM)
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr || doc->GetDataSelection().GetSelection() != 1)
+        return 0;
+    const auto& criteria = doc->GetCriteria();
+    if (k < 1 || k > criteria.size())
+        return 0;
+    YqBelvantis& criterion = *criteria[k - 1];
+    if (!criterion.HasAllSignals()) {
+        ui::AfxMessageBox("The program of " + criterion.GetCriterionName() +
+                              " is not started: not all of its channels were found.",
+                          ui::MB_OK | ui::MB_ICONINFORMATION);
+        return 0;
+    }
+    SLaunchCommand command;
+    try {
+        // The archive drive the selection found, its folder from the program's [Drives] settings.
+        yq::CDirectory archive;
+        if (const auto selected = doc->GetDataSelection().GetDirectory()) {
+            archive.SetMode(selected->GetMode());
+            archive.SetRoot(selected->GetRoot());
+            archive.SetDriveMap(selected->GetDriveMap());
+        }
+        if (ui::CWinApp* app = ui::AfxGetApp())
+            archive.SetDriveMap(platform::CDriveMap::FromProfile(app->GetProfile()));
+        command = BuildLaunchCommand(criterion, archive, doc->GetTestType(), doc->GetTestNumber());
+    } catch (const std::exception& error) {
+        ui::AfxMessageBox("Cannot start the program of " + criterion.GetCriterionName() + ": " + error.what(),
+                          ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return 0;
+    }
+    LaunchProgram(command.program, command.arguments);
+    return 0;
+}
+
+void CTavrimoView::LaunchProgram(const std::string& program, const std::vector<std::string>& arguments)
+{
+    const CTavrimoDoc* doc = GetDocument();
+    try {
+        const auto path = platform::ProgramPath(program, doc != nullptr ? doc->GetSpawnPath() : std::string());
+        ui::StartProgram(this, path, arguments);
+    } catch (const std::exception& error) {
+        ui::AfxMessageBox("Cannot start " + program + ": " + error.what(), ui::MB_OK | ui::MB_ICONEXCLAMATION);
+    }
+    Invalidate(true);
+    UpdateWindow();
+}
+
+// ---- printing
+
+void CTavrimoView::OnDraw(ui::CDC* pDC)
+{
+    if (m_printing && pDC->IsPrinting()) {
+        m_grid.PrintPage(pDC, m_printPage);
+        return;
+    }
+    ui::CRect area;
+    pDC->GetClipBox(&area);
+    pDC->FillSolidRect(area, 0xFFFFFF);
+}
+
+bool CTavrimoView::OnPreparePrinting(ui::CPrintInfo* pInfo)
+{
+    return DoPreparePrinting(pInfo);
+}
+
+void CTavrimoView::OnBeginPrinting(ui::CDC* pDC, ui::CPrintInfo* pInfo)
+{
+    const int pages = m_grid.PrintInit(pDC, 0, 0, m_grid.GetNumberCols() - 1, m_grid.GetNumberRows() - 1);
+    pInfo->SetMaxPage(static_cast<unsigned>(std::max(pages, 1)));
+    m_printing = true;
+}
+
+void CTavrimoView::OnPrint(ui::CDC* pDC, ui::CPrintInfo* pInfo)
+{
+    m_printPage = static_cast<int>(pInfo->m_nCurPage);
+    CView::OnPrint(pDC, pInfo);
+}
+
+void CTavrimoView::OnEndPrinting(ui::CDC*, ui::CPrintInfo*)
+{
+    m_printing = false;
 }
 
 void CTavrimoView::RefreshGrid()

@@ -6,6 +6,8 @@
 #include "platform/ui/View.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class YqBelvantis;
 
@@ -28,6 +30,36 @@ public:
     CTavrimoGrid& GetGrid() { return m_grid; }
     const CTavrimoGrid& GetGrid() const { return m_grid; }
 
+    // File Open: the test selection (vehicle and biomechanics tests), the
+    // occupant, the main frame told (WM_FILL_PICKERS), the evaluation.
+    // Cancelling the selection changes nothing.
+    void OnFileOpen();
+    // Evaluates the document's occupant, shows its messages and refills the grid.
+    void EvaluateTest();
+
+    void OnOptions();
+    void OnTruncateOptions();
+    void OnPathOption();
+    void OnInjurySelection();
+    void OnInjuryDetails();
+    void OnErrorMessages();
+    void OnCopyValuesHtml();
+    void OnCopyDetailsHtml();
+
+    // WM_LAUNCH_CRITERION_PROGRAM: the program of criterion k (1-based) for
+    // the document's test, only for a test from the database. A criterion
+    // whose signals were not all found is not started; the user is told.
+    platform::ui::LRESULT OnLaunchCriterionProgram(platform::ui::WPARAM k, platform::ui::LPARAM);
+    // Starts the program found in the spawn path with the arguments (a list,
+    // no shell); a program that cannot be found or started is told.
+    void LaunchProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+    void OnDraw(platform::ui::CDC* pDC) override;
+    bool OnPreparePrinting(platform::ui::CPrintInfo* pInfo) override;
+    void OnBeginPrinting(platform::ui::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+    void OnPrint(platform::ui::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+    void OnEndPrinting(platform::ui::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+
     // ClearGrid, FillValuesGrid, AddCriterionRows and AddNoteRows with painting suspended.
     void RefreshGrid();
     void ClearGrid();
@@ -43,12 +75,17 @@ protected:
     void OnSize(platform::ui::UINT type, int cx, int cy) override;
 
 private:
+    bool HasCriteria() const;
+    bool IsCriterionRowCurrent() const;
+    void CopyHtml(const std::string& table);
     long AppendRow(int height, const char* marker);
     void SetHeading(int col, long row, const std::string& text);
     void FillBioHeading();
     void FillVehicleHeading();
 
     CTavrimoGrid m_grid;
+    bool m_printing{false};
+    int m_printPage{0};
 };
 
 } // namespace tavrimo

@@ -1,6 +1,7 @@
 // The occupant's evaluation: the sample archive through the file and the database agent against the criteria run
 // directly, the out-of-position decision, missing occupants and dummy records, messages and notes.
 #include "DB APP/Tavrimo/evaluation/CriteriaCatalogue.h"
+#include "DB APP/Tavrimo/evaluation/LaunchCommand.h"
 #include "DB APP/Tavrimo/evaluation/TavrimoEvaluation.h"
 
 #include "criteria/auto/AutoNij.h"
@@ -15,6 +16,7 @@
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/Database.h"
+#include "yq/model/Directory.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/bio/Test.h"
 #include "yq/model/veh/Occupant.h"
@@ -219,6 +221,40 @@ bool NijFlagged(const CTavrimoEvaluation& evaluation)
 {
     const auto nij = std::dynamic_pointer_cast<YqAutoNij>(evaluation.FindCriterion("Nij"));
     return nij && nij->IsOutOfPosition();
+}
+
+TEST_F(EvaluationArchiveTest, ALaunchCommandNamesTheTestsUdsFilesOfThisMachineAsSeparateArguments)
+{
+    CTavrimoEvaluation evaluation;
+    evaluation.OpenTest(FileAgent(CDatabase::kVehicle, 101), CDatabase::kVehicle, 101);
+    evaluation.SetOccupant(1, "01");
+    evaluation.Evaluate();
+    const auto hic = evaluation.FindCriterion("HIC15");
+    ASSERT_TRUE(hic && hic->HasAllSignals());
+
+    platform::CDriveMap drives;
+    drives.SetFolder('R', s_dir->path);
+    yq::CDirectory archive;
+    archive.SetRoot("R:\\");
+    archive.SetDriveMap(drives);
+    const std::string before = archive.GetPath();
+    const tavrimo::SLaunchCommand command =
+        tavrimo::BuildLaunchCommand(*hic, archive, CDatabase::kVehicle, 101);
+    EXPECT_EQ(command.program, hic->GetProgramName());
+    EXPECT_EQ(command.arguments, hic->GetCommandArguments(0));
+    ASSERT_FALSE(command.arguments.empty());
+    // The first argument is a UDS file of the test's own folder, a path of this machine that exists.
+    const std::filesystem::path first(command.arguments.front());
+    EXPECT_EQ(first.parent_path(), Written(CDatabase::kVehicle, 101).udsFolder);
+    EXPECT_TRUE(std::filesystem::exists(first)) << first;
+    EXPECT_EQ(archive.GetPath(), before) << "the archive's directory is left as it was";
+
+    // A test number the archive cannot name, or a drive without a folder, is an error and changes nothing.
+    EXPECT_THROW(tavrimo::BuildLaunchCommand(*hic, archive, CDatabase::kVehicle, 0), std::out_of_range);
+    yq::CDirectory unmapped;
+    unmapped.SetRoot("Z:\\");
+    EXPECT_THROW(tavrimo::BuildLaunchCommand(*hic, unmapped, CDatabase::kVehicle, 101), std::logic_error);
+    EXPECT_EQ(hic->GetUdsFolder(), first.parent_path().string() + "/");
 }
 
 TEST(Evaluation, OutOfPositionIsDecidedPerTestAndLeavesTheUsersOption)

@@ -23,7 +23,9 @@ TEST(ShareBands, EachRuleAsItsPlaceColours)
         {79.9, 100, EBand::kGreen, EBand::kGreen, EBand::kNone},
         {80, 100, EBand::kYellow, EBand::kYellow, EBand::kYellow},
         {99, 100, EBand::kYellow, EBand::kYellow, EBand::kYellow},
-        {99.5, 100, EBand::kYellow, EBand::kYellow, EBand::kNone},
+        // The copy colours every share from 80 up to 100 yellow, also those between 99 and 100.
+        {99.5, 100, EBand::kYellow, EBand::kYellow, EBand::kYellow},
+        {99.999, 100, EBand::kYellow, EBand::kYellow, EBand::kYellow},
         {100, 100, EBand::kRed, EBand::kRed, EBand::kRed},
         {300, 100, EBand::kRed, EBand::kRed, EBand::kRed},
         {0.5, 100, EBand::kNone, EBand::kNone, EBand::kNone},

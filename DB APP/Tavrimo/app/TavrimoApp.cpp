@@ -1,0 +1,79 @@
+// Tavrimo's start-up and about box.
+#include "DB APP/Tavrimo/app/TavrimoApp.h"
+
+#include "DB APP/Tavrimo/app/MainFrm.h"
+#include "DB APP/Tavrimo/ui/Resource.h"
+#include "DB APP/Tavrimo/ui/TavrimoDoc.h"
+#include "DB APP/Tavrimo/ui/TavrimoView.h"
+
+#include "criteria/dialogs/OptionDialogs.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+#include "yqres/common/VersionStrings.h"
+
+#include <memory>
+
+namespace tavrimo {
+
+using namespace platform::ui;
+
+const CModuleVersion* TavrimoModule()
+{
+    static const CModuleVersion module = [] {
+        CModuleVersion version;
+        const unsigned parts[4] = {6, 17, 12, 8};
+        for (int i = 0; i < 4; ++i)
+            version.fileVersion[i] = version.productVersion[i] = parts[i];
+        const char* block = "040904b0\\";
+        version.strings[std::string(block) + "ProductName"] = "Tavrimo";
+        version.strings[std::string(block) + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
+        version.strings[std::string(block) + "FileVersion"] = "6.17.12.8";
+        version.strings[std::string(block) + "ProductVersion"] = "6.17.12.8";
+        version.strings[std::string(block) + "InternalName"] = "Tavrimo.exe";
+        version.strings[std::string(block) + "OriginalFilename"] = "Tavrimo.exe";
+        return version;
+    }();
+    return &module;
+}
+
+CTavrimoApp::CTavrimoApp(int& argc, char** argv) : CWinApp("Tavrimo", argc, argv)
+{
+    AddCommand(ID_APP_ABOUT, &CTavrimoApp::OnAppAbout);
+    AddCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    AddCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+}
+
+bool CTavrimoApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    AddTavrimoResources();
+    YqRegisterOptionDialogs();
+    SetRegistryKey("ZORVA Vazuderizuzuroz");
+    LoadStdProfileSettings(0);
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CTavrimoDoc>(),
+                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CTavrimoView>()));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+        return false;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
+    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    return true;
+}
+
+void CTavrimoApp::OnAppAbout()
+{
+    CYQAboutDlg about;
+    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
+    about.SetAppTitle(title);
+    about.SetCaption("About: " + title);
+    about.SetVersion(TavrimoModule());
+    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
+    about.DoModal();
+}
+
+} // namespace tavrimo
