@@ -340,6 +340,16 @@ TEST_F(TavrimoProgramTest, AVehicleOccupantFromTheDatabaseIsEvaluatedShownAndEva
     ASSERT_TRUE(Command(ui::ID_FILE_PRINT_DIRECT));
     EXPECT_FALSE(platform::print::test::ReadPdfPages(pdf).empty());
 
+    // The preview of the same pages, ended as the user closes it.
+    bool previewed = false;
+    m_driver.Push([&](ui::CModalRun& run) {
+        previewed = true;
+        ui::test::SavePicture(run.GetWindow(), "tavrimo-print-preview");
+        run.End();
+    });
+    EXPECT_TRUE(Command(ui::ID_FILE_PRINT_PREVIEW));
+    EXPECT_TRUE(previewed);
+
     // The test specification of the loaded test; the UDS specification stays disabled.
     std::string specification;
     m_driver.Push([&](ui::CModalRun& run) {
