@@ -8,7 +8,10 @@
 #include "criteria/auto/Belvantis.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WaitCursor.h"
+
+#include <QImage>
 
 namespace belvantis {
 
@@ -53,7 +56,9 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
         return -1;
     if (!m_criteriaBar.Create(this, IDD_CRITERIA_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
         return -1;
-    if (!m_reBar.Create(this) || !m_reBar.AddBar(&m_toolBar) || !m_reBar.AddBar(&m_criteriaBar))
+    const QImage background = CResources::Get().LoadBitmap(IDB_BAR_BACKGROUND);
+    if (!m_reBar.Create(this) || !m_reBar.AddBar(&m_toolBar, nullptr, &background) ||
+        !m_reBar.AddBar(&m_criteriaBar, nullptr, &background))
         return -1;
     if (!m_statusBar.Create(this) ||
         !m_statusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))

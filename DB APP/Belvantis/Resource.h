@@ -9,6 +9,8 @@ namespace belvantis {
 inline constexpr int IDR_MAINFRAME = 128;
 inline constexpr int IDD_CRITERIA_BAR = 128;
 inline constexpr int IDD_CHOOSE_INJURY_TYPE = 129;
+// The background of the rebar's bands.
+inline constexpr int IDB_BAR_BACKGROUND = 132;
 
 // "Choose an Injury Type".
 inline constexpr int IDC_INJURY_LIST = 1002;

@@ -1,5 +1,7 @@
-// The resources of the Belvantis program: menu, toolbar, accelerators, prompts and dialog templates.
+// The resources of the Belvantis program: menu, toolbar and its pictures, accelerators, prompts and dialog templates.
 #include "DB APP/Belvantis/Resource.h"
+
+#include "DB APP/Belvantis/Artwork.h"
 
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
@@ -116,6 +118,8 @@ void AddBelvantisResources()
                                  {ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_COPY, 0, ID_FILE_PRINT, ID_HELP_FINDER, 0,
                                   ID_TOOL_FILE_INFORMATION, ID_TOOL_INJURY_INFORMATION, 0, ID_TOOL_UDS_SPECIFICATION,
                                   ID_TOOL_TEST_SPECIFICATION}});
+    r.AddBitmap(IDR_MAINFRAME, ToolbarStrip());
+    r.AddBitmap(IDB_BAR_BACKGROUND, BarBackground());
     r.AddDialog(ChooseInjuryTypeTemplate());
     r.AddDialog(CriteriaBarTemplate());
 }

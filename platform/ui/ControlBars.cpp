@@ -11,18 +11,54 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
 
 namespace platform::ui {
 
 namespace {
+
+// A band's background bitmap, tiled from the band's corner, painted with the
+// band's gripper in place of the style's own background (which would take
+// only one colour of a picture).
+class CBandBackground : public QObject {
+public:
+    CBandBackground(QToolBar* band, const QImage& image) : QObject(band), m_pixmap(QPixmap::fromImage(image)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        auto* band = static_cast<QToolBar*>(watched);
+        QPainter painter(band);
+        painter.drawTiledPixmap(band->rect(), m_pixmap);
+        if (band->isMovable()) {
+            QStyleOptionToolBar option;
+            option.initFrom(band);
+            option.features = QStyleOptionToolBar::Movable;
+            if (band->orientation() == Qt::Horizontal)
+                option.state |= QStyle::State_Horizontal;
+            option.rect = band->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, band);
+            if (option.rect.isValid())
+                band->style()->drawPrimitive(QStyle::PE_IndicatorToolBarHandle, &option, &painter, band);
+        }
+        return true;
+    }
+
+private:
+    QPixmap m_pixmap;
+};
 
 // Pictures of the standard commands for toolbars without a bitmap of their own.
 QIcon StandardIcon(int id, const QStyle* style)
@@ -249,12 +285,14 @@ bool CReBar::Create(CWnd* parent, unsigned long, unsigned long style, int id)
     return CControlBar::Attach(parent, id, style, nullptr);
 }
 
-bool CReBar::AddBar(CWnd* bar, const char*, const void*, unsigned long)
+bool CReBar::AddBar(CWnd* bar, const char*, const QImage* bitmap, unsigned long)
 {
     auto* controlBar = dynamic_cast<CControlBar*>(bar);
     if (controlBar == nullptr || controlBar->GetParentFrame() != m_frame || controlBar->GetHost() == nullptr)
         return false;
     QToolBar* host = controlBar->GetHost();
+    if (bitmap != nullptr && !bitmap->isNull())
+        host->installEventFilter(new CBandBackground(host, *bitmap));
     QMainWindow* window = m_frame->GetFrameWindow();
     // Bands share a row while they fit across the frame, as a rebar lays them out.
     const int width = host->sizeHint().width();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class QImage;
+
 namespace platform::ui {
 
 class CFrameWnd;
@@ -92,8 +94,10 @@ public:
     bool Create(CWnd* parent, unsigned long ctrlStyle = RBS_BANDBORDERS,
                 unsigned long style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | CBRS_TOP,
                 int id = AFX_IDW_REBAR);
-    // A toolbar or dialog bar of the same frame becomes the next band.
-    bool AddBar(CWnd* bar, const char* text = nullptr, const void* bitmap = nullptr,
+    // A toolbar or dialog bar of the same frame becomes the next band. A
+    // bitmap is the band's background, tiled from the band's corner (it stays
+    // in place when the band is resized).
+    bool AddBar(CWnd* bar, const char* text = nullptr, const QImage* bitmap = nullptr,
                 unsigned long bandStyle = RBBS_GRIPPERALWAYS | RBBS_FIXEDBMP);
     int GetBandCount() const { return static_cast<int>(m_bands.size()); }
     bool ShowBand(int index, bool show = true);

@@ -157,7 +157,7 @@ const DialogTemplate kPageMarginSetup{
         {IDC_STATIC, ControlKind::Static, "Margin Unit:", 0, DialogRect{181, 1, 48, 8}},
         {IDC_MARGIN_UNIT, ControlKind::DropList, "", style::DropDownList, DialogRect{181, 10, 48, 12}},
         {IDC_STATIC, ControlKind::GroupBox, "", 0, DialogRect{58, 14, 117, 83}},
-        {IDC_MARGIN_PICTURE, ControlKind::Frame, "", 0, DialogRect{64, 21, 105, 74}},
+        {IDC_MARGIN_PICTURE, ControlKind::Static, "", 0, DialogRect{64, 21, 105, 74}},
         {IDC_STATIC, ControlKind::Static, "Top Margin", style::Center, DialogRect{82, 24, 70, 8}},
         {IDC_STATIC, ControlKind::Static, "Left Margin", 0, DialogRect{67, 54, 45, 8}},
         {IDC_STATIC, ControlKind::Static, "Right Margin", style::Right, DialogRect{120, 54, 46, 8}},

@@ -4,9 +4,13 @@
 #include "platform/base/NumberText.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
+#include "platform/ui/Resources.h"
 #include "platform/ui/WinApp.h"
 #include "yqres/common/CommonTemplates.h"
 #include "yqres/common/Resource.h"
+
+#include <QLabel>
+#include <QPainter>
 
 #include <climits>
 #include <cmath>
@@ -25,6 +29,32 @@ std::string Fixed3(double value)
     char text[64];
     std::snprintf(text, sizeof text, "%.3f", value);
     return text;
+}
+
+// A page seen from above: the margins as tinted strips around the printed area, whose edge is dashed. The
+// dialog's labels stand on it (top and bottom in their strips, left and right inside the edge).
+QImage MarginPicture()
+{
+    QImage image(210, 148, QImage::Format_RGB32);
+    image.fill(QColor(240, 240, 240));
+    QPainter painter(&image);
+    const QRect page(4, 3, 199, 139);
+    painter.fillRect(page.translated(3, 3), QColor(170, 170, 170));
+    painter.fillRect(page, QColor(222, 233, 247));
+    const QRect printed(page.left() + 5, page.top() + 26, page.width() - 10, page.height() - 52);
+    painter.fillRect(printed, Qt::white);
+    QPen edge(QColor(0, 84, 166));
+    edge.setStyle(Qt::DashLine);
+    painter.setPen(edge);
+    painter.drawRect(printed);
+    // Lines of print above and below the labels at the middle.
+    painter.setPen(QColor(200, 205, 212));
+    for (int y = printed.top() + 8; y < printed.bottom() - 6; y += 7)
+        if (y < printed.center().y() - 12 || y > printed.center().y() + 12)
+            painter.drawLine(printed.left() + 8, y, printed.right() - (y % 3 == 0 ? 40 : 8), y);
+    painter.setPen(QColor(110, 110, 110));
+    painter.drawRect(page);
+    return image;
 }
 
 } // namespace
@@ -98,6 +128,15 @@ void CPageMarginSetup::DoDataExchange(CDataExchange* pDX)
 bool CPageMarginSetup::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    if (CWnd* picture = GetDlgItem(IDC_MARGIN_PICTURE)) {
+        CResources& resources = CResources::Get();
+        if (resources.LoadBitmap(IDB_PAGE_MARGINS).isNull())
+            resources.AddBitmap(IDB_PAGE_MARGINS, MarginPicture());
+        if (auto* label = qobject_cast<QLabel*>(picture->GetWidget())) {
+            label->setScaledContents(true);
+            label->setPixmap(QPixmap::fromImage(resources.LoadBitmap(IDB_PAGE_MARGINS)));
+        }
+    }
     auto* unit = GetDlgItemAs<CComboBox>(m_controls.unit);
     if (unit != nullptr && unit->GetCount() == 0) {
         unit->AddString("INCH");

@@ -19,6 +19,8 @@ inline constexpr int IDD_PAGE_MARGIN_SETUP = 130;
 inline constexpr int IDB_ABOUT_BANNER = 3056;
 inline constexpr int IDB_ABOUT_LOGO = 3057;
 inline constexpr int IDB_ABOUT_SUPPORT = 3069;
+// The page of the page margin dialog.
+inline constexpr int IDB_PAGE_MARGINS = 131;
 
 // The size grip of a resizable dialog.
 inline constexpr int IDC_SIZE_GRIP = 50;
