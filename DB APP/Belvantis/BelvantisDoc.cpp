@@ -52,12 +52,6 @@ std::string OccupantText(int vehicleNumber, const std::string& location)
     return "Vehicle: " + std::to_string(vehicleNumber) + " Occupant Location: " + location;
 }
 
-// The hip criterion's flip question, asked through the criteria's options editor.
-bool AskHipFlip(YqAutoHip&)
-{
-    return false;
-}
-
 } // namespace
 
 CBelvantisDoc::CBelvantisDoc()
@@ -141,7 +135,7 @@ void CBelvantisDoc::RefreshViews()
 
 bool CBelvantisDoc::CanShowTestSpecification() const
 {
-    if (!HasTestSpecificationDialog() || !m_batchSelection || !m_batchSelection->GetDataAgent())
+    if (!m_batchSelection || !m_batchSelection->GetDataAgent())
         return false;
     if (m_testType == yq::CDatabase::kVehicle)
         return !m_batchSelection->GetVehicleOccupants().empty();
@@ -172,7 +166,7 @@ std::shared_ptr<YqBelvantis> CBelvantisDoc::CreateCriterion()
     auto hip = std::make_shared<YqAutoHip>();
     if (m_hipAsked) {
         hip->SetFlipInverted(m_hipFlip);
-    } else if (AskHipFlip(*hip)) {
+    } else if (hip->AskFlipInverted()) {
         m_hipFlip = hip->GetFlipInverted();
         m_hipAsked = true;
     }

@@ -1,20 +1,32 @@
-// The shared dialogs Belvantis uses, for those the suite does not have yet: none is shown and nothing is called.
+// The shared dialogs Belvantis uses: the test specification and the usage tracking.
 #include "DB APP/Belvantis/SharedDialogs.h"
+
+#include "yq/model/Database.h"
+#include "yqres/selection/Markers.h"
+#include "yqres/selection/UsageTracking.h"
+#include "yqres/specification/Specification.h"
 
 namespace belvantis {
 
-bool HasTestSpecificationDialog()
+void ShowTestSpecificationDialog(const std::shared_ptr<yq::CDataAgent>& agent, int testType,
+                                 const yqres::CBatchSelection::VehicleTests& vehicleTests,
+                                 const yqres::CBatchSelection::BioTests& bioTests)
 {
-    return false;
+    if (testType != yq::CDatabase::kVehicle && testType != yq::CDatabase::kBiomechanics)
+        return;
+    yqres::CSpecification specification;
+    specification.SetDataAgent(agent);
+    if (testType == yq::CDatabase::kVehicle)
+        specification.SetVehicleTests(vehicleTests);
+    else
+        specification.SetBioTests(bioTests);
+    specification.DoModal();
 }
 
-void ShowTestSpecificationDialog(const std::shared_ptr<yq::CDataAgent>&, int, const yqres::CBatchSelection::VehicleTests&,
-                                 const yqres::CBatchSelection::BioTests&)
+void TrackUsageAtClose(platform::ui::CWnd* mainFrame)
 {
-}
-
-void TrackUsageAtClose(platform::ui::CWnd*)
-{
+    if (!yqres::IsDataEntryMarkerMissing())
+        yqres::TrackApplicationUsage(mainFrame);
 }
 
 } // namespace belvantis

@@ -13,14 +13,14 @@ class CWnd;
 
 namespace belvantis {
 
-// Whether the test specification dialog can be shown here.
-bool HasTestSpecificationDialog();
-// Shows the loaded tests of a batch (database code 256 or 4) in the test specification dialog.
+// Shows the loaded tests of a batch (database code 256 or 4) modally in the test specification dialog; other
+// codes show nothing.
 void ShowTestSpecificationDialog(const std::shared_ptr<yq::CDataAgent>& agent, int testType,
                                  const yqres::CBatchSelection::VehicleTests& vehicleTests,
                                  const yqres::CBatchSelection::BioTests& bioTests);
 
-// The usage-tracking call of a data-entry workstation, made when the main frame closes.
+// The usage-tracking call of a data-entry workstation (the working-folder marker present), made when the main
+// frame closes; its outcome is ignored.
 void TrackUsageAtClose(platform::ui::CWnd* mainFrame);
 
 } // namespace belvantis

@@ -5,11 +5,16 @@
 #include "DB APP/Belvantis/BelvantisView.h"
 #include "DB APP/Belvantis/MainFrm.h"
 #include "DB APP/Belvantis/Resource.h"
+#include "criteria/auto/AutoHip.h"
 #include "criteria/auto/Belvantis.h"
+#include "criteria/dialogs/Resource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
-#include "platform/db/tests/TestDatabase.h"
+#include "platform/db/Admin.h"
+#include "platform/db/Connection.h"
+#include "platform/db/ServiceDirectory.h"
 #include "platform/print/DevMode.h"
+#include "platform/net/Connection.h"
 #include "platform/print/tests/PrintTest.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
@@ -24,6 +29,8 @@
 #include "yq/signal/NSignal.h"
 #include "yq/model/zorvadb/Codes.h"
 #include "yqres/selection/Resource.h"
+#include "yqres/selection/SourceSelection.h"
+#include "yqres/specification/Specification.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +44,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -104,19 +115,78 @@ std::shared_ptr<yq::zorvadb::CCodes> Code(const char* code, const char* descript
     return row;
 }
 
+// The sample archive and the embedded database that holds it with a reader's
+// account, made once for this test program: its tests run as processes of
+// their own, so the first one builds them in a folder beside the program
+// (under a lock, which those started with it wait for, and under another name
+// until they are complete) and the later ones only read them. A rebuilt
+// program makes them afresh.
+struct SSharedData {
+    fs::path folder;
+    platform::db::CServiceDirectory services;
+    std::string user{"belvantis"};
+    std::string password{"Reader-pw1"};
+};
+
+platform::db::CServiceDirectory ServicesOf(const fs::path& folder)
+{
+    platform::db::CServiceDirectory services;
+    services.AddText("[TESTDB]\nbackend = sqlite\nlocation = db\n", folder, "test services");
+    return services;
+}
+
+void BuildSharedData(const fs::path& folder, const SSharedData& data)
+{
+    const auto tests = yq::tools::WriteSampleArchive(folder / "archive");
+    platform::db::CreateEmbeddedDatabase(folder / "db", "YQADMIN", "admin-Pw1");
+    platform::db::CConnection admin;
+    if (!admin.Logon("YQADMIN", "admin-Pw1", "TESTDB", ServicesOf(folder)).HasSession())
+        throw std::runtime_error("cannot log on to the new database");
+    yq::tools::CreateTestSchemas(admin);
+    platform::db::CreateAccount(admin, data.user, data.password);
+    platform::db::AllowReading(admin, data.user);
+    yq::tools::GrantTestSchemas(admin, data.user);
+    yq::tools::StoreSampleArchive(admin, tests);
+    yq::tools::StoreCodes(admin, "OCCLOC",
+                          {Code("01", "LEFT FRONT SEAT"), Code("03", "RIGHT FRONT SEAT"), Code("04", "LEFT REAR SEAT"),
+                           Code("06", "RIGHT REAR SEAT")});
+    admin.Commit();
+    admin.Logoff();
+    std::ofstream(folder / "ready") << "";
+}
+
+const SSharedData& SharedData()
+{
+    static const SSharedData* data = [] {
+        auto* d = new SSharedData;
+        const fs::path program = fs::read_symlink("/proc/self/exe");
+        const std::string stem = program.filename().string() + "-data-";
+        const std::string build = std::to_string(fs::last_write_time(program).time_since_epoch().count()) + "-" +
+                                  std::to_string(fs::file_size(program));
+        d->folder = program.parent_path() / (stem + build);
+        const int lock = ::open((program.parent_path() / (program.filename().string() + "-data.lock")).c_str(),
+                                O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        if (lock >= 0)
+            ::flock(lock, LOCK_EX);
+        if (!fs::exists(d->folder / "ready")) {
+            // The data of earlier builds, and what a test that stopped half-way left, go first.
+            for (const auto& entry : fs::directory_iterator(program.parent_path()))
+                if (entry.path().filename().string().starts_with(stem))
+                    fs::remove_all(entry.path());
+            const fs::path made = program.parent_path() / (stem + build + ".new");
+            BuildSharedData(made, *d);
+            fs::rename(made, d->folder);
+        }
+        if (lock >= 0)
+            ::close(lock);
+        d->services = ServicesOf(d->folder);
+        return d;
+    }();
+    return *data;
+}
+
 class BelvantisProgramTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_archive = new platform::test::STempDir("belvantis-archive");
-        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tests;
-        delete s_archive;
-    }
-
     void SetUp() override
     {
         m_app = &App();
@@ -127,30 +197,22 @@ protected:
         m_doc = m_view->GetDocument();
         ASSERT_NE(m_doc, nullptr);
 
-        m_db = std::make_unique<platform::db::test::CTestDatabase>(platform::db::Backend::Sqlite);
-        yq::tools::CreateTestSchemas(m_db->Admin());
-        const std::string user = m_db->AddAccount("belvantis", "Reader-pw1");
-        yq::tools::GrantTestSchemas(m_db->Admin(), user);
-        yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
-        yq::tools::StoreCodes(m_db->Admin(), "OCCLOC",
-                              {Code("01", "LEFT FRONT SEAT"), Code("03", "RIGHT FRONT SEAT"), Code("04", "LEFT REAR SEAT"),
-                               Code("06", "RIGHT REAR SEAT")});
-        m_drives.SetFolder('Q', s_archive->path);
+        const SSharedData& data = SharedData();
+        m_drives.SetFolder('Q', data.folder / "archive");
         auto agent = std::make_shared<yq::CDataAgentOtl>();
-        agent->SetServiceDirectory(m_db->Services());
+        agent->SetServiceDirectory(data.services);
         agent->SetTnsName("TESTDB");
         agent->SetArchiveRoot("Q:\\");
         agent->SetDriveMap(m_drives);
-        ASSERT_TRUE(agent->Logon(user, "Reader-pw1")) << agent->GetErrorText();
+        ASSERT_TRUE(agent->Logon(data.user, data.password)) << agent->GetErrorText();
         auto directory = std::make_shared<yq::CDirectory>();
         directory->SetRoot("Q:\\");
         directory->SetDriveMap(m_drives);
-        m_doc->GetBatchSelection().SetSourceSelector([agent, directory](yqres::SBatchSource& source) {
-            source.kind = 1;
-            source.agent = agent;
-            source.directory = directory;
-            return true;
-        });
+        // The source as the user chose it in an earlier open: the batch selection goes straight to its tests.
+        yqres::CBatchSelection& selection = m_doc->GetBatchSelection();
+        selection.SetDataAgent(agent);
+        selection.SetDirectory(directory);
+        selection.SetSourceKind(1);
 
         platform::print::GetPrinterDeviceDefaults(m_printer);
         platform::print::SetPrintFolder(m_dir.path);
@@ -233,22 +295,16 @@ protected:
         platform::print::SetPrinterDeviceDefaults(mode);
     }
 
-    static platform::test::STempDir* s_archive;
-    static std::vector<yq::tools::SSampleTest>* s_tests;
     CBelvantisApp* m_app{nullptr};
     CMainFrame* m_frame{nullptr};
     CBelvantisView* m_view{nullptr};
     CBelvantisDoc* m_doc{nullptr};
-    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
     platform::CDriveMap m_drives;
     platform::test::STempDir m_dir{"belvantis"};
     platform::print::DEVMODE m_printer;
     ui::CModalDriver m_driver;
     std::string m_errorCaption;
 };
-
-platform::test::STempDir* BelvantisProgramTest::s_archive = nullptr;
-std::vector<yq::tools::SSampleTest>* BelvantisProgramTest::s_tests = nullptr;
 
 TEST_F(BelvantisProgramTest, AFrontalBatchIsComputedShownCopiedSavedSortedAndPrinted)
 {
@@ -426,8 +482,30 @@ TEST_F(BelvantisProgramTest, ASideBatchWithOptionsTheComboAndCancelledOpens)
 
 TEST_F(BelvantisProgramTest, HipAndCombinedThoracicIndexBatchesWithTheirHeadings)
 {
-    Run(ui::ID_FILE_OPEN, {Choose("Hip Injury Criteria"), Batch({"101", "201"}, {{"101", "01"}})});
-    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    // The flip question comes with the first hip result; closed with Escape it
+    // comes again for the next, and the answer confirmed there holds for the batch.
+    int asked = 0;
+    const auto flip = [&asked](bool confirm) {
+        return [&asked, confirm](ui::CModalRun& run) {
+            ++asked;
+            ASSERT_EQ(run.GetCaption(), "Flip Curve");
+            if (!confirm) {
+                run.End();
+                return;
+            }
+            SavePicture(run.GetWindow(), "belvantis-flip-curve-307");
+            run.GetDialog()->CheckDlgButton(IDC_FLIP_CURVE, 1);
+            run.Press(ui::IDOK);
+        };
+    };
+    Run(ui::ID_FILE_OPEN, {Choose("Hip Injury Criteria"), Batch({"101"}, {{"101", "01"}, {"101", "03"}}),
+                           flip(false), flip(true)});
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    const auto hip = [this](std::size_t i) { return dynamic_cast<YqAutoHip*>(m_doc->GetResults().at(i).get()); };
+    ASSERT_NE(hip(0), nullptr);
+    EXPECT_FALSE(hip(0)->GetFlipInverted());
+    EXPECT_TRUE(hip(1)->GetFlipInverted());
     CBelvantisGrid& grid = m_view->GetGrid();
     EXPECT_EQ(grid.GetTH_Height(), 34);
     const std::string title = m_doc->GetResults()[0]->GetColumnTitle(5);
@@ -437,18 +515,74 @@ TEST_F(BelvantisProgramTest, HipAndCombinedThoracicIndexBatchesWithTheirHeadings
 
     auto* combo = m_frame->GetCriteriaBar().GetDlgItemAs<ui::CComboBox>(IDC_CRITERIA_COMBO);
     auto* box = qobject_cast<QComboBox*>(combo->GetWidget());
-    const int index = combo->FindStringExact(-1, "Combined Thoracic Index");
-    {
+    const auto choose = [&](const std::string& name) {
         ui::CModalDriver step;
         step.Push(Errors());
+        const int index = combo->FindStringExact(-1, name);
+        ASSERT_GE(index, 0) << name;
         box->setCurrentIndex(index);
         Q_EMIT box->activated(index);
         ProcessEventsFor(50);
-    }
-    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    };
+    choose("Combined Thoracic Index");
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
     EXPECT_EQ(m_doc->GetResults()[0]->GetCriterionId(), 14);
     EXPECT_EQ(grid.GetTH_Height(), 20);
     EXPECT_TRUE(m_doc->GetResults()[0]->IsComputed());
+
+    // Back to the hip criterion: the batch's answer stands, nobody is asked.
+    choose("Hip Injury Criteria");
+    EXPECT_EQ(asked, 2);
+    ASSERT_EQ(m_doc->GetResults().size(), 2u);
+    EXPECT_TRUE(hip(0)->GetFlipInverted());
+    EXPECT_TRUE(hip(1)->GetFlipInverted());
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(BelvantisProgramTest, TheTestSpecificationShowsTheBatchsLoadedTests)
+{
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_VIEW_TEST_SPECIFICATION)) << "no tests loaded yet";
+    Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria"), Batch({"101", "102"}, {{"101", "01"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    for (const int command : {ID_VIEW_TEST_SPECIFICATION, ID_TOOL_TEST_SPECIFICATION}) {
+        std::string caption;
+        std::size_t tests = 0;
+        m_driver.Push([&](ui::CModalRun& run) {
+            caption = run.GetCaption();
+            auto* specification = dynamic_cast<yqres::CSpecification*>(run.GetDialog());
+            ASSERT_NE(specification, nullptr);
+            tests = specification->GetTestCount();
+            EXPECT_EQ(specification->GetTestNumber(), 101);
+            EXPECT_GT(specification->GetGrid().GetNumberRows(), 1);
+            if (command == ID_VIEW_TEST_SPECIFICATION)
+                SavePicture(run.GetWindow(), "belvantis-test-specification");
+            run.Press(ui::IDOK);
+        });
+        EXPECT_TRUE(m_frame->ExecuteCommand(command));
+        EXPECT_EQ(caption, "Vehicle Test Specification");
+        EXPECT_EQ(tests, 2u) << "every vehicle test the batch loaded";
+    }
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(BelvantisProgramTest, WithoutASourceTheBatchAsksForOneInTheSourceSelection)
+{
+    m_doc->GetBatchSelection().SetDataAgent(nullptr);
+    m_doc->GetBatchSelection().SetSourceKind(0);
+    bool offered = false;
+    std::vector<ui::CModalDriver::Hook> hooks{Choose("Head Injury Criteria")};
+    if (!platform::net::IsConnected()) // the source selection's warning of a machine without network
+        hooks.push_back([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+    hooks.push_back([&offered](ui::CModalRun& run) {
+        offered = dynamic_cast<yqres::CSourceSelection*>(run.GetDialog()) != nullptr;
+        SavePicture(run.GetWindow(), "belvantis-source-selection");
+        run.Press(ui::IDCANCEL);
+    });
+    Run(ui::ID_FILE_OPEN, std::move(hooks));
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(m_doc->GetResults().empty()) << "a cancelled source selection ends the open";
+    EXPECT_EQ(m_doc->GetBatchSelection().GetDataAgent(), nullptr);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
 TEST_F(BelvantisProgramTest, PageMarginsOfTheDocumentStartAtTheirDefaultsAndTakeTheDialogs)
