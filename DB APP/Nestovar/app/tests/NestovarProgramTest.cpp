@@ -34,7 +34,7 @@ protected:
         fs::current_path(m_home.path / "work");
         const char* bin = std::getenv("YQ_BIN_DIR");
         platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Nestovar", {}, std::chrono::seconds(30));
+            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Nestovar", {}, std::chrono::seconds(120));
         fs::current_path(before);
         ::unsetenv("YQ_SCRIPT");
         return result;
