@@ -5,6 +5,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/Wnd.h"
 
@@ -289,6 +290,9 @@ void CScriptedRun::RunIdleSteps(bool fromHook)
                 Fail(step.line, "the program has no main window");
                 return;
             }
+            // The bars as the user sees them a moment later: their update handlers run on an idle timer.
+            if (auto* frame = dynamic_cast<CFrameWnd*>(main))
+                frame->OnIdleUpdateCmdUI();
             try {
                 SaveWindowPicture(window, std::filesystem::path(Cp1252ToUtf8(step.value)));
             } catch (const std::exception& error) {

@@ -1,17 +1,24 @@
 // The installed program run by its name, offscreen, answered by a script: the test selection at start, a sample
-// biomechanics test of local files evaluated, the messages dialog, a picture of the main window, and its end.
+// biomechanics test of local files and a vehicle occupant of the embedded sample database evaluated, pictures of
+// the main window, and its end.
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
 #include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
+#include "yqres/selection/UsageTracking.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -28,11 +35,21 @@ protected:
         m_internet = platform::net::IsConnected();
     }
 
-    // Runs the program by its name in the work folder with the script; the profile offers local files of that database.
-    platform::CProgramResult Run(const std::string& database, const std::string& script)
+    static fs::path PictureFolder()
     {
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Tavrimo.ini",
-                                  "[Settings]\nSelection=SS_FILE\nDatabase=" + database + "\n");
+        const char* folder = std::getenv("YQ_PICTURE_DIR");
+        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
+        fs::create_directories(dir);
+        return dir;
+    }
+
+    // Runs the program by its name in the work folder with the script; the
+    // profile offers local files of that database unless it is given.
+    platform::CProgramResult Run(const std::string& database, const std::string& script, std::string profile = {})
+    {
+        if (profile.empty())
+            profile = "[Settings]\nSelection=SS_FILE\nDatabase=" + database + "\n";
+        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Tavrimo.ini", profile);
         // Without a connection the source selection first says the web service cannot be reached.
         platform::WriteFileAtomic(m_home.path / "script.txt", (m_internet ? "" : "message 1\n") + script);
         ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
@@ -58,7 +75,7 @@ TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnd
         if (test.testNumber == 201)
             folder = test.evdataFolder;
     ASSERT_FALSE(folder.empty());
-    const fs::path picture = m_home.path / "tavrimo-program.png";
+    const fs::path picture = PictureFolder() / "tavrimo-installed-sled.png";
     const platform::CProgramResult run =
         Run("biodb", "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
                          std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\ndialog " +
@@ -72,6 +89,39 @@ TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnd
     // Cancel at the start leaves the empty window; a script that expects another dialog fails the run.
     EXPECT_EQ(Run("vehdb", "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
     EXPECT_EQ(Run("vehdb", "timeout 5\ndialog 3010\npress 2\nexit\n").m_exitStatus, 2);
+}
+
+TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
+{
+    // The sample archive on drive E and in the embedded database, a reader account, a data-entry workstation.
+    const fs::path root = m_home.path / "e";
+    const auto tests = yq::tools::WriteSampleArchive(root);
+    std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
+    platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
+    yq::tools::CreateTestSchemas(db.Admin());
+    const std::string user = db.AddAccount("tavrimo", "Script-pw1");
+    yq::tools::GrantTestSchemas(db.Admin(), user);
+    yq::tools::StoreSampleArchive(db.Admin(), tests);
+    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+        << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
+    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    ::setenv("TAVRIMO_TEST_PASSWORD", "Script-pw1", 1);
+
+    const fs::path picture = PictureFolder() / "tavrimo-installed-vehicle.png";
+    fs::remove(picture);
+    const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
+                               " ${TAVRIMO_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               std::to_string(yqres::IDC_DS_TEST_NUMBER) +
+                               " 101\npress 1\ndialog 135\nset 1004 Vehicle 1, Location 03, Type H3, Size 05\n"
+                               "press 1\npicture " + picture.string() + "\nexit\n";
+    const platform::CProgramResult run =
+        Run("vehdb", script,
+            "[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
+    ::unsetenv("TAVRIMO_TEST_PASSWORD");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 400);
 }
 
 } // namespace
