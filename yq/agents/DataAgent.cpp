@@ -265,11 +265,21 @@ bool CDataAgent::SetTestNumber(int testNumber)
 {
     try {
         m_testNumber.SetTestNumber(testNumber);
+        m_testNumberAdopted = false;
         return true;
     } catch (const std::exception& e) {
         m_errorText = e.what();
         return false;
     }
+}
+
+void CDataAgent::AdoptTestNumber(int testNumber)
+{
+    if (testNumber == 0)
+        m_testNumber = CTestNumber();
+    else
+        m_testNumber.SetTestNumber(testNumber);
+    m_testNumberAdopted = true;
 }
 
 bool CDataAgent::SetCurveNumber(int curveNumber)

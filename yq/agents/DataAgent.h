@@ -119,7 +119,8 @@ public:
     bool LoadSignal(int curveNumber, std::shared_ptr<CNSignal>& signal);
 
     // ---- numbers and database
-    // Through the number's own setter (1 to 99999, 1 to 999); its range message otherwise.
+    // Through the number's own setter (1 to 99999, 1 to 999); its range message
+    // otherwise. A test number set so is the caller's: loads take that test.
     bool SetTestNumber(int testNumber);
     bool SetCurveNumber(int curveNumber);
     const CTestNumber& GetTestNumber() const { return m_testNumber; }
@@ -174,6 +175,12 @@ protected:
     void SetTitle(const std::string& title) { m_title = title; }
     void SetDatabaseCode(int databaseCode) { m_database.SetByCode(databaseCode); }
     void SetCodes(CodeList codes) { m_codes = std::move(codes); }
+    // The number of the test that a load found without a number asked (a test
+    // loaded from a folder); 0 clears it. Held like a set number until a later
+    // load finds its own or the caller sets one.
+    void AdoptTestNumber(int testNumber);
+    // Whether the caller asked for the test by its number (SetTestNumber).
+    bool IsTestNumberAsked() const { return m_testNumber.GetTestNumber() != 0 && !m_testNumberAdopted; }
 
     // A new empty aggregate of the database (4, 16 or 256) replaces the held
     // one and the database is selected; answers it. Any other code changes
@@ -235,6 +242,7 @@ private:
     std::uint64_t m_pointCount{0};
     CDatabase m_database;
     CTestNumber m_testNumber;
+    bool m_testNumberAdopted{false};
     CCurveNumber m_curveNumber;
     CodeList m_codes;
     std::shared_ptr<zorvadb::CValues> m_values;

@@ -12,6 +12,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include <stdexcept>
+#include <string_view>
 #include <type_traits>
 
 namespace yq {
@@ -172,6 +173,9 @@ void CDataAgentFile::DeriveCurveFolder()
 template <class Step>
 bool CDataAgentFile::GuardTestLoad(Step load)
 {
+    // A number found by an earlier load from the folder asks for nothing: this load finds its own.
+    if (!IsTestNumberAsked())
+        AdoptTestNumber(0);
     try {
         load();
         return true;
@@ -181,6 +185,8 @@ bool CDataAgentFile::GuardTestLoad(Step load)
             text = "Failure to load test number: " + GetTestNumber().GetTestNumberText() + "\n";
         SetErrorText(text + e.what());
         ReleaseTests();
+        if (!IsTestNumberAsked())
+            AdoptTestNumber(0);
         m_warningText.clear();
         return false;
     }
@@ -225,19 +231,43 @@ void CDataAgentFile::LoadTestFile()
     }
 }
 
+int CDataAgentFile::NamedTestNumber() const
+{
+    const char letter = GetDatabase().GetLetter()[0];
+    const std::string& file = m_testFile->GetFileName();
+    int number = CFile::TestNumberOfName(std::string_view(file).substr(0, file.rfind('.')), letter);
+    if (number <= 0) {
+        std::string_view folder = m_testFile->GetPath();
+        while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+            folder.remove_suffix(1);
+        const std::size_t slash = folder.find_last_of("\\/");
+        number = CFile::TestNumberOfName(slash == std::string_view::npos ? folder : folder.substr(slash + 1), letter);
+    }
+    return number > 0 ? number : 0;
+}
+
 template <class Test, class Reader>
 std::shared_ptr<Test> CDataAgentFile::ReadTest(const std::string& extension)
 {
+    const bool asked = IsTestNumberAsked();
     m_testFile->FindTestFile(extension, GetTestNumber().GetTestNumber(), GetDatabase().GetLetter()[0]);
     m_testFile->ReadText();
+    // Without a number asked, the test is the one its file or folder is named
+    // for, and the records get its number as a load by that number gives them;
+    // a test file named for none keeps the number its text holds (the
+    // Extension test line's), if any.
+    const int number = asked ? GetTestNumber().GetTestNumber() : NamedTestNumber();
     Reader reader;
-    if (GetTestNumber().GetTestNumber() != 0)
-        reader.SetTestNumber(GetTestNumber().GetTestNumber());
+    if (number != 0)
+        reader.SetTestNumber(number);
     // Always a new aggregate, so that a load never mixes with the test held before.
     reader.SetTest(PrepareTest(STestFiles<Test>::kCode));
     if (!reader.Read(m_testFile->GetText()))
         Fail(reader.GetErrorText());
-    return reader.GetTest();
+    const std::shared_ptr<Test> test = reader.GetTest();
+    if (!asked)
+        AdoptTestNumber(test->GetTestNumber());
+    return test;
 }
 
 template <class Test>

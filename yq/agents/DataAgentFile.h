@@ -26,7 +26,11 @@ class CFile;
 // (CDirectory), through the drive map.
 //
 // Test loads pick the test file of the asked test number (CFile::FindTestFile)
-// and read it into a new aggregate; a failure releases all three held tests
+// and read it into a new aggregate. Without a number asked (a test loaded from
+// the folder the user chose) the folder's only test file is read as the test
+// its name, or else its folder's name, is made for; a file named for none
+// keeps the number its text holds. The agent then holds that number
+// (GetTestNumber) until its next load. A failure releases all three held tests
 // and the error text reads "Failure to load test number: " and the number and
 // a line break (while a number is set), then the failure's text. An IP5 file
 // that cannot be read or parsed does not fail the load: the test stays without
@@ -88,6 +92,9 @@ private:
     // The file of the asked test in the test folder, read into a new aggregate.
     template <class Test, class Reader>
     std::shared_ptr<Test> ReadTest(const std::string& extension);
+    // The test the test file's name is made for, else the one its folder's
+    // name is (the archive's test folders are named so: v00101); 0 for none.
+    int NamedTestNumber() const;
     template <class Test>
     void LoadTestFileOf();
     void ReadIntrusions(CVehicleTest& test);

@@ -224,17 +224,8 @@ std::string CFile::FindByExtension(const std::string& extension)
 std::string CFile::FindTestFile(const std::string& extension, int testNumber, char databaseLetter)
 {
     const std::vector<std::string> names = ListWithExtension(extension);
-    // The test a name is made for: 0 when it is not made for one, -1 for one of another database.
     const auto namedFor = [&](std::string_view name) {
-        std::string_view stem = name.substr(0, name.size() - extension.size() - 1);
-        const char first = stem.empty() ? '\0' : platform::ToUpperAscii(stem[0]);
-        const bool lettered = first >= 'A' && first <= 'Z';
-        const std::string_view digits = lettered ? stem.substr(1) : stem;
-        if (!IsDigits(digits) || digits.size() > 5)
-            return 0;
-        if (lettered && first != platform::ToUpperAscii(databaseLetter))
-            return -1;
-        return DigitsValue(digits);
+        return TestNumberOfName(name.substr(0, name.size() - extension.size() - 1), databaseLetter);
     };
     const bool asked = testNumber >= 1 && testNumber <= 99999;
     for (const std::string& name : names) {
@@ -251,6 +242,18 @@ std::string CFile::FindTestFile(const std::string& extension, int testNumber, ch
         Fail("The folder holds several files with the extension: " + extension + " and no test number chooses one.");
     Fail("The folder holds no file with the extension: " + extension + " for test number: " +
          std::to_string(testNumber) + ".");
+}
+
+int CFile::TestNumberOfName(std::string_view name, char databaseLetter)
+{
+    const char first = name.empty() ? '\0' : platform::ToUpperAscii(name[0]);
+    const bool lettered = first >= 'A' && first <= 'Z';
+    const std::string_view digits = lettered ? name.substr(1) : name;
+    if (!IsDigits(digits) || digits.size() > 5)
+        return 0;
+    if (lettered && first != platform::ToUpperAscii(databaseLetter))
+        return -1;
+    return DigitsValue(digits);
 }
 
 } // namespace yq

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace yq {
@@ -82,6 +83,10 @@ public:
     // (1 to 99999) is asked. A folder of several tests thus never yields
     // another test's file.
     std::string FindTestFile(const std::string& extension, int testNumber, char databaseLetter);
+    // The test a file stem or folder name is made for, as FindTestFile reads
+    // the names: its number (v00123, 123); 0 when the name is made for none,
+    // -1 when for a test of another database.
+    static int TestNumberOfName(std::string_view name, char databaseLetter);
 
 private:
     // A folder or file text as a path of this machine, real names found.

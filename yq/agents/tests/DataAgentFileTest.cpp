@@ -327,6 +327,81 @@ TEST_F(DataAgentFileTest, TheTestFileOfTheAskedTestAndANewAggregateForEachLoad)
     EXPECT_EQ(agent->GetBioTest(), nullptr);
 }
 
+TEST_F(DataAgentFileTest, WithoutANumberTheTestIsTheOneItsFileOrFolderIsNamedFor)
+{
+    // The number on each record and the agent's: from the file name, else the folder's, else the
+    // Extension test line; a plain file named for no test in a folder named for none has none.
+    const struct {
+        const char* folder;
+        const char* file;
+        int type;
+        int number;
+    } cases[] = {
+        {"tests", "V00042.EV5", 5, 42},     {"v00043", "copy.ev5", 5, 43},
+        {"v00054", "v00044.ev5", 5, 44},    {"b00045", "copy.ev5", 5, 0},
+        {"v00046", "b00047.ev5", 5, 46},    {"plain", "copy.ev5", 5, 0},
+        {"extension", "copy.e5x", 24, 48},  {"v00049", "v00050.e5x", 24, 50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + "/" + c.file);
+        const fs::path folder = Folder(std::string("named/") + c.folder);
+        auto test = SmallTest(c.file);
+        test->SetTestNumber(48);
+        if (c.type == 24)
+            WriteEv5<yq::CEV5VehExt>(folder / c.file, test);
+        else
+            WriteEv5(folder / c.file, test);
+        yq::CDataAgentFile agent;
+        ASSERT_TRUE(agent.SetInputFolder(folder.string(), c.type));
+        ASSERT_TRUE(agent.SetOutputFolder(folder.string(), 5));
+        ASSERT_TRUE(agent.LoadDatabaseTest(256)) << agent.GetErrorText();
+        const auto loaded = agent.GetVehicleTest();
+        EXPECT_EQ(agent.GetTestNumber().GetTestNumber(), c.number);
+        EXPECT_EQ(loaded->GetTestNumber(), c.number);
+        for (const auto& channel : loaded->GetInstrumentationList())
+            EXPECT_EQ(channel->GetTestNumber(), c.number);
+        EXPECT_EQ(loaded->GetVehicles().front()->GetTestNumber(), c.number);
+        if (c.type == 5) {
+            EXPECT_EQ(loaded->GetInstrumentation(7)->GetSIGNALNAME(),
+                      "v" + yq::ZeroPadded(c.number, 5) + "_007fa0.uds");
+        }
+    }
+
+    // The number found stays the agent's until its next load, which finds its own test; a failed load has none.
+    yq::CDataAgentFile agent;
+    ASSERT_TRUE(agent.SetInputFolder((m_dir.path / "named/tests").string(), 5));
+    ASSERT_TRUE(agent.LoadDatabaseTest(256)) << agent.GetErrorText();
+    ASSERT_TRUE(agent.SetInputFolder((m_dir.path / "named/v00043").string(), 5));
+    ASSERT_TRUE(agent.LoadDatabaseTest(256)) << agent.GetErrorText();
+    EXPECT_EQ(agent.GetTestNumber().GetTestNumber(), 43);
+    const fs::path two = Folder("named/two");
+    WriteEv5(two / "v00051.ev5", SmallTest("A"));
+    WriteEv5(two / "v00052.ev5", SmallTest("B"));
+    ASSERT_TRUE(agent.SetInputFolder(two.string(), 5));
+    EXPECT_FALSE(agent.LoadDatabaseTest(256));
+    EXPECT_EQ(agent.GetErrorText(), "The folder holds several files with the extension: ev5 and no test number "
+                                    "chooses one.");
+    EXPECT_EQ(agent.GetTestNumber().GetTestNumber(), 0);
+    const fs::path noIp5 = Folder("named/v00053");
+    WriteEv5(noIp5 / "v00053.ev5", SmallTest("NO IP5"));
+    ASSERT_TRUE(agent.SetInputFolder(noIp5.string(), 5));
+    ASSERT_TRUE(agent.SetIntrusionFolder(noIp5.string()));
+    EXPECT_FALSE(agent.LoadDatabaseTest(256));
+    EXPECT_EQ(agent.GetErrorText(), "Failure to load test number: 53\nA file with the extension: ip5 was not found.");
+    EXPECT_EQ(agent.GetTestNumber().GetTestNumber(), 0);
+
+    // A number asked stays asked, also against the names.
+    yq::CDataAgentFile asked;
+    ASSERT_TRUE(asked.SetTestNumber(52));
+    ASSERT_TRUE(asked.SetInputFolder(two.string(), 5));
+    ASSERT_TRUE(asked.LoadDatabaseTest(256)) << asked.GetErrorText();
+    EXPECT_EQ(asked.GetVehicleTest()->GetTITLE(), "B");
+    ASSERT_TRUE(asked.SetInputFolder((m_dir.path / "named/v00043").string(), 5));
+    ASSERT_TRUE(asked.LoadDatabaseTest(256)) << asked.GetErrorText();
+    EXPECT_EQ(asked.GetVehicleTest()->GetTestNumber(), 52);
+    EXPECT_EQ(asked.GetTestNumber().GetTestNumber(), 52);
+}
+
 TEST_F(DataAgentFileTest, IntrusionsWarnWhenUnreadableAndFailWhenMissing)
 {
     const fs::path folder = Folder("ip5");

@@ -405,6 +405,11 @@ TEST_P(SourceSelectionWebFilesTest, WithoutTheMarkerTheWebAndTheFiles)
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
     auto files = std::dynamic_pointer_cast<yq::CDataAgentFile>(dialog.GetDataAgent());
     ASSERT_TRUE(files);
+    // The test of the folder, loaded with no number typed, has its number.
+    EXPECT_EQ(files->GetTestNumber().GetTestNumber(), 101);
+    ASSERT_TRUE(files->GetVehicleTest());
+    EXPECT_EQ(files->GetVehicleTest()->GetTestNumber(), 101);
+    EXPECT_FALSE(files->GetVehicleTest()->GetIntrusions().empty());
     EXPECT_EQ(dialog.GetSelection(), 3);
     EXPECT_EQ(Profile().GetProfileString("Settings", "Selection"), "SS_FILE");
     EXPECT_EQ(Profile().GetProfileString("FileDataSettings", "FileData1"), folder.string() + "/");
