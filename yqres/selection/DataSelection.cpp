@@ -210,12 +210,22 @@ bool CDataSelection::RunStartSourceSelection()
     SetDirectory(source.GetDirectory());
     m_selection = source.GetSelection();
     if (m_selection == 3) {
+        TakeFolderTestNumber();
         CDialog::OnOK();
         return false;
     }
     if (!m_keepSourceButton)
         GetDlgItem(IDC_DS_CHANGE_SOURCE)->ShowWindow(ui::SW_HIDE);
     return true;
+}
+
+void CDataSelection::TakeFolderTestNumber()
+{
+    const int number = m_dataAgent ? m_dataAgent->GetTestNumber().GetTestNumber() : 0;
+    if (number != 0)
+        m_testNumber->SetTestNumber(number);
+    else
+        *m_testNumber = yq::CTestNumber(); // a test named for none: no number, not the one chosen before
 }
 
 bool CDataSelection::OnInitDialog()
@@ -391,6 +401,7 @@ void CDataSelection::OnChangeSourceSelection()
     m_comPicker.ClearTestList();
     m_vehPicker.ClearTestList();
     if (m_selection == 3) {
+        TakeFolderTestNumber();
         CDialog::OnOK();
         return;
     }

@@ -101,6 +101,8 @@ private:
     // Runs the source selection at the start; false when it was cancelled (the dialog has ended).
     bool RunStartSourceSelection();
     void OnChangeSourceSelection();
+    // Local files: the source selection has loaded the folder's test, whose number becomes the chosen one.
+    void TakeFolderTestNumber();
     void FillDatabaseList();
     void OnDatabaseChange();
     void TitlePickerGroup();

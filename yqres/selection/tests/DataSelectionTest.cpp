@@ -439,6 +439,9 @@ TEST(DataSelectionFiles, EveryShowingOfTheFileSourceIsTheSourceSelectionAlone)
         ASSERT_TRUE(selection.GetVehicleTest());
         const auto& stored = static_cast<const yq::CVehicleTest&>(*test.records);
         EXPECT_EQ(selection.GetVehicleTest()->GetVehicles().size(), stored.GetVehicles().size());
+        // The folder's test and the chosen number are the test's, with no number typed.
+        EXPECT_EQ(selection.GetVehicleTest()->GetTestNumber(), 101);
+        EXPECT_EQ(selection.GetTestNumber()->GetTestNumber(), 101);
     }
     EXPECT_FALSE(Profile().HasProfileValue("TestNumber", "0"));
 }
