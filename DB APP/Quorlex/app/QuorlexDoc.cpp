@@ -7,6 +7,9 @@
 #include "yq/agents/DataAgent.h"
 #include "yq/model/Database.h"
 #include "yq/signal/NSignal.h"
+#include "platform/ui/FrameworkIds.h"
+#include "yq/model/TestNumber.h"
+#include "yqres/selection/DataSelection.h"
 #include "yqres/specification/Specification.h"
 #include "yqres/uds/UDSDialog.h"
 
@@ -16,9 +19,18 @@ namespace quorlex {
 
 namespace ui = platform::ui;
 
-CQuorlexDoc::CQuorlexDoc()
+namespace {
+
+// Biomechanics, component, vehicle and crash-avoidance tests.
+constexpr int kTestTypes =
+    yq::CDatabase::kBiomechanics + yq::CDatabase::kComponent + yq::CDatabase::kVehicle + yq::CDatabase::kCrashAvoidance;
+
+} // namespace
+
+CQuorlexDoc::CQuorlexDoc() : m_selection(std::make_shared<yqres::CDataSelection>())
 {
     RegisterQuorlexResources();
+    AddCommand(ui::ID_FILE_OPEN, &CQuorlexDoc::OnFileOpen);
     AddCommand(ID_UDS_SPECIFICATION, &CQuorlexDoc::OnUdsSpecification);
     AddCommand(ID_TEST_SPECIFICATION, &CQuorlexDoc::OnTestSpecification);
 }
@@ -28,6 +40,25 @@ CQuorlexDoc::~CQuorlexDoc() = default;
 bool CQuorlexDoc::OnNewDocument()
 {
     return CDocument::OnNewDocument();
+}
+
+void CQuorlexDoc::OnFileOpen()
+{
+    yqres::CDataSelection& selection = *m_selection;
+    selection.SetWebPreference(m_web);
+    selection.SetTestTypes(kTestTypes);
+    selection.WriteSetting("Settings", m_web ? "SS_WEB" : "SS_DB");
+    if (selection.DoModal() == ui::IDCANCEL)
+        return;
+    CChosenTest chosen;
+    chosen.selection = selection.GetSelection();
+    chosen.agent = selection.GetDataAgent();
+    const auto database = selection.GetDatabase();
+    chosen.databaseCode = database ? database->GetDatabase() : kNoDatabase;
+    const auto number = selection.GetTestNumber();
+    chosen.testNumber = number ? number->GetTestNumber() : 0;
+    chosen.login = selection.GetLogin();
+    OpenChosenTest(std::move(chosen));
 }
 
 void CQuorlexDoc::OpenChosenTest(CChosenTest chosen)

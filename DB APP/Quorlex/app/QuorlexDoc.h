@@ -17,6 +17,10 @@ class CDataAgent;
 class CNSignal;
 } // namespace yq
 
+namespace yqres {
+class CDataSelection;
+}
+
 namespace quorlex {
 
 // What the test selection answers when it ends with a test: the source
@@ -41,6 +45,10 @@ public:
 
     CQuorlexDoc();
     ~CQuorlexDoc() override;
+
+    // File Open: the test selection offering all four test types; on OK the
+    // chosen test is opened, on Cancel nothing changes.
+    void OnFileOpen();
 
     // The test the selection chose becomes the document's: labels with
     // descriptions unless it came from local files, no signals, hint 1.
@@ -71,8 +79,15 @@ public:
     std::vector<std::shared_ptr<yq::CNSignal>> m_curves;
     int m_databaseCode{kNoDatabase};
     bool m_web{true};
+    // Of a crash-avoidance test: the channel file read last and its number of instrument records.
+    std::string m_tcaFilePath;
+    int m_tcaInstrumentCount{0};
 
     const CChosenTest& GetChosenTest() const { return m_chosen; }
+    // The test selection, made with the document and kept for its life.
+    yqres::CDataSelection& GetDataSelection() const { return *m_selection; }
+    // The source of the open test: 1 database, 2 web, 3 local files.
+    int GetSelection() const { return m_chosen.selection; }
     const std::shared_ptr<yq::CDataAgent>& GetDataAgent() const { return m_chosen.agent; }
     // Popup 0 of menu 133, the tree's context menu; nullptr when it cannot be loaded.
     platform::ui::CMenu* GetContextMenu();
@@ -83,6 +98,7 @@ private:
     void OnUdsSpecification() { ShowUdsSpecification(); }
     void OnTestSpecification() { ShowTestSpecification(); }
 
+    std::shared_ptr<yqres::CDataSelection> m_selection;
     CChosenTest m_chosen;
     std::unique_ptr<platform::ui::CMenu> m_contextMenu;
 };

@@ -1,0 +1,56 @@
+// Quorlex's start-up and about box.
+#include "DB APP/Quorlex/app/QuorlexApp.h"
+
+#include "DB APP/Quorlex/app/MainFrm.h"
+#include "DB APP/Quorlex/app/QuorlexDoc.h"
+#include "DB APP/Quorlex/app/QuorlexView.h"
+#include "DB APP/Quorlex/app/Resource.h"
+
+#include "criteria/dialogs/OptionDialogs.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+
+namespace quorlex {
+
+using namespace platform::ui;
+
+CQuorlexApp::CQuorlexApp(int& argc, char** argv) : CWinApp("Quorlex", argc, argv)
+{
+    AddCommand(ID_APP_ABOUT, &CQuorlexApp::OnAppAbout);
+    AddCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+}
+
+bool CQuorlexApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    AddQuorlexProgramResources();
+    YqRegisterOptionDialogs();
+    SetRegistryKey("ZORVA Vazuderizuzuroz");
+    LoadStdProfileSettings(4);
+    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClass<CQuorlexDoc>(), RuntimeClass<CMainFrame>(),
+                                          RuntimeClass<CQuorlexView>()));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+        return false;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
+    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    return true;
+}
+
+void CQuorlexApp::OnAppAbout()
+{
+    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
+    CYQAboutDlg about;
+    about.SetAppTitle(title);
+    about.SetCaption("About: " + title);
+    about.SetVersion(ProgramModule());
+    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
+    about.DoModal();
+}
+
+} // namespace quorlex
