@@ -169,7 +169,7 @@ TEST_F(MainFrameTest, TheTreeTakesAThirdAndTheChartCommandsWaitForAChart)
     EXPECT_EQ(m_frame->GetStatusBar().GetCount(), 4);
 
     // Two channels: Resultant yes, the injury programs of one or three channels no.
-    OpenAndCheck(2);
+    const std::vector<int> checked = OpenAndCheck(2);
     ASSERT_EQ(m_doc->m_curves.size(), 2u);
     EXPECT_TRUE(Enabled(ID_RESULTANT));
     EXPECT_TRUE(Enabled(ID_SAVE_ASCII));
@@ -178,6 +178,9 @@ TEST_F(MainFrameTest, TheTreeTakesAThirdAndTheChartCommandsWaitForAChart)
         EXPECT_FALSE(Enabled(id)) << id;
     // Local files show codes only: View Description is off and disabled.
     EXPECT_FALSE(Enabled(ID_VIEW_DESCRIPTION));
+    for (const int n : checked)
+        Tree().EnsureVisible(m_frame->GetTreeView()->FindChannel(n));
+    QApplication::processEvents();
     ui::test::SavePicture(m_frame->GetFrameWindow(), "quorlex-main-frame-two-channels");
 }
 
