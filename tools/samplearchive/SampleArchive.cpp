@@ -170,6 +170,11 @@ std::vector<SSampleTest> WriteBarrierTests(const fs::path& root)
     return tests;
 }
 
+SSampleTest WriteGridBarrierTest(const fs::path& root, int testNumber, int rows, int columns, const char* performer)
+{
+    return WriteVehicleTest(root, GridBarrierVehicleTest(testNumber, rows, columns, performer));
+}
+
 SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCount)
 {
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));

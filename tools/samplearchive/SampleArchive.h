@@ -65,6 +65,12 @@ std::vector<SSampleTest> WriteSampleArchive(const std::filesystem::path& root);
 // Each cell's force rises above 10 kN shortly after time zero and falls back by 100 ms.
 std::vector<SSampleTest> WriteBarrierTests(const std::filesystem::path& root);
 
+// A barrier test like 402 of rows x columns force cells LC0101 (bottom left)
+// upwards, with the test performer given (a performer's own layout, such as
+// "MIR" for 14 x 40 cells, decides the face). Rows and columns 1 to 99.
+SSampleTest WriteGridBarrierTest(const std::filesystem::path& root, int testNumber, int rows, int columns,
+                                 const char* performer);
+
 // A frontal vehicle test like 101 with as many channels as asked (at least the
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
 SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);

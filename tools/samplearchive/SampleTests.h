@@ -61,6 +61,7 @@ std::string Sided(const char* text, int side);
 SSampleTest VehicleTest(int number);
 SSampleTest FrontalVehicleTest(int number, int channelCount);
 SSampleTest BarrierVehicleTest(int number);
+SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char* performer);
 SSampleTest BioTest();
 SSampleTest ComTest();
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -39,7 +40,7 @@ struct SVehiclePlan {
 struct SBarrierPlan {
     int rows;
     int columns;
-    std::string (*name)(int row, int column);
+    std::function<std::string(int row, int column)> name;
     bool yMoments;
 };
 
@@ -267,6 +268,34 @@ SSampleTest BarrierVehicleTest(int number)
 SSampleTest VehicleTest(int number)
 {
     return Build(Plan(number), 0);
+}
+
+SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char* performer)
+{
+    if (rows < 1 || rows > 99 || columns < 1 || columns > 99)
+        throw std::invalid_argument("A barrier of six-character cell names has 1 to 99 rows and columns.");
+    // The plan points at its texts, which live as long as the program.
+    static std::vector<std::unique_ptr<std::string>> texts;
+    const SBarrierPlan barrier{rows, columns, [rows](int row, int column) {
+        char name[32];
+        std::snprintf(name, sizeof name, "LC%.2d%.2d", rows - row, column + 1);
+        return std::string(name);
+    }, false};
+    texts.push_back(std::make_unique<std::string>("frontal into a load-cell barrier of " + std::to_string(rows) +
+                                                  " x " + std::to_string(columns) + " cells"));
+    static std::vector<std::unique_ptr<std::vector<SChannelPlan>>> cells;
+    cells.push_back(std::make_unique<std::vector<SChannelPlan>>(BarrierChannels(barrier)));
+    SVehiclePlan plan = Plan(101);
+    plan.number = number;
+    plan.seats.clear();
+    plan.description = texts.back()->c_str();
+    plan.performer = performer;
+    plan.performerd = performer;
+    plan.barrierChannels = *cells.back();
+    plan.title = "FRONTAL INTO A LOAD-CELL BARRIER";
+    plan.barrierShape = "LCB";
+    plan.barrierShaped = "LOAD CELL BARRIER";
+    return Build(plan, 0);
 }
 
 SSampleTest FrontalVehicleTest(int number, int channelCount)

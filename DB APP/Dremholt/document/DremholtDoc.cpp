@@ -7,6 +7,7 @@
 #include "platform/base/Profile.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
@@ -16,6 +17,7 @@
 #include "yq/model/veh/Test.h"
 #include "yq/model/veh/Vehicle.h"
 #include "yq/signal/NSignal.h"
+#include "yqres/selection/DataSelection.h"
 #include "yqres/specification/Specification.h"
 #include "yqres/uds/UDSDialog.h"
 
@@ -33,7 +35,8 @@ constexpr int kVehicleDatabase = 256;
 
 } // namespace
 
-CDremholtDoc::CDremholtDoc() : m_testInfo(std::make_shared<CTestInfo>())
+CDremholtDoc::CDremholtDoc()
+    : m_dataSelection(std::make_unique<yqres::CDataSelection>()), m_testInfo(std::make_shared<CTestInfo>())
 {
     if (CWinApp* app = AfxGetApp()) {
         const platform::CProfile& profile = app->GetProfile();
@@ -41,6 +44,7 @@ CDremholtDoc::CDremholtDoc() : m_testInfo(std::make_shared<CTestInfo>())
         m_backgroundStyle = profile.GetProfileInt("Settings", "BackgroundStyle", 0);
         m_skipQdData = profile.GetProfileInt("Settings", "SkipQdData", 0) != 0;
     }
+    AddCommand(ID_FILE_OPEN, &CDremholtDoc::OnOpenTest);
     AddCommand(ID_OPTIONS, &CDremholtDoc::OnOptions);
     AddCommand(ID_COPY_DATA, &CDremholtDoc::OnCopyData);
     AddUpdateCommandUI(ID_COPY_DATA, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(m_plot && m_plot->CanCopyData() == 1); });
@@ -55,6 +59,15 @@ void CDremholtDoc::SetStatus(const std::string& text) const
 {
     if (auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()))
         frame->SetMessageText(text);
+}
+
+void CDremholtDoc::OnOpenTest()
+{
+    m_dataSelection->SetTestTypes(kVehicleDatabase);
+    if (m_dataSelection->DoModal() == IDCANCEL)
+        return;
+    OpenSelectedTest({m_dataSelection->GetDataAgent(), m_dataSelection->GetDatabase(),
+                      m_dataSelection->GetVehicleTest()});
 }
 
 void CDremholtDoc::OpenSelectedTest(const SSelectedTest& selected)

@@ -16,6 +16,10 @@ class CDataAgent;
 class CVehicleTest;
 } // namespace yq
 
+namespace yqres {
+class CDataSelection;
+} // namespace yqres
+
 namespace dremholt {
 
 // What the test selection returns on OK: the agent that loaded the test,
@@ -38,6 +42,13 @@ public:
     // "Settings" (never written back).
     CDremholtDoc();
     ~CDremholtDoc() override;
+
+    // File Open (57601): the test selection restricted to vehicle tests;
+    // cancel changes nothing, OK opens the test it loaded.
+    void OnOpenTest();
+    // The selection the document keeps between Opens (agent, database, choices).
+    yqres::CDataSelection& GetDataSelection() { return *m_dataSelection; }
+    const yqres::CDataSelection& GetDataSelection() const { return *m_dataSelection; }
 
     // Opens the test the selection returned: a new test information (the
     // truncation options carried over), the channels sorted and read, the
@@ -83,6 +94,7 @@ public:
 private:
     void SetStatus(const std::string& text) const;
 
+    std::unique_ptr<yqres::CDataSelection> m_dataSelection;
     int m_lineStyle{3};
     int m_backgroundStyle{0};
     bool m_skipQdData{false};

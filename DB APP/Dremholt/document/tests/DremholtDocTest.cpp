@@ -4,17 +4,26 @@
 #include "DB APP/Dremholt/dialogs/Resource.h"
 #include "platform/base/Profile.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/FileIO.h"
+#include "platform/net/Connection.h"
+#include "platform/net/testserver/TestServer.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/Wnd.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
+#include "yq/agents/DataAgentWeb.h"
+#include "yq/agents/tests/Compress.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/veh/Instrumentation.h"
 #include "yq/model/veh/Vehicle.h"
 #include "yq/signal/NSignal.h"
+#include "yqres/selection/DataSelection.h"
+#include "yqres/selection/Resource.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -64,6 +73,14 @@ protected:
             }
         ADD_FAILURE() << number;
         return {};
+    }
+
+    static const yq::tools::SSampleTest& Sample(int number)
+    {
+        for (const auto& t : *s_tests)
+            if (t.testNumber == number)
+                return t;
+        throw std::out_of_range(std::to_string(number));
     }
 
     // The next modal run: its caption and text kept, then OK.
@@ -253,6 +270,82 @@ TEST_F(DremholtDocTest, OptionsEnableTheirTimesInAChainAndTruncateCopiesOfTheSer
     EXPECT_LE(next.m_loadCells.front()->m_signal->GetXMax(), 0.05 + 1e-9);
     // Nothing is written back to the profile.
     EXPECT_FALSE(test::Application().GetProfile().HasProfileValue("Settings", "LineStyle"));
+}
+
+TEST_F(DremholtDocTest, FileOpenOffersVehicleTestsAndOpensTheTestTheSelectionLoaded)
+{
+    test::Application().GetProfile().WriteProfileString("Settings", "Selection", "SS_FILE");
+    CDremholtDoc doc;
+    // Cancelled at the source selection: nothing opened, nothing told.
+    if (!platform::net::IsConnected())
+        m_driver.Push([](CModalRun& run) { run.Press(IDOK); }); // no connection to the web service
+    m_driver.Push([](CModalRun& run) { run.Press(IDCANCEL); });
+    ASSERT_TRUE(doc.OnCmdMsg(ID_FILE_OPEN, CmdMsg::Command));
+    EXPECT_EQ(doc.GetDataSelection().GetTestTypes(), 256);
+    EXPECT_EQ(doc.GetVehicleTest(), nullptr);
+    EXPECT_THAT(doc.GetCatalogue(), IsEmpty());
+
+    // The sample folder of test 402 as local files.
+    if (!platform::net::IsConnected())
+        m_driver.Push([](CModalRun& run) { run.Press(IDOK); });
+    const std::string folder = Sample(402).evdataFolder.string();
+    m_driver.Push([folder](CModalRun& run) {
+        CDialog* source = run.GetDialog();
+        ASSERT_NE(source, nullptr);
+        ASSERT_EQ(source->GetTemplate().id, yqres::IDD_SOURCE_SELECTION);
+        source->GetDlgItemAs<CButton>(yqres::IDC_FILE_SOURCE)->Click();
+        source->SetDlgItemText(yqres::IDC_FOLDER, folder);
+        run.Press(IDOK);
+    });
+    ASSERT_TRUE(doc.OnCmdMsg(ID_FILE_OPEN, CmdMsg::Command));
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    ASSERT_NE(doc.GetVehicleTest(), nullptr);
+    EXPECT_EQ(doc.GetVehicleTest()->GetTestNumber(), 402);
+    EXPECT_EQ(doc.GetDataAgent(), doc.GetDataSelection().GetDataAgent());
+    EXPECT_EQ(doc.GetTestInfo()->m_loadCells.size(), 32u);
+    EXPECT_FALSE(doc.GetCatalogue().empty());
+}
+
+TEST_F(DremholtDocTest, ATestOfTheWebServiceOpensAsTheSameTestFromFiles)
+{
+    // A stand-in web service that answers test 401's information and channels from its files.
+    const yq::tools::SSampleTest& sample = Sample(401);
+    const std::string transfer = "/database/QWT/transfer.aspx?";
+    auto database = std::make_shared<yq::CDatabase>();
+    database->SetByCode(yq::CDatabase::kVehicle);
+    platform::net::CTestServer server;
+    server.SetAnswer(transfer + "TSTNO=401&CURNO=1&DATABASE=" + database->GetSchema() + "&FORMAT=EXT",
+                     platform::net::CTestAnswer().Body(
+                         yq::test::Compress(platform::ReadFileText(sample.evdataFolder / sample.extensionFile))));
+    for (const auto& channel : sample.channels) {
+        const auto bytes = platform::ReadFileBytes(sample.udsFolder / channel.udsFile);
+        server.SetAnswer(transfer + "DATABASE=" + database->GetName() + "&TSTNO=401&CURNO=" + std::to_string(channel.curveNumber) +
+                             "&FORMAT=UDS_SINGLE",
+                         platform::net::CTestAnswer()
+                             .ContentType("APPLICATION/X-VND.ZORVA.UDS1992")
+                             .Body(std::string(bytes.begin(), bytes.end())));
+    }
+    yq::CWebSettings settings;
+    settings.m_baseAddress = server.GetBaseAddress();
+    settings.m_http.m_caFile = server.GetAuthorityFile();
+    auto web = std::make_shared<yq::CDataAgentWeb>(std::move(settings));
+    platform::test::STempDir work;
+    web->SetWorkFilePath((work.path / "vostrane_temp").string());
+    web->Connect();
+    ASSERT_TRUE(web->SetTestNumber(401));
+    ASSERT_TRUE(web->LoadDatabaseTest(yq::CDatabase::kVehicle)) << web->GetErrorText();
+
+    CDremholtDoc fromWeb;
+    fromWeb.OpenSelectedTest({web, database, web->GetVehicleTest()});
+    CDremholtDoc fromFiles;
+    fromFiles.OpenSelectedTest(Select(401));
+    const auto& a = *fromWeb.GetTestInfo();
+    const auto& b = *fromFiles.GetTestInfo();
+    ASSERT_EQ(a.m_loadCells.size(), 36u);
+    EXPECT_EQ(a.m_loadCells.size(), b.m_loadCells.size());
+    EXPECT_EQ(a.m_accelerometers.size(), b.m_accelerometers.size());
+    EXPECT_EQ(fromWeb.GetCatalogue().size(), fromFiles.GetCatalogue().size());
+    EXPECT_EQ(a.m_barrier->GetTotalForce()->GetYData(), b.m_barrier->GetTotalForce()->GetYData());
 }
 
 } // namespace
