@@ -320,4 +320,24 @@ TEST(SampleArchiveWriterTest, LoadCellBarrierTests)
     }
 }
 
+TEST(SampleArchiveWriterTest, ABarrierTestOfAGivenGrid)
+{
+    platform::test::STempDir dir;
+    const SSampleTest test = yq::tools::WriteGridBarrierTest(dir.path, 901, 11, 12, "MIR");
+    const auto& records = static_cast<const yq::CVehicleTest&>(*test.records);
+    EXPECT_EQ(records.GetTest()->GetTSTPRF(), "MIR");
+    std::vector<std::string> cells;
+    for (const auto& record : records.GetInstrumentationList())
+        if (record->GetSENTYP() == "LC" && record->GetYUNITS() == "NWT")
+            cells.push_back(record->GetSENATT());
+    ASSERT_EQ(cells.size(), 132u);
+    // Row 0 of the plan is the top row, the eleventh counted from the ground.
+    EXPECT_EQ(cells.front(), "LC1101");
+    EXPECT_EQ(cells.back(), "LC0112");
+    EXPECT_EQ(std::distance(fs::directory_iterator(test.udsFolder), fs::directory_iterator()),
+              static_cast<long>(test.channels.size()));
+    EXPECT_THROW(yq::tools::WriteGridBarrierTest(dir.path, 902, 0, 4, "TRC"), std::invalid_argument);
+    EXPECT_THROW(yq::tools::WriteGridBarrierTest(dir.path, 902, 4, 100, "TRC"), std::invalid_argument);
+}
+
 } // namespace

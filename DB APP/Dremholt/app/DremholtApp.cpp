@@ -1,0 +1,78 @@
+// Dremholt's start-up and about box.
+#include "DB APP/Dremholt/app/DremholtApp.h"
+
+#include "DB APP/Dremholt/app/DremholtResources.h"
+#include "DB APP/Dremholt/app/DremholtView.h"
+#include "DB APP/Dremholt/app/MainFrm.h"
+#include "DB APP/Dremholt/app/Resource.h"
+#include "DB APP/Dremholt/dialogs/BarrierDialogs.h"
+#include "DB APP/Dremholt/document/DremholtDoc.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+#include "yqres/common/VersionStrings.h"
+
+#include <memory>
+
+namespace dremholt {
+
+using namespace platform::ui;
+
+const CModuleVersion* DremholtModule()
+{
+    static const CModuleVersion module = [] {
+        CModuleVersion version;
+        const unsigned parts[4] = {3, 2, 0, 14};
+        for (int i = 0; i < 4; ++i)
+            version.fileVersion[i] = version.productVersion[i] = parts[i];
+        const std::string block = "040904b0\\";
+        version.strings[block + "ProductName"] = "Dremholt";
+        version.strings[block + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
+        version.strings[block + "FileVersion"] = "3.2.0.14";
+        version.strings[block + "ProductVersion"] = "3.2.0.14";
+        version.strings[block + "InternalName"] = "Dremholt.exe";
+        version.strings[block + "OriginalFilename"] = "Dremholt.exe";
+        return version;
+    }();
+    return &module;
+}
+
+CDremholtApp::CDremholtApp(int& argc, char** argv) : CWinApp("Dremholt", argc, argv)
+{
+    AddCommand(ID_APP_ABOUT, &CDremholtApp::OnAppAbout);
+    AddCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+}
+
+bool CDremholtApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    AddDremholtResources();
+    RegisterBarrierLayoutEditor();
+    SetRegistryKey("ZORVA Vazuderizuzuroz");
+    LoadStdProfileSettings(0);
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CDremholtDoc>(),
+                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CDremholtView>()));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+        return false;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
+    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    return true;
+}
+
+void CDremholtApp::OnAppAbout()
+{
+    CYQAboutDlg about;
+    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
+    about.SetAppTitle(title);
+    about.SetCaption("About: " + title);
+    about.SetVersion(DremholtModule());
+    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
+    about.DoModal();
+}
+
+} // namespace dremholt

@@ -1,0 +1,372 @@
+// The Dremholt program in the test's process, driven as a user drives it: the start, File Open of a sample
+// barrier test through the test selection, each force plot chosen in the plot list and drawn as a line chart
+// (a picture of the main window each), the bars a plot asks for, and the chart commands.
+#include "DB APP/Dremholt/app/DremholtApp.h"
+#include "DB APP/Dremholt/app/DremholtView.h"
+#include "DB APP/Dremholt/app/MainFrm.h"
+#include "DB APP/Dremholt/app/Resource.h"
+#include "DB APP/Dremholt/dialogs/Resource.h"
+#include "DB APP/Dremholt/document/DremholtDoc.h"
+#include "DB APP/Dremholt/document/Resource.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/chart/Chart.h"
+#include "platform/chart/ChartApi.h"
+#include "platform/chart/ChartModel.h"
+#include "platform/net/Connection.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "yq/signal/NSignal.h"
+#include "yqres/selection/Resource.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMainWindow>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+namespace chart = platform::chart;
+using namespace dremholt;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+platform::test::STempDir& Home()
+{
+    static auto* home = new platform::test::STempDir("dremholt-home");
+    return *home;
+}
+
+void ClickCell(ui::CListCtrl& list, int item, int subItem)
+{
+    ui::CRect cell;
+    ASSERT_TRUE(list.GetSubItemRect(item, subItem, ui::LVIR_BOUNDS, &cell));
+    auto* view = static_cast<QTreeView*>(list.GetWidget());
+    const QPoint point = view->viewport()->mapFrom(view, QPoint(cell.CenterPoint().x, cell.CenterPoint().y));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// A message box answered with OK, a dialog with Cancel.
+void CancelRun(ui::CModalRun& run)
+{
+    run.Press(run.GetDialog() != nullptr ? ui::IDCANCEL : ui::IDOK);
+}
+
+// The program as it starts: its profile in a home of its own, local files as
+// the source, the test selection of the posted File Open cancelled.
+CDremholtApp& App()
+{
+    static CDremholtApp* app = [] {
+        ::setenv("XDG_CONFIG_HOME", (Home().path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (Home().path / "etc").c_str(), 1);
+        static int argc = 1;
+        static char name[] = "Dremholt";
+        static char* argv[] = {name, nullptr};
+        auto* created = new CDremholtApp(argc, argv);
+        created->GetProfile().WriteProfileString("Settings", "Selection", "SS_FILE");
+        ui::CModalDriver driver;
+        int asked = 0;
+        const auto cancel = [&](ui::CModalRun& run) {
+            asked += run.GetDialog() != nullptr ? 1 : 0;
+            CancelRun(run);
+        };
+        driver.Push(cancel);
+        driver.Push(cancel);
+        EXPECT_TRUE(created->InitInstance());
+        for (int i = 0; i < 200 && asked == 0; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(asked, 1) << "the program opens with the test selection";
+        return created;
+    }();
+    return *app;
+}
+
+class DremholtProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        App();
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteBarrierTests(Home().path / "archive"));
+    }
+
+    void SetUp() override
+    {
+        m_frame = dynamic_cast<CMainFrame*>(App().m_pMainWnd);
+        ASSERT_NE(m_frame, nullptr);
+        m_view = dynamic_cast<CDremholtView*>(m_frame->GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_doc = m_view->GetDocument();
+        ASSERT_NE(m_doc, nullptr);
+    }
+    void TearDown() override { EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty()); }
+
+    // File Open with the sample test's folder as local files; the posted messages run.
+    void Open(int number)
+    {
+        fs::path folder;
+        for (const auto& test : *s_tests)
+            if (test.testNumber == number)
+                folder = test.evdataFolder;
+        if (!platform::net::IsConnected())
+            m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); }); // no connection to the web service
+        m_driver.Push([folder](ui::CModalRun& run) {
+            ui::CDialog* source = run.GetDialog();
+            ASSERT_NE(source, nullptr);
+            ASSERT_EQ(source->GetTemplate().id, yqres::IDD_SOURCE_SELECTION);
+            source->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
+            source->SetDlgItemText(yqres::IDC_FOLDER, folder.string());
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_OPEN));
+        ProcessEventsFor(150);
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    }
+
+    QComboBox* PlotList() const
+    {
+        return qobject_cast<QComboBox*>(m_frame->GetDialogBar(0).GetDlgItem(IDC_PLOT_TYPE)->GetWidget());
+    }
+    // Chooses the entry of the plot list as the user does; the posted messages run.
+    void Choose(int kind)
+    {
+        QComboBox* box = PlotList();
+        const int index = box->findData(kind);
+        ASSERT_GE(index, 0) << kind;
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+        ProcessEventsFor(100);
+    }
+
+    const chart::ChartModel& Model() const
+    {
+        const chart::CChart* c = chart::ChartFromHandle(m_view->GetChart());
+        EXPECT_NE(c, nullptr);
+        return c->GetModel();
+    }
+
+    std::vector<bool> VisibleBands()
+    {
+        std::vector<bool> bands;
+        for (int i = 0; i < m_frame->GetReBar().GetBandCount(); ++i)
+            bands.push_back(m_frame->GetReBar().IsBandVisible(i));
+        return bands;
+    }
+
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    ui::CModalDriver m_driver;
+    CMainFrame* m_frame{nullptr};
+    CDremholtView* m_view{nullptr};
+    CDremholtDoc* m_doc{nullptr};
+};
+
+std::vector<yq::tools::SSampleTest>* DremholtProgramTest::s_tests = nullptr;
+
+TEST_F(DremholtProgramTest, StartsWithThePlotBarAloneAndTheAnimationTooltips)
+{
+    // Cancelled at the start: an empty frame titled "Dremholt" with bands 0 and 1.
+    EXPECT_EQ(m_frame->GetWindowText(), "Dremholt");
+    EXPECT_EQ(m_frame->GetReBar().GetBandCount(), 7);
+    if (m_doc->GetCatalogue().empty()) {
+        EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, false, false, false));
+        EXPECT_EQ(PlotList()->count(), 0);
+        EXPECT_EQ(m_view->GetChart(), 0u);
+    }
+    // The animation bar as a plot with animation shows it: the AVI button has no handler and stays disabled.
+    m_frame->SendMessage(WM_SHOW_BAND, kBandAnimation);
+    m_frame->OnIdleUpdateCmdUI();
+    EXPECT_FALSE(m_frame->GetCommandAction(ID_ANIMATION_AVI)->isEnabled());
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-animation-bar");
+
+    QToolBar* bar = m_frame->GetAnimationBar().GetHost();
+    const struct {
+        int command;
+        const char* text;
+    } tips[] = {{ID_ANIMATION_BEGIN, "<ct=0x0000FF>Go To Biginning</ct>"},
+                {ID_ANIMATION_RUN, "<ct=0x0000FF>Start/Stop Animation</ct>"},
+                {ID_ANIMATION_AVI, "<ct=0x0000FF>Save Animation As AVI File</ct>"}};
+    for (const auto& tip : tips) {
+        SCOPED_TRACE(tip.command);
+        QWidget* button = bar->widgetForAction(m_frame->GetCommandAction(tip.command));
+        ASSERT_NE(button, nullptr);
+        const QPoint middle = button->mapTo(m_frame->GetAnimationBar().GetWidget(), button->rect().center());
+        EXPECT_EQ(m_frame->GetToolTip().GetToolText(&m_frame->GetAnimationBar(), {middle.x(), middle.y()}),
+                  tip.text);
+    }
+    m_frame->SendMessage(WM_HIDE_BAND, kBandAnimation);
+}
+
+TEST_F(DremholtProgramTest, EachForcePlotOfTheBarrierTestIsALineChartWithItsBars)
+{
+    Open(401);
+    // The plot list is the catalogue, kinds as item data, the first plot chosen and drawn.
+    QComboBox* list = PlotList();
+    ASSERT_EQ(list->count(), static_cast<int>(m_doc->GetCatalogue().size()));
+    ASSERT_EQ(list->count(), 22);
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemText(i).toStdString(), m_doc->GetCatalogue()[static_cast<std::size_t>(i)].m_text);
+        EXPECT_EQ(list->itemData(i).toInt(), m_doc->GetCatalogue()[static_cast<std::size_t>(i)].m_kind);
+    }
+    EXPECT_EQ(list->currentData().toInt(), plotkind::kTotalForce);
+    ASSERT_EQ(m_view->GetChartKind(), kLineChart);
+    const chart::HCHART first = m_view->GetChart();
+    {
+        const chart::ChartModel& model = Model();
+        EXPECT_EQ(model.title, "Barrier Force");
+        EXPECT_EQ(model.subtitle, m_doc->GetPlot()->m_subtitle);
+        ASSERT_EQ(model.series.size(), 1u);
+        const auto& total = *m_doc->GetTestInfo()->m_barrier->GetTotalForce();
+        ASSERT_EQ(model.series[0].y.size(), total.GetYData().size());
+        EXPECT_DOUBLE_EQ(model.series[0].y[10], total.GetYData()[10]);
+        EXPECT_EQ(model.series[0].lineType, 6); // thick lines by default
+    }
+    EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, false, false, false));
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-total-force");
+
+    // Rows: four series, their legends; the chart is refilled, not made anew.
+    Choose(plotkind::kRowForce);
+    {
+        const chart::ChartModel& model = Model();
+        EXPECT_EQ(m_view->GetChart(), first);
+        ASSERT_EQ(model.series.size(), 4u);
+        std::vector<std::string> labels;
+        for (const auto& s : model.series)
+            labels.push_back(s.label);
+        EXPECT_THAT(labels, ElementsAreArray(m_doc->GetLegends()));
+        EXPECT_EQ(model.title, m_doc->GetPlot()->m_title);
+    }
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-row-force");
+    Choose(plotkind::kColForce);
+    EXPECT_EQ(Model().series.size(), 9u);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-column-force");
+
+    // A plot of chosen cells shows the load-cell bar and asks for the cells at once when none is chosen.
+    m_doc->GetTestInfo()->m_barrier->GetSelectedCells().clear();
+    m_driver.Push([](ui::CModalRun& run) {
+        ASSERT_NE(run.GetDialog(), nullptr);
+        EXPECT_EQ(run.GetDialog()->GetTemplate().id, IDD_SELECT_LOAD_CELLS);
+        auto* list = run.GetDialog()->GetDlgItemAs<ui::CListCtrl>(IDC_CELL_LIST);
+        for (const int column : {3, 4, 5})
+            ClickCell(*list, 2, column);
+        ui::test::SavePicture(run.GetWindow(), "dremholt-select-load-cells");
+        run.Press(ui::IDOK);
+    });
+    Choose(plotkind::kSelectForces);
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, true, false, false));
+    EXPECT_EQ(m_doc->GetTestInfo()->m_barrier->GetSelectedCells().size(), 3u);
+    EXPECT_EQ(m_doc->GetPlotSeries().size(), 3u);
+    EXPECT_EQ(Model().series.size(), 3u);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-selected-forces");
+
+    // "Select Loadcells" opens the choice again; Cancel leaves the plot.
+    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    m_frame->GetDialogBar(2).GetDlgItemAs<ui::CButton>(IDC_SELECT_LOAD_CELLS)->Click();
+    ProcessEventsFor(100);
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+
+    Choose(plotkind::kGroupForce);
+    EXPECT_FALSE(Model().series.empty());
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-group-force");
+
+    // Back to the total force: the load-cell bar goes.
+    Choose(plotkind::kTotalForce);
+    EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, false, false, false));
+}
+
+TEST_F(DremholtProgramTest, LineTypesFollowTheLineStyle)
+{
+    EXPECT_THAT(LineTypes(0, 12), ElementsAre(0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 0, 1));
+    EXPECT_THAT(LineTypes(1, 3), ElementsAre(0, 0, 0));
+    EXPECT_THAT(LineTypes(2, 2), ElementsAre(5, 5));
+    EXPECT_THAT(LineTypes(3, 2), ElementsAre(6, 6));
+    EXPECT_THAT(LineTypes(3, 0), IsEmpty());
+}
+
+TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
+{
+    Open(402);
+    ASSERT_TRUE(chart::IsChart(m_view->GetChart()));
+    m_frame->OnIdleUpdateCmdUI();
+    for (const int id : {ui::ID_EDIT_COPY, ID_SAVE_GRAPH, ID_CUSTOMIZE_GRAPH, ID_EDIT_BARRIER_LAYOUT,
+                         ID_UDS_SPECIFICATION_BUTTON, ID_TEST_SPECIFICATION_BUTTON}) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(m_frame->GetCommandAction(id)->isEnabled());
+    }
+
+    // Copy puts the chart's picture on the clipboard.
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(m_frame->ExecuteCommand(ui::ID_EDIT_COPY));
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+    // Print goes through the print window into a PDF file.
+    const fs::path pdf = Home().path / "chart.pdf";
+    m_driver.Push([pdf](ui::CModalRun& run) {
+        ASSERT_NE(run.GetDialog(), nullptr);
+        run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT));
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+
+    // Save Graph: a chosen file is written; no file chosen is a failure told.
+    std::optional<fs::path> answer = Home().path / "graph.png";
+    chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
+                                const std::string&) { return answer; },
+                            nullptr});
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
+    EXPECT_FALSE(QImage(QString::fromStdString(answer->string())).isNull());
+    answer.reset();
+    std::string told;
+    m_driver.Push([&](ui::CModalRun& run) {
+        told = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
+    EXPECT_EQ(told, "Failure to save the graph.");
+    chart::SetChartDialogs({});
+
+    // Edit Barrier Layout: the barrier's values shown, the edited ones kept as a user layout.
+    const auto& barrier = *m_doc->GetTestInfo()->m_barrier;
+    m_driver.Push([&](ui::CModalRun& run) {
+        ui::CDialog& d = *run.GetDialog();
+        EXPECT_EQ(d.GetTemplate().id, IDD_BARRIER_LAYOUT);
+        EXPECT_EQ(d.GetDlgItemText(IDC_ROWS), std::to_string(barrier.GetLayoutValues().rows));
+        ui::test::SavePicture(run.GetWindow(), "dremholt-edit-barrier-layout");
+        d.SetDlgItemText(IDC_ROWS, "5");
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_EDIT_BARRIER_LAYOUT));
+    EXPECT_EQ(barrier.GetLayoutValues().rows, 5);
+    EXPECT_EQ(barrier.GetLayoutKind(), 13);
+}
+
+} // namespace
