@@ -2,7 +2,10 @@
 #include "DB APP/Dremholt/plots/PlotCatalogue.h"
 
 #include "DB APP/Dremholt/model/TestInfo.h"
+#include "DB APP/Dremholt/plots/AhofPlots.h"
+#include "DB APP/Dremholt/plots/ForceDeflectionPlots.h"
 #include "DB APP/Dremholt/plots/ForcePlots.h"
+#include "DB APP/Dremholt/plots/KinematicPlots.h"
 
 namespace dremholt {
 
@@ -63,6 +66,26 @@ std::shared_ptr<CPlot> CreatePlot(int kind)
         return std::make_shared<CPlotRowForce>();
     case kColForce:
         return std::make_shared<CPlotColForce>();
+    case kAhof:
+        return std::make_shared<CPlotAhof>();
+    case kMomAhof:
+        return std::make_shared<CPlotMomAhof>();
+    case kAhofDisp:
+        return std::make_shared<CPlotAhofDisp>();
+    case kMomAhofDisp:
+        return std::make_shared<CPlotMomAhofDisp>();
+    case kAcceleration:
+        return std::make_shared<CPlotAcceleration>();
+    case kVelocity:
+        return std::make_shared<CPlotVelocity>();
+    case kDisplacement:
+        return std::make_shared<CPlotDisplacement>();
+    case kForceDeflection:
+        return std::make_shared<CPlotForceDeflection>();
+    case kEnergy:
+        return std::make_shared<CPlotEnergy>();
+    case kInitialStiffness:
+        return std::make_shared<CPlotInitialStiffness>();
     default:
         return nullptr;
     }

@@ -369,4 +369,49 @@ TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
     EXPECT_EQ(barrier.GetLayoutKind(), 13);
 }
 
+TEST_F(DremholtProgramTest, MotionStiffnessEnergyAndHeightPlotsOfTheBarrierTest)
+{
+    Open(401);
+    // Velocity: the accelerometer and time-span bars, the momentum curve first.
+    Choose(plotkind::kVelocity);
+    EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, true, false, false, true));
+    ASSERT_FALSE(Model().series.empty());
+    EXPECT_EQ(Model().series[0].label, "Momentum");
+    EXPECT_EQ(Model().title, "Velocity");
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-velocity");
+    Choose(plotkind::kAcceleration);
+    EXPECT_EQ(Model().series.size(), m_doc->GetTestInfo()->m_accelerometers.size());
+    Choose(plotkind::kDisplacement);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-displacement");
+
+    // Force against displacement: the sensor list fills, chooses its first entry and the plot follows it.
+    Choose(plotkind::kForceDeflection);
+    auto* sensors = qobject_cast<QComboBox*>(m_frame->GetDialogBar(3).GetDlgItem(IDC_DISPLACEMENT_SENSOR)->GetWidget());
+    ASSERT_GT(sensors->count(), 0);
+    EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, false, true, false));
+    const auto& first = *m_doc->GetTestInfo()->m_accelerometers.front()->m_record;
+    EXPECT_EQ(sensors->itemText(0).toStdString(), first.GetSENATT() + " - " + std::to_string(first.GetCURNO()));
+    EXPECT_EQ(m_doc->GetTestInfo()->m_displacementSensor, first.GetCURNO());
+    EXPECT_EQ(Model().series.size(), 1u);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-force-deflection");
+
+    // The initial stiffness with its fitted line as a marker segment.
+    Choose(plotkind::kInitialStiffness);
+    EXPECT_THAT(Model().title, testing::StartsWith("Initial Stiffness = "));
+    EXPECT_EQ(Model().segments.size(), 1u);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-initial-stiffness");
+    Choose(plotkind::kEnergy);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-energy");
+
+    // The heights of force of a barrier with Y-moment cells, the average as a line across the span.
+    Choose(plotkind::kMomAhof);
+    EXPECT_EQ(Model().series.size(), 2u);
+    EXPECT_EQ(Model().segments.size(), 1u);
+    EXPECT_THAT(Model().subtitle, testing::HasSubstr(", AHOF = "));
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-moment-ahof");
+    Choose(plotkind::kMomAhofDisp);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-moment-ahof-displacement");
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
 } // namespace

@@ -2,7 +2,10 @@
 #include "DB APP/Dremholt/plots/PlotCatalogue.h"
 
 #include "DB APP/Dremholt/model/TestInfo.h"
+#include "DB APP/Dremholt/plots/AhofPlots.h"
+#include "DB APP/Dremholt/plots/ForceDeflectionPlots.h"
 #include "DB APP/Dremholt/plots/ForcePlots.h"
+#include "DB APP/Dremholt/plots/KinematicPlots.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,8 +93,18 @@ TEST(PlotCatalogue, TheTextsOfTheList)
     EXPECT_EQ(catalogue[12].m_text, "Moment Average Height of Force");
 }
 
-TEST(PlotCatalogue, TheFactoryMakesTheForcePlotsAndNothingForOtherKinds)
+TEST(PlotCatalogue, TheFactoryMakesItsPlotsAndNothingForOtherKinds)
 {
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotAcceleration>(CreatePlot(22)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotVelocity>(CreatePlot(23)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotDisplacement>(CreatePlot(24)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotForceDeflection>(CreatePlot(25)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotEnergy>(CreatePlot(26)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotInitialStiffness>(CreatePlot(31)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotAhof>(CreatePlot(18)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotMomAhof>(CreatePlot(19)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotAhofDisp>(CreatePlot(20)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotMomAhofDisp>(CreatePlot(21)));
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotTotalForce>(CreatePlot(1)));
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotSelectForces>(CreatePlot(2)));
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotGroupForce>(CreatePlot(4)));
