@@ -187,4 +187,40 @@ TEST(AverageHeightOfForce, ByDisplacementTheTrapezoidAverageAndTheRisingStart)
     EXPECT_TRUE(series.empty());
 }
 
+TEST(AverageHeightOfForce, TheForceWeightsFollowTheHeightOntoTheSensorsSamples)
+{
+    // Cells every millisecond, the sensor every half millisecond at a steady 36 km/h (10 mm per ms).
+    auto info = Barrier({Cell(1, 0, std::vector<double>(20, 60000.0)), Cell(3, 4, std::vector<double>(20, 40000.0))});
+    auto sensor = std::make_shared<CAccelerometer>();
+    sensor->m_record = std::make_shared<yq::veh::CInstrumentation>();
+    sensor->m_record->SetCURNO(5);
+    sensor->m_signal = std::make_shared<yq::CNSignal>();
+    sensor->m_signal->SetDEL(0.0005);
+    sensor->m_signal->SetNFP(0);
+    sensor->m_signal->SetNLP(39);
+    std::vector<double> x;
+    for (int i = 0; i < 40; ++i)
+        x.push_back(i * 0.0005);
+    sensor->m_signal->SetXYData(x, std::vector<double>(40, 0.0));
+    sensor->m_signal->SetXUnits("SECONDS");
+    sensor->m_signal->SetYUnits("G'S");
+    sensor->m_signal->SetInitialVelocity(36.0f);
+    info->m_accelerometers = {sensor};
+    info->m_displacementSensor = 5;
+
+    CPlotAhofDisp plot;
+    PlotSeries series;
+    PlotNames names;
+    ASSERT_TRUE(plot.Compute(info, series, names)) << testing::PrintToString(info->m_messages);
+    EXPECT_THAT(names, ElementsAre("HOF(d)"));
+    EXPECT_NEAR(plot.m_ahofD, 470.535, 1e-6);
+    // From the third sample of the half-millisecond grid (1 ms, 10 mm) to the last common one (19 ms).
+    EXPECT_NEAR(plot.m_startDisplacement, 10.0, 1e-3);
+    EXPECT_NEAR(plot.m_endDisplacement, 190.0, 1e-3);
+    EXPECT_EQ(series[0]->GetXUnits(), "MILLIMETERS");
+    plot.m_subtitle.clear();
+    plot.SetTitles();
+    EXPECT_EQ(plot.m_subtitle, ", AHOF(d) = 470.5 mm (10.0 - 190.0 mm )");
+}
+
 } // namespace
