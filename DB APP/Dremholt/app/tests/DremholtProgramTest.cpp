@@ -51,18 +51,23 @@ using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
 
+// Runs the event loop for a while and then a number of passes more, so that
+// messages posted by handlers of posted messages also run on a busy machine.
 void ProcessEventsFor(int milliseconds)
 {
     QElapsedTimer timer;
     timer.start();
     while (timer.elapsed() < milliseconds)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
+    for (int pass = 0; pass < 20; ++pass)
+        QApplication::processEvents(QEventLoop::AllEvents);
 }
 
+// Removed when the test program ends; the application that keeps its profile there is never torn down.
 platform::test::STempDir& Home()
 {
-    static auto* home = new platform::test::STempDir("dremholt-home");
-    return *home;
+    static platform::test::STempDir home("dremholt-home");
+    return home;
 }
 
 void ClickCell(ui::CListCtrl& list, int item, int subItem)
