@@ -304,6 +304,14 @@ TEST_F(DremholtProgramTest, EachForcePlotOfTheBarrierTestIsALineChartWithItsBars
     // Back to the total force: the load-cell bar goes.
     Choose(plotkind::kTotalForce);
     EXPECT_THAT(VisibleBands(), ElementsAre(true, true, false, false, false, false, false));
+
+    // Individual forces with no cell chosen compute nothing: the chart keeps the total force.
+    m_doc->GetTestInfo()->m_barrier->GetSelectedCells().clear();
+    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    Choose(plotkind::kSelectForces);
+    EXPECT_EQ(m_view->GetChart(), first);
+    ASSERT_EQ(Model().series.size(), 1u);
+    EXPECT_EQ(Model().series[0].label, "Total Force");
 }
 
 TEST_F(DremholtProgramTest, LineTypesFollowTheLineStyle)
