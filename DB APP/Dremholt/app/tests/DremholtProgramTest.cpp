@@ -14,6 +14,7 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/net/Connection.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/DocTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/FrameworkIds.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/signal/NSignal.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 
 #include <QAction>
@@ -425,6 +427,33 @@ TEST_F(DremholtProgramTest, MotionStiffnessEnergyAndHeightPlotsOfTheBarrierTest)
     Choose(plotkind::kMomAhofDisp);
     ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-moment-ahof-displacement");
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
+TEST_F(DremholtProgramTest, UsageIsTrackedWhenAFrameClosesOnADataEntryWorkstation)
+{
+    // Frames of a template of their own, in a working folder with and without the marker.
+    const fs::path before = fs::current_path();
+    fs::create_directories(Home().path / "work");
+    fs::current_path(Home().path / "work");
+    const auto closeNewFrame = [] {
+        ui::CSingleDocTemplate other(IDR_MAINFRAME, ui::RuntimeClass<CDremholtDoc>(), ui::RuntimeClass<CMainFrame>(),
+                                     ui::RuntimeClass<CDremholtView>());
+        ui::CDocument* document = other.OpenDocumentFile({});
+        EXPECT_NE(document, nullptr);
+        auto* frame = document != nullptr ? dynamic_cast<CMainFrame*>(document->GetFrames().front()) : nullptr;
+        EXPECT_NE(frame, nullptr);
+        if (frame == nullptr)
+            return false;
+        frame->SendMessage(ui::WM_CLOSE);
+        return frame->WasUsageTracked();
+    };
+    EXPECT_TRUE(yqres::IsDataEntryMarkerMissing());
+    EXPECT_FALSE(closeNewFrame());
+    std::ofstream(Home().path / "work" / yqres::kDataEntryMarker) << "";
+    EXPECT_TRUE(closeNewFrame());
+    fs::remove(Home().path / "work" / yqres::kDataEntryMarker);
+    ProcessEventsFor(50);
+    fs::current_path(before);
 }
 
 } // namespace
