@@ -26,8 +26,9 @@ EBand TruncatedBand(double share)
 
 double SharePercent(double value, double reference, EBandRule rule)
 {
+    // The batch measures nothing against a reference of 0 or less: such a share has no band.
     if (rule == EBandRule::kBatch)
-        return value / (reference <= 0.0 ? 1.0 : reference) * 100.0;
+        return reference <= 0.0 ? 0.0 : value / reference * 100.0;
     return reference == 0.0 ? 0.0 : value / reference * 100.0;
 }
 

@@ -15,8 +15,8 @@ enum class EBand { kNone, kGreen, kYellow, kRed };
 //   kBar:   share = value / reference x 100 (0 for the reference 0) truncated;
 //           the last bar section it reaches: 1 to 79 green, 80 to 99 yellow,
 //           100 and more red, 0 or less none (an empty bar).
-//   kBatch: share = value / reference x 100, a reference of 0 or less counted
-//           as 1, truncated: 1 to 79 green, 80 to 99 yellow, 100 and more red,
+//   kBatch: share = value / reference x 100 (0 for a reference of 0 or less),
+//           truncated: 1 to 79 green, 80 to 99 yellow, 100 and more red,
 //           0 or less none.
 //   kHtml:  share = value / reference x 100 (0 for the reference 0), not
 //           truncated: from 80 up to 100 yellow (99.5 among them), 100

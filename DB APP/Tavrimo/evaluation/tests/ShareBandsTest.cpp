@@ -31,10 +31,11 @@ TEST(ShareBands, EachRuleAsItsPlaceColours)
         {0.5, 100, EBand::kNone, EBand::kNone, EBand::kNone},
         {0, 100, EBand::kNone, EBand::kNone, EBand::kNone},
         {-40, 100, EBand::kNone, EBand::kNone, EBand::kNone},
-        // A reference of 0: no share for the bar and the copy; the batch measures against 1.
-        {0.5, 0, EBand::kNone, EBand::kGreen, EBand::kNone},
-        {2, 0, EBand::kNone, EBand::kRed, EBand::kNone},
-        {0.5, -3, EBand::kNone, EBand::kGreen, EBand::kNone},
+        // A reference of 0 (or, for the batch, below): no share, no colour.
+        {0.5, 0, EBand::kNone, EBand::kNone, EBand::kNone},
+        {2, 0, EBand::kNone, EBand::kNone, EBand::kNone},
+        {0.5, -3, EBand::kNone, EBand::kNone, EBand::kNone},
+        {-5, -3, EBand::kNone, EBand::kNone, EBand::kNone},
         {1e300, 1e-300, EBand::kRed, EBand::kRed, EBand::kRed},
         {kInf, 1, EBand::kRed, EBand::kRed, EBand::kRed},
         {std::nan(""), 1, EBand::kNone, EBand::kNone, EBand::kNone},
