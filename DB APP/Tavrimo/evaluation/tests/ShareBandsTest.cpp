@@ -35,7 +35,7 @@ TEST(ShareBands, EachRuleAsItsPlaceColours)
         {0.5, 0, EBand::kNone, EBand::kNone, EBand::kNone},
         {2, 0, EBand::kNone, EBand::kNone, EBand::kNone},
         {0.5, -3, EBand::kNone, EBand::kNone, EBand::kNone},
-        {-5, -3, EBand::kNone, EBand::kNone, EBand::kNone},
+        {-5, -3, EBand::kRed, EBand::kNone, EBand::kRed},
         {1e300, 1e-300, EBand::kRed, EBand::kRed, EBand::kRed},
         {kInf, 1, EBand::kRed, EBand::kRed, EBand::kRed},
         {std::nan(""), 1, EBand::kNone, EBand::kNone, EBand::kNone},
