@@ -44,6 +44,10 @@ CMainFrame::CMainFrame()
     AddMessage(WM_FILL_PICKERS, &CMainFrame::OnFillPickers);
     AddNotification(Notification::DropDown, IDC_OCCUPANT_COMBO, &CMainFrame::OnOccupantDropDown);
     AddNotification(Notification::Clicked, IDC_PROCESS, &CMainFrame::OnProcess);
+    AddUpdateCommandUI(IDC_PROCESS, [this](CCmdUI* cmd) {
+        const CTavrimoDoc* doc = Document();
+        cmd->Enable(doc != nullptr && !doc->IsBatchRunning());
+    });
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -172,7 +176,7 @@ void CMainFrame::OnProcess()
     auto* view = dynamic_cast<CTavrimoView*>(GetActiveView());
     auto* vehicles = m_dialogBar.GetDlgItemAs<CComboBox>(IDC_VEHICLE_COMBO);
     auto* locations = m_dialogBar.GetDlgItemAs<CComboBox>(IDC_OCCUPANT_COMBO);
-    if (doc == nullptr || view == nullptr || vehicles == nullptr || locations == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning() || view == nullptr || vehicles == nullptr || locations == nullptr)
         return;
     const int vehicle = vehicles->GetCurSel();
     if (vehicle < 0)

@@ -64,10 +64,29 @@ inline constexpr int ID_DETAILS_CLEAR_COPY = 1000;
 inline constexpr int ID_DETAILS_COPY_BOTH = 1001;
 inline constexpr int ID_DETAILS_COPY_VALUES = 1002;
 
+// "Batch Processing Results:" with its grid, and the progress of a batch.
+inline constexpr int IDD_BATCH_RESULTS = 144;
+inline constexpr int IDD_BATCH_PROCESS = 145;
+inline constexpr int IDC_BATCH_RESULTS_GRID = 1026;
+inline constexpr int IDC_BATCH_PROGRESS = 1029;
+inline constexpr int IDC_BATCH_PROGRESS_TEXT = 1030;
+
+// The batch results grid's popup menu.
+inline constexpr int ID_BATCH_CLEAR_SELECTION = 1000;
+inline constexpr int ID_BATCH_TAB_COPY_ROW = 1001;
+inline constexpr int ID_BATCH_TAB_COPY_ALL = 1002;
+inline constexpr int ID_BATCH_TAB_COPY_ALL_HEADINGS = 1003;
+inline constexpr int ID_BATCH_SEPARATOR = 1004;
+inline constexpr int ID_BATCH_HTML_COPY_ROW = 1005;
+inline constexpr int ID_BATCH_HTML_COPY_ALL = 1006;
+inline constexpr int ID_BATCH_HTML_COPY_ALL_HEADINGS = 1007;
+
 // Posted by the view to the main frame after a test was opened: fill or hide the pickers.
 inline constexpr platform::ui::UINT WM_FILL_PICKERS = platform::ui::WM_APP;
 // Sent by the values grid to the view: start the program of criterion wParam (1-based).
 inline constexpr platform::ui::UINT WM_LAUNCH_CRITERION_PROGRAM = platform::ui::WM_APP + 1;
+// Posted by the batch results grid to its dialog: start the program of the result in column wParam, row lParam.
+inline constexpr platform::ui::UINT WM_LAUNCH_BATCH_CRITERION = platform::ui::WM_APP + 2;
 
 } // namespace tavrimo
 

@@ -2,6 +2,7 @@
 #include "DB APP/Tavrimo/ui/TavrimoDoc.h"
 
 #include "yq/model/Database.h"
+#include "yqres/selection/BatchSelection.h"
 #include "yqres/selection/DataSelection.h"
 #include "yqres/selection/ErrorDialog.h"
 #include "yqres/specification/Specification.h"
@@ -10,7 +11,9 @@
 namespace tavrimo {
 
 CTavrimoDoc::CTavrimoDoc()
-    : m_dataSelection(std::make_shared<yqres::CDataSelection>()), m_spawnPath(m_spawnPathDialog.GetSpawnPath())
+    : m_dataSelection(std::make_shared<yqres::CDataSelection>()),
+      m_batchSelection(std::make_shared<yqres::CBatchSelection>()),
+      m_spawnPath(m_spawnPathDialog.GetSpawnPath())
 {
 }
 

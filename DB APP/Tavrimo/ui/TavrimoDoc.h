@@ -10,8 +10,9 @@
 #include <string>
 
 namespace yqres {
+class CBatchSelection;
 class CDataSelection;
-}
+} // namespace yqres
 
 namespace tavrimo {
 
@@ -36,12 +37,20 @@ public:
     yqres::CDataSelection& GetDataSelection() { return *m_dataSelection; }
     const yqres::CDataSelection& GetDataSelection() const { return *m_dataSelection; }
 
+    // The batch selection; its source stays chosen from one batch to the next.
+    yqres::CBatchSelection& GetBatchSelection() { return *m_batchSelection; }
+    // While a batch runs, the commands that would change the document refuse.
+    bool IsBatchRunning() const { return m_batchRunning; }
+    void SetBatchRunning(bool running) { m_batchRunning = running; }
+
     yqres::CSpawnPath& GetSpawnPathDialog() { return m_spawnPathDialog; }
     const std::string& GetSpawnPath() const { return m_spawnPath; }
     void SetSpawnPath(const std::string& path) { m_spawnPath = path; }
 
 private:
     std::shared_ptr<yqres::CDataSelection> m_dataSelection;
+    std::shared_ptr<yqres::CBatchSelection> m_batchSelection;
+    bool m_batchRunning{false};
     yqres::CSpawnPath m_spawnPathDialog;
     std::string m_spawnPath;
 };

@@ -1,12 +1,14 @@
 // The Tavrimo view and the filling of its values grid.
 #include "DB APP/Tavrimo/ui/TavrimoView.h"
 
+#include "DB APP/Tavrimo/ui/BatchResults.h"
 #include "DB APP/Tavrimo/ui/InjuryDetails.h"
 #include "DB APP/Tavrimo/ui/OptionDialogs.h"
 #include "DB APP/Tavrimo/ui/Resource.h"
 #include "DB APP/Tavrimo/ui/TavrimoDoc.h"
 #include "DB APP/Tavrimo/ui/TavrimoHtml.h"
 
+#include "DB APP/Tavrimo/evaluation/BatchRun.h"
 #include "DB APP/Tavrimo/evaluation/LaunchCommand.h"
 #include "DB APP/Tavrimo/evaluation/NumberTexts.h"
 #include "criteria/auto/Belvantis.h"
@@ -29,7 +31,9 @@
 #include "yq/model/TestNumber.h"
 #include "yq/model/VehicleTest.h"
 #include "yqres/common/SignalDialogs.h"
+#include "yqres/selection/BatchSelection.h"
 #include "yqres/selection/DataSelection.h"
+#include "yqres/selection/ErrorDialog.h"
 #include "yq/model/bio/DummyOccupant.h"
 #include "yq/model/veh/Occupant.h"
 #include "yq/model/veh/Vehicle.h"
@@ -49,6 +53,20 @@ namespace {
 constexpr short kLeft = grid::UG_ALIGNVCENTER; // 32: left, centred vertically
 constexpr short kCentred = grid::UG_ALIGNCENTER | grid::UG_ALIGNVCENTER;                 // 36
 
+// The archive as the selection found it, its drive folders from the program's [Drives] settings.
+yq::CDirectory ArchiveDirectory(const std::shared_ptr<yq::CDirectory>& selected)
+{
+    yq::CDirectory archive;
+    if (selected) {
+        archive.SetMode(selected->GetMode());
+        archive.SetRoot(selected->GetRoot());
+        archive.SetDriveMap(selected->GetDriveMap());
+    }
+    if (ui::CWinApp* app = ui::AfxGetApp())
+        archive.SetDriveMap(platform::CDriveMap::FromProfile(app->GetProfile()));
+    return archive;
+}
+
 // The description when there is one, else the code.
 std::string DescriptionOr(const std::string& description, const std::string& code)
 {
@@ -60,17 +78,21 @@ std::string DescriptionOr(const std::string& description, const std::string& cod
 CTavrimoView::CTavrimoView()
 {
     const auto whenCriteria = [this](ui::CCmdUI* cmd) { cmd->Enable(HasCriteria()); };
-    const auto whenDocument = [this](ui::CCmdUI* cmd) { cmd->Enable(GetDocument() != nullptr); };
+    const auto whenIdle = [this](ui::CCmdUI* cmd) { cmd->Enable(IsIdle()); };
     AddCommand(ui::ID_FILE_OPEN, &CTavrimoView::OnFileOpen);
+    AddUpdateCommandUI(ui::ID_FILE_OPEN, whenIdle);
+    AddCommand(ID_BATCH_PROCESSING, &CTavrimoView::OnBatchProcessing);
+    AddUpdateCommandUI(ID_BATCH_PROCESSING, whenIdle);
     AddCommand(ID_COPY_VALUES_HTML, &CTavrimoView::OnCopyValuesHtml);
     AddUpdateCommandUI(ID_COPY_VALUES_HTML, whenCriteria);
     AddCommand(ID_COPY_DETAILS_HTML, &CTavrimoView::OnCopyDetailsHtml);
     AddUpdateCommandUI(ID_COPY_DETAILS_HTML, whenCriteria);
     AddCommand(ID_OPTIONS, &CTavrimoView::OnOptions);
+    AddUpdateCommandUI(ID_OPTIONS, whenIdle);
     AddCommand(ID_PATH_OPTION, &CTavrimoView::OnPathOption);
-    AddUpdateCommandUI(ID_PATH_OPTION, whenDocument);
+    AddUpdateCommandUI(ID_PATH_OPTION, whenIdle);
     AddCommand(ID_TRUNCATE_OPTIONS, &CTavrimoView::OnTruncateOptions);
-    AddUpdateCommandUI(ID_TRUNCATE_OPTIONS, whenDocument);
+    AddUpdateCommandUI(ID_TRUNCATE_OPTIONS, whenIdle);
     AddCommand(ID_INJURY_SELECTION, &CTavrimoView::OnInjurySelection);
     AddUpdateCommandUI(ID_INJURY_SELECTION, [](ui::CCmdUI* cmd) { cmd->Enable(false); });
     AddCommand(ID_INJURY_DETAILS, &CTavrimoView::OnInjuryDetails);
@@ -117,6 +139,12 @@ bool CTavrimoView::HasCriteria() const
     return doc != nullptr && !doc->GetCriteria().empty();
 }
 
+bool CTavrimoView::IsIdle() const
+{
+    const CTavrimoDoc* doc = GetDocument();
+    return doc != nullptr && !doc->IsBatchRunning();
+}
+
 bool CTavrimoView::IsCriterionRowCurrent() const
 {
     const long row = m_grid.GetCurrentRow();
@@ -128,7 +156,7 @@ bool CTavrimoView::IsCriterionRowCurrent() const
 void CTavrimoView::OnFileOpen()
 {
     CTavrimoDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning())
         return;
     yqres::CDataSelection& selection = doc->GetDataSelection();
     selection.SetTestTypes(yq::CDatabase::kVehicle + yq::CDatabase::kBiomechanics);
@@ -181,7 +209,7 @@ void CTavrimoView::OnFileOpen()
 void CTavrimoView::EvaluateTest()
 {
     CTavrimoDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning())
         return;
     {
         ui::CWaitCursor wait;
@@ -191,12 +219,75 @@ void CTavrimoView::EvaluateTest()
     RefreshGrid();
 }
 
+// ---- batch processing
+
+void CTavrimoView::OnBatchProcessing()
+{
+    CTavrimoDoc* doc = GetDocument();
+    if (doc == nullptr || doc->IsBatchRunning())
+        return;
+    yqres::CBatchSelection& selection = doc->GetBatchSelection();
+    selection.SetDatabaseMask(yq::CDatabase::kVehicle + yq::CDatabase::kBiomechanics);
+    if (selection.DoModal() == ui::IDCANCEL)
+        return;
+    ui::CWaitCursor wait;
+    const auto database = selection.GetDatabase();
+    const int testType = database ? database->GetDatabase() : 0;
+    const bool vehicle = testType == yq::CDatabase::kVehicle;
+    if (!vehicle && testType != yq::CDatabase::kBiomechanics)
+        return;
+    std::vector<SBatchEntry> entries;
+    for (const auto& selected : selection.GetSelectedTests())
+        entries.push_back({selected->GetTestNumber(), selected->GetVehicleNumber(), selected->GetOccupantLocation()});
+    if (entries.empty() || (vehicle ? selection.GetVehicleTests().empty() : selection.GetBioTests().empty()))
+        return;
+
+    // The run works on its own evaluation and the batch's agent: the document's
+    // occupant and the grid stay as the user last saw them.
+    CBatchRun run(*doc, selection.GetDataAgent(), ArchiveDirectory(selection.GetDirectory()));
+    {
+        struct SRunning {
+            CTavrimoDoc& doc;
+            explicit SRunning(CTavrimoDoc& d) : doc(d) { doc.SetBatchRunning(true); }
+            ~SRunning() { doc.SetBatchRunning(false); }
+        } running(*doc);
+        CBatchProcess progress;
+        progress.Create();
+        progress.Start(static_cast<int>(entries.size()), entries.front().testNumber);
+        CBatchProcess::PumpMessages(4);
+        run.SetProgress([&progress](const SBatchEntry& entry, int done, int total) {
+            progress.Advance(entry.testNumber, done, total);
+            CBatchProcess::PumpMessages(12);
+        });
+        if (vehicle)
+            run.RunVehicle(entries, selection.GetVehicleTests());
+        else
+            run.RunBio(entries, selection.GetBioTests());
+        progress.ShowWindow(ui::SW_HIDE);
+        progress.DestroyWindow();
+    }
+    if (!run.GetMessages().empty()) {
+        yqres::CErrorDialog errors;
+        errors.SetMessages(run.GetMessages());
+        errors.DoModal();
+    }
+    if (!run.GetResults().empty()) {
+        CBatchResults results;
+        results.SetDatabaseKind(testType);
+        results.SetCriterionNames(run.GetCriterionNames());
+        results.SetResults(run.GetResults());
+        results.SetSourceKind(selection.GetSourceKind());
+        results.SetSpawnPath(doc->GetSpawnPath());
+        results.DoModal();
+    }
+}
+
 // ---- options
 
 void CTavrimoView::OnOptions()
 {
     CTavrimoDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning())
         return;
     COptions options;
     options.m_includeQuestionable = doc->GetIncludeQuestionable();
@@ -210,7 +301,7 @@ void CTavrimoView::OnOptions()
 void CTavrimoView::OnTruncateOptions()
 {
     CTavrimoDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning())
         return;
     yqres::CTruncateDlg dialog;
     dialog.SetMaxTime(doc->GetTruncateMaxTime(), doc->IsTruncateMaxOn());
@@ -224,7 +315,7 @@ void CTavrimoView::OnTruncateOptions()
 void CTavrimoView::OnPathOption()
 {
     CTavrimoDoc* doc = GetDocument();
-    if (doc == nullptr)
+    if (doc == nullptr || doc->IsBatchRunning())
         return;
     if (doc->GetSpawnPathDialog().DoModal() != ui::IDCANCEL)
         doc->SetSpawnPath(doc->GetSpawnPathDialog().GetSpawnPath());
@@ -287,15 +378,7 @@ ui::LRESULT CTavrimoView::OnLaunchCriterionProgram(ui::WPARAM k, ui::LPARAM)
     }
     SLaunchCommand command;
     try {
-        // The archive drive the selection found, its folder from the program's [Drives] settings.
-        yq::CDirectory archive;
-        if (const auto selected = doc->GetDataSelection().GetDirectory()) {
-            archive.SetMode(selected->GetMode());
-            archive.SetRoot(selected->GetRoot());
-            archive.SetDriveMap(selected->GetDriveMap());
-        }
-        if (ui::CWinApp* app = ui::AfxGetApp())
-            archive.SetDriveMap(platform::CDriveMap::FromProfile(app->GetProfile()));
+        const yq::CDirectory archive = ArchiveDirectory(doc->GetDataSelection().GetDirectory());
         command = BuildLaunchCommand(criterion, archive, doc->GetTestType(), doc->GetTestNumber());
     } catch (const std::exception& error) {
         ui::AfxMessageBox("Cannot start the program of " + criterion.GetCriterionName() + ": " + error.what(),

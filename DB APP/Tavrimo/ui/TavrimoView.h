@@ -34,6 +34,11 @@ public:
     // occupant, the main frame told (WM_FILL_PICKERS), the evaluation.
     // Cancelling the selection changes nothing.
     void OnFileOpen();
+    // Batch Processing: the occupants ticked in the batch selection evaluated
+    // in turn on the batch's own state under a progress dialog, then the
+    // messages and the results dialog (each only when not empty). The
+    // document's evaluation and the grid stay as they were.
+    void OnBatchProcessing();
     // Evaluates the document's occupant, shows its messages and refills the grid.
     void EvaluateTest();
 
@@ -76,6 +81,7 @@ protected:
 
 private:
     bool HasCriteria() const;
+    bool IsIdle() const;
     bool IsCriterionRowCurrent() const;
     void CopyHtml(const std::string& table);
     long AppendRow(int height, const char* marker);
