@@ -3,12 +3,15 @@
 // copied, printed, a criterion's program started with an argument list, and the about box.
 #include "DB APP/Tavrimo/app/MainFrm.h"
 #include "DB APP/Tavrimo/app/TavrimoApp.h"
+#include "DB APP/Tavrimo/evaluation/NumberTexts.h"
+#include "DB APP/Tavrimo/ui/BatchResults.h"
 #include "DB APP/Tavrimo/ui/Resource.h"
 #include "DB APP/Tavrimo/ui/TavrimoDoc.h"
 #include "DB APP/Tavrimo/ui/TavrimoHtml.h"
 #include "DB APP/Tavrimo/ui/TavrimoView.h"
 
 #include "criteria/auto/Belvantis.h"
+#include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/Profile.h"
@@ -29,6 +32,9 @@
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/model/Database.h"
 #include "yqres/common/Resource.h"
+#include "yq/agents/DataAgentOtl.h"
+#include "yq/model/Directory.h"
+#include "yqres/selection/BatchSelection.h"
 #include "yqres/selection/DataSelection.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
@@ -503,6 +509,103 @@ TEST_F(TavrimoProgramTest, TheAboutBoxShowsTheProgramsTitleAndVersion)
     EXPECT_THAT(version, HasSubstr("6"));
     EXPECT_THAT(version, testing::ContainsRegex("6.17.12.8"));
     EXPECT_TRUE(App().GetProfile().GetProfileString("Recent File List", "File1").empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TavrimoProgramTest, ABatchEvaluatesTheTickedOccupantsApartFromTheOccupantShown)
+{
+    OpenVehicle101();
+    const auto shownCriteria = m_doc->GetCriteria();
+    const int shownRows = m_view->GetGrid().GetNumberRows();
+    const std::string shownHeading = m_view->GetGrid().QuickGetText(11, 0);
+    const std::string hic = m_doc->FindCriterion("HIC15")->IsComputed()
+                                ? FixedText(m_doc->FindCriterion("HIC15")->GetValue())
+                                : std::string();
+    ASSERT_FALSE(hic.empty());
+
+    // The batch's source as the user chose it before: the sample database through an agent of its own.
+    platform::CDriveMap drives = platform::CDriveMap::FromProfile(App().GetProfile());
+    auto agent = std::make_shared<yq::CDataAgentOtl>();
+    agent->SetServiceDirectory(s_db->Services());
+    agent->SetTnsName("TESTDB");
+    agent->SetArchiveRoot("E:\\");
+    agent->SetDriveMap(drives);
+    ASSERT_TRUE(agent->Logon(*s_user, kPassword)) << agent->GetErrorText();
+    auto directory = std::make_shared<yq::CDirectory>();
+    directory->SetRoot("E:\\");
+    directory->SetDriveMap(drives);
+    yqres::CBatchSelection& selection = m_doc->GetBatchSelection();
+    selection.SetDataAgent(agent);
+    selection.SetDirectory(directory);
+    selection.SetSourceKind(1);
+
+    std::string messages;
+    std::vector<std::vector<std::string>> cells;
+    {
+        ui::CModalDriver step;
+        step.Push([&](ui::CModalRun& run) {
+            ui::CDialog& dialog = *run.GetDialog();
+            ASSERT_EQ(&dialog, &selection);
+            for (const char* test : {"101", "102"}) {
+                dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->SetWindowText(test);
+                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_ADD_TEST_NUMBER)->Click();
+            }
+            auto& grid = selection.GetGrid();
+            for (long row = 0; row < grid.GetNumberRows(); ++row) {
+                const int test = std::stoi(grid.QuickGetText(1, row));
+                const std::string location = grid.QuickGetText(3, row);
+                grid.SetChecked(row, (test == 101 && (location == "01" || location == "03")) ||
+                                         (test == 102 && location == "01"));
+            }
+            run.Press(ui::IDOK);
+        });
+        step.Push([&](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), "Error and Warning Messages");
+            messages = run.GetDialog()->GetDlgItem(yqres::IDC_ERROR_MESSAGES)->GetWindowText();
+            run.Press(ui::IDOK);
+        });
+        step.Push([&](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), "Batch Processing Results:");
+            auto& results = dynamic_cast<CBatchResults&>(*run.GetDialog());
+            CBatchGrid& grid = results.GetGrid();
+            for (long row = -1; row < grid.GetNumberRows(); ++row) {
+                cells.emplace_back();
+                for (int col = 0; col < grid.GetNumberCols(); ++col)
+                    cells.back().push_back(grid.QuickGetText(col, row));
+            }
+            run.GetWindow()->resize(1000, 300);
+            ProcessEventsFor(30);
+            ui::test::SavePicture(run.GetWindow(), "tavrimo-program-batch-results");
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_BATCH_PROCESSING));
+        EXPECT_EQ(step.GetPendingCount(), 0u);
+        EXPECT_TRUE(step.GetUnexpectedRuns().empty());
+    }
+    ASSERT_EQ(cells.size(), 4u) << "headings and three occupants";
+    EXPECT_EQ(std::vector<std::string>(cells[0].begin(), cells[0].begin() + 7),
+              (std::vector<std::string>{"TSTNO", "OCCTYP", "DUMSIZ", "SENLOC", "MAKE", "MODEL", "YEAR"}));
+    EXPECT_EQ(cells[1][0], "101");
+    EXPECT_EQ(cells[1][3], "01");
+    EXPECT_EQ(cells[2][3], "03");
+    EXPECT_EQ(cells[3][0], "102");
+    // The driver's HIC15 as the interactive evaluation of the same occupant gave it.
+    const auto column = std::find(cells[0].begin(), cells[0].end(), "HIC15");
+    ASSERT_NE(column, cells[0].end());
+    EXPECT_EQ(cells[1][static_cast<std::size_t>(column - cells[0].begin())], hic);
+    EXPECT_FALSE(messages.empty());
+
+    // The document still holds the occupant shown, and the grid shows it.
+    EXPECT_EQ(m_doc->GetTestNumber(), 101);
+    EXPECT_EQ(m_doc->GetOccupantLocation(), "01");
+    EXPECT_EQ(m_doc->GetCriteria(), shownCriteria);
+    EXPECT_EQ(m_view->GetGrid().GetNumberRows(), shownRows);
+    EXPECT_EQ(m_view->GetGrid().QuickGetText(11, 0), shownHeading);
+    EXPECT_FALSE(m_doc->IsBatchRunning());
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
 } // namespace

@@ -302,3 +302,30 @@ TEST_F(TavrimoCommandsTest, CommandsEnabledByTheirRules)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TavrimoCommandsTest, WhileABatchRunsTheCommandsThatChangeTheDocumentRefuse)
+{
+    const int commands[] = {ui::ID_FILE_OPEN, ID_BATCH_PROCESSING, ID_OPTIONS, ID_TRUNCATE_OPTIONS, ID_PATH_OPTION};
+    m_doc->SetBatchRunning(true);
+    for (const int id : commands) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(m_frame->ExecuteCommand(id)) << "disabled";
+    }
+    // Called all the same (a handler reached some other way), they show nothing and change nothing.
+    m_view->OnFileOpen();
+    m_view->OnBatchProcessing();
+    m_view->OnOptions();
+    m_view->EvaluateTest();
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    m_doc->SetBatchRunning(false);
+    m_driver.Push([](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Application Options");
+        run.Press(ui::IDCANCEL);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_OPTIONS)) << "enabled again after the run";
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+} // namespace
