@@ -4,6 +4,8 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/TreeView.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/WindowPicture.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iostream>
@@ -93,6 +96,12 @@ std::vector<CScriptStep> ParseScript(const std::string& text)
             needNumber();
             step.kind = CScriptStep::Kind::Set;
             step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
+        } else if (command == "click") {
+            needNumber();
+            step.kind = CScriptStep::Kind::Click;
+            step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
+            if (step.value.empty())
+                throw bad("\"click\" needs a control and an item");
         } else if (command == "picture") {
             if (rest.empty())
                 throw bad("\"picture\" needs a file");
@@ -274,6 +283,49 @@ void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
     }
 }
 
+void CScriptedRun::Click(const CScriptStep& step)
+{
+    // The first tree of that id: a splitter and its first pane share one.
+    CWnd* main = AfxGetMainWnd();
+    CTreeCtrl* tree = nullptr;
+    const QList<QWidget*> children = main != nullptr && main->GetWidget() != nullptr
+                                         ? main->GetWidget()->findChildren<QWidget*>()
+                                         : QList<QWidget*>();
+    for (QWidget* child : children) {
+        CWnd* control = CWnd::FromHandle(child);
+        if (control == nullptr || control->GetDlgCtrlID() != step.id)
+            continue;
+        tree = dynamic_cast<CTreeCtrl*>(control);
+        if (auto* view = dynamic_cast<CTreeView*>(control))
+            tree = &view->GetTreeCtrl();
+        if (tree != nullptr)
+            break;
+    }
+    if (tree == nullptr) {
+        Fail(step.line, "the main window has no tree " + std::to_string(step.id));
+        return;
+    }
+    // Down the tree one text at a time: "2022 ALDERA SERENO > LEFT FRONT SEAT > CHEST".
+    HTREEITEM item = nullptr;
+    HTREEITEM level = tree->GetRootItem();
+    std::size_t from = 0;
+    while (from <= step.value.size()) {
+        const std::size_t to = std::min(step.value.find(" > ", from), step.value.size());
+        const std::string text = Trimmed(step.value.substr(from, to - from));
+        item = level;
+        while (item != nullptr && tree->GetItemText(item) != text)
+            item = tree->GetNextSiblingItem(item);
+        if (item == nullptr) {
+            Fail(step.line, "tree " + std::to_string(step.id) + " has no item \"" + text + "\" there");
+            return;
+        }
+        level = tree->GetChildItem(item);
+        from = to + 3;
+    }
+    if (!tree->ClickStateImage(item))
+        Fail(step.line, "the item \"" + step.value + "\" has no check box");
+}
+
 void CScriptedRun::RunIdleSteps(bool fromHook)
 {
     while (!m_failed && m_next < m_steps.size() && !IsBlockStart(m_steps[m_next].kind)) {
@@ -282,6 +334,9 @@ void CScriptedRun::RunIdleSteps(bool fromHook)
         switch (step.kind) {
         case CScriptStep::Kind::Timeout:
             m_timeout = std::chrono::seconds(step.id);
+            break;
+        case CScriptStep::Kind::Click:
+            Click(step);
             break;
         case CScriptStep::Kind::Picture: {
             CWnd* main = AfxGetMainWnd();

@@ -30,6 +30,11 @@ class CModalRun;
 //   press <button id>      clicks the button (1 OK, 2 Cancel, or any button of the dialog)
 //   message <answer>       the next modal window must be a message box; presses its
 //                          button of that answer (1 OK, 2 Cancel, 6 Yes, 7 No, ...)
+//   click <control id> <item>
+//                          once the program waits for the user, clicks the check box
+//                          (state image) of an item of the main window's tree control
+//                          or tree view with that id, as the user does; the item is
+//                          named by its texts from the top level down, joined by " > "
 //   picture <file.png>     once no modal window is open and the program waits for the
 //                          user, saves a PNG picture of the main window
 //   timeout <seconds>      how long a later step may wait for its window (default 30)
@@ -40,11 +45,11 @@ class CModalRun;
 // environment variable of that name stops the run: the reason goes to the
 // standard error stream and the program ends with exit status 2.
 struct CScriptStep {
-    enum class Kind { Dialog, Set, Press, Message, Picture, Timeout, Exit };
+    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit };
     Kind kind;
     int line{0};
     int id{0};           // dialog, control, button or answer
-    std::string value{}; // set: the value; picture: the file
+    std::string value{}; // set: the value; click: the item; picture: the file
 };
 
 // The steps of a script; throws std::invalid_argument naming the line of a malformed one.
@@ -71,6 +76,7 @@ private:
     void Fail(int line, const std::string& why);
     void RunBlock(std::size_t first, CModalRun& run);
     void Set(const CScriptStep& step, CModalRun& run);
+    void Click(const CScriptStep& step);
     // Runs the steps that need no modal window, up to the next dialog or message block.
     void RunIdleSteps(bool fromHook);
     void Watch();

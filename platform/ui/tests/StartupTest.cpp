@@ -152,8 +152,9 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
 TEST(Startup, ScriptParsing)
 {
     const auto steps = ParseScript("# log on\n\ndialog 900\n  set 1001 ${PASSWORD}\nset 1002 Vehicle Test \npress 1\n"
-                                   "message 6\npicture /tmp/main window.png\ntimeout 5\nexit\n");
-    ASSERT_EQ(steps.size(), 8u);
+                                   "message 6\npicture /tmp/main window.png\ntimeout 5\nexit\n"
+                                   "click 59648 2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL\n");
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, CScriptStep::Kind::Dialog);
     EXPECT_EQ(steps[0].id, 900);
     EXPECT_EQ(steps[0].line, 3);
@@ -165,6 +166,9 @@ TEST(Startup, ScriptParsing)
     EXPECT_EQ(steps[5].value, "/tmp/main window.png");
     EXPECT_EQ(steps[6].id, 5);
     EXPECT_EQ(steps[7].kind, CScriptStep::Kind::Exit);
+    EXPECT_EQ(steps[8].kind, CScriptStep::Kind::Click);
+    EXPECT_EQ(steps[8].id, 59648);
+    EXPECT_EQ(steps[8].value, "2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL");
 
     const struct {
         const char* script;
@@ -174,7 +178,9 @@ TEST(Startup, ScriptParsing)
         {"dialog 900\nmessage 1\nset 3 x\n", "Script line 3: \"set\" belongs after a \"dialog\" line"},
         {"dialog x\n", "Script line 1: \"dialog\" needs a number, not \"x\""},
         {"dialog 900 901\n", "Script line 1: \"dialog\" takes one number"},
-        {"\nclick 1\n", "Script line 2: unknown command \"click\""},
+        {"\ntap 1\n", "Script line 2: unknown command \"tap\""},
+        {"click 59648\n", "Script line 1: \"click\" needs a control and an item"},
+        {"click tree A\n", "Script line 1: \"click\" needs a number, not \"tree\""},
         {"picture\n", "Script line 1: \"picture\" needs a file"},
     };
     for (const auto& c : bad) {
@@ -233,6 +239,7 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
         {"dialog 900\nset 1001 ${YQ_NO_SUCH_VARIABLE}\n", "YQ_SCRIPT line 3: the environment variable YQ_NO_SUCH_VARIABLE is not set"},
         {"dialog 900\npress 1\ntimeout 1\ndialog 900\n", "YQ_SCRIPT line 5: no dialog 900 appeared"},
         {"dialog 900\nmessage 6\n", "YQ_SCRIPT line 3: no message box appeared"},
+        {"dialog 900\npress 1\nclick 1001 A\n", "YQ_SCRIPT line 4: the main window has no tree 1001"},
     };
     for (const auto& c : failures) {
         SCOPED_TRACE(c.script);

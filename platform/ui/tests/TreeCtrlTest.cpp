@@ -225,6 +225,12 @@ TEST_F(TreeCtrlTest, HitTestAndClicksOnTheStateImage)
         EXPECT_EQ(dlg.m_rightClicked, dlg.m_channel);
         EXPECT_EQ(tree->GetSelectedItem(), dlg.m_crossed);
 
+        // A scripted click on a collapsed item's state image opens its parents and is handled as the user's.
+        tree->Expand(dlg.m_vehicle, TVE_COLLAPSE);
+        ASSERT_TRUE(tree->ClickStateImage(dlg.m_channel));
+        EXPECT_EQ(StateImage(*tree, dlg.m_channel), 2u);
+        EXPECT_EQ(dlg.m_clicks.back(), TVHT_ONITEMSTATEICON);
+
         // A check-box tree toggles by itself.
         auto* checks = dlg.GetDlgItemAs<CTreeCtrl>(kCheckTree);
         const HTREEITEM first = checks->InsertItem("First");
@@ -238,6 +244,8 @@ TEST_F(TreeCtrlTest, HitTestAndClicksOnTheStateImage)
         EXPECT_TRUE(checks->GetCheck(first));
         checks->SetCheck(first, false);
         EXPECT_EQ(StateImage(*checks, first), 1u);
+        ASSERT_TRUE(checks->ClickStateImage(first));
+        EXPECT_TRUE(checks->GetCheck(first));
         run.Press(IDCANCEL);
     });
     dlg.DoModal();

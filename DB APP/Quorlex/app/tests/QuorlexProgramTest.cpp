@@ -2,15 +2,22 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
+#include "platform/ui/FrameworkIds.h"
 #include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
+#include "yqres/selection/UsageTracking.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -27,11 +34,20 @@ protected:
         m_internet = platform::net::IsConnected();
     }
 
-    // Runs the installed program by its name in the work folder with the script; the profile offers local files.
-    platform::CProgramResult Run(const std::string& script, std::vector<std::string> arguments = {})
+    static fs::path Picture(const std::string& name)
     {
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini",
-                                  "[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
+        const char* pictures = std::getenv("YQ_PICTURE_DIR");
+        const fs::path picture = fs::path(pictures != nullptr && *pictures != '\0' ? pictures : "/tmp/yq-pictures") / name;
+        fs::create_directories(picture.parent_path());
+        fs::remove(picture);
+        return picture;
+    }
+
+    // Runs the installed program by its name in the work folder with the script; the profile offers local files unless given.
+    platform::CProgramResult Run(const std::string& script, std::vector<std::string> arguments = {},
+                                 const std::string& profile = "[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n")
+    {
+        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini", profile);
         // Without a connection the source selection first says the web service cannot be reached.
         platform::WriteFileAtomic(m_home.path / "script.txt", (m_internet ? "" : "message 1\n") + script);
         ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
@@ -57,10 +73,7 @@ TEST_F(QuorlexProgramTest, StartsIntoTheTestSelectionAndShowsTheChosenTestsTree)
         if (test.testNumber == 101)
             folder = test.evdataFolder;
     ASSERT_FALSE(folder.empty());
-    const char* pictures = std::getenv("YQ_PICTURE_DIR");
-    const fs::path picture = fs::path(pictures != nullptr ? pictures : "/tmp/yq-pictures") / "quorlex-program.png";
-    fs::create_directories(picture.parent_path());
-    fs::remove(picture);
+    const fs::path picture = Picture("quorlex-program.png");
     const platform::CProgramResult run =
         Run("dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
             std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\npicture " + picture.string() +
@@ -69,6 +82,46 @@ TEST_F(QuorlexProgramTest, StartsIntoTheTestSelectionAndShowsTheChosenTestsTree)
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 400);
+}
+
+TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTheTree)
+{
+    // The sample archive on drive E and in the embedded database, a reader account, a data-entry workstation.
+    const fs::path root = m_home.path / "e";
+    const auto tests = yq::tools::WriteSampleArchive(root);
+    std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
+    platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
+    yq::tools::CreateTestSchemas(db.Admin());
+    const std::string user = db.AddAccount("quorlex", "Script-pw1");
+    yq::tools::GrantTestSchemas(db.Admin(), user);
+    yq::tools::StoreSampleArchive(db.Admin(), tests);
+    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+        << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
+    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
+
+    const fs::path picture = Picture("quorlex-installed-database.png");
+    const std::string tree = "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) + " 2022 ALDERA SERENO > LEFT FRONT SEAT > ";
+    const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
+                               " ${QUORLEX_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               std::to_string(yqres::IDC_DS_TEST_NUMBER) + " 101\npress 1\n" + tree +
+                               "HEAD CG > G'S X - LOCAL\n" + tree + "CHEST > G'S X - LOCAL\npicture " + picture.string() +
+                               "\nexit\n";
+    const platform::CProgramResult run =
+        Run(script, {},
+            "[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 400);
+
+    // A channel the tree does not have fails the run by its name.
+    const platform::CProgramResult wrong = Run(
+        "timeout 5\n" + script.substr(0, script.find("click")) + tree + "HEAD CG > G'S Q - LOCAL\nexit\n", {},
+        "[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
+    ::unsetenv("QUORLEX_TEST_PASSWORD");
+    EXPECT_EQ(wrong.m_exitStatus, 2);
+    EXPECT_NE(wrong.m_output.find("no item \"G'S Q - LOCAL\""), std::string::npos) << wrong.m_output;
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)
