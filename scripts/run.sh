@@ -2,7 +2,10 @@
 # The main job: builds the suite in release form, installs it into a folder,
 # writes the sample test archive and loads its tests into an embedded test
 # database, writes Sivantek's code database from that database's code tables,
-# and says what was installed and made.
+# and says what was installed and made. Then it opens Quorlex on that
+# database: with a display in its window, where the user logs on as demo;
+# without one offscreen, logged on by a script that opens test 101, checks two
+# of its channels and saves a picture of the main window in the demo folder.
 #
 # The demo database's account is "demo"; its password is taken from
 # YQ_DEMO_PASSWORD, asked for on a terminal, or else made at random, shown once
@@ -47,3 +50,32 @@ echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
 echo "Embedded test database with those tests in $demo/database"
 printf '%s\n' "$password" | "$prefix/bin/MakeCodeDatabase" --out "$demo/zcodes.mdb" --folder "$demo/database" --user demo
 echo "Sivantek's code database from its code tables in $demo/zcodes.mdb (Sivantek looks for it in its working folder)"
+
+# Quorlex on the demo database: settings of its own in the demo folder (the
+# user's own stay untouched), a data-entry working folder, the archive as drive E.
+settings="$demo/config/ZORVA Vazuderizuzuroz"
+mkdir -p "$settings" "$demo/work"
+: > "$demo/archive/uds/IamZORVAyqDriverIdentifier"
+: > "$demo/work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT"
+printf 'default = DEMO\n[DEMO]\nbackend = sqlite\nlocation = %s\n' "$demo/database" > "$settings/services.ini"
+printf '[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=demo\n[Drives]\nE=%s\n' "$demo/archive" > "$settings/Quorlex.ini"
+export XDG_CONFIG_HOME="$demo/config"
+if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Quorlex opens on the demo database: log on as demo and choose a test."
+  (cd "$demo/work" && PATH="$prefix/bin:$PATH" Quorlex)
+else
+  # The script answers the source selection (with the password from the
+  # environment, never from the file), the test selection, and clicks two
+  # channels of the tree. Without a network the source selection first says so.
+  tree="click 59648 2022 ALDERA SERENO > LEFT FRONT SEAT >"
+  {
+    [ -n "$(hostname -I 2> /dev/null | tr -d ' ')" ] || echo "message 1"
+    printf 'dialog 3009\nset 1107 ${YQ_DEMO_PASSWORD}\npress 1\n'
+    printf 'dialog 3010\nset 1114 101\npress 1\n'
+    printf '%s HEAD CG > G'"'"'S X - LOCAL\n%s CHEST > G'"'"'S X - LOCAL\n' "$tree" "$tree"
+    printf 'picture %s\nexit\n' "$demo/quorlex.png"
+  } > "$demo/quorlex-script.txt"
+  (cd "$demo/work" && YQ_DEMO_PASSWORD="$password" YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen \
+    PATH="$prefix/bin:$PATH" timeout 300 Quorlex)
+  echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"
+fi
