@@ -2,11 +2,13 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SampleTcaTest.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
+#include "yq/tca/TcaData.h"
 
 #include <cstdio>
 #include <exception>
@@ -27,7 +29,7 @@ constexpr const char* kUsage =
     "read them. ZORVADB gets the sample code tables (makes, models, body types, units).\n"
     "Passwords are read from standard input, one a line: the administrator's first.\n"
     "With --archive, the sample test archive is written into that folder (as MakeSampleArchive\n"
-    "does) and its tests are stored in the databases.\n";
+    "does) with a crash-avoidance test, and its tests are stored in the databases.\n";
 
 struct SOptions {
     std::string folder, service, services, admin, user, archive;
@@ -82,7 +84,12 @@ void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
     for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(o.archive))
         tests.push_back(std::move(test));
     yq::tools::StoreSampleArchive(connection, tests);
-    std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() << " tests.\n";
+    // The crash-avoidance test: its channel file in the archive, its rows in TCADB.
+    yq::CTcaData tca;
+    yq::tools::FillTcaSampleTest(tca);
+    yq::tools::WriteTcaSampleTest(o.archive, tca);
+    yq::tools::StoreTcaTest(connection, tca);
+    std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() + 1 << " tests.\n";
 }
 
 // The sample code tables (makes, models, body types, units) into ZORVADB.
