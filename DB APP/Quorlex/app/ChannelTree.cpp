@@ -5,6 +5,8 @@
 #include "yq/model/BioTest.h"
 #include "yq/model/ComTest.h"
 #include "yq/model/VehicleTest.h"
+#include "yq/tca/TcaData.h"
+#include "yq/tca/TcaDbAccess.h"
 
 #include <algorithm>
 #include <functional>
@@ -247,6 +249,53 @@ CNodeTree::H CNodeTree::Parent(H item) const
 {
     const auto it = m_places.find(item);
     return it != m_places.end() ? it->second.parent : nullptr;
+}
+
+std::vector<CTreeNode> BuildTcaTree(const yq::CTcaData& data, int testNumber)
+{
+    const auto& channels = data.GetInsts();
+    if (channels.empty())
+        return {CTreeNode{"No TCA data found.", 1, kUnavailable, {}}};
+    std::vector<CTreeNode> roots;
+    for (const yq::CTcaVehInfo& vehicle : data.GetVehicles()) {
+        if (vehicle.VEHNO <= 0)
+            continue;
+        CTreeNode& top = roots.emplace_back();
+        top.text = std::to_string(vehicle.YEAR) + " " + vehicle.MAKED + " " + vehicle.MODELD;
+        top.data = static_cast<std::uintptr_t>(testNumber);
+        const auto texts = [&](auto&& pick, auto&& keep) {
+            std::vector<std::string> list;
+            for (const yq::CTcaInstInfo& c : channels)
+                if (c.VEHNO == vehicle.VEHNO && keep(c))
+                    list.push_back(pick(c));
+            yq::SortUnique(list);
+            return list;
+        };
+        const auto all = [](const yq::CTcaInstInfo&) { return true; };
+        for (const std::string& subtype : texts([](const yq::CTcaInstInfo& c) { return c.SUBTYPD; }, all)) {
+            CTreeNode& sub = top.children.emplace_back();
+            sub.text = subtype.empty() ? "No Sub-Type" : subtype;
+            const auto ofSubtype = [&](const yq::CTcaInstInfo& c) { return c.SUBTYPD == subtype; };
+            for (const std::string& type : texts([](const yq::CTcaInstInfo& c) { return c.CHANTYPD; }, ofSubtype)) {
+                CTreeNode& group = sub.children.emplace_back();
+                group.text = type.empty() ? "No channel Type" : type;
+                for (std::size_t i = 0; i < channels.size(); ++i) {
+                    const yq::CTcaInstInfo& c = channels[i];
+                    if (c.VEHNO != vehicle.VEHNO || c.SUBTYPD != subtype || c.CHANTYPD != type)
+                        continue;
+                    CTreeNode& leaf = group.children.emplace_back();
+                    leaf.data = i;
+                    if (c.DASTAT == "NO") {
+                        leaf.text = "NO TCA curve # " + c.DASTAT + " - ";
+                        leaf.state = kUnavailable;
+                    } else {
+                        leaf.text = "Curve " + std::to_string(c.CURNO) + ": " + c.YUNITSD;
+                    }
+                }
+            }
+        }
+    }
+    return roots;
 }
 
 } // namespace quorlex

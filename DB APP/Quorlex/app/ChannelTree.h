@@ -10,6 +10,7 @@ namespace yq {
 class CBioTest;
 class CComTest;
 class CVehicleTest;
+class CTcaData;
 } // namespace yq
 
 namespace quorlex {
@@ -33,6 +34,14 @@ struct CTreeNode {
 std::vector<CTreeNode> BuildBioTree(const yq::CBioTest& test, bool descriptions);
 std::vector<CTreeNode> BuildComTree(const yq::CComTest& test, bool descriptions);
 std::vector<CTreeNode> BuildVehicleTree(const yq::CVehicleTest& test, bool descriptions);
+
+// The crash-avoidance tree: per vehicle above 0 (year and the make and
+// model descriptions, item data the test number) its channels' sub-types,
+// under each its channel types, each sorted and once ("No Sub-Type", "No
+// channel Type" label empty ones), and the channels in list order, their
+// position in the list as item data. Without channels one unavailable item
+// "No TCA data found.".
+std::vector<CTreeNode> BuildTcaTree(const yq::CTcaData& data, int testNumber);
 
 // The plain tree as the check rules of CheckStates.h see it; the nodes must
 // not be added or removed while it is in use.

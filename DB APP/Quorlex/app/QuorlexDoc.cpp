@@ -12,6 +12,14 @@
 #include "yqres/selection/DataSelection.h"
 #include "yqres/specification/Specification.h"
 #include "yqres/uds/UDSDialog.h"
+#include "yqres/selection/OTLLogin.h"
+#include "yq/tca/TcaDbAccess.h"
+#include "yq/tca/TcaUDS.h"
+#include "platform/base/DriveMap.h"
+#include "platform/base/Profile.h"
+#include "platform/ui/WinApp.h"
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -24,6 +32,37 @@ namespace {
 // Biomechanics, component, vehicle and crash-avoidance tests.
 constexpr int kTestTypes =
     yq::CDatabase::kBiomechanics + yq::CDatabase::kComponent + yq::CDatabase::kVehicle + yq::CDatabase::kCrashAvoidance;
+
+// The crash-avoidance settings, user's first, then the machine's: the alias's full service name, the
+// test database's, and the share of the UDS archive; by default those the log-on settings name.
+struct STcaSettings {
+    yq::CTcaServiceNames names;
+    std::string share;
+};
+
+STcaSettings TcaSettings()
+{
+    ui::CWinApp* app = ui::AfxGetApp();
+    if (app == nullptr)
+        return {};
+    const platform::CProfile& profile = app->GetProfile();
+    const yqres::CLoginSettings login = yqres::CLoginSettings::FromProfile(profile);
+    const auto value = [&](const char* entry, const std::string& fallback) {
+        return profile.GetProfileString("Login", entry, profile.GetMachineString("Login", entry, fallback));
+    };
+    STcaSettings settings;
+    settings.names.alias = value("AliasServiceName", login.ServiceOfInstance("KWV"));
+    settings.names.test = value("TestServiceName", login.ServiceOfInstance("KWT"));
+    settings.share = value("UdsShareUncPath", "\\\\" + login.udsServer1 + "\\UDS");
+    return settings;
+}
+
+std::string Fixed(double value, int decimals)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
 
 } // namespace
 
@@ -70,7 +109,149 @@ void CQuorlexDoc::OpenChosenTest(CChosenTest chosen)
     m_curves.clear();
     m_plot.x.clear();
     m_plot.y.clear();
+    if (IsTcaTest())
+        LoadTcaTest(); // what the load leaves in the container is what the tree shows
     UpdateAllViews(nullptr, kHintNewTest);
+}
+
+bool CQuorlexDoc::IsTcaTest() const
+{
+    return m_databaseCode == yq::CDatabase::kCrashAvoidance;
+}
+
+void CQuorlexDoc::ShowTcaMessages(const std::vector<std::string>& messages)
+{
+    std::string text;
+    for (const std::string& message : messages)
+        text += (text.empty() ? "" : "\n") + message;
+    if (!text.empty())
+        ui::AfxMessageBox(text, ui::MB_OK | ui::MB_ICONERROR);
+}
+
+bool CQuorlexDoc::ConnectTca(const std::string& user, std::string password, const std::string& service)
+{
+    m_tcaConnection = std::make_unique<yq::COtlConn>();
+    const bool connected = m_tcaConnection->Logon(user, std::move(password), service, TcaSettings().names);
+    if (!m_tcaConnection->GetMessage().empty())
+        ui::AfxMessageBox(m_tcaConnection->GetMessage());
+    return connected;
+}
+
+bool CQuorlexDoc::LoadTcaTest()
+{
+    ui::CWaitCursor wait;
+    m_tcaTestNumber = m_chosen.testNumber;
+    m_tcaFilePath.clear();
+    m_tcaInstrumentCount = 0;
+    if (m_tcaTestNumber == 0) {
+        m_tca.Clear();
+        return false;
+    }
+    if (!m_tcaConnection || !m_tcaConnection->IsConnected()) {
+        yqres::CLoginValues& login = m_chosen.login;
+        const bool connected = !login.user.empty() && !login.password.empty() &&
+                               ConnectTca(login.user, login.password, login.service);
+        yqres::WipeText(login.password);
+        if (!connected) {
+            m_tcaConnection.reset();
+            m_tca.Clear();
+            ui::AfxMessageBox("Fails to login");
+            return false;
+        }
+    }
+    yq::CTcaDbAccess access(*m_tcaConnection, 't', m_tcaTestNumber, "");
+    const std::string status = access.CheckTrackStatus();
+    if (status.empty()) {
+        m_tca.Clear();
+        std::vector<std::string> messages{"Data for test " + std::to_string(m_tcaTestNumber)};
+        messages.insert(messages.end(), access.GetErrors().begin(), access.GetErrors().end());
+        ShowTcaMessages(messages);
+        return false;
+    }
+    access.SetTablePrefix(status);
+    m_tca.Clear();
+    m_tca.SetTestNumber(m_tcaTestNumber);
+    access.LoadRecords(m_tca);
+    access.LoadDescriptions(m_tca);
+    std::vector<std::string> messages = access.GetErrors();
+
+    // The channel file in the test's folder of the archive's drive.
+    const STcaSettings settings = TcaSettings();
+    ui::CWinApp* app = ui::AfxGetApp();
+    const platform::CDriveMap drives = app != nullptr ? platform::CDriveMap::FromProfile(app->GetProfile()) : platform::CDriveMap{};
+    const char drive = yq::FindTcaUdsDrive(yq::kTcaUdsDriveMarker, drives);
+    if (drive == '0')
+        ui::AfxMessageBox(yq::TcaDriveSearchMessage(settings.share));
+    const auto folder = drives.Resolve(yq::BuildTcaUdsFolder(drive, m_tcaTestNumber, "uds", 't'));
+    m_tcaFilePath = folder ? yq::CTcaData::FindTcaUdsFile(folder->string(), m_tcaTestNumber) : std::string();
+    std::vector<std::string> fileErrors;
+    yq::CTcaUDS reader;
+    reader.Init(true);
+    const bool read = !m_tcaFilePath.empty() && reader.ReadTcaUdsFile(m_tcaFilePath, m_tca, fileErrors);
+    m_tcaInstrumentCount = static_cast<int>(m_tca.GetInsts().size());
+    if (!read)
+        messages.insert(messages.begin(), "Fail to read curve data for " + std::to_string(m_tcaTestNumber));
+    messages.insert(messages.end(), fileErrors.begin(), fileErrors.end());
+    ShowTcaMessages(messages);
+    return read;
+}
+
+void CQuorlexDoc::BuildTcaPlotArrays()
+{
+    if (m_checkedNumbers.empty())
+        return;
+    const auto& channels = m_tca.GetInsts();
+    std::vector<const yq::CTcaInstInfo*> checked;
+    for (const int position : m_checkedNumbers)
+        if (position >= 0 && static_cast<std::size_t>(position) < channels.size())
+            checked.push_back(&channels[static_cast<std::size_t>(position)]);
+    m_plot.curveCount = 0;
+    m_plot.pointCount = 0;
+    for (const yq::CTcaInstInfo* channel : checked) {
+        m_plot.pointCount = std::max(m_plot.pointCount, static_cast<int>(channel->Samples.size()));
+        ++m_plot.curveCount;
+    }
+    const std::size_t size = static_cast<std::size_t>(m_plot.curveCount) * static_cast<std::size_t>(m_plot.pointCount);
+    m_plot.x.assign(size, m_plot.nullValue);
+    m_plot.y.assign(size, m_plot.nullValue);
+    for (int i = 0; i < m_plot.curveCount; ++i) {
+        const yq::CTcaInstInfo& channel = *checked[static_cast<std::size_t>(i)];
+        std::vector<double> axis;
+        channel.BuildTimeAxis(axis);
+        const std::size_t start = m_plot.Index(i, 0);
+        std::copy_n(axis.begin(), std::min(axis.size(), static_cast<std::size_t>(m_plot.pointCount)), m_plot.x.begin() + start);
+        std::copy(channel.Samples.begin(), channel.Samples.end(), m_plot.y.begin() + start);
+    }
+}
+
+void CQuorlexDoc::UpdateTcaTitles()
+{
+    auto& channels = m_tca.GetInsts();
+    if (m_checkedNumbers.empty() || channels.empty())
+        return;
+    std::vector<yq::CTcaInstInfo*> checked;
+    for (const int position : m_checkedNumbers)
+        if (position >= 0 && static_cast<std::size_t>(position) < channels.size())
+            checked.push_back(&channels[static_cast<std::size_t>(position)]);
+    if (checked.empty())
+        return;
+    yq::CTcaInstInfo& first = *checked.front();
+    m_titles.title.clear();
+    m_titles.subtitle.clear();
+    m_titles.yLabel = first.YUNITSD;
+    m_titles.xLabel = first.XUNITSD;
+    if (checked.size() == 1) {
+        m_titles.title = "Channel: " + first.SIGNALNAME;
+        first.ComputeMinMax();
+        m_titles.subtitle = "Ymin " + Fixed(first.MinValue, 3) + " @ " + Fixed(first.MinIndex, 2) + ", Ymax " +
+                            Fixed(first.MaxValue, 3) + " @ " + Fixed(first.MaxIndex, 2);
+        return;
+    }
+    for (const yq::CTcaInstInfo* channel : checked) {
+        if (channel->YUNITS != first.YUNITS)
+            m_titles.yLabel = "Mixed Y Axis Units";
+        m_titles.subtitle += channel->SIGNALNAME + "\t";
+    }
 }
 
 std::vector<int> CQuorlexDoc::SyncCheckedCurves()

@@ -7,6 +7,7 @@
 #include "yqres/plot/PlotArrays.h"
 #include "yqres/plot/PlotTitles.h"
 #include "yqres/selection/LoginValues.h"
+#include "yq/tca/TcaData.h"
 
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 namespace yq {
 class CDataAgent;
 class CNSignal;
+class COtlConn;
 } // namespace yq
 
 namespace yqres {
@@ -63,6 +65,22 @@ public:
     // No channel checked: no signals, no arrays, the default texts.
     void ClearCurves();
 
+    // ---- crash-avoidance tests (database code 65536), which come through no agent
+    // Logs on with the selection's values (once for the loads that follow;
+    // the password is wiped after it), checks the TRACK status, reads the
+    // test's records and the samples of its channel file. False after telling
+    // why in one message; a test whose records could not be read leaves an
+    // empty container, never the test before.
+    bool LoadTcaTest();
+    // The checked positions of the container's channels as plot arrays, and their titles.
+    void BuildTcaPlotArrays();
+    void UpdateTcaTitles();
+    // A new connection logged on with the three values.
+    bool ConnectTca(const std::string& user, std::string password, const std::string& service);
+    bool IsTcaTest() const;
+    const yq::CTcaData& GetTcaData() const { return m_tca; }
+    int GetTcaTestNumber() const { return m_tcaTestNumber; }
+
     bool HasCurves() const { return !m_curves.empty(); }
     bool HasTestSpecification() const;
     void ShowUdsSpecification();
@@ -98,7 +116,12 @@ private:
     void OnUdsSpecification() { ShowUdsSpecification(); }
     void OnTestSpecification() { ShowTestSpecification(); }
 
+    void ShowTcaMessages(const std::vector<std::string>& messages);
+
     std::shared_ptr<yqres::CDataSelection> m_selection;
+    std::unique_ptr<yq::COtlConn> m_tcaConnection;
+    yq::CTcaData m_tca;
+    int m_tcaTestNumber{0};
     CChosenTest m_chosen;
     std::unique_ptr<platform::ui::CMenu> m_contextMenu;
 };

@@ -82,6 +82,9 @@ void CQuorlexView::OnUpdate(ui::CView*, ui::LPARAM lHint, ui::CObject*)
     case yq::CDatabase::kVehicle:
         BuildVehicleTree();
         break;
+    case yq::CDatabase::kCrashAvoidance:
+        BuildTcaTree();
+        break;
     default:
         break;
     }
@@ -121,6 +124,12 @@ void CQuorlexView::BuildVehicleTree()
     const CQuorlexDoc* doc = GetDocument();
     if (const auto test = doc->GetDataAgent() ? doc->GetDataAgent()->GetVehicleTest() : nullptr)
         Insert(quorlex::BuildVehicleTree(*test, doc->m_showDescriptions), ui::TVI_ROOT);
+}
+
+void CQuorlexView::BuildTcaTree()
+{
+    const CQuorlexDoc* doc = GetDocument();
+    Insert(quorlex::BuildTcaTree(doc->GetTcaData(), doc->GetTcaTestNumber()), ui::TVI_ROOT);
 }
 
 ui::HTREEITEM CQuorlexView::InsertItemWithState(const ui::TVINSERTSTRUCT& insert, int state)
@@ -185,7 +194,19 @@ void CQuorlexView::ApplyCheckedChannels()
     if (doc == nullptr)
         return;
     CollectCheckedNumbers();
-    if (!doc->m_checkedNumbers.empty() && doc->m_databaseCode != yq::CDatabase::kCrashAvoidance) {
+    // A crash-avoidance test's channels are in the document's container: no signals.
+    if (doc->IsTcaTest()) {
+        if (doc->m_checkedNumbers.empty()) {
+            doc->ClearCurves();
+            doc->UpdateAllViews(nullptr, kHintNoCurves);
+            return;
+        }
+        doc->BuildTcaPlotArrays();
+        doc->UpdateTcaTitles();
+        doc->UpdateAllViews(nullptr, kHintCurves);
+        return;
+    }
+    if (!doc->m_checkedNumbers.empty()) {
         const std::vector<int> unread = doc->SyncCheckedCurves();
         UncheckChannels(unread);
     }

@@ -37,6 +37,7 @@ public:
     void BuildBioTree();
     void BuildComTree();
     void BuildVehicleTree();
+    void BuildTcaTree();
 
 protected:
     bool PreCreateWindow(platform::ui::CREATESTRUCT& cs) override;

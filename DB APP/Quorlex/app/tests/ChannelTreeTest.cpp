@@ -6,6 +6,7 @@
 #include "yq/model/BioTest.h"
 #include "yq/model/ComTest.h"
 #include "yq/model/VehicleTest.h"
+#include "yq/tca/TcaData.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -248,6 +249,57 @@ TEST(ChannelTree, ATestWithoutChannelsShowsOneUnavailableItem)
     for (const auto& nodes : {BuildVehicleTree(yq::CVehicleTest(), true), BuildComTree(yq::CComTest(), true),
                               BuildBioTree(yq::CBioTest(), true)})
         EXPECT_THAT(Dump(nodes), ElementsAre("Signal data or TRACK.STATUS? [4]"));
+}
+
+// Crash-avoidance channels by vehicle, sub-type and channel type, each group once and sorted; positions as item data.
+TEST(ChannelTree, CrashAvoidanceChannelsHangUnderVehicleSubTypeAndChannelType)
+{
+    yq::CTcaData data;
+    EXPECT_THAT(Dump(BuildTcaTree(data, 1234)), ElementsAre("No TCA data found. [4] #1"));
+
+    const auto vehicle = [&](int number, int year, const char* make, const char* model) {
+        yq::CTcaVehInfo v;
+        v.VEHNO = number;
+        v.YEAR = year;
+        v.MAKED = make;
+        v.MODELD = model;
+        data.GetVehicles().push_back(v);
+    };
+    vehicle(1, 2022, "ALDERA", "SERENO");
+    vehicle(0, 2000, "NONE", "SUCH"); // vehicle 0 is no vehicle
+    vehicle(2, 2019, "KOVANT", "TRAMA");
+    const auto channel = [&](int vehicleNumber, int curve, const char* subtype, const char* type, const char* units,
+                             const char* dastat = "AM") {
+        yq::CTcaInstInfo c;
+        c.VEHNO = vehicleNumber;
+        c.CURNO = curve;
+        c.SUBTYPD = subtype;
+        c.CHANTYPD = type;
+        c.YUNITSD = units;
+        c.DASTAT = dastat;
+        data.GetInsts().push_back(c);
+    };
+    channel(1, 1, "Subject vehicle", "Speed", "METERS/SECOND");
+    channel(1, 2, "Subject vehicle", "Range", "METERS");
+    channel(1, 3, "Radar", "Range", "METERS", "NO");
+    channel(2, 4, "", "", "METERS/SECOND");
+    channel(1, 5, "Subject vehicle", "Speed", "KILOMETER/HOUR");
+    channel(7, 6, "Subject vehicle", "Speed", "METERS/SECOND"); // of no listed vehicle
+    EXPECT_THAT(Dump(BuildTcaTree(data, 1234)),
+                ElementsAre("2022 ALDERA SERENO [1] #1234",
+                            "  Radar [1]",
+                            "    Range [1]",
+                            "      NO TCA curve # NO -  [4] #2",
+                            "  Subject vehicle [1]",
+                            "    Range [1]",
+                            "      Curve 2: METERS [1] #1",
+                            "    Speed [1]",
+                            "      Curve 1: METERS/SECOND [1]", // position 0
+                            "      Curve 5: KILOMETER/HOUR [1] #4",
+                            "2019 KOVANT TRAMA [1] #1234",
+                            "  No Sub-Type [1]",
+                            "    No channel Type [1]",
+                            "      Curve 4: METERS/SECOND [1] #3"));
 }
 
 // The sample archive's frontal test: every channel in the tree once, under its own vehicle and seat.

@@ -7,6 +7,8 @@
 #include "platform/ui/FrameworkIds.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SampleTcaTest.h"
+#include "yq/tca/TcaData.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
@@ -122,6 +124,41 @@ TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTh
     ::unsetenv("QUORLEX_TEST_PASSWORD");
     EXPECT_EQ(wrong.m_exitStatus, 2);
     EXPECT_NE(wrong.m_output.find("no item \"G'S Q - LOCAL\""), std::string::npos) << wrong.m_output;
+}
+
+TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFile)
+{
+    // The crash-avoidance sample test in its folder on drive E and in TCADB, a reader account.
+    const fs::path root = m_home.path / "e";
+    yq::CTcaData tca;
+    yq::tools::FillTcaSampleTest(tca);
+    yq::tools::WriteTcaSampleTest(root, tca);
+    platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
+    yq::tools::CreateTestSchemas(db.Admin());
+    const std::string user = db.AddAccount("quorlex", "Script-pw1");
+    yq::tools::GrantTestSchemas(db.Admin(), user);
+    yq::tools::StoreTcaTest(db.Admin(), tca);
+    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+        << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
+    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
+
+    const fs::path picture = Picture("quorlex-installed-crash-avoidance.png");
+    const std::string tree = "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) +
+                             " 2022 ALDERA SERENO > Subject vehicle > ";
+    const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
+                               " ${QUORLEX_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               std::to_string(yqres::IDC_DS_TEST_NUMBER) + " 1234\npress 1\n" + tree +
+                               "Range > Curve 1: METERS\n" + tree + "Speed > Curve 2: METERS/SECOND\npicture " +
+                               picture.string() + "\nexit\n";
+    const platform::CProgramResult run =
+        Run(script, {},
+            "[Settings]\nSelection=SS_DB\nDatabase=tcadb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
+    ::unsetenv("QUORLEX_TEST_PASSWORD");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 400);
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)
