@@ -4,6 +4,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TreeClick.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/TreeView.h"
 #include "platform/ui/WinApp.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -322,7 +324,7 @@ void CScriptedRun::Click(const CScriptStep& step)
         level = tree->GetChildItem(item);
         from = to + 3;
     }
-    if (!tree->ClickStateImage(item))
+    if (!ClickStateImage(*tree, item))
         Fail(step.line, "the item \"" + step.value + "\" has no check box");
 }
 
@@ -382,8 +384,10 @@ void CScriptedRun::Watch()
                                                                    : "no message box appeared");
         return;
     }
-    // The program waits for the user: no modal window, and the queue was handled before this tick.
-    if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr)
+    // The program waits for the user: no modal window, and the queue was handled before this tick;
+    // not inside the loop of a modal window that has just ended and whose caller has not yet gone on.
+    if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr &&
+        QThread::currentThread()->loopLevel() <= 1)
         RunIdleSteps(false);
 }
 

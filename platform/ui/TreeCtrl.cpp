@@ -6,7 +6,6 @@
 #include "platform/ui/ListText.h"
 #include "platform/ui/Text.h"
 
-#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -624,25 +623,6 @@ bool CTreeCtrl::EnsureVisible(HTREEITEM item)
     for (QTreeWidgetItem* parent = ItemOf(item)->parent(); parent != nullptr; parent = parent->parent())
         parent->setExpanded(true);
     Tree(Widget())->scrollToItem(ItemOf(item));
-    return true;
-}
-
-bool CTreeCtrl::ClickStateImage(HTREEITEM item)
-{
-    if (!EnsureVisible(item))
-        return false;
-    CTreeWidget* tree = Tree(Widget());
-    tree->doItemsLayout();
-    const QRect cell = tree->visualItemRect(ItemOf(item));
-    const QRect state = tree->Layout(cell, ItemOf(item)).state;
-    if (cell.isEmpty() || state.isEmpty())
-        return false;
-    const QPointF point = state.center();
-    const QPointF global = tree->viewport()->mapToGlobal(point);
-    QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tree->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(tree->viewport(), &release);
     return true;
 }
 

@@ -136,10 +136,6 @@ public:
     bool GetItemRect(HTREEITEM item, CRect* rect, bool textOnly) const;
     // The item at the point (client coordinates) and where on it the point lies.
     HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
-    // Clicks the item's state image with the left button as the user does
-    // (after EnsureVisible), so that the tree and its parent handle the click
-    // as theirs; false when the item shows no state image.
-    bool ClickStateImage(HTREEITEM item);
     // The list is copied; answers whether there was one before.
     bool SetImageList(const CImageList* images, int kind);
     const CImageList* GetImageList(int kind) const;

@@ -1,6 +1,7 @@
 // Tree controls: items, item data, navigation, state images in bits 12 to 15, the hit test of each part, and clicks as the user makes them.
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/TreeClick.h"
 #include "platform/ui/TreeCtrl.h"
 #include "platform/ui/testing/UiTest.h"
 
@@ -227,7 +228,7 @@ TEST_F(TreeCtrlTest, HitTestAndClicksOnTheStateImage)
 
         // A scripted click on a collapsed item's state image opens its parents and is handled as the user's.
         tree->Expand(dlg.m_vehicle, TVE_COLLAPSE);
-        ASSERT_TRUE(tree->ClickStateImage(dlg.m_channel));
+        ASSERT_TRUE(ClickStateImage(*tree, dlg.m_channel));
         EXPECT_EQ(StateImage(*tree, dlg.m_channel), 2u);
         EXPECT_EQ(dlg.m_clicks.back(), TVHT_ONITEMSTATEICON);
 
@@ -244,7 +245,7 @@ TEST_F(TreeCtrlTest, HitTestAndClicksOnTheStateImage)
         EXPECT_TRUE(checks->GetCheck(first));
         checks->SetCheck(first, false);
         EXPECT_EQ(StateImage(*checks, first), 1u);
-        ASSERT_TRUE(checks->ClickStateImage(first));
+        ASSERT_TRUE(ClickStateImage(*checks, first));
         EXPECT_TRUE(checks->GetCheck(first));
         run.Press(IDCANCEL);
     });

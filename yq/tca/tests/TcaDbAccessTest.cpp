@@ -147,6 +147,18 @@ TEST_P(TcaDbAccessTest, LogonKeepsItsSessionAndTellsWhyItWasRefused)
     EXPECT_EQ(connection.GetMessage(), "");
     // A connected object answers at once, whatever it is given.
     EXPECT_TRUE(connection.Logon("nobody", "", "NOWHERE", m_names, &m_db->Services()));
+
+    // The three values stay apart: a password with the old separators logs on.
+    const std::string odd = m_db->AddAccount("tcaodd", "Pw|a/b@c-1");
+    tools::GrantTestSchemas(m_db->Admin(), odd);
+    {
+        COtlConn other;
+        ASSERT_TRUE(other.Logon(odd, "Pw|a/b@c-1", "TESTDB", m_names, &m_db->Services())) << other.GetMessage();
+    }
+    // Another connection's end leaves this one working.
+    CTcaDbAccess access(connection, 't', 1, "");
+    EXPECT_EQ(access.CheckTrackStatus(), "");
+    EXPECT_THAT(access.GetErrors(), testing::IsEmpty());
 }
 
 TEST_P(TcaDbAccessTest, TheTrackStatusChoosesTheTables)

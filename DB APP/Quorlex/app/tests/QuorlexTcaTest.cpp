@@ -5,11 +5,13 @@
 #include "DB APP/Quorlex/app/QuorlexView.h"
 #include "DB APP/Quorlex/app/Resource.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/TreeClick.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/sampledb/SampleDatabase.h"
@@ -22,8 +24,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -60,7 +64,10 @@ protected:
         m_db.Admin().Commit();
 
         ui::test::Application();
-        ui::CWinApp::Get()->GetProfile().WriteProfileString("Drives", "E", (m_folder.path / "e").string());
+        platform::CProfile& profile = ui::CWinApp::Get()->GetProfile();
+        profile.WriteProfileString("Drives", "E", (m_folder.path / "e").string());
+        profile.WriteProfileString("Setting", "SpawnPath", (m_folder.path / "spawn").string() + "/");
+        fs::create_directories(m_folder.path / "spawn");
         AddQuorlexProgramResources();
         m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<CQuorlexDoc>(),
                                                               ui::RuntimeClass<CMainFrame>(),
@@ -76,6 +83,7 @@ protected:
         m_template.reset();
         if (ui::CWinApp::Get() != nullptr) {
             ui::CWinApp::Get()->GetProfile().DeleteProfileValue("Drives", "E");
+            ui::CWinApp::Get()->GetProfile().DeleteProfileValue("Login", "AliasServiceName");
             ui::CWinApp::Get()->m_pMainWnd = nullptr;
         }
         if (m_savedHome)
@@ -113,7 +121,7 @@ protected:
     void Click(int position)
     {
         CQuorlexView* view = m_frame->GetTreeView();
-        ASSERT_TRUE(view->GetTreeCtrl().ClickStateImage(view->FindChannel(position))) << position;
+        ASSERT_TRUE(ui::ClickStateImage(view->GetTreeCtrl(), view->FindChannel(position))) << position;
         QApplication::processEvents();
     }
 
@@ -183,6 +191,23 @@ TEST_F(QuorlexTcaTest, OneLogOnServesTheLoadsAndTheCheckedChannelsAreDrawn)
     EXPECT_THAT(m_doc->m_titles.subtitle, StartsWith("Ymin 0.000 @ 43"));
     EXPECT_THAT(m_doc->m_titles.subtitle, testing::EndsWith(", Ymax 20.000 @ 0.00"));
 
+    // The password is not kept once the log-on is made.
+    EXPECT_EQ(m_doc->GetChosenTest().login.password, "");
+    EXPECT_EQ(m_doc->GetChosenTest().login.user, m_user);
+
+    // Time to collision: the program of the spawn folder gets the test's channel file as its one argument.
+    const fs::path mirevo = m_folder.path / "spawn" / "Mirevo";
+    platform::WriteFileAtomic(mirevo, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.txt\"\n");
+    fs::permissions(mirevo, fs::perms::owner_all);
+    ui::CCmdUI ttc(ID_INJURY_TTC);
+    m_frame->OnCmdMsg(ID_INJURY_TTC, ui::CmdMsg::Update, &ttc);
+    EXPECT_TRUE(ttc.m_enabled.value_or(false));
+    m_frame->OnCmdMsg(ID_INJURY_TTC, ui::CmdMsg::Command, nullptr);
+    const fs::path args = m_folder.path / "spawn" / "args.txt";
+    for (int i = 0; i < 300 && (!fs::exists(args) || fs::file_size(args) == 0); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(platform::ReadFileText(args, 4096), m_doc->m_tcaFilePath + "\n");
+
     // The next load keeps the connection: the password given no longer matters.
     EXPECT_THAT(Told([&] { Open(1234, "wrong"); }, 0), testing::IsEmpty());
     EXPECT_EQ(Labels().size(), 12u);
@@ -215,6 +240,15 @@ TEST_F(QuorlexTcaTest, WithoutTheSelectionsLogOnNoLogOnIsTried)
     const auto told = Told([&] { Open(1234, "wrong"); }, 2);
     ASSERT_EQ(told.size(), 2u);
     EXPECT_EQ(told[1], "Fails to login");
+    // The alias KWV stands for the service the setting names.
+    ui::CWinApp::Get()->GetProfile().WriteProfileString("Login", "AliasServiceName", "TESTDB");
+    CChosenTest chosen;
+    chosen.selection = 1;
+    chosen.databaseCode = yq::CDatabase::kCrashAvoidance;
+    chosen.testNumber = 1234;
+    chosen.login = yqres::CLoginValues(m_user, "Tca-pw1", "KWV");
+    EXPECT_THAT(Told([&] { m_doc->OpenChosenTest(std::move(chosen)); }, 0), testing::IsEmpty());
+    EXPECT_EQ(Labels().size(), 12u);
 }
 
 } // namespace
