@@ -1,6 +1,7 @@
 // Ruvenza's list pane: columns as wide as their headings, rows added cell by cell, and the row marks coloured through the list's custom drawing.
 #include "DB APP/Ruvenza/ListViewExt.h"
 
+#include "DB APP/Ruvenza/ListDialogs.h"
 #include "platform/ui/Text.h"
 
 #include <QApplication>
@@ -41,17 +42,12 @@ void CListViewExt::OnSize(UINT nType, int cx, int cy)
 
 void CListViewExt::AddColumn(const std::string& heading, int column)
 {
-    CListCtrl& list = GetListCtrl();
-    const int width = list.GetWidget()->fontMetrics().horizontalAdvance(ToQString(heading)) + 15;
-    list.InsertColumn(column, heading, LVCFMT_LEFT, width, column);
+    AddListColumn(GetListCtrl(), heading, column);
 }
 
 void CListViewExt::AddItem(int row, int column, const std::string& text)
 {
-    if (column == 0)
-        GetListCtrl().InsertItem(row, text);
-    else
-        GetListCtrl().SetItemText(row, column, text);
+    AddListItem(GetListCtrl(), row, column, text);
 }
 
 int CListViewExt::AddRowMark(bool marked)

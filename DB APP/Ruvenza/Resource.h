@@ -11,6 +11,8 @@ inline constexpr int IDR_RUVENZATYPE = 129;
 inline constexpr int IDD_DIALOGBAR = 103;
 inline constexpr int IDD_HELP = 132;
 inline constexpr int IDD_DB_LOGIN = 134;
+inline constexpr int IDD_RANGE_SELECTION = 137;
+inline constexpr int IDD_RELATED_TEST_INFO = 140;
 inline constexpr int IDD_WEB_OR_WIN = 142;
 
 // Dialog 142.
@@ -21,6 +23,14 @@ inline constexpr int IDC_WIN_ENTRY = 1029;
 inline constexpr int IDC_USERNAME = 1007;
 inline constexpr int IDC_PASSWORD = 1008;
 inline constexpr int IDC_DATABASE = 1020;
+
+// Dialog 137.
+inline constexpr int IDC_RANGE_LIMIT = 1017;
+inline constexpr int IDC_RANGE_SLIDER = 1018;
+inline constexpr int IDC_RANGE_NOTE = 1019;
+
+// Dialog 140.
+inline constexpr int IDC_RELATED_LIST = 1024;
 
 // Dialog 132.
 inline constexpr int IDC_HELP_LIST = 1009;

@@ -57,6 +57,37 @@ DialogTemplate HelpTemplate()
             }};
 }
 
+DialogTemplate RangeSelectionTemplate()
+{
+    return {IDD_RANGE_SELECTION,
+            "Select Number Range for Tests",
+            {"MS Shell Dlg", 8},
+            DialogSize{239, 110},
+            {
+                {IDC_RANGE_NOTE, ControlKind::Static, "Note", 0, DialogRect{10, 7, 219, 20}},
+                {IDC_STATIC, ControlKind::Static, "It is better to limite the number of tests to about 200 or less.", 0,
+                 DialogRect{10, 30, 219, 10}},
+                {IDC_RANGE_SLIDER, ControlKind::Slider, "", style::TicksBoth | style::AutoTicks | style::Group,
+                 DialogRect{10, 44, 219, 22}},
+                {IDC_STATIC, ControlKind::Static, "You have limited the number of tests to", 0,
+                 DialogRect{10, 72, 140, 10}},
+                {IDC_RANGE_LIMIT, ControlKind::Edit, "", style::ReadOnly | style::Group, DialogRect{152, 70, 40, 13}},
+                {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{94, 90, 50, 14}},
+            }};
+}
+
+DialogTemplate RelatedTestInfoTemplate()
+{
+    return {IDD_RELATED_TEST_INFO,
+            "Test Information Related to Listed Instrumentation Information",
+            {"MS Shell Dlg", 8},
+            DialogSize{421, 142},
+            {
+                {IDC_RELATED_LIST, ControlKind::ListCtrl, "", style::ShowSelAlways | style::Group,
+                 DialogRect{0, 0, 421, 142}},
+            }};
+}
+
 DialogTemplate DialogBarTemplate()
 {
     return {IDD_DIALOGBAR,
@@ -148,6 +179,8 @@ void AddRuvenzaResources()
     resources.AddDialog(LoginTemplate());
     resources.AddDialog(HelpTemplate());
     resources.AddDialog(DialogBarTemplate());
+    resources.AddDialog(RangeSelectionTemplate());
+    resources.AddDialog(RelatedTestInfoTemplate());
 }
 
 } // namespace ruvenza

@@ -6,9 +6,19 @@
 #include "DB APP/Ruvenza/Resource.h"
 #include "DB APP/Ruvenza/RuvenzaDoc.h"
 #include "DB APP/Ruvenza/RuvenzaSettings.h"
+#include "DB APP/Ruvenza/query/SqlCondition.h"
+#include "DB APP/Ruvenza/query/TestRangeParser.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/algorithm/string/trim.hpp>
+
+#include <algorithm>
+#include <charconv>
 
 namespace ruvenza {
 
@@ -22,7 +32,193 @@ constexpr int kBarControls[] = {IDC_DBNAME,          IDC_PRODUCTION,    IDC_HOLD
 
 } // namespace
 
-CRuvenzaView::CRuvenzaView() = default;
+CRuvenzaView::CRuvenzaView()
+{
+    AddCommand(IDC_LIST_INST, &CRuvenzaView::OnListInst);
+    AddCommand(IDC_LIST_ALL_TESTS, &CRuvenzaView::OnListAllTests);
+}
+
+CRuvenzaView::~CRuvenzaView() = default;
+
+std::string CRuvenzaView::BarText(int id) const
+{
+    CWnd* control = GetBarControl(id);
+    return control != nullptr ? control->GetWindowText() : std::string();
+}
+
+void CRuvenzaView::SetBarText(int id, const std::string& text)
+{
+    if (CWnd* control = GetBarControl(id))
+        control->SetWindowText(text);
+}
+
+int CRuvenzaView::DatabaseIndex() const
+{
+    auto* combo = dynamic_cast<CComboBox*>(GetBarControl(IDC_DBNAME));
+    return combo != nullptr ? combo->GetCurSel() : -1;
+}
+
+bool CRuvenzaView::IsProduction() const
+{
+    auto* production = dynamic_cast<CButton*>(GetBarControl(IDC_PRODUCTION));
+    return production != nullptr && production->GetCheck() == BST_CHECKED;
+}
+
+void CRuvenzaView::SetMessageText(const std::string& text)
+{
+    if (CMainFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame : CMainFrame::Get())
+        frame->SetMessageText(text);
+}
+
+void CRuvenzaView::EnableFrameBarControl(CChildFrame* frame, int id, bool enable)
+{
+    if (frame == nullptr)
+        return;
+    if (CWnd* control = frame->DialogBar.GetDlgItem(id))
+        control->EnableWindow(enable);
+}
+
+void CRuvenzaView::EnableBarControl(int id, bool enable)
+{
+    EnableFrameBarControl(GetChildFrame(), id, enable);
+}
+
+void CRuvenzaView::EnableQueryControls()
+{
+    const CMainFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame : CMainFrame::Get();
+    const bool win = frame != nullptr && frame->EntryMode == 1;
+    for (const int id : {IDC_DBNAME, IDC_PRODUCTION, IDC_HOLDING, IDC_LIST_ALL_TESTS, IDC_TESTNUMBERS, IDC_TEST_CONDITION})
+        EnableBarControl(id, win);
+}
+
+void CRuvenzaView::CleanInputText(std::string& text)
+{
+    boost::algorithm::trim(text);
+    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+}
+
+void CRuvenzaView::OnListInst()
+{
+    CMainFrame* frame = m_pMainFrame != nullptr ? m_pMainFrame : CMainFrame::Get();
+    if (frame == nullptr || GetChildFrame() == nullptr)
+        return;
+    if (frame->EntryMode == 0) {
+        OnUpdate(nullptr, kHintWebTestLoaded, nullptr);
+        return;
+    }
+    if (!frame->LoggedOn) {
+        frame->LoggedOn = frame->LogOn();
+        if (!frame->LoggedOn)
+            return;
+    }
+    SetupBarInstColumns();
+    // The boxes are read whole, however long.
+    TestNumberText = BarText(IDC_TESTNUMBERS);
+    CleanInputText(TestNumberText);
+    if (TestNumberText.empty()) {
+        AfxMessageBox("Please enter test numbers and/or their ranges before querying.", MB_OK);
+        SetBarText(IDC_FOUND, "");
+        return;
+    }
+    InstCondition = BarText(IDC_INST_CONDITION);
+    TestCondition = BarText(IDC_TEST_CONDITION);
+    for (std::string* condition : {&InstCondition, &TestCondition}) {
+        CleanInputText(*condition);
+        boost::algorithm::to_upper(*condition);
+    }
+    TestList.clear();
+    BuildTestList();
+    ListInst();
+    AllTestsMode = false;
+}
+
+void CRuvenzaView::BuildTestList()
+{
+    const bool digits = !TestNumberText.empty() &&
+                        std::all_of(TestNumberText.begin(), TestNumberText.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (digits) {
+        int number = 0;
+        const auto [end, error] = std::from_chars(TestNumberText.data(), TestNumberText.data() + TestNumberText.size(), number);
+        // A number too large for a test number selects nothing.
+        TestList.clear();
+        if (error == std::errc())
+            TestList.push_back(number);
+        return;
+    }
+    LoadAllTestNumbers();
+    CTestRangeParser parser(AllTestNumbers);
+    parser.Parse(TestNumberText);
+    TestList = parser.GetResult();
+}
+
+void CRuvenzaView::ListInst()
+{
+    if (TestList.empty()) {
+        SetBarText(IDC_FOUND, "0");
+        ShowNoTestAdvice();
+        return;
+    }
+    const bool production = IsProduction();
+    ClearRowMarks();
+    int count = 0;
+    const int index = DatabaseIndex();
+    switch (index) {
+    case 0:
+        ListBioInstFromDb(count, production);
+        break;
+    case 1:
+        ListComInstFromDb(count, production);
+        break;
+    case 2:
+        ListVehInstFromDb(count, production);
+        break;
+    default:
+        AfxMessageBox("Please select a database name from the drop-list of the combo box.", MB_OK | MB_ICONERROR);
+        break;
+    }
+    if (index >= 0)
+        if (auto* combo = dynamic_cast<CComboBox*>(GetBarControl(IDC_DBNAME)))
+            combo->SetCurSel(index);
+    SetBarText(IDC_FOUND, std::to_string(count));
+    if (count > 0) {
+        SetStatusText("All queried INST Info");
+        EnableBarControl(IDC_LIST_TEST, true);
+        return;
+    }
+    EnableBarControl(IDC_LIST_TEST, false);
+    ShowNoTestAdvice();
+}
+
+bool CRuvenzaView::OnChildNotify(CNotification& notification)
+{
+    if (notification.code == Notification::ItemChanged && AllTestsMode) {
+        OnListItemChanged(notification.item);
+        return CListViewExt::OnChildNotify(notification);
+    }
+    return CListViewExt::OnChildNotify(notification);
+}
+
+void CRuvenzaView::OnListItemChanged(int item)
+{
+    if (!AllTestsMode)
+        return;
+    CListCtrl& list = GetListCtrl();
+    if (item < 0 || (list.GetItemState(item, LVIS_SELECTED) & LVIS_SELECTED) == 0)
+        return;
+    const int selected = list.GetNextItem(-1, LVNI_SELECTED);
+    if (selected < 0)
+        return;
+    const std::string text = list.GetItemText(selected, 0);
+    SetBarText(IDC_TESTNUMBERS, text);
+    int number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    TestList = {number};
+    // The rows go with the columns: the rest of this notification must not reach them.
+    AllTestsMode = false;
+    SetupBarInstColumns();
+    ListInst();
+    SetStatusText("Instrumentation information");
+}
 
 CRuvenzaDoc* CRuvenzaView::GetDocument() const
 {

@@ -3,18 +3,36 @@
 
 #include "DB APP/Ruvenza/ListViewExt.h"
 
+#include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace platform::db {
+class CDbError;
+class CStatement;
+} // namespace platform::db
+
 namespace ruvenza {
+
+class CFilterCondition;
+class CSqlCondition;
 
 class CChildFrame;
 class CMainFrame;
 class CRuvenzaDoc;
 
+// A test date as the listings show it: month, day and year joined by "-" ("3-15-2005").
+std::string TestDateText(const std::tm& date);
+// The cells of the current row of a test statement (BuildTestListStatement or
+// BuildTestStatement of that letter): numbers in decimal, CLSSPD "%.3f",
+// IMPANG "%.2f", the date as TestDateText; a NULL column is empty.
+std::vector<std::string> ReadTestCells(platform::db::CStatement& statement, char database);
+
 class CRuvenzaView : public CListViewExt {
 public:
     CRuvenzaView();
+    ~CRuvenzaView() override;
 
     CRuvenzaDoc* GetDocument() const;
     // The query bar of the view's child window and one of its controls (nullptr when none).
@@ -36,6 +54,84 @@ public:
     // The headings of the channel columns for a combo index (-1: none chosen).
     static std::vector<std::string> InstColumnHeadings(int databaseIndex);
 
+    // "List INST" (1004): WEB entry, the loaded test's channels; WIN entry,
+    // the log-on on demand, then the channels of the tests typed in the bar.
+    void OnListInst();
+    // Trims the text and removes every line feed and carriage return.
+    static void CleanInputText(std::string& text);
+    // TestList from TestNumberText: one number when it is all digits, else
+    // the grammar over every test number of the chosen table.
+    void BuildTestList();
+    // The channels of TestList from the database of the combo, "Found:", the
+    // status line, List TEST and the advice.
+    void ListInst();
+    // From RangeDialogThreshold tests on, the range dialog keeps the first N
+    // (cancel: none). True while TestList holds a test.
+    bool LimitTestCount();
+
+    // The channel statement of a database letter ('B', 'C', 'V') and mode;
+    // empty when nothing is to be searched (no test left, a refused
+    // condition, the range dialog cancelled). The INST condition's values
+    // are kept for the readers to bind before the test number.
+    std::string BuildInstStatement(char database, bool production);
+    // Narrows TestList to its tests that meet the TEST condition; true when
+    // one is left. With no condition or no test, false and nothing changes.
+    bool ApplyTestCondition(char database, bool production);
+    // The readers: one prepared statement run per test of TestList; rows at
+    // the running count, TestList becomes the tests that have rows.
+    void ListVehInstFromDb(int& count, bool production);
+    void ListBioInstFromDb(int& count, bool production);
+    void ListComInstFromDb(int& count, bool production);
+    // One channel row at the index (then index + 1): marked when DASTAT is
+    // "NO" in any case and blanks; unmarked names enter FileNameList.
+    void AddBioInstRow(const std::vector<std::string>& cells, int& row);
+    void AddComInstRow(const std::vector<std::string>& cells, int& row);
+    void AddVehInstRow(const std::vector<std::string>& cells, int& row);
+    // The error box of a database error: its message, the advice and the statement.
+    void ShowOracleError(const platform::db::CDbError& error);
+    void ShowQueryError(const std::string& message, const std::string& statement);
+    // The advice after a listing that found nothing (silent after an error box).
+    void ShowNoTestAdvice();
+
+    // "List All TESTS" (1010): every test of the chosen table, rows marked alternately.
+    void OnListAllTests();
+    void SetupTestColumns();
+    void ListAllTests();
+    void ListVehTests(int& row, bool production);
+    void ListBioTests(int& row, bool production);
+    void ListComTests(int& row, bool production);
+    void AddTestRow(const std::vector<std::string>& cells, int& row);
+    static std::string BuildTestListStatement(char database, bool production);
+    static std::string BuildTestStatement(char database, bool production);
+    // The headings of the test columns of a combo index.
+    static std::vector<std::string> TestColumnHeadings(int databaseIndex);
+    void LoadAllTestNumbers();
+    // A selected row of the all-tests listing lists that test's channels.
+    void OnListItemChanged(int item);
+
+    // The loaded web test's information in the cell order of the test rows;
+    // the texts stay as they are when the selection holds no such test.
+    void GetWebVehTestInfo(std::vector<std::string>& texts) const;
+    void GetWebBioTestInfo(std::vector<std::string>& texts) const;
+    void GetWebComTestInfo(std::vector<std::string>& texts) const;
+
+    // The channels of the loaded web test, without and with an INST
+    // condition; each answers the rows appended.
+    void SetupInstColumns();
+    int ListWebVehInst();
+    int ListWebComInst();
+    int ListWebBioInst();
+    int ListWebVehInstWhere(const std::string& condition);
+    int ListWebComInstWhere(const std::string& condition);
+    int ListWebBioInstWhere(const std::string& condition);
+    // False (after its message) for a "!" followed by neither "(" nor "=".
+    bool CheckNotOperator(const std::string& condition);
+    void ShowConditionErrors(const CFilterCondition& condition);
+    // The bar's query controls, enabled in the WIN entry only.
+    void EnableQueryControls();
+    void EnableBarControl(int id, bool enable);
+    static void EnableFrameBarControl(CChildFrame* frame, int id, bool enable);
+
     std::string TestNumberText;
     std::string InstCondition;
     std::string TestCondition;
@@ -47,9 +143,24 @@ public:
     bool QueryErrorShown{false};
 
 protected:
-    // The channels of the web test the document has loaded. Default: nothing.
-    virtual void ListWebTest() {}
+    bool OnChildNotify(platform::ui::CNotification& notification) override;
+    // The channels of the web test the document has loaded (hint 1).
+    virtual void ListWebTest();
+    // The dialog bar's texts and choices.
+    std::string BarText(int id) const;
+    void SetBarText(int id, const std::string& text);
+    int DatabaseIndex() const;
+    bool IsProduction() const;
+    // The main frame's status bar.
+    void SetMessageText(const std::string& text);
+    void AddInstRow(const std::vector<std::string>& cells, std::size_t dastat, int& row);
+    template <class Reader>
+    void ListInstFromDb(char database, int& count, bool production, Reader&& addRow);
 
+    // The compiled INST condition of the last statement, whose values the
+    // readers bind before each test number.
+    std::unique_ptr<CSqlCondition> m_pInstCondition;
+    bool m_bMarkNextTest{false};
     CRuvenzaDoc* m_pDocument{nullptr};
     CMainFrame* m_pMainFrame{nullptr};
 };

@@ -1,0 +1,439 @@
+// Ruvenza's listings through the program's windows on both back ends: List INST with test numbers, ranges, the range
+// dialog and the INST and TEST conditions, production and holding tables, the rows and their marks, the error box and
+// the advice; List All TESTS and the selection of a test row.
+#include "DB APP/Ruvenza/tests/RuvenzaFixture.h"
+
+#include "DB APP/Ruvenza/ChildFrame.h"
+#include "DB APP/Ruvenza/ListDialogs.h"
+#include "DB APP/Ruvenza/MainFrame.h"
+#include "DB APP/Ruvenza/Resource.h"
+#include "DB APP/Ruvenza/RuvenzaDoc.h"
+#include "DB APP/Ruvenza/RuvenzaView.h"
+#include "platform/db/Statement.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/ListCtrl.h"
+#include "platform/ui/SliderCtrl.h"
+#include "platform/ui/testing/UiTest.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SampleRecords.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yqres/selection/UsageTracking.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+namespace ui = platform::ui;
+using platform::db::Backend;
+using platform::db::CStatement;
+using ruvenza::test::App;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+using Row = std::vector<std::string>;
+
+// The rows of the list, every cell.
+std::vector<Row> Rows(ui::CListCtrl& list)
+{
+    std::vector<Row> rows;
+    for (int r = 0; r < list.GetItemCount(); ++r) {
+        Row row;
+        for (int c = 0; c < list.GetColumnCount(); ++c)
+            row.push_back(list.GetItemText(r, c));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Column 0 of every row.
+std::vector<std::string> Names(ui::CListCtrl& list)
+{
+    std::vector<std::string> names;
+    for (int r = 0; r < list.GetItemCount(); ++r)
+        names.push_back(list.GetItemText(r, 0));
+    return names;
+}
+
+// A channel row of VEHDB.INST or H_INST; an empty text is stored as NULL.
+struct SChannel {
+    int tstno;
+    int curno;
+    const char* axis;
+    const char* dastat;
+    const char* name;
+    const char* comment;
+};
+
+// A test row of the vehicle or biomechanics TEST table.
+struct STestRow {
+    int tstno;
+    const char* cfn;
+    std::optional<std::tm> date;
+    double speed;
+    int angle;
+    const char* reference;
+};
+
+class RuvenzaListingTest : public ruvenza::test::CRuvenzaTest, public testing::WithParamInterface<Backend> {
+protected:
+    void SetUp() override
+    {
+        if (const std::string why = platform::db::test::CTestDatabase::Unavailable(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
+        CRuvenzaTest::SetUp();
+        m_db = std::make_unique<platform::db::test::CTestDatabase>(GetParam());
+        platform::db::CService service = *m_db->Services().Find("TESTDB");
+        service.name = "KWVDB.zorva.example";
+        std::ofstream(ConfigFolder() / "services.ini") << yqres::ServiceText(service);
+        platform::db::CConnection& admin = m_db->Admin();
+        yq::tools::CreateTestSchemas(admin);
+        m_user = m_db->AddAccount("lister", "Good-pw1");
+        yq::tools::GrantTestSchemas(admin, m_user);
+
+        const STestRow tests[] = {
+            {5, "VTB", std::nullopt, 48.0, 0, "R5"},
+            {7, "SLN", platform::db::test::Date(2005, 3, 15), 56.0, 0, "R7"},
+            {9, "SLN", platform::db::test::Date(1998, 1, 5), 40.25, 90, ""},
+            {12, "SLN", std::nullopt, 30.0, 0, "R12"},
+            {34, "VTB", std::nullopt, 30.0, 0, "R34"},
+            {123, "VTB", std::nullopt, 30.0, 0, "R123"},
+        };
+        for (const STestRow& t : tests) {
+            CStatement insert(admin, "INSERT INTO VEHDB.TEST (TSTNO, TITLE, TSTREF, TSTDAT, TSTPRF, TSTCFN, CLSSPD, IMPANG, "
+                                     "TSTTYP, TOTCRV, TSTCOM) VALUES (:A<int>, :B<varchar_long>, :C<varchar_long>, "
+                                     ":D<timestamp>, :E<varchar_long>, :F<varchar_long>, :G<double>, :H<int>, "
+                                     ":I<varchar_long>, :J<int>, :K<varchar_long>)");
+            insert.Bind(t.tstno).Bind("Test " + std::to_string(t.tstno));
+            if (*t.reference != '\0')
+                insert.Bind(t.reference);
+            else
+                insert.BindNull();
+            if (t.date)
+                insert.Bind(*t.date);
+            else
+                insert.BindNull();
+            insert.Bind("TRC").Bind(t.cfn).Bind(t.speed).Bind(t.angle).Bind("NCAP").Bind(3).Bind("100% %s comment");
+            insert.Execute();
+        }
+        const SChannel channels[] = {
+            {5, 1, "XG", "OK", "V00005001.UDS", "five"},
+            {7, 1, "XG", "OK", "V00007001.UDS", "100%"},
+            {7, 2, "YG", " no ", "V00007002.UDS", "no data"},
+            {7, 3, "ZG", "OK", "", ""},
+            {9, 1, "XG", "OK", "V00009001.UDS", "nine"},
+            {9, 2, "YG", "OK", "V00009002.UDS", "nine"},
+            {12, 1, "XG", "OK", "V00012001.UDS", "twelve"},
+            {123, 1, "XG", "OK", "V00123001.UDS", "many"},
+        };
+        for (const SChannel& c : channels) {
+            CStatement insert(admin, "INSERT INTO VEHDB.INST (TSTNO, CURNO, VEHNO, SENLOC, SENATT, AXIS, YUNITS, DASTAT, "
+                                     "CHSTAT, SENTYP, INSCOM, SIGNALNAME) VALUES (:A<int>, :B<int>, 1, '01', 'SEAT', "
+                                     ":C<varchar_long>, 'G', :D<varchar_long>, 'OK', 'AC', :E<varchar_long>, "
+                                     ":F<varchar_long>)");
+            insert.Bind(c.tstno).Bind(c.curno).Bind(c.axis).Bind(c.dastat);
+            if (*c.comment != '\0')
+                insert.Bind(c.comment);
+            else
+                insert.BindNull();
+            if (*c.name != '\0')
+                insert.Bind(c.name);
+            else
+                insert.BindNull();
+            insert.Execute();
+        }
+        // 220 biomechanics tests without channels, for the range dialog.
+        CStatement bio(admin, "INSERT INTO BIODB.TEST (TSTNO, TITLE) VALUES (:A<int>, 'sled')");
+        for (int n = 1000; n < 1220; ++n)
+            bio.Bind(n).Execute();
+        admin.Commit();
+        // A whole test in the holding tables, as the sample writer keeps it.
+        yq::tools::StoreVehicleTest(admin, yq::tools::SampleVehicleTest(700, "HOLDING", 3));
+
+        m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+        m_driver.Push([this](ui::CModalRun& run) {
+            run.GetDialog()->SetDlgItemText(ruvenza::IDC_USERNAME, m_user);
+            run.GetDialog()->SetDlgItemText(ruvenza::IDC_PASSWORD, "Good-pw1");
+            run.GetDialog()->GetDlgItem(ruvenza::IDC_DATABASE)->SetWindowText("KWV");
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(App().InitInstance());
+        QApplication::processEvents();
+        m_view = dynamic_cast<ruvenza::CRuvenzaView*>(App().GetActiveView());
+        ASSERT_NE(m_view, nullptr);
+        m_child = m_view->GetChildFrame();
+    }
+
+    ui::CDialogBar& Bar() { return m_child->DialogBar; }
+    ui::CListCtrl& List() { return m_view->GetListCtrl(); }
+    std::string Text(int id) { return Bar().GetDlgItem(id)->GetWindowText(); }
+
+    // The bar filled and List INST pressed; the message boxes answered and kept.
+    std::vector<std::string> ListInst(int database, const std::string& tests, const std::string& inst = {},
+                                      const std::string& test = {}, bool production = true, int boxes = 0)
+    {
+        Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(database);
+        Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_PRODUCTION)->SetCheck(production ? ui::BST_CHECKED : ui::BST_UNCHECKED);
+        Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_HOLDING)->SetCheck(production ? ui::BST_UNCHECKED : ui::BST_CHECKED);
+        Bar().GetDlgItem(ruvenza::IDC_TESTNUMBERS)->SetWindowText(tests);
+        Bar().GetDlgItem(ruvenza::IDC_INST_CONDITION)->SetWindowText(inst);
+        Bar().GetDlgItem(ruvenza::IDC_TEST_CONDITION)->SetWindowText(test);
+        std::vector<std::string> messages;
+        for (int i = 0; i < boxes; ++i)
+            Answer(ui::IDOK, &messages);
+        Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_INST)->Click();
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u) << tests;
+        return messages;
+    }
+
+    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
+    std::string m_user;
+    ruvenza::CRuvenzaView* m_view{nullptr};
+    ruvenza::CChildFrame* m_child{nullptr};
+};
+
+const std::string kNoTests = "Queried tests do not exist.\n\r\n\rPlease click on the button, 'List All TESTS', to check "
+                             "if those tests exist,\n\rand to check if the 'TEST' condition is correct.";
+
+TEST_P(RuvenzaListingTest, ListInstByNumbersRangesAndConditions)
+{
+    const struct {
+        const char* name;
+        std::string tests;
+        std::string inst;
+        std::string test;
+        std::vector<std::string> names; // column 0 of the rows
+        std::vector<int> searched;      // the test list afterwards
+        std::string normalised;         // TestNumberText afterwards
+    } cases[] = {
+        {"digits with leading zeros", "00123", "", "", {"V00123001.UDS"}, {123}, "00123"},
+        {"a blank: the grammar", "12 34", "", "", {"V00012001.UDS"}, {12}, "12 34"},
+        {"narrowed by the TEST condition", "5 7 9", "", "tstcfn='SLN'",
+         {"V00007001.UDS", "V00007002.UDS", "????????????.???", "V00009001.UDS", "V00009002.UDS"}, {7, 9}, "5 7 9"},
+        {"INST condition over two lines", "5-12", "axis='XG'\n or axis = 'ZG'", "",
+         {"V00005001.UDS", "V00007001.UDS", "????????????.???", "V00009001.UDS", "V00012001.UDS"}, {5, 7, 9, 12}, "5 TO 12"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> boxes = ListInst(2, c.tests, c.inst, c.test);
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(Names(List()), c.names);
+        EXPECT_EQ(m_view->TestList, c.searched);
+        EXPECT_EQ(m_view->TestNumberText, c.normalised);
+        EXPECT_EQ(Text(ruvenza::IDC_FOUND), std::to_string(c.names.size()));
+        EXPECT_TRUE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+        EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT), "All queried INST Info from KWVDB database:");
+        EXPECT_EQ(App().GetMainFrame()->GetMessageBar()->GetWindowText(), "Ready");
+    }
+    EXPECT_TRUE(m_view->AllTestNumbers.size() == 6u) << "the grammar read the test numbers of VEHDB.TEST";
+
+    // The rows of test 7: " no " marked and not among the file names, the empty name, NULL as an empty cell.
+    ListInst(2, "7");
+    const std::vector<Row> rows = Rows(List());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (Row{"V00007001.UDS", "7", "1", "1", "01", "SEAT", "XG", "G", "OK", "OK", "AC", "100%", ""}));
+    EXPECT_EQ(rows[1][8], " no ");
+    EXPECT_EQ(rows[2][11], "") << "a NULL comment";
+    EXPECT_THAT(m_view->RowMarks, ElementsAre(false, true, false));
+    EXPECT_EQ(m_view->GetDocument()->FileNameList, (std::vector<std::string>{"V00007001.UDS", "????????????.???"}));
+    App().GetMainFrame()->GetFrameWindow()->resize(1280, 520);
+    App().GetMainFrame()->MDITile();
+    QApplication::processEvents();
+    ui::test::SavePicture(App().GetMainFrame()->GetFrameWindow(),
+                          std::string("Ruvenza-listing-") + platform::db::BackendName(GetParam()));
+
+    // The holding tables: the sample writer's test 700.
+    ListInst(2, "700", "", "", false);
+    EXPECT_EQ(List().GetItemCount(), 3);
+    EXPECT_EQ(List().GetItemText(0, 1), "700");
+    EXPECT_TRUE(ListInst(2, "700", "", "", true, 1) == std::vector<std::string>{kNoTests}) << "not in production";
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
+    EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+}
+
+TEST_P(RuvenzaListingTest, StatementsBindEveryValue)
+{
+    m_view->TestList = {5};
+    m_view->InstCondition.clear();
+    m_view->TestCondition.clear();
+    EXPECT_EQ(m_view->BuildInstStatement('B', false),
+              "SELECT TSTNO, CURNO, SENATT, AXIS, YUNITS, DASTAT, SENTYP, INSCOM, SIGNALNAME FROM BIODB.H_INST WHERE "
+              "(TSTNO=:TSTNO<int>) ORDER BY CURNO");
+    EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT), "The last searched test is 5 from KWVDB database:");
+    m_view->InstCondition = "AXIS='XG' AND CURNO > 1";
+    EXPECT_EQ(m_view->BuildInstStatement('V', true),
+              "SELECT TSTNO, CURNO, VEHNO, SENLOC, SENATT, AXIS, YUNITS, DASTAT, CHSTAT, SENTYP, INSCOM, SIGNALNAME, "
+              "ISO_MME_NAME FROM VEHDB.INST WHERE (AXIS = :C1<varchar_long> AND CURNO > :C2<long>) AND "
+              "(TSTNO=:TSTNO<int>) ORDER BY CURNO");
+    EXPECT_EQ(ruvenza::CRuvenzaView::BuildTestListStatement('V', false),
+              "SELECT TSTNO, TITLE, TSTREF, TSTDAT, TSTPRF, TSTCFN, CLSSPD, IMPANG, TSTTYP, TOTCRV, TSTCOM FROM "
+              "VEHDB.H_TEST ORDER BY TSTNO");
+    EXPECT_EQ(ruvenza::CRuvenzaView::BuildTestStatement('C', true),
+              "SELECT TSTNO, TITLE, TSTREF, TSTDAT, TSTPRF, TSTTYP, TOTCRV, TSTCOM FROM COMDB.TEST WHERE "
+              "TSTNO=:TSTNO<int> ORDER BY TSTNO");
+}
+
+TEST_P(RuvenzaListingTest, ErrorsAndAdvice)
+{
+    const std::string advice = "\n\rPlease check the field conditions by referencing the WHERE clause of the following SQL "
+                               "statement:\n\r\n\r";
+    // A refused condition: its message, the advice and the statement as typed, in one box; nothing runs.
+    std::vector<std::string> boxes = ListInst(2, "5 7 9", "", "TSTCFN='SLN' OR 1=1; DELETE FROM VEHDB.TEST", true, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], StartsWith("Position "));
+    EXPECT_THAT(boxes[0], HasSubstr(advice + "SELECT TSTNO FROM VEHDB.TEST WHERE (TSTCFN='SLN' OR 1=1; DELETE FROM "
+                                             "VEHDB.TEST) ORDER BY TSTNO"));
+    EXPECT_TRUE(m_view->TestList.empty());
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
+    boxes = ListInst(2, "7", "AXIS=", "", true, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], HasSubstr(advice + "SELECT TSTNO, CURNO, VEHNO"));
+    EXPECT_THAT(boxes[0], HasSubstr("WHERE (AXIS=) AND (TSTNO=:TSTNO<int>) ORDER BY CURNO"));
+    EXPECT_EQ(List().GetItemCount(), 0);
+
+    // A database error: its message and the statement, then no advice.
+    App().GetMainFrame()->Connection.Logoff();
+    boxes = ListInst(2, "7", "", "", true, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_THAT(boxes[0], HasSubstr(advice + "SELECT TSTNO, CURNO, VEHNO"));
+
+    // The messages of empty input and of nothing found, by the conditions typed.
+    boxes = ListInst(2, " \r\n ", "", "", true, 1);
+    EXPECT_THAT(boxes, ElementsAre("Please enter test numbers and/or their ranges before querying."));
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "");
+}
+
+TEST_P(RuvenzaListingTest, RangeDialogFrom220Tests)
+{
+    const struct {
+        const char* name;
+        std::string tests;
+        std::function<void(ui::CModalRun&)> answer; // nullptr: no dialog
+        std::size_t searched;                      // tests left for the search
+    } cases[] = {
+        {"219 tests", "1000-1218", nullptr, 219},
+        {"220 tests, OK at once", "1000-1219",
+         [](ui::CModalRun& run) {
+             auto* slider = run.GetDialog()->GetDlgItemAs<ui::CSliderCtrl>(ruvenza::IDC_RANGE_SLIDER);
+             EXPECT_EQ(run.GetCaption(), "Select Number Range for Tests");
+             EXPECT_EQ(slider->GetRangeMax(), 220);
+             EXPECT_EQ(slider->GetPos(), 200);
+             EXPECT_EQ(run.GetDialog()->GetDlgItemText(ruvenza::IDC_RANGE_LIMIT), "200");
+             EXPECT_THAT(run.GetDialog()->GetDlgItemText(ruvenza::IDC_RANGE_NOTE),
+                         StartsWith("The total number of tests to be searched is 220.\n\rTo run faster"));
+             ui::test::SavePicture(run.GetWindow(), "Ruvenza-137-range");
+             run.Press(ui::IDOK);
+         },
+         200},
+        {"keys move the handle only", "1000-1219",
+         [](ui::CModalRun& run) {
+             auto* slider = run.GetDialog()->GetDlgItemAs<ui::CSliderCtrl>(ruvenza::IDC_RANGE_SLIDER);
+             slider->GetWidget()->setFocus();
+             for (int i = 0; i < 5; ++i)
+                 QTest::keyClick(slider->GetWidget(), Qt::Key_Left);
+             EXPECT_EQ(slider->GetPos(), 195);
+             EXPECT_EQ(run.GetDialog()->GetDlgItemText(ruvenza::IDC_RANGE_LIMIT), "200");
+             run.Press(ui::IDOK);
+         },
+         200},
+        {"released at 37", "1000-1219",
+         [](ui::CModalRun& run) {
+             auto* slider = run.GetDialog()->GetDlgItemAs<ui::CSliderCtrl>(ruvenza::IDC_RANGE_SLIDER);
+             slider->SetPos(37);
+             auto* widget = static_cast<QSlider*>(slider->GetWidget());
+             QStyleOptionSlider option;
+             option.initFrom(widget);
+             option.orientation = widget->orientation();
+             option.minimum = widget->minimum();
+             option.maximum = widget->maximum();
+             option.sliderPosition = widget->sliderPosition();
+             option.sliderValue = widget->value();
+             const QRect handle =
+                 widget->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, widget);
+             QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, handle.center());
+             EXPECT_EQ(run.GetDialog()->GetDlgItemText(ruvenza::IDC_RANGE_LIMIT), "37");
+             run.Press(ui::IDOK);
+         },
+         37},
+        {"cancelled", "1000-1219", [](ui::CModalRun& run) { run.End(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bar().GetDlgItem(ruvenza::IDC_STATUS_TEXT)->SetWindowText("");
+        std::vector<std::string> boxes;
+        Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(0);
+        Bar().GetDlgItem(ruvenza::IDC_TESTNUMBERS)->SetWindowText(c.tests);
+        Bar().GetDlgItem(ruvenza::IDC_INST_CONDITION)->SetWindowText("");
+        Bar().GetDlgItem(ruvenza::IDC_TEST_CONDITION)->SetWindowText("");
+        if (c.answer)
+            m_driver.Push(c.answer);
+        Answer(ui::IDOK, &boxes); // no channels: the advice
+        Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_INST)->Click();
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+        EXPECT_THAT(boxes, ElementsAre(kNoTests));
+        if (c.searched > 0) {
+            EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT).rfind("The last searched test is " + std::to_string(999 + c.searched), 0), 0u)
+                << Text(ruvenza::IDC_STATUS_TEXT);
+        } else {
+            EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT), "") << "no last searched test";
+        }
+        EXPECT_TRUE(m_view->TestList.empty()) << "no test has channels";
+    }
+}
+
+TEST_P(RuvenzaListingTest, ListAllTestsAndChooseOne)
+{
+    Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(2);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_ALL_TESTS)->Click();
+    EXPECT_TRUE(m_view->AllTestsMode);
+    const std::vector<Row> rows = Rows(List());
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[1], (Row{"7", "Test 7", "R7", "3-15-2005", "TRC", "SLN", "56.000", "0.00", "NCAP", "3", "100% %s comment"}));
+    EXPECT_EQ(rows[2][2], "") << "a NULL reference";
+    EXPECT_EQ(rows[2][3], "1-5-1998");
+    EXPECT_EQ(rows[0][3], "") << "a NULL date";
+    EXPECT_EQ(rows[2][6], "40.250");
+    EXPECT_EQ(rows[2][7], "90.00");
+    EXPECT_THAT(m_view->RowMarks, ElementsAre(true, false, true, false, true, false));
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "6");
+    EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT), "All test information from KWVDB database:");
+    EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+    EXPECT_EQ(Profile().GetProfileString("Settings", "SubDbName"), "VEHDB");
+
+    // Choosing test 7 lists its channels; a later selection does nothing.
+    List().SetItemState(1, ui::LVIS_SELECTED | ui::LVIS_FOCUSED, ui::LVIS_SELECTED | ui::LVIS_FOCUSED);
+    QApplication::processEvents();
+    EXPECT_FALSE(m_view->AllTestsMode);
+    EXPECT_EQ(Text(ruvenza::IDC_TESTNUMBERS), "7");
+    EXPECT_EQ(List().GetItemCount(), 3);
+    EXPECT_EQ(List().GetItemText(0, 0), "V00007001.UDS");
+    EXPECT_EQ(Text(ruvenza::IDC_STATUS_TEXT), "Instrumentation information from KWVDB database:");
+    List().SetItemState(2, ui::LVIS_SELECTED, ui::LVIS_SELECTED);
+    EXPECT_EQ(List().GetItemCount(), 3);
+
+    // The holding table; the component table has eight columns.
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_PRODUCTION)->SetCheck(ui::BST_UNCHECKED);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_HOLDING)->SetCheck(ui::BST_CHECKED);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_ALL_TESTS)->Click();
+    EXPECT_THAT(Names(List()), ElementsAre("700"));
+    Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(1);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_ALL_TESTS)->Click();
+    EXPECT_EQ(List().GetColumnCount(), 8);
+    EXPECT_EQ(List().GetColumnHeading(5), "TstTyp");
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, RuvenzaListingTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const auto& info) { return platform::db::BackendName(info.param); });
+
+} // namespace
