@@ -18,7 +18,15 @@
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
+#include "platform/net/testserver/TestServer.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "yq/agents/DataAgentWeb.h"
+#include "yq/agents/tests/Compress.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+#include "yqres/selection/DataSelection.h"
 #include "yqres/selection/UsageTracking.h"
+#include "platform/base/FileIO.h"
 
 #include <gmock/gmock.h>
 
@@ -431,6 +439,120 @@ TEST_P(RuvenzaListingTest, ListAllTestsAndChooseOne)
     EXPECT_EQ(List().GetColumnHeading(5), "TstTyp");
     EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The WEB entry over the web stand-in, which answers the sample archive's test
+// information: the loaded test's channels with and without a condition.
+TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "the web listings read no database";
+    platform::test::STempDir archive("yq-ruvenza-archive");
+    platform::test::STempDir work("yq-ruvenza-work");
+    platform::net::CTestServer server;
+    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(archive.path);
+    for (const yq::tools::SSampleTest& test : tests) {
+        yq::CDatabase database;
+        database.SetByCode(test.database);
+        server.SetAnswer("/database/QWT/transfer.aspx?TSTNO=" + std::to_string(test.testNumber) +
+                             "&CURNO=1&DATABASE=" + database.GetSchema() + "&FORMAT=EXT",
+                         platform::net::CTestAnswer().Body(
+                             yq::test::Compress(platform::ReadFileText(test.evdataFolder / test.extensionFile))));
+    }
+    yq::CWebSettings settings;
+    settings.m_baseAddress = server.GetBaseAddress();
+    settings.m_http.m_caFile = server.GetAuthorityFile();
+    auto agent = std::make_shared<yq::CDataAgentWeb>(std::move(settings));
+    agent->SetWorkFilePath((work.path / "vostrane_temp").string());
+    agent->Connect();
+    ruvenza::CRuvenzaDoc& document = *m_view->GetDocument();
+    document.DataSelection->SetDataAgent(agent);
+    App().GetMainFrame()->EntryMode = 0;
+    const auto load = [&](int number, int code) {
+        ASSERT_TRUE(agent->SetTestNumber(number));
+        ASSERT_TRUE(agent->LoadDatabaseTest(code)) << agent->GetErrorText();
+        document.DatabaseCode = code;
+    };
+    const auto channelsOf = [&](int number) {
+        for (const yq::tools::SSampleTest& test : tests)
+            if (test.testNumber == number)
+                return test.channels.size();
+        return std::size_t{0};
+    };
+    const auto press = [&](const std::string& condition, int boxes) {
+        Bar().GetDlgItem(ruvenza::IDC_INST_CONDITION)->SetWindowText(condition);
+        std::vector<std::string> messages;
+        for (int i = 0; i < boxes; ++i)
+            Answer(ui::IDOK, &messages);
+        Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_INST)->Click();
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u) << condition;
+        return messages;
+    };
+
+    // Every channel of each database's test, its combo item chosen, the bar for the WEB entry.
+    const struct {
+        int number;
+        int code;
+        int combo;
+        int columns;
+    } loads[] = {{301, 16, 1, 11}, {201, 4, 0, 9}, {101, 256, 2, 12}};
+    for (const auto& l : loads) {
+        SCOPED_TRACE(l.number);
+        load(l.number, l.code);
+        Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(-1);
+        EXPECT_TRUE(press("", 0).empty());
+        EXPECT_EQ(List().GetItemCount(), static_cast<int>(channelsOf(l.number)));
+        EXPECT_EQ(List().GetColumnCount(), l.columns);
+        EXPECT_EQ(List().GetItemText(0, 1), std::to_string(l.number));
+        EXPECT_EQ(Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->GetCurSel(), l.combo);
+        EXPECT_EQ(Text(ruvenza::IDC_FOUND), std::to_string(channelsOf(l.number)));
+        EXPECT_EQ(Text(ruvenza::IDC_TESTNUMBERS), std::to_string(l.number));
+        EXPECT_THAT(Text(ruvenza::IDC_STATUS_TEXT), StartsWith("Instrumentation through WEB:"));
+        EXPECT_TRUE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+        for (const int id : {ruvenza::IDC_DBNAME, ruvenza::IDC_TESTNUMBERS, ruvenza::IDC_TEST_CONDITION,
+                             ruvenza::IDC_LIST_ALL_TESTS})
+            EXPECT_FALSE(Bar().GetDlgItem(id)->IsWindowEnabled()) << id;
+        EXPECT_EQ(document.FileNameList.size(), channelsOf(l.number));
+    }
+
+    // The vehicle test with conditions: the "!" check, a condition met by one channel, the messages once.
+    const std::string notUsed = "Operator '!' error: It must be used as '!(...)' or '!='.";
+    EXPECT_THAT(press("! (AXIS='XG')", 1), ElementsAre(notUsed));
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(List().GetColumnCount(), 12) << "the columns stay";
+    EXPECT_THAT(press("AXIS='XG' !", 1), ElementsAre(notUsed));
+    EXPECT_TRUE(press("!(CURNO=1)", 0).empty());
+    EXPECT_EQ(List().GetItemCount(), static_cast<int>(channelsOf(101)) - 1);
+    EXPECT_TRUE(press("curno=2", 0).empty());
+    EXPECT_THAT(Names(List()), ElementsAre(document.FileNameList.at(0)));
+    EXPECT_EQ(List().GetItemText(0, 2), "2");
+    std::vector<std::string> boxes = press("AXIS<>'XG'", 2);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Errors may be found from messages below:\n\r\n\rError: Operand is absent or wrong: AXIS<> XG")
+        << "one message for every channel";
+    EXPECT_THAT(boxes[1], StartsWith("Queried tests do not exist.\n\r"));
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
+    EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+
+    // The loaded test's information as the WEB entry's List TEST shows it.
+    std::vector<std::string> info;
+    m_view->GetWebVehTestInfo(info);
+    ASSERT_EQ(info.size(), 11u);
+    const auto& record = *agent->GetVehicleTest()->GetTest();
+    EXPECT_EQ(info[0], "101");
+    const std::tm date = record.GetTSTDAT();
+    EXPECT_EQ(info[3], std::to_string(date.tm_mon + 1) + "-" + std::to_string(date.tm_mday) + "-" +
+                           std::to_string(date.tm_year + 1900));
+    EXPECT_EQ(info[6], "56");
+    std::vector<std::string> com;
+    m_view->GetWebComTestInfo(com);
+    ASSERT_EQ(com.size(), 8u);
+    EXPECT_EQ(com[0], "301");
+    std::vector<std::string> none{"kept"};
+    document.DataSelection->SetDataAgent(nullptr);
+    m_view->GetWebBioTestInfo(none);
+    EXPECT_THAT(none, ElementsAre("kept")) << "no agent: the texts stay";
+    EXPECT_EQ(m_view->ListWebVehInst(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuvenzaListingTest, testing::Values(Backend::Sqlite, Backend::Postgres),
