@@ -19,7 +19,11 @@
 #include "tools/sampledb/SampleRecords.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "platform/net/testserver/TestServer.h"
-#include "tools/samplearchive/SampleArchive.h"
+#include "tools/samplearchive/SampleTests.h"
+#include "yq/agents/FileName.h"
+#include "yq/ev5/EV5Bio.h"
+#include "yq/ev5/EV5Com.h"
+#include "yq/ev5/EV5Veh.h"
 #include "yq/agents/DataAgentWeb.h"
 #include "yq/agents/tests/Compress.h"
 #include "yq/model/Database.h"
@@ -447,17 +451,33 @@ TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
 {
     if (GetParam() != Backend::Sqlite)
         GTEST_SKIP() << "the web listings read no database";
-    platform::test::STempDir archive("yq-ruvenza-archive");
     platform::test::STempDir work("yq-ruvenza-work");
     platform::net::CTestServer server;
-    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(archive.path);
+    // The sample tests' records as the service sends them, in the Extension form, the channels named as archived.
+    const std::vector<yq::tools::SSampleTest> tests{yq::tools::VehicleTest(101), yq::tools::BioTest(), yq::tools::ComTest()};
     for (const yq::tools::SSampleTest& test : tests) {
         yq::CDatabase database;
         database.SetByCode(test.database);
+        std::string text;
+        const auto named = [&](auto& records, auto&& writer) {
+            yq::CFileName name;
+            name.SetDatabase(database.GetName());
+            name.SetTestNumber(test.testNumber);
+            name.SetCutoff(0.0);
+            for (const auto& channel : records.GetInstrumentationList())
+                name.FillSignalName(*channel);
+            writer.SetTest(std::static_pointer_cast<std::remove_reference_t<decltype(records)>>(test.records));
+            ASSERT_TRUE(writer.Write(text)) << writer.GetErrorText();
+        };
+        if (test.database == yq::CDatabase::kVehicle)
+            named(static_cast<yq::CVehicleTest&>(*test.records), yq::CEV5VehExt());
+        else if (test.database == yq::CDatabase::kBiomechanics)
+            named(static_cast<yq::CBioTest&>(*test.records), yq::CEV5BioExt());
+        else
+            named(static_cast<yq::CComTest&>(*test.records), yq::CEV5ComExt());
         server.SetAnswer("/database/QWT/transfer.aspx?TSTNO=" + std::to_string(test.testNumber) +
                              "&CURNO=1&DATABASE=" + database.GetSchema() + "&FORMAT=EXT",
-                         platform::net::CTestAnswer().Body(
-                             yq::test::Compress(platform::ReadFileText(test.evdataFolder / test.extensionFile))));
+                         platform::net::CTestAnswer().Body(yq::test::Compress(text)));
     }
     yq::CWebSettings settings;
     settings.m_baseAddress = server.GetBaseAddress();
