@@ -8,6 +8,9 @@
 #include "DB APP/Ruvenza/RuvenzaSettings.h"
 #include "DB APP/Ruvenza/query/SqlCondition.h"
 #include "DB APP/Ruvenza/query/TestRangeParser.h"
+#include "yqres/print/Page.h"
+#include "platform/print/PreviewView.h"
+#include "platform/print/ViewPrinting.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/MessageBox.h"
@@ -36,6 +39,11 @@ CRuvenzaView::CRuvenzaView()
 {
     AddCommand(IDC_LIST_INST, &CRuvenzaView::OnListInst);
     AddCommand(IDC_LIST_ALL_TESTS, &CRuvenzaView::OnListAllTests);
+    AddCommand(IDC_LIST_TEST, &CRuvenzaView::OnListTest);
+    AddCommand(ID_EDIT_COPY, &CRuvenzaView::OnEditCopy);
+    AddCommand(ID_FILE_PRINT, [this] { platform::print::OnFilePrint(*this); });
+    AddCommand(ID_FILE_PRINT_DIRECT, [this] { platform::print::OnFilePrint(*this, true); });
+    AddCommand(ID_FILE_PRINT_PREVIEW, [this] { platform::print::OnFilePrintPreview(*this); });
 }
 
 CRuvenzaView::~CRuvenzaView() = default;

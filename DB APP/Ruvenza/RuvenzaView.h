@@ -13,10 +13,15 @@ class CDbError;
 class CStatement;
 } // namespace platform::db
 
+class CPage;
+struct CPrintTableColumn;
+struct CPrintTableSpec;
+
 namespace ruvenza {
 
 class CFilterCondition;
 class CSqlCondition;
+class CRelatedTestInfo;
 
 class CChildFrame;
 class CMainFrame;
@@ -109,6 +114,33 @@ public:
     // A selected row of the all-tests listing lists that test's channels.
     void OnListItemChanged(int item);
 
+    // "List TEST" (1023): the test information of the listed tests in dialog 140.
+    void OnListTest();
+    // WIN entry: one prepared statement run per test of TestList; a missing
+    // test adds no row, an error keeps the rows read so far.
+    void ListRelatedTests(char database, CRelatedTestInfo& dialog, bool production);
+    // "Copy" (57634): column 0 of the selected unmarked rows, each followed by CR LF.
+    void OnEditCopy();
+    // The archive folder of a test's UDS files ("Q:\\UDS\\VEHDB\\V12300\\V12345\\"); empty for an unknown schema.
+    static std::string GetArchiveFolder(const std::string& schema, const std::string& testNumber);
+
+    // Printing: 56 rows on the first page under its title, 58 on the others.
+    static int PrintPageCount(int rows);
+    bool OnPreparePrinting(platform::ui::CPrintInfo* pInfo) override;
+    void OnBeginPrinting(platform::print::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+    void OnPrint(platform::print::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+    void OnEndPrinting(platform::print::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
+    // The header lines and the page's rows as one table of the combo's database.
+    void PrintPage(CPage* page, int pageNumber);
+    void GetPrintTitles(std::string& database, std::string& testNumbers) const;
+    // Rows first .. end - 1 (end lowered to the row count) as one table at y
+    // inches; y comes back below the table.
+    void PrintVehInstTable(CPage* page, int& first, int& end, double& y);
+    void PrintComInstTable(CPage* page, int& first, int& end, double& y);
+    void PrintBioInstTable(CPage* page, int& first, int& end, double& y);
+    static void MakePrintTableHeader(CPrintTableSpec& header, int columns, int rows, double y);
+    static void SetPrintColumn(CPrintTableColumn& column, double width, const std::string& title);
+
     // The loaded web test's information in the cell order of the test rows;
     // the texts stay as they are when the selection holds no such test.
     void GetWebVehTestInfo(std::vector<std::string>& texts) const;
@@ -157,6 +189,14 @@ protected:
     template <class Reader>
     void ListInstFromDb(char database, int& count, bool production, Reader&& addRow);
 
+    struct SPrintColumn {
+        double width;
+        const char* title;
+        int listColumn;
+    };
+    void PrintInstTable(CPage* page, const std::vector<SPrintColumn>& columns, int& first, int& end, double& y);
+    // The page object of the running print job.
+    std::unique_ptr<CPage> m_pPage;
     // The compiled INST condition of the last statement, whose values the
     // readers bind before each test number.
     std::unique_ptr<CSqlCondition> m_pInstCondition;

@@ -11,6 +11,7 @@
 #include "DB APP/Ruvenza/RuvenzaView.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/SliderCtrl.h"
@@ -445,6 +446,90 @@ TEST_P(RuvenzaListingTest, ListAllTestsAndChooseOne)
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
+TEST_P(RuvenzaListingTest, ListTestAndCopy)
+{
+    // The related tests of a listing; a test the table lacks adds no row.
+    ListInst(2, "7 9");
+    m_view->TestList = {7, 99, 9};
+    std::vector<Row> shown;
+    const auto keepRows = [&](const char* picture) {
+        m_driver.Push([&, picture](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), "Test Information Related to Listed Instrumentation Information");
+            auto* list = run.GetDialog()->GetDlgItemAs<ui::CListCtrl>(ruvenza::IDC_RELATED_LIST);
+            shown = Rows(*list);
+            shown.insert(shown.begin(), Row{});
+            for (int c = 0; c < list->GetColumnCount(); ++c)
+                shown.front().push_back(list->GetColumnHeading(c));
+            if (picture != nullptr)
+                ui::test::SavePicture(run.GetWindow(), picture);
+            run.End(); // no buttons: Escape closes it
+        });
+    };
+    keepRows(GetParam() == Backend::Sqlite ? "Ruvenza-140-related" : nullptr);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_TEST)->Click();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].size(), 12u);
+    EXPECT_EQ(shown[0][10], "MME");
+    EXPECT_EQ(shown[1], (Row{"7", "Test 7", "R7", "3-15-2005", "TRC", "SLN", "56.000", "0.00", "NCAP", "3", "", "100% %s comment"}));
+    EXPECT_EQ(shown[2][0], "9");
+    EXPECT_EQ(shown[2][2], "") << "NULL";
+
+    // The holding table, and the component table's eight columns.
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_PRODUCTION)->SetCheck(ui::BST_UNCHECKED);
+    m_view->TestList = {700};
+    keepRows(nullptr);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_TEST)->Click();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1][0], "700");
+    Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(1);
+    keepRows(nullptr);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_TEST)->Click();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].size(), 8u);
+    EXPECT_EQ(shown[0][5], "TstTyp");
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+
+    // Copy: the unmarked selected names, each with CR LF; only marked rows give an empty text; none leaves nothing.
+    ListInst(2, "7");
+    ui::CListCtrl& list = List();
+    const struct {
+        std::vector<int> selected;
+        std::string copied;
+    } copies[] = {
+        {{0, 1, 2}, "V00007001.UDS\r\n????????????.???\r\n"},
+        {{1}, ""},
+        {{}, ""},
+    };
+    for (const auto& c : copies) {
+        ui::CopyTextToClipboard("before");
+        for (int r = 0; r < list.GetItemCount(); ++r)
+            list.SetItemState(r, 0, ui::LVIS_SELECTED);
+        for (const int r : c.selected)
+            list.SetItemState(r, ui::LVIS_SELECTED, ui::LVIS_SELECTED);
+        App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_EDIT_COPY);
+        EXPECT_EQ(ui::GetClipboardText(), c.copied) << c.selected.size();
+    }
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), testing::IsEmpty());
+}
+
+TEST(RuvenzaTexts, ArchiveFolders)
+{
+    const struct {
+        const char* schema;
+        const char* test;
+        const char* folder;
+    } cases[] = {
+        {"BIODB", "567", "Q:\\UDS\\BIODB\\B0500\\B0567\\"},
+        {"VEHDB", "12345", "Q:\\UDS\\VEHDB\\V12300\\V12345\\"},
+        {"COMDB", "42", "Q:\\UDS\\COMDB\\C0000\\C0042\\"},
+        {"SWGDB", "1000", "Q:\\UDS\\SWGDB\\S1000\\S1000\\"},
+        {"vehdb", "12345", ""},
+        {"", "1", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ruvenza::CRuvenzaView::GetArchiveFolder(c.schema, c.test), c.folder) << c.schema << " " << c.test;
+}
+
 // The WEB entry over the web stand-in, which answers the sample archive's test
 // information: the loaded test's channels with and without a condition.
 TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
@@ -553,6 +638,20 @@ TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
     EXPECT_THAT(boxes[1], StartsWith("Queried tests do not exist.\n\r"));
     EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
     EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+
+    // List TEST in the WEB entry: one row of the loaded test, its MME cell empty.
+    m_driver.Push([](ui::CModalRun& run) {
+        auto* related = run.GetDialog()->GetDlgItemAs<ui::CListCtrl>(ruvenza::IDC_RELATED_LIST);
+        EXPECT_EQ(related->GetItemCount(), 1);
+        EXPECT_EQ(related->GetItemText(0, 0), "101");
+        EXPECT_EQ(related->GetItemText(0, 6), "56");
+        EXPECT_EQ(related->GetItemText(0, 10), "");
+        run.End();
+    });
+    Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(2);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_TEST)->EnableWindow(true);
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_TEST)->Click();
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 
     // The loaded test's information as the WEB entry's List TEST shows it.
     std::vector<std::string> info;
