@@ -11,6 +11,10 @@
 #include "DB APP/Ruvenza/RuvenzaView.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/print/DevMode.h"
+#include "platform/print/GdiDefs.h"
+#include "platform/print/ImageDC.h"
+#include "platform/print/tests/PrintTest.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -29,6 +33,7 @@
 #include "yq/agents/tests/Compress.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
+#include "yqres/print/Page.h"
 #include "yqres/selection/DataSelection.h"
 #include "yqres/selection/UsageTracking.h"
 #include "platform/base/FileIO.h"
@@ -508,6 +513,156 @@ TEST_P(RuvenzaListingTest, ListTestAndCopy)
             list.SetItemState(r, ui::LVIS_SELECTED, ui::LVIS_SELECTED);
         App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_EDIT_COPY);
         EXPECT_EQ(ui::GetClipboardText(), c.copied) << c.selected.size();
+    }
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), testing::IsEmpty());
+}
+
+// A page that draws as the page model does and keeps its texts and table cells.
+class CRecordingPage : public CPage {
+public:
+    using CPage::CPage;
+    using CPage::PrintRowText;
+    using CPage::PrintTableCellText;
+
+    struct SText {
+        double row;
+        double column;
+        unsigned flags;
+        int size;
+        std::string text;
+    };
+    struct SCell {
+        int row;
+        int column;
+        int size;
+        unsigned flags;
+        std::string text;
+    };
+
+    double PrintRowText(double row, double column, unsigned flags, int size, std::string_view text) override
+    {
+        texts.push_back({row, column, flags, size, std::string(text)});
+        return CPage::PrintRowText(row, column, flags, size, text);
+    }
+    void PrintTableCellText(CPrintTableSpec* spec, int row, int column, int size, unsigned flags,
+                            std::string_view text) override
+    {
+        cells.push_back({row, column, size, flags, std::string(text)});
+        CPage::PrintTableCellText(spec, row, column, size, flags, text);
+    }
+    // Column 0 of the table's rows, in order.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const SCell& cell : cells)
+            if (cell.column == 0)
+                names.push_back(cell.text);
+        return names;
+    }
+
+    std::vector<SText> texts;
+    std::vector<SCell> cells;
+};
+
+TEST(RuvenzaTexts, PrintPageCounts)
+{
+    for (const auto& [rows, pages] : std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {56, 1}, {57, 2}, {114, 2}, {115, 3}, {172, 3}, {173, 4}})
+        EXPECT_EQ(ruvenza::CRuvenzaView::PrintPageCount(rows), pages) << rows;
+}
+
+TEST_P(RuvenzaListingTest, PrintedPages)
+{
+    const std::string header = "Instrumentation Information, ZIQ Data Center, ZORVA, U.S. VUX";
+    // A letter page at 100 pixels an inch.
+    std::vector<std::unique_ptr<platform::print::CImageDC>> devices;
+    const auto print = [&](int number) {
+        devices.push_back(std::make_unique<platform::print::CImageDC>(850, 1100, 100, true));
+        auto page = std::make_unique<CRecordingPage>(platform::CRect(0, 0, 850, 1100), devices.back().get(),
+                                                     platform::print::MM_ANISOTROPIC);
+        m_view->PrintPage(page.get(), number);
+        return page;
+    };
+
+    // The listed channels of test 7 on one page: header, title, the table with the comment as it stands.
+    ListInst(2, "7");
+    auto first = print(1);
+    ASSERT_GE(first->texts.size(), 2u);
+    EXPECT_EQ(first->texts[0].text, header);
+    EXPECT_EQ(first->texts[0].flags, 0x206u);
+    EXPECT_EQ(first->texts[0].size, 8);
+    EXPECT_EQ(first->texts[1].text, "INST Info in VEHDB (Production) Where Test Number = 7");
+    EXPECT_EQ(first->texts[1].flags, 0x81u);
+    EXPECT_EQ(first->texts[1].size, 14);
+    EXPECT_THAT(first->Names(), ElementsAre("V00007001.UDS", "V00007002.UDS", "????????????.???"));
+    const auto& comment = first->cells.at(9);
+    EXPECT_EQ(comment.text, "100%");
+    EXPECT_EQ(comment.size, 7);
+    EXPECT_EQ(comment.flags, 32u);
+    EXPECT_EQ(first->cells.at(1).flags, 0x80u);
+    EXPECT_EQ(first->cells.at(1).size, 9);
+    EXPECT_EQ(first->cells.at(3).text, "AC") << "the sensor type after the location";
+    if (GetParam() == Backend::Sqlite)
+        devices.back()->SavePng(platform::print::test::PictureFolder() / "Ruvenza-print-VEHDB.png");
+
+    // Printed to PDF through the print loop; the preview through the hook.
+    platform::print::DEVMODE saved;
+    platform::print::GetPrinterDeviceDefaults(saved);
+    platform::print::DEVMODE mode = saved;
+    mode.output = m_home.path / "channels.pdf";
+    platform::print::SetPrinterDeviceDefaults(mode);
+    App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_FILE_PRINT_DIRECT);
+    platform::print::SetPrinterDeviceDefaults(saved);
+    EXPECT_EQ(platform::print::test::ReadPdfPages(mode.output).size(), 1u);
+    bool previewed = false;
+    m_driver.Push([&](ui::CModalRun& run) {
+        previewed = true;
+        if (GetParam() == Backend::Sqlite)
+            ui::test::SavePicture(run.GetWindow(), "Ruvenza-print-preview");
+        run.End();
+    });
+    App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_FILE_PRINT_PREVIEW);
+    EXPECT_TRUE(previewed);
+
+    // 115 rows in the holding mode: 56, 58 and 1 row, the spacer on the later pages; the
+    // normalised text after its first "=".
+    Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_PRODUCTION)->SetCheck(ui::BST_UNCHECKED);
+    m_view->SetupBarInstColumns();
+    int row = 0;
+    for (int i = 0; i < 115; ++i) {
+        std::vector<std::string> cells(13, "x");
+        cells[0] = "F" + std::to_string(i);
+        m_view->AddVehInstRow(cells, row);
+    }
+    m_view->TestNumberText = ">= 30";
+    std::vector<std::string> expected;
+    for (int i = 0; i < 115; ++i)
+        expected.push_back("F" + std::to_string(i));
+    const struct {
+        int page;
+        int from;
+        int to;
+    } pages[] = {{1, 0, 56}, {2, 56, 114}, {3, 114, 115}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        auto printed = print(p.page);
+        EXPECT_EQ(printed->Names(), std::vector<std::string>(expected.begin() + p.from, expected.begin() + p.to));
+        ASSERT_GE(printed->texts.size(), 2u);
+        EXPECT_EQ(printed->texts[0].text, header);
+        if (p.page == 1) {
+            EXPECT_EQ(printed->texts[1].text, "INST Info in VEHDB (Development) Where Test Number =  30");
+        } else {
+            EXPECT_EQ(printed->texts[1].text, std::string(34, ' '));
+            EXPECT_EQ(printed->texts[1].column, 0.01);
+        }
+    }
+    // The other databases' tables, chosen by the combo.
+    for (const int index : {0, 1}) {
+        Bar().GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(index);
+        auto printed = print(1);
+        EXPECT_EQ(printed->cells.size(), 56u * (index == 0 ? 7u : 9u)) << index;
+        if (GetParam() == Backend::Sqlite)
+            devices.back()->SavePng(platform::print::test::PictureFolder() /
+                                    (index == 0 ? "Ruvenza-print-BIODB.png" : "Ruvenza-print-COMDB.png"));
     }
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), testing::IsEmpty());
 }
