@@ -100,6 +100,13 @@ SRun& Run()
         ui::CDialogBar& bar = r->view->GetChildFrame()->DialogBar;
         bar.GetDlgItemAs<ui::CComboBox>(ruvenza::IDC_DBNAME)->SetCurSel(2);
         bar.GetDlgItem(ruvenza::IDC_TESTNUMBERS)->SetWindowText("1-" + std::to_string(kTests));
+        // The run lives until the process ends (Qt is not torn down); its folders go at exit.
+        static const std::vector<std::filesystem::path> folders{r->home.path, r->db->Folder()};
+        std::atexit([] {
+            std::error_code ignored;
+            for (const auto& folder : folders)
+                std::filesystem::remove_all(folder, ignored);
+        });
         return r;
     }();
     return *run;
