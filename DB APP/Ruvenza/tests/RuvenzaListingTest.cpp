@@ -793,6 +793,15 @@ TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
     EXPECT_THAT(boxes[1], StartsWith("Queried tests do not exist.\n\r"));
     EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
     EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+    // A condition the component listing cannot evaluate: every channel passed over, the message once.
+    load(301, 16);
+    boxes = press("AXIS='XG' AND AXIS='YG' OR AXIS='ZG'", 2);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Errors may be found from messages below:\n\r\n\rError: Condition unclear: AXIS= XG  & "
+                        "AXIS= YG  | AXIS= ZG ")
+        << "the condition as the language normalises it";
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
 
     // List TEST in the WEB entry: one row of the loaded test, its MME cell empty.
     m_driver.Push([](ui::CModalRun& run) {
