@@ -3,7 +3,6 @@
 
 #include "yqres/selection/BatchSelectionTemplate.h"
 #include "yqres/selection/Resource.h"
-#include "yqres/selection/SourceSelection.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/ui/ComboBox.h"
@@ -57,23 +56,6 @@ const std::string* KindName(int code)
         if (type.code == code)
             return type.name;
     return nullptr;
-}
-
-// The source selection dialog, without parent, on the values given; they become the user's choice after OK.
-bool RunSourceSelectionDialog(SBatchSource& source)
-{
-    CSourceSelection selection;
-    if (source.agent)
-        selection.SetDataAgent(source.agent);
-    selection.SetDatabase(source.database);
-    selection.SetTestTypes(source.mask);
-    selection.SetDirectory(source.directory);
-    selection.SetSelection(source.kind);
-    if (selection.DoModal() != ui::IDOK)
-        return false;
-    source = {selection.GetSelection(), selection.GetDataAgent(), selection.GetDatabase(), selection.GetTestTypes(),
-              selection.GetDirectory()};
-    return true;
 }
 
 } // namespace
@@ -138,24 +120,16 @@ bool CBatchSelection::OnInitDialog()
 
 bool CBatchSelection::RunSourceSelection(bool handAgent)
 {
-    for (;;) {
-        SBatchSource source{m_sourceKind, handAgent ? m_dataAgent : nullptr, m_database, m_databaseMask, m_directory};
-        if (!(m_sourceSelector ? m_sourceSelector(source) : RunSourceSelectionDialog(source)))
-            return false;
-        if (source.kind == kLocalFiles || !source.agent) {
-            ui::MessageBox(this,
-                           "File Selection is not avaiable for Batch Processing.\r\nPlease choose a different source.",
-                           {}, ui::MB_OK | ui::MB_ICONINFORMATION);
-            continue;
-        }
-        m_dataAgent = source.agent;
-        SetDatabase(source.database);
-        m_databaseMask = source.mask;
-        if (source.directory)
-            m_directory = source.directory;
-        m_sourceKind = source.kind;
-        return true;
-    }
+    SBatchSource source{m_sourceKind, handAgent ? m_dataAgent : nullptr, m_database, m_databaseMask, m_directory};
+    if (!ChooseBatchSource(this, source, m_sourceSelector))
+        return false;
+    m_dataAgent = source.agent;
+    SetDatabase(source.database);
+    m_databaseMask = source.mask;
+    if (source.directory)
+        m_directory = source.directory;
+    m_sourceKind = source.kind;
+    return true;
 }
 
 void CBatchSelection::SetupHints()
@@ -532,11 +506,7 @@ void CBatchSelection::ReadListFile(const std::filesystem::path& file)
     // The grammar stops at the first line that is no test number; the user is
     // told, so that the numbers after it are not lost unseen.
     if (list.firstLineNotRead != 0)
-        ui::MessageBox(this,
-                       "Line " + std::to_string(list.firstLineNotRead) + " of " + file.string() +
-                           " is not a test number of 1 to 5 digits on a line of its own.\r\n"
-                           "The test numbers from that line on were not read.",
-                       {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        ui::MessageBox(this, ListFileStopText(file, list.firstLineNotRead), {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }
 
 void CBatchSelection::OnWriteFile()

@@ -6,9 +6,9 @@
 #include "yqres/common/ResizeDlg.h"
 #include "yqres/selection/BatchSelected.h"
 #include "yqres/selection/BatchSelectionGrid.h"
+#include "yqres/selection/BatchSource.h"
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,21 +25,6 @@ class CCodes;
 } // namespace yq
 
 namespace yqres {
-
-// What a source selection works on and hands back: the choice (1 database,
-// 2 web, 3 local files, 0 none yet), the agent, the database, the test-type
-// mask and the archive directory.
-struct SBatchSource {
-    int kind{0};
-    std::shared_ptr<yq::CDataAgent> agent;
-    std::shared_ptr<yq::CDatabase> database;
-    int mask{0};
-    std::shared_ptr<yq::CDirectory> directory;
-};
-
-// Runs a source selection modally on the values given, which it changes to
-// the user's choice; false when the user cancelled it.
-using BatchSourceSelector = std::function<bool(SBatchSource&)>;
 
 // Modal, vertically resizable dialog 3030. The caller sets the database mask,
 // runs DoModal and, after IDOK, reads the checked rows (GetSelectedTests), the

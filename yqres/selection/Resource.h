@@ -25,6 +25,30 @@ inline constexpr int IDC_BATCH_GRID = 1361;
 inline constexpr int IDC_READ_FILE = 1362;
 inline constexpr int IDC_CHANGE_SOURCE = 1363;
 
+// The batch test-number dialog and its arrow icons.
+inline constexpr int IDD_BATCH_TEST_NUMBERS = 3047;
+inline constexpr int IDI_ARROW_RIGHT = 202;
+inline constexpr int IDI_ARROW_LEFT = 203;
+inline constexpr int IDI_DOUBLE_ARROW_RIGHT = 204;
+inline constexpr int IDI_DOUBLE_ARROW_LEFT = 205;
+inline constexpr int IDC_BTN_DATABASE_GROUP = 1439;
+inline constexpr int IDC_BTN_DATABASE = 1440;
+inline constexpr int IDC_BTN_PICKER_GROUP = 1438;
+inline constexpr int IDC_BTN_PICKER = 1441;
+inline constexpr int IDC_BTN_RELOAD = 1442;
+inline constexpr int IDC_BTN_LISTS_GROUP = 1072;
+inline constexpr int IDC_BTN_TEST_NUMBER = 1063;
+inline constexpr int IDC_BTN_AVAILABLE = 1060;
+inline constexpr int IDC_BTN_ADD_ALL = 1071;
+inline constexpr int IDC_BTN_ADD = 1069;
+inline constexpr int IDC_BTN_REMOVE = 1067;
+inline constexpr int IDC_BTN_REMOVE_ALL = 1065;
+inline constexpr int IDC_BTN_CHOSEN = 1057;
+inline constexpr int IDC_BTN_READ_LIST = 1435;
+inline constexpr int IDC_BTN_WRITE_LIST = 1436;
+inline constexpr int IDC_BTN_DATA = 1437;
+inline constexpr int IDC_BTN_CHANGE_SOURCE = 1443;
+
 // The password change dialog.
 inline constexpr int IDD_CHANGE_PASSWORD = 3004;
 inline constexpr int IDC_CP_USER_LABEL = 1083;

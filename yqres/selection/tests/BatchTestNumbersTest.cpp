@@ -1,0 +1,587 @@
+// The batch test-number dialog driven through the modal hook: the sample archive's tests in the embedded database
+// (and the PostgreSQL service where it runs), the source chosen in the source selection, the lists, pickers and files.
+#include "yqres/selection/BatchTestNumbers.h"
+
+#include "yqres/selection/Markers.h"
+#include "yqres/selection/Resource.h"
+#include "yqres/selection/UsageTracking.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/net/Connection.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/agents/DataAgent.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+#include "yq/model/veh/Test.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <stdlib.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+using platform::db::Backend;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using yq::CDatabase;
+using yqres::CBatchTestNumbers;
+
+struct SMessage {
+    std::string text;
+    unsigned icon{0};
+};
+
+std::vector<std::string> ListTexts(const CBatchTestNumbers& dialog, int id)
+{
+    std::vector<std::string> texts;
+    const auto* box = dialog.GetDlgItemAs<ui::CListBox>(id);
+    for (int i = 0; i < box->GetCount(); ++i)
+        texts.push_back(box->GetText(i));
+    return texts;
+}
+
+std::vector<std::string> ComboTexts(const CBatchTestNumbers& dialog)
+{
+    std::vector<std::string> texts;
+    const auto* box = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE);
+    for (int i = 0; i < box->GetCount(); ++i)
+        texts.push_back(box->GetLBText(i));
+    return texts;
+}
+
+// The text the hint window shows while the mouse rests over the control; empty for none.
+std::string HintOf(CBatchTestNumbers& dialog, int id)
+{
+    QWidget* tool = dialog.GetDlgItem(id)->GetWidget();
+    const QPoint point(3, 3);
+    QHelpEvent event(QEvent::ToolTip, point, tool->mapToGlobal(point));
+    QApplication::sendEvent(tool, &event);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(window); label != nullptr && label->isVisible())
+            return label->text().toStdString();
+    return {};
+}
+
+void Click(CBatchTestNumbers& dialog, int id)
+{
+    dialog.GetDlgItemAs<ui::CButton>(id)->Click();
+}
+
+void Type(CBatchTestNumbers& dialog, const std::string& text)
+{
+    dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, text);
+}
+
+void SelectItems(CBatchTestNumbers& dialog, int id, std::initializer_list<int> items)
+{
+    auto* box = dialog.GetDlgItemAs<ui::CListBox>(id);
+    for (const int item : items)
+        box->SetSel(item);
+}
+
+// The database combo's choice as the user makes it, so that the dialog hears of it.
+void Choose(CBatchTestNumbers& dialog, const std::string& text)
+{
+    auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(yqres::IDC_BTN_DATABASE)->GetWidget());
+    const int index = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE)->FindStringExact(-1, text);
+    ASSERT_GE(index, 0) << text;
+    box->setCurrentIndex(index);
+    Q_EMIT box->activated(index);
+}
+
+class CWorkingFolder {
+public:
+    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
+    CWorkingFolder(const CWorkingFolder&) = delete;
+    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
+    ~CWorkingFolder() { fs::current_path(m_previous); }
+
+private:
+    fs::path m_previous;
+};
+
+fs::path MadeFolder(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    return folder;
+}
+
+// An agent whose test lists cannot be loaded.
+class CNoListAgent : public yq::CDataAgent {
+public:
+    bool LoadTestList(int) override
+    {
+        SetErrorText("The test list is not available.");
+        return false;
+    }
+};
+
+// The embedded database (or the PostgreSQL service) with the sample archive,
+// and what the source selection needs to offer it: the services file, the
+// working folder with the data-entry marker, the drive E with the UDS marker
+// and the user name.
+class BatchTestNumbersTest : public testing::TestWithParam<Backend> {
+protected:
+    static constexpr const char* kPassword = "Reader-pw1";
+
+    static void SetUpTestSuite()
+    {
+        s_archive = new platform::test::STempDir("batchtn");
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_archive;
+    }
+
+    void SetUp() override
+    {
+        if (const std::string why = platform::db::test::CTestDatabase::Unavailable(GetParam()); !why.empty())
+            GTEST_SKIP() << why;
+        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
+        ui::test::Application();
+        m_db = std::make_unique<platform::db::test::CTestDatabase>(GetParam());
+        yq::tools::CreateTestSchemas(m_db->Admin());
+        m_user = m_db->AddAccount("batchtn", kPassword);
+        yq::tools::GrantTestSchemas(m_db->Admin(), m_user);
+        yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
+        const fs::path config = m_home.path / "config" / "ZORVA Vazuderizuzuroz";
+        fs::create_directories(config);
+        std::ofstream(config / "services.ini")
+            << "default = TESTDB\n" << yqres::ServiceText(*m_db->Services().Find("TESTDB"));
+        std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+        fs::create_directories(m_home.path / "e" / "uds");
+        std::ofstream(m_home.path / "e" / "uds" / "IamZORVAyqDriverIdentifier") << "";
+        Profile().WriteProfileString("Drives", "E", (m_home.path / "e").string());
+        Profile().WriteProfileString("Settings", "UserName", m_user);
+        m_internet = platform::net::IsConnected();
+    }
+
+    static platform::CProfile& Profile() { return ui::test::Application().GetProfile(); }
+
+    void AnswerInternetWarning()
+    {
+        if (!m_internet)
+            m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+    }
+    void ChooseDatabase()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
+            ++m_selections;
+            run.GetDialog()->GetDlgItemAs<ui::CButton>(yqres::IDC_DATABASE_SOURCE)->Click();
+            run.GetDialog()->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
+            run.Press(ui::IDOK);
+        });
+    }
+    void ChooseLocalFiles()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
+            ++m_selections;
+            ui::CDialog* selection = run.GetDialog();
+            selection->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
+            selection->GetDlgItem(yqres::IDC_FOLDER)->SetWindowText((*s_tests)[0].evdataFolder.string());
+            run.Press(ui::IDOK);
+        });
+    }
+    void CancelSelection()
+    {
+        AnswerInternetWarning();
+        m_driver.Push([this](ui::CModalRun& run) {
+            ++m_selections;
+            run.Press(ui::IDCANCEL);
+        });
+    }
+    // Notes the next message box and presses its first answer.
+    void ExpectMessage(int answer = ui::IDOK)
+    {
+        m_driver.Push([this, answer](ui::CModalRun& run) {
+            m_messages.push_back({run.GetText(), run.GetType() & 0xF0});
+            run.Press(answer);
+        });
+    }
+    void ChooseFile(const fs::path& file, const std::string& caption, const std::string& type)
+    {
+        m_driver.Push([file, caption, type](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), caption);
+            auto* types = run.GetDialog()->GetDlgItemAs<ui::CComboBox>(ui::IDC_FILE_TYPE);
+            EXPECT_EQ(types->GetLBText(0), type);
+            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, file.string());
+            run.Press(ui::IDOK);
+        });
+    }
+
+    static const yq::tools::SSampleTest& Sample(int testNumber)
+    {
+        for (const auto& test : *s_tests)
+            if (test.testNumber == testNumber)
+                return test;
+        throw std::logic_error("no sample test " + std::to_string(testNumber));
+    }
+
+    static platform::test::STempDir* s_archive;
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    platform::test::STempDir m_home{"batchtnhome"};
+    CWorkingFolder m_here{MadeFolder(m_home.path / "work")};
+    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
+    std::string m_user;
+    ui::CModalDriver m_driver;
+    std::vector<SMessage> m_messages;
+    int m_selections{0};
+    bool m_internet{true};
+};
+
+platform::test::STempDir* BatchTestNumbersTest::s_archive = nullptr;
+std::vector<yq::tools::SSampleTest>* BatchTestNumbersTest::s_tests = nullptr;
+
+TEST_P(BatchTestNumbersTest, ABatchWithAnUnknownNumberLoadsTheOthersInTheOrderAdded)
+{
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(276);
+    ChooseDatabase();
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "ZORVA Database Selection");
+        EXPECT_THAT(ComboTexts(dialog), ElementsAre("Biomechanics", "Component", "Vehicle"));
+        auto* database = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE);
+        EXPECT_EQ(database->GetLBText(database->GetCurSel()), "Vehicle") << "no stored database: the last of the mask";
+        EXPECT_TRUE(database->IsWindowEnabled());
+        EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER_GROUP), "Select Vehicle Test Number");
+        EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER), "Make/Model/Year");
+        EXPECT_EQ(HintOf(dialog, yqres::IDC_BTN_TEST_NUMBER), "Test Number Range: 1 - 99999");
+        EXPECT_EQ(HintOf(dialog, yqres::IDC_BTN_DATABASE), "To choose a Database");
+        for (const int id : {yqres::IDC_BTN_ADD_ALL, yqres::IDC_BTN_ADD, yqres::IDC_BTN_REMOVE, yqres::IDC_BTN_REMOVE_ALL})
+            EXPECT_FALSE(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id)->GetWidget())->icon().isNull()) << id;
+
+        Click(dialog, yqres::IDC_BTN_DATA);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("101", "102", "103"));
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
+
+        // Enter in the edit adds the typed number and does not press OK.
+        Type(dialog, "103");
+        QTest::keyClick(dialog.GetDlgItem(yqres::IDC_BTN_TEST_NUMBER)->GetWidget(), Qt::Key_Return);
+        EXPECT_TRUE(run.IsRunning());
+        EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_TEST_NUMBER), "");
+        SelectItems(dialog, yqres::IDC_BTN_AVAILABLE, {0, 2});
+        Click(dialog, yqres::IDC_BTN_ADD); // 101, and 103 which is there already
+        EXPECT_THAT(dialog.GetDlgItemAs<ui::CListBox>(yqres::IDC_BTN_AVAILABLE)->GetSelItems(), IsEmpty());
+        Type(dialog, "999");
+        Click(dialog, yqres::IDC_BTN_ADD);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("103", "101", "999"));
+        ui::test::SavePicture(run.GetWindow(), "batch-test-numbers-3047");
+        ExpectMessage();
+        run.Press(ui::IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(m_selections, 1);
+    ASSERT_EQ(m_messages.size(), 1u) << "one box for all failures";
+    EXPECT_THAT(m_messages[0].text, HasSubstr("999"));
+    EXPECT_EQ(m_messages[0].icon, ui::MB_ICONERROR);
+    EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(103, 101, 999));
+    ASSERT_EQ(dialog.GetDatabase()->GetDatabase(), CDatabase::kVehicle);
+    const auto& tests = dialog.GetVehicleTests();
+    ASSERT_EQ(tests.size(), 2u);
+    for (std::size_t i = 0; i < tests.size(); ++i) {
+        const int number = i == 0 ? 103 : 101;
+        SCOPED_TRACE(number);
+        ASSERT_TRUE(tests[i]);
+        EXPECT_EQ(tests[i]->GetTest()->GetTestNumber(), number);
+        EXPECT_EQ(tests[i]->GetInstrumentationList().size(), Sample(number).channels.size());
+    }
+    EXPECT_NE(tests[0], tests[1]);
+    EXPECT_EQ(&dialog.GetTestNumbers(), &tests);
+    EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "vehdb");
+    EXPECT_EQ(Profile().GetProfileString("Settings", "Selection"), "SS_DB");
+
+    // The next opening keeps the agent (no source selection), starts with empty lists and loads biomechanics.
+    const std::shared_ptr<yq::CDataAgent> agent = dialog.GetDataAgent();
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
+        EXPECT_THAT(dialog.GetChosenNumbers(), IsEmpty());
+        Choose(dialog, "Biomechanics");
+        EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER), "Occupant/Dummy");
+        Type(dialog, "201");
+        Click(dialog, yqres::IDC_BTN_ADD);
+        run.Press(ui::IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(m_selections, 1);
+    EXPECT_EQ(dialog.GetDataAgent(), agent);
+    ASSERT_EQ(dialog.GetBioTests().size(), 1u);
+    EXPECT_EQ(dialog.GetVehicleTests().size(), 2u) << "only the database of the OK is loaded anew";
+    EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "biodb");
+
+    // Cancel changes nothing.
+    m_driver.Push([&](ui::CModalRun& run) {
+        Choose(dialog, "Component");
+        run.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "biodb");
+    EXPECT_EQ(dialog.GetBioTests().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, BatchTestNumbersTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) {
+                             return std::string(info.param == Backend::Sqlite ? "Sqlite" : "Postgres");
+                         });
+
+// The rest needs no second back end.
+class BatchTestNumbersEmbeddedTest : public BatchTestNumbersTest {};
+
+TEST_P(BatchTestNumbersEmbeddedTest, TheDatabaseComesFromTheProfileAndTheMask)
+{
+    struct SCase {
+        const char* stored;
+        int mask;
+        std::vector<std::string> offered;
+        const char* chosen;
+        bool enabled;
+        const char* prompt;
+    };
+    const SCase cases[] = {
+        {"biodb", 276, {"Biomechanics", "Component", "Vehicle"}, "Biomechanics", true, "Select Biomechanics Test Number"},
+        {"biodb", 256, {"Vehicle"}, "Vehicle", false, "Select Vehicle Test Number"},
+        {"Comdb", 20, {"Biomechanics", "Component"}, "Component", true, "Select Component Test Number"},
+        {"tcadb", 65812, {"Biomechanics", "Component", "Vehicle", "Crash Avoidance"}, "Vehicle", true,
+         "Select Vehicle Test Number"},
+        {"xyz", 4, {"Biomechanics"}, "Biomechanics", false, "Select Biomechanics Test Number"},
+        {"", 276, {"Biomechanics", "Component", "Vehicle"}, "Vehicle", true, "Select Vehicle Test Number"},
+    };
+    Profile().WriteProfileString("Settings", "Selection", "SS_WEB");
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " " + std::to_string(c.mask));
+        Profile().WriteProfileString("Settings", "Database", c.stored);
+        CBatchTestNumbers dialog;
+        dialog.SetTestTypes(c.mask);
+        dialog.SetDataAgent(std::make_shared<yq::CDataAgent>());
+        m_driver.Push([&](ui::CModalRun& run) {
+            EXPECT_EQ(run.GetCaption(), "ZORVA Web Selection");
+            EXPECT_EQ(ComboTexts(dialog), c.offered);
+            auto* database = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE);
+            EXPECT_EQ(database->GetLBText(database->GetCurSel()), c.chosen);
+            EXPECT_EQ(database->IsWindowEnabled(), c.enabled);
+            EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER_GROUP), c.prompt);
+            EXPECT_TRUE(dialog.GetDlgItem(yqres::IDC_BTN_PICKER)->IsWindowEnabled());
+            if (c.mask & CDatabase::kCrashAvoidance) {
+                Choose(dialog, "Crash Avoidance");
+                EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER_GROUP), "Select Test Number");
+                EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_PICKER), "...");
+                EXPECT_FALSE(dialog.GetDlgItem(yqres::IDC_BTN_PICKER)->IsWindowEnabled());
+                Type(dialog, "101");
+                Click(dialog, yqres::IDC_BTN_ADD);
+                run.Press(ui::IDOK); // crash-avoidance tests are not loaded here
+            } else {
+                run.Press(ui::IDCANCEL);
+            }
+        });
+        const int result = dialog.DoModal();
+        EXPECT_EQ(m_selections, 0) << "an agent is there: no source selection";
+        if (c.mask & CDatabase::kCrashAvoidance) {
+            EXPECT_EQ(result, ui::IDOK);
+            EXPECT_THAT(dialog.GetVehicleTests(), IsEmpty());
+            EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "tcadb");
+        } else {
+            EXPECT_EQ(result, ui::IDCANCEL);
+            EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), c.stored) << "Cancel writes nothing";
+        }
+    }
+}
+
+TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
+{
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(276);
+    ChooseDatabase();
+    int picked = 0;
+    m_driver.Push([&](ui::CModalRun& run) {
+        // Typed texts: the number's range decides, the text stays as typed.
+        for (const char* bad : {"abc", "0", "-3", "100000", "12 "}) {
+            SCOPED_TRACE(bad);
+            Type(dialog, bad);
+            Click(dialog, yqres::IDC_BTN_ADD);
+            EXPECT_EQ(dialog.GetDlgItemText(yqres::IDC_BTN_TEST_NUMBER), bad) << "refused: the edit keeps it";
+        }
+        for (const char* typed : {"007", "7", "101", "101"}) {
+            Type(dialog, typed);
+            Click(dialog, yqres::IDC_BTN_ADD);
+        }
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("007", "7", "101"));
+        EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(7, 7, 101));
+
+        // The picker's number goes to the top, once.
+        m_driver.Push([&](ui::CModalRun& picker) {
+            EXPECT_EQ(picker.GetCaption(), "Vehicle: Select Test");
+            picked = dynamic_cast<yqres::CDAVehTNDlg*>(picker.GetDialog())->GetTestNumber();
+            picker.Press(ui::IDOK);
+        });
+        Click(dialog, yqres::IDC_BTN_PICKER);
+        ASSERT_EQ(picked, 101) << "the first of the sample's vehicle tests by make, model and year";
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("101", "007", "7"));
+        EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(7, 7, 101));
+
+        // Removing 007 removes every 7.
+        SelectItems(dialog, yqres::IDC_BTN_CHOSEN, {1});
+        Click(dialog, yqres::IDC_BTN_REMOVE);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("101", "7"));
+        EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(101));
+        SelectItems(dialog, yqres::IDC_BTN_CHOSEN, {0, 1});
+        Click(dialog, yqres::IDC_BTN_REMOVE);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
+
+        // Add all takes the available list in its order; Remove all empties both.
+        Click(dialog, yqres::IDC_BTN_DATA);
+        Type(dialog, "42");
+        Click(dialog, yqres::IDC_BTN_ADD);
+        Click(dialog, yqres::IDC_BTN_ADD_ALL);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("101", "102", "103"));
+        EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(101, 102, 103));
+        Click(dialog, yqres::IDC_BTN_REMOVE_ALL);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
+        EXPECT_THAT(dialog.GetChosenNumbers(), IsEmpty());
+
+        // OK with no numbers empties the loaded list of the database.
+        run.Press(ui::IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_THAT(dialog.GetVehicleTests(), IsEmpty());
+    EXPECT_THAT(m_messages, IsEmpty());
+}
+
+TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadIsCleared)
+{
+    Profile().WriteProfileString("Settings", "Selection", "SS_DB");
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(256);
+    dialog.SetDataAgent(std::make_shared<CNoListAgent>());
+    m_driver.Push([&](ui::CModalRun& run) {
+        dialog.CheckDlgButton(yqres::IDC_BTN_RELOAD, 1);
+        ExpectMessage();
+        Click(dialog, yqres::IDC_BTN_DATA);
+        EXPECT_FALSE(dialog.IsDlgButtonChecked(yqres::IDC_BTN_RELOAD));
+        ExpectMessage();
+        Click(dialog, yqres::IDC_BTN_PICKER); // the picker does not open
+        run.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (const SMessage& message : m_messages) {
+        EXPECT_EQ(message.text, "The test list is not available.");
+        EXPECT_EQ(message.icon, ui::MB_ICONERROR);
+    }
+}
+
+TEST_P(BatchTestNumbersEmbeddedTest, LocalFilesAreRefusedAndTheSourceAskedAgain)
+{
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(276);
+    ChooseLocalFiles();
+    ExpectMessage();
+    CancelSelection();
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_EQ(m_selections, 2);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_THAT(m_messages[0].text, HasSubstr("not avaiable for Batch Processing"));
+    EXPECT_FALSE(dialog.GetDataAgent());
+
+    // Local files, refused, then the database; Change Source Selection asks again, and its Cancel ends the dialog.
+    ChooseLocalFiles();
+    ExpectMessage();
+    ChooseDatabase();
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_TRUE(dialog.GetDataAgent());
+        CancelSelection();
+        Click(dialog, yqres::IDC_BTN_CHANGE_SOURCE);
+        EXPECT_FALSE(run.IsRunning());
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_EQ(m_selections, 5);
+    EXPECT_TRUE(dialog.GetDataAgent()) << "a cancelled change keeps the source";
+}
+
+TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
+{
+    const fs::path folder = MadeFolder(m_home.path / "lists");
+    const fs::path partial = folder / "partial.txt";
+    platform::WriteFileAtomic(partial, "123\r\n45\n\n678\r\n");
+    const fs::path zeros = folder / "zeros";
+    platform::WriteFileAtomic(zeros, "00123\n0\n45");
+    const fs::path written = folder / "chosen.txt";
+    platform::WriteFileAtomic(written, "old\r\n");
+    const fs::path blocked = folder / (std::string(300, 'n') + ".txt"); // a name longer than a file name may be
+
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(256);
+    ChooseDatabase();
+    m_driver.Push([&](ui::CModalRun& run) {
+        ChooseFile(partial, "Read a list of Test Numbers", "Text File (*.*)");
+        ExpectMessage();
+        Click(dialog, yqres::IDC_BTN_READ_LIST);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("123", "45"));
+        ASSERT_EQ(m_messages.size(), 1u);
+        EXPECT_THAT(m_messages[0].text, HasSubstr("Line 3 of " + partial.string()));
+        EXPECT_EQ(m_messages[0].icon, ui::MB_ICONEXCLAMATION);
+
+        ChooseFile(zeros, "Read a list of Test Numbers", "Text File (*.*)");
+        Click(dialog, yqres::IDC_BTN_READ_LIST);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("123", "0", "45"));
+        EXPECT_EQ(m_messages.size(), 1u) << "the whole file was read";
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty()) << "reading leaves the chosen list";
+
+        // Written: each number once, in list order; the name gets ".txt"; an existing file only after Yes.
+        for (const char* typed : {"007", "7", "12"}) {
+            Type(dialog, typed);
+            Click(dialog, yqres::IDC_BTN_ADD);
+        }
+        ChooseFile(folder / "chosen", "Write a list of Test Numbers", "Text File (*.txt)");
+        ExpectMessage(ui::IDNO); // the file window then stays, and ends as Escape ends it
+        Click(dialog, yqres::IDC_BTN_WRITE_LIST);
+        ASSERT_EQ(m_messages.size(), 2u);
+        EXPECT_THAT(m_messages[1].text, HasSubstr("already exists"));
+        EXPECT_EQ(platform::ReadFileText(written), "old\r\n") << "No: the file stays";
+        ChooseFile(folder / "chosen", "Write a list of Test Numbers", "Text File (*.txt)");
+        ExpectMessage(ui::IDYES);
+        Click(dialog, yqres::IDC_BTN_WRITE_LIST);
+        EXPECT_EQ(platform::ReadFileText(written), "7\r\n12\r\n");
+
+        // A write that fails is reported, and nothing is left behind.
+        ChooseFile(blocked, "Write a list of Test Numbers", "Text File (*.txt)");
+        ExpectMessage();
+        Click(dialog, yqres::IDC_BTN_WRITE_LIST);
+        ASSERT_EQ(m_messages.size(), 4u);
+        EXPECT_EQ(m_messages[3].text, "Failure to open file: " + blocked.string());
+        EXPECT_EQ(m_messages[3].icon, ui::MB_ICONERROR);
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+        run.Press(ui::IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Embedded, BatchTestNumbersEmbeddedTest, testing::Values(Backend::Sqlite),
+                         [](const testing::TestParamInfo<Backend>&) { return std::string("Sqlite"); });
+
+} // namespace
