@@ -10,6 +10,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
+#include "platform/net/testserver/TestServer.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
@@ -19,6 +20,8 @@
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/DataAgent.h"
+#include "yq/agents/DataAgentWeb.h"
+#include "yq/agents/tests/Compress.h"
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/veh/Test.h"
@@ -579,6 +582,50 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+}
+
+TEST_P(BatchTestNumbersEmbeddedTest, TheWebServiceLoadsABatchWithAnUnknownNumber)
+{
+    // The stand-in service answers each vehicle test's information as the archive holds it.
+    platform::net::CTestServer server;
+    for (const auto& test : *s_tests)
+        if (test.database == CDatabase::kVehicle)
+            server.SetAnswer("/database/QWT/transfer.aspx?TSTNO=" + std::to_string(test.testNumber) +
+                                 "&CURNO=1&DATABASE=VEHDB&FORMAT=EXT",
+                             platform::net::CTestAnswer().Body(yq::test::Compress(
+                                 platform::ReadFileText(test.evdataFolder / test.extensionFile))));
+    yq::CWebSettings settings;
+    settings.m_baseAddress = server.GetBaseAddress();
+    settings.m_http.m_caFile = server.GetAuthorityFile();
+    auto agent = std::make_shared<yq::CDataAgentWeb>(std::move(settings));
+    agent->SetWorkFilePath((m_home.path / "vostrane_temp").string());
+    agent->Connect();
+    Profile().WriteProfileString("Settings", "Selection", "SS_WEB");
+
+    CBatchTestNumbers dialog;
+    dialog.SetTestTypes(276);
+    dialog.SetDataAgent(agent);
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "ZORVA Web Selection");
+        for (const char* typed : {"102", "999", "101", "103"}) {
+            Type(dialog, typed);
+            Click(dialog, yqres::IDC_BTN_ADD);
+        }
+        ExpectMessage();
+        run.Press(ui::IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].icon, ui::MB_ICONERROR);
+    EXPECT_THAT(m_messages[0].text, HasSubstr("999"));
+    EXPECT_THAT(m_messages[0].text, testing::Not(HasSubstr("101")));
+    std::vector<int> loaded;
+    for (const auto& test : dialog.GetVehicleTests()) {
+        loaded.push_back(test->GetTest()->GetTestNumber());
+        EXPECT_EQ(test->GetInstrumentationList().size(), Sample(loaded.back()).channels.size());
+    }
+    EXPECT_THAT(loaded, ElementsAre(102, 101, 103));
+    EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "vehdb");
 }
 
 INSTANTIATE_TEST_SUITE_P(Embedded, BatchTestNumbersEmbeddedTest, testing::Values(Backend::Sqlite),
