@@ -2,23 +2,15 @@
 // (and the PostgreSQL service where it runs), the source chosen in the source selection, the lists, pickers and files.
 #include "yqres/selection/BatchTestNumbers.h"
 
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
-#include "yqres/selection/UsageTracking.h"
+#include "yqres/selection/tests/SampleSource.h"
 
 #include "platform/base/FileIO.h"
-#include "platform/base/tests/TempDir.h"
-#include "platform/db/tests/TestDatabase.h"
-#include "platform/net/Connection.h"
 #include "platform/net/testserver/TestServer.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/ModalDriver.h"
-#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
-#include "tools/sampledb/SampleDatabase.h"
-#include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/agents/DataAgentWeb.h"
 #include "yq/agents/tests/Compress.h"
@@ -36,9 +28,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
-#include <stdlib.h>
 
 namespace {
 
@@ -51,10 +40,7 @@ using testing::IsEmpty;
 using yq::CDatabase;
 using yqres::CBatchTestNumbers;
 
-struct SMessage {
-    std::string text;
-    unsigned icon{0};
-};
+using yqres::test::SMessage;
 
 std::vector<std::string> ListTexts(const CBatchTestNumbers& dialog, int id)
 {
@@ -114,17 +100,6 @@ void Choose(CBatchTestNumbers& dialog, const std::string& text)
     Q_EMIT box->activated(index);
 }
 
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
-
 fs::path MadeFolder(const fs::path& folder)
 {
     fs::create_directories(folder);
@@ -141,14 +116,10 @@ public:
     }
 };
 
-// The embedded database (or the PostgreSQL service) with the sample archive,
-// and what the source selection needs to offer it: the services file, the
-// working folder with the data-entry marker, the drive E with the UDS marker
-// and the user name.
+// The sample archive in the embedded database (or the PostgreSQL service) with
+// what the source selection needs to offer it.
 class BatchTestNumbersTest : public testing::TestWithParam<Backend> {
 protected:
-    static constexpr const char* kPassword = "Reader-pw1";
-
     static void SetUpTestSuite()
     {
         s_archive = new platform::test::STempDir("batchtn");
@@ -164,99 +135,23 @@ protected:
     {
         if (const std::string why = platform::db::test::CTestDatabase::Unavailable(GetParam()); !why.empty())
             GTEST_SKIP() << why;
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        ui::test::Application();
-        m_db = std::make_unique<platform::db::test::CTestDatabase>(GetParam());
-        yq::tools::CreateTestSchemas(m_db->Admin());
-        m_user = m_db->AddAccount("batchtn", kPassword);
-        yq::tools::GrantTestSchemas(m_db->Admin(), m_user);
-        yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
-        const fs::path config = m_home.path / "config" / "ZORVA Vazuderizuzuroz";
-        fs::create_directories(config);
-        std::ofstream(config / "services.ini")
-            << "default = TESTDB\n" << yqres::ServiceText(*m_db->Services().Find("TESTDB"));
-        std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
-        fs::create_directories(m_home.path / "e" / "uds");
-        std::ofstream(m_home.path / "e" / "uds" / "IamZORVAyqDriverIdentifier") << "";
-        Profile().WriteProfileString("Drives", "E", (m_home.path / "e").string());
-        Profile().WriteProfileString("Settings", "UserName", m_user);
-        m_internet = platform::net::IsConnected();
+        m_source = std::make_unique<yqres::test::CSampleSource>(GetParam(), *s_tests);
     }
 
-    static platform::CProfile& Profile() { return ui::test::Application().GetProfile(); }
-
-    void AnswerInternetWarning()
-    {
-        if (!m_internet)
-            m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
-    }
-    void ChooseDatabase()
-    {
-        AnswerInternetWarning();
-        m_driver.Push([this](ui::CModalRun& run) {
-            ++m_selections;
-            run.GetDialog()->GetDlgItemAs<ui::CButton>(yqres::IDC_DATABASE_SOURCE)->Click();
-            run.GetDialog()->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
-            run.Press(ui::IDOK);
-        });
-    }
-    void ChooseLocalFiles()
-    {
-        AnswerInternetWarning();
-        m_driver.Push([this](ui::CModalRun& run) {
-            ++m_selections;
-            ui::CDialog* selection = run.GetDialog();
-            selection->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
-            selection->GetDlgItem(yqres::IDC_FOLDER)->SetWindowText((*s_tests)[0].evdataFolder.string());
-            run.Press(ui::IDOK);
-        });
-    }
-    void CancelSelection()
-    {
-        AnswerInternetWarning();
-        m_driver.Push([this](ui::CModalRun& run) {
-            ++m_selections;
-            run.Press(ui::IDCANCEL);
-        });
-    }
-    // Notes the next message box and presses its first answer.
-    void ExpectMessage(int answer = ui::IDOK)
-    {
-        m_driver.Push([this, answer](ui::CModalRun& run) {
-            m_messages.push_back({run.GetText(), run.GetType() & 0xF0});
-            run.Press(answer);
-        });
-    }
+    static platform::CProfile& Profile() { return yqres::test::CSampleSource::Profile(); }
+    void ChooseDatabase() { m_source->ChooseDatabase(); }
+    void ChooseLocalFiles() { m_source->ChooseLocalFiles((*s_tests)[0].evdataFolder); }
+    void CancelSelection() { m_source->CancelSelection(); }
+    void ExpectMessage(int answer = ui::IDOK) { m_source->ExpectMessage(answer); }
     void ChooseFile(const fs::path& file, const std::string& caption, const std::string& type)
     {
-        m_driver.Push([file, caption, type](ui::CModalRun& run) {
-            EXPECT_EQ(run.GetCaption(), caption);
-            auto* types = run.GetDialog()->GetDlgItemAs<ui::CComboBox>(ui::IDC_FILE_TYPE);
-            EXPECT_EQ(types->GetLBText(0), type);
-            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, file.string());
-            run.Press(ui::IDOK);
-        });
+        m_source->ChooseFile(file, caption, type);
     }
-
-    static const yq::tools::SSampleTest& Sample(int testNumber)
-    {
-        for (const auto& test : *s_tests)
-            if (test.testNumber == testNumber)
-                return test;
-        throw std::logic_error("no sample test " + std::to_string(testNumber));
-    }
+    static const yq::tools::SSampleTest& Sample(int testNumber) { return yqres::test::SampleTest(*s_tests, testNumber); }
 
     static platform::test::STempDir* s_archive;
     static std::vector<yq::tools::SSampleTest>* s_tests;
-    platform::test::STempDir m_home{"batchtnhome"};
-    CWorkingFolder m_here{MadeFolder(m_home.path / "work")};
-    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
-    std::string m_user;
-    ui::CModalDriver m_driver;
-    std::vector<SMessage> m_messages;
-    int m_selections{0};
-    bool m_internet{true};
+    std::unique_ptr<yqres::test::CSampleSource> m_source;
 };
 
 platform::test::STempDir* BatchTestNumbersTest::s_archive = nullptr;
@@ -267,7 +162,7 @@ TEST_P(BatchTestNumbersTest, ABatchWithAnUnknownNumberLoadsTheOthersInTheOrderAd
     CBatchTestNumbers dialog;
     dialog.SetTestTypes(276);
     ChooseDatabase();
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         EXPECT_EQ(run.GetCaption(), "ZORVA Database Selection");
         EXPECT_THAT(ComboTexts(dialog), ElementsAre("Biomechanics", "Component", "Vehicle"));
         auto* database = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE);
@@ -300,10 +195,10 @@ TEST_P(BatchTestNumbersTest, ABatchWithAnUnknownNumberLoadsTheOthersInTheOrderAd
         run.Press(ui::IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-    EXPECT_EQ(m_selections, 1);
-    ASSERT_EQ(m_messages.size(), 1u) << "one box for all failures";
-    EXPECT_THAT(m_messages[0].text, HasSubstr("999"));
-    EXPECT_EQ(m_messages[0].icon, ui::MB_ICONERROR);
+    EXPECT_EQ(m_source->Selections(), 1);
+    ASSERT_EQ(m_source->Messages().size(), 1u) << "one box for all failures";
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("999"));
+    EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONERROR);
     EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(103, 101, 999));
     ASSERT_EQ(dialog.GetDatabase()->GetDatabase(), CDatabase::kVehicle);
     const auto& tests = dialog.GetVehicleTests();
@@ -322,7 +217,7 @@ TEST_P(BatchTestNumbersTest, ABatchWithAnUnknownNumberLoadsTheOthersInTheOrderAd
 
     // The next opening keeps the agent (no source selection), starts with empty lists and loads biomechanics.
     const std::shared_ptr<yq::CDataAgent> agent = dialog.GetDataAgent();
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
         EXPECT_THAT(dialog.GetChosenNumbers(), IsEmpty());
         Choose(dialog, "Biomechanics");
@@ -332,14 +227,14 @@ TEST_P(BatchTestNumbersTest, ABatchWithAnUnknownNumberLoadsTheOthersInTheOrderAd
         run.Press(ui::IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-    EXPECT_EQ(m_selections, 1);
+    EXPECT_EQ(m_source->Selections(), 1);
     EXPECT_EQ(dialog.GetDataAgent(), agent);
     ASSERT_EQ(dialog.GetBioTests().size(), 1u);
     EXPECT_EQ(dialog.GetVehicleTests().size(), 2u) << "only the database of the OK is loaded anew";
     EXPECT_EQ(Profile().GetProfileString("Settings", "Database"), "biodb");
 
     // Cancel changes nothing.
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         Choose(dialog, "Component");
         run.Press(ui::IDCANCEL);
     });
@@ -382,7 +277,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TheDatabaseComesFromTheProfileAndTheMask)
         CBatchTestNumbers dialog;
         dialog.SetTestTypes(c.mask);
         dialog.SetDataAgent(std::make_shared<yq::CDataAgent>());
-        m_driver.Push([&](ui::CModalRun& run) {
+        m_source->Driver().Push([&](ui::CModalRun& run) {
             EXPECT_EQ(run.GetCaption(), "ZORVA Web Selection");
             EXPECT_EQ(ComboTexts(dialog), c.offered);
             auto* database = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE);
@@ -403,7 +298,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TheDatabaseComesFromTheProfileAndTheMask)
             }
         });
         const int result = dialog.DoModal();
-        EXPECT_EQ(m_selections, 0) << "an agent is there: no source selection";
+        EXPECT_EQ(m_source->Selections(), 0) << "an agent is there: no source selection";
         if (c.mask & CDatabase::kCrashAvoidance) {
             EXPECT_EQ(result, ui::IDOK);
             EXPECT_THAT(dialog.GetVehicleTests(), IsEmpty());
@@ -421,7 +316,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
     dialog.SetTestTypes(276);
     ChooseDatabase();
     int picked = 0;
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         // Typed texts: the number's range decides, the text stays as typed.
         for (const char* bad : {"abc", "0", "-3", "100000", "12 "}) {
             SCOPED_TRACE(bad);
@@ -437,7 +332,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
         EXPECT_THAT(dialog.GetChosenNumbers(), ElementsAre(7, 7, 101));
 
         // The picker's number goes to the top, once.
-        m_driver.Push([&](ui::CModalRun& picker) {
+        m_source->Driver().Push([&](ui::CModalRun& picker) {
             EXPECT_EQ(picker.GetCaption(), "Vehicle: Select Test");
             picked = dynamic_cast<yqres::CDAVehTNDlg*>(picker.GetDialog())->GetTestNumber();
             picker.Press(ui::IDOK);
@@ -472,7 +367,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
     EXPECT_THAT(dialog.GetVehicleTests(), IsEmpty());
-    EXPECT_THAT(m_messages, IsEmpty());
+    EXPECT_THAT(m_source->Messages(), IsEmpty());
 }
 
 TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadIsCleared)
@@ -481,7 +376,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadI
     CBatchTestNumbers dialog;
     dialog.SetTestTypes(256);
     dialog.SetDataAgent(std::make_shared<CNoListAgent>());
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         dialog.CheckDlgButton(yqres::IDC_BTN_RELOAD, 1);
         ExpectMessage();
         Click(dialog, yqres::IDC_BTN_DATA);
@@ -491,8 +386,8 @@ TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadI
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    ASSERT_EQ(m_messages.size(), 2u);
-    for (const SMessage& message : m_messages) {
+    ASSERT_EQ(m_source->Messages().size(), 2u);
+    for (const SMessage& message : m_source->Messages()) {
         EXPECT_EQ(message.text, "The test list is not available.");
         EXPECT_EQ(message.icon, ui::MB_ICONERROR);
     }
@@ -506,29 +401,29 @@ TEST_P(BatchTestNumbersEmbeddedTest, LocalFilesAreRefusedAndTheSourceAskedAgain)
     ExpectMessage();
     CancelSelection();
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    EXPECT_EQ(m_selections, 2);
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_THAT(m_messages[0].text, HasSubstr("not avaiable for Batch Processing"));
+    EXPECT_EQ(m_source->Selections(), 2);
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("not avaiable for Batch Processing"));
     EXPECT_FALSE(dialog.GetDataAgent());
 
     // Local files, refused, then the database; Change Source Selection asks again, and its Cancel ends the dialog.
     ChooseLocalFiles();
     ExpectMessage();
     ChooseDatabase();
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         EXPECT_TRUE(dialog.GetDataAgent());
         CancelSelection();
         Click(dialog, yqres::IDC_BTN_CHANGE_SOURCE);
         EXPECT_FALSE(run.IsRunning());
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    EXPECT_EQ(m_selections, 5);
+    EXPECT_EQ(m_source->Selections(), 5);
     EXPECT_TRUE(dialog.GetDataAgent()) << "a cancelled change keeps the source";
 }
 
 TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
 {
-    const fs::path folder = MadeFolder(m_home.path / "lists");
+    const fs::path folder = MadeFolder(m_source->Home() / "lists");
     const fs::path partial = folder / "partial.txt";
     platform::WriteFileAtomic(partial, "123\r\n45\n\n678\r\n");
     const fs::path zeros = folder / "zeros";
@@ -540,19 +435,19 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
     CBatchTestNumbers dialog;
     dialog.SetTestTypes(256);
     ChooseDatabase();
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         ChooseFile(partial, "Read a list of Test Numbers", "Text File (*.*)");
         ExpectMessage();
         Click(dialog, yqres::IDC_BTN_READ_LIST);
         EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("123", "45"));
-        ASSERT_EQ(m_messages.size(), 1u);
-        EXPECT_THAT(m_messages[0].text, HasSubstr("Line 3 of " + partial.string()));
-        EXPECT_EQ(m_messages[0].icon, ui::MB_ICONEXCLAMATION);
+        ASSERT_EQ(m_source->Messages().size(), 1u);
+        EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("Line 3 of " + partial.string()));
+        EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONEXCLAMATION);
 
         ChooseFile(zeros, "Read a list of Test Numbers", "Text File (*.*)");
         Click(dialog, yqres::IDC_BTN_READ_LIST);
         EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("123", "0", "45"));
-        EXPECT_EQ(m_messages.size(), 1u) << "the whole file was read";
+        EXPECT_EQ(m_source->Messages().size(), 1u) << "the whole file was read";
         EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty()) << "reading leaves the chosen list";
 
         // Written: each number once, in list order; the name gets ".txt"; an existing file only after Yes.
@@ -563,8 +458,8 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
         ChooseFile(folder / "chosen", "Write a list of Test Numbers", "Text File (*.txt)");
         ExpectMessage(ui::IDNO); // the file window then stays, and ends as Escape ends it
         Click(dialog, yqres::IDC_BTN_WRITE_LIST);
-        ASSERT_EQ(m_messages.size(), 2u);
-        EXPECT_THAT(m_messages[1].text, HasSubstr("already exists"));
+        ASSERT_EQ(m_source->Messages().size(), 2u);
+        EXPECT_THAT(m_source->Messages()[1].text, HasSubstr("already exists"));
         EXPECT_EQ(platform::ReadFileText(written), "old\r\n") << "No: the file stays";
         ChooseFile(folder / "chosen", "Write a list of Test Numbers", "Text File (*.txt)");
         ExpectMessage(ui::IDYES);
@@ -575,9 +470,9 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
         ChooseFile(blocked, "Write a list of Test Numbers", "Text File (*.txt)");
         ExpectMessage();
         Click(dialog, yqres::IDC_BTN_WRITE_LIST);
-        ASSERT_EQ(m_messages.size(), 4u);
-        EXPECT_EQ(m_messages[3].text, "Failure to open file: " + blocked.string());
-        EXPECT_EQ(m_messages[3].icon, ui::MB_ICONERROR);
+        ASSERT_EQ(m_source->Messages().size(), 4u);
+        EXPECT_EQ(m_source->Messages()[3].text, "Failure to open file: " + blocked.string());
+        EXPECT_EQ(m_source->Messages()[3].icon, ui::MB_ICONERROR);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
         run.Press(ui::IDCANCEL);
     });
@@ -598,14 +493,14 @@ TEST_P(BatchTestNumbersEmbeddedTest, TheWebServiceLoadsABatchWithAnUnknownNumber
     settings.m_baseAddress = server.GetBaseAddress();
     settings.m_http.m_caFile = server.GetAuthorityFile();
     auto agent = std::make_shared<yq::CDataAgentWeb>(std::move(settings));
-    agent->SetWorkFilePath((m_home.path / "vostrane_temp").string());
+    agent->SetWorkFilePath((m_source->Home() / "vostrane_temp").string());
     agent->Connect();
     Profile().WriteProfileString("Settings", "Selection", "SS_WEB");
 
     CBatchTestNumbers dialog;
     dialog.SetTestTypes(276);
     dialog.SetDataAgent(agent);
-    m_driver.Push([&](ui::CModalRun& run) {
+    m_source->Driver().Push([&](ui::CModalRun& run) {
         EXPECT_EQ(run.GetCaption(), "ZORVA Web Selection");
         for (const char* typed : {"102", "999", "101", "103"}) {
             Type(dialog, typed);
@@ -615,10 +510,10 @@ TEST_P(BatchTestNumbersEmbeddedTest, TheWebServiceLoadsABatchWithAnUnknownNumber
         run.Press(ui::IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].icon, ui::MB_ICONERROR);
-    EXPECT_THAT(m_messages[0].text, HasSubstr("999"));
-    EXPECT_THAT(m_messages[0].text, testing::Not(HasSubstr("101")));
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONERROR);
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("999"));
+    EXPECT_THAT(m_source->Messages()[0].text, testing::Not(HasSubstr("101")));
     std::vector<int> loaded;
     for (const auto& test : dialog.GetVehicleTests()) {
         loaded.push_back(test->GetTest()->GetTestNumber());
