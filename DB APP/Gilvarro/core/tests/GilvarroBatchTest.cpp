@@ -190,7 +190,10 @@ TEST_P(GilvarroBatchTest, AVehicleBatchIsGroupedCountedAndAKindLoadedInBatchOrde
     EXPECT_EQ(arrays.y[arrays.Index(1, 0)], batch.GetSignals()[1]->GetYData()[0]);
     batch.UpdateTitles();
     EXPECT_EQ(batch.GetTitles().title, "");
-    EXPECT_EQ(batch.GetTitles().yLabel, batch.GetSignals()[0]->GetYUnits());
+    const bool mixed = std::any_of(batch.GetSignals().begin(), batch.GetSignals().end(), [&](const auto& signal) {
+        return signal->GetYUnits() != batch.GetSignals()[0]->GetYUnits();
+    });
+    EXPECT_EQ(batch.GetTitles().yLabel, mixed ? "Mixed Y Axis Units" : batch.GetSignals()[0]->GetYUnits());
 
     // A new batch of the same database starts anew.
     ASSERT_TRUE(batch.Open(CDatabase::kVehicle, {}, {}, {}));
@@ -218,7 +221,7 @@ TEST_P(GilvarroBatchTest, ComponentAndBiomechanicsBatchesAndAnotherCodeChangeNot
     batch.UpdateTitles();
     EXPECT_EQ(batch.GetTitles().title, "Test: 301 - Curve Number: " +
                                            std::to_string(batch.GetComKinds().back()->GetCURNO()) + " - " +
-                                           batch.GetComKinds().back()->GetSENATT());
+                                           batch.GetSignals()[0]->GetSensorAttachment());
 
     const auto bio = Load<yq::CBioTest>(CDatabase::kBiomechanics, {201});
     ASSERT_TRUE(batch.Open(CDatabase::kBiomechanics, bio, {}, {}));
@@ -239,29 +242,48 @@ TEST_P(GilvarroBatchTest, ComponentAndBiomechanicsBatchesAndAnotherCodeChangeNot
     EXPECT_EQ(batch.GetBioKinds().size(), all.size());
 }
 
+// A test object of a class the agent does not know: SetTest refuses it.
+class COtherVehicleTest : public yq::CVehicleTest {};
+
 TEST_P(GilvarroBatchTest, ChannelsThatCannotBeReadAreSkippedWithAMessageEach)
 {
     auto tests = Load<yq::CVehicleTest>(CDatabase::kVehicle, {101, 102});
-    // Two more records of a kind of test 102: curve 0, which the agent refuses
-    // (reading it would give the previous channel again), and a curve with no file.
-    const auto model = tests[1]->GetInstrumentationList().front();
-    for (const int curve : {998, 0}) {
-        auto extra = std::make_shared<yq::veh::CInstrumentation>(*model);
-        extra->SetCURNO(curve);
-        tests[1]->GetInstrumentationList().push_back(extra);
-    }
+    // A kind both tests carry, and a record of it in test 102 whose curve has no file.
+    std::shared_ptr<yq::veh::CInstrumentation> model;
+    for (const auto& record : tests[1]->GetInstrumentationList())
+        for (const auto& first : tests[0]->GetInstrumentationList())
+            if (!model && gilvarro::IsVehSignalEqual(*record, *first))
+                model = record;
+    ASSERT_TRUE(model);
+    auto missing = std::make_shared<yq::veh::CInstrumentation>(*model);
+    missing->SetCURNO(998);
+    missing->SetSIGNALNAME(""); // the database knows no file of it
+    tests[1]->GetInstrumentationList().push_back(missing);
+    // Test 101 as an object the agent refuses: without the check its channels
+    // would read the curves of the test the agent held before.
+    auto other = std::make_shared<COtherVehicleTest>();
+    static_cast<yq::CVehicleTest&>(*other) = *tests[0];
+    tests[0] = other;
     CGilvarroBatch batch;
     ASSERT_TRUE(batch.Open(CDatabase::kVehicle, {}, {}, tests));
     batch.SetVehSelection({gilvarro::DescriptorOf(*model)});
     batch.LoadVehSignals(&m_agent);
-    ASSERT_EQ(batch.GetLoadMessages().size(), 2u);
-    EXPECT_THAT(batch.GetLoadMessages()[0], HasSubstr("Test: 102 - Curve Number: 998 - "));
-    EXPECT_THAT(batch.GetLoadMessages()[1], HasSubstr("Test: 102 - Curve Number: 0 - "));
+    std::vector<std::string> expectedMessages;
     std::vector<std::pair<int, int>> expected;
     for (const auto& test : tests)
         for (const auto& record : test->GetInstrumentationList())
-            if (gilvarro::IsVehSignalEqual(*record, *model) && record->GetCURNO() != 0 && record->GetCURNO() != 998)
-                expected.emplace_back(test->GetTestNumber(), record->GetCURNO());
+            if (gilvarro::IsVehSignalEqual(*record, *model)) {
+                if (test == tests[0])
+                    expectedMessages.push_back("Test: 101 - Curve Number: " + std::to_string(record->GetCURNO()) +
+                                               " - Failure to determine the correct database.");
+                else if (record->GetCURNO() != 998)
+                    expected.emplace_back(102, record->GetCURNO());
+            }
+    ASSERT_FALSE(expectedMessages.empty());
+    ASSERT_EQ(batch.GetLoadMessages().size(), expectedMessages.size() + 1);
+    for (std::size_t i = 0; i < expectedMessages.size(); ++i)
+        EXPECT_EQ(batch.GetLoadMessages()[i], expectedMessages[i]);
+    EXPECT_THAT(batch.GetLoadMessages().back(), HasSubstr("Test: 102 - Curve Number: 998 - Curve Number: 998 has empty signal name."));
     ExpectSignalsAreTheArchives(batch, expected);
 }
 

@@ -147,6 +147,7 @@ TEST_F(GilvarroDocTest, BatchesOfTheThreeDatabasesOpenedThroughTheBatchDialog)
     // A channel of the kind whose curve is not there: the others load, and the list of left-out channels shows.
     auto extra = std::make_shared<yq::veh::CInstrumentation>(*kind);
     extra->SetCURNO(997);
+    extra->SetSIGNALNAME("");
     const auto tests = m_doc.GetBatchDialog()->GetVehicleTests();
     tests.front()->GetInstrumentationList().push_back(extra);
     ASSERT_TRUE(m_doc.GetBatch().Open(CDatabase::kVehicle, {}, {}, tests));
