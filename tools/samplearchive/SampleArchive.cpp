@@ -175,6 +175,14 @@ SSampleTest WriteGridBarrierTest(const fs::path& root, int testNumber, int rows,
     return WriteVehicleTest(root, GridBarrierVehicleTest(testNumber, rows, columns, performer));
 }
 
+std::vector<SSampleTest> WriteFaultSeededTests(const fs::path& root)
+{
+    std::vector<SSampleTest> tests;
+    for (const int number : {501, 502})
+        tests.push_back(WriteVehicleTest(root, FaultSeededVehicleTest(number)));
+    return tests;
+}
+
 SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCount)
 {
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));

@@ -70,6 +70,13 @@ std::vector<SSampleTest> WriteBarrierTests(const std::filesystem::path& root);
 // "MIR" for 14 x 40 cells, decides the face). Rows and columns 1 to 99.
 SSampleTest WriteGridBarrierTest(const std::filesystem::path& root, int testNumber, int rows, int columns,
                                  const char* performer);
+// Vehicle tests with faults in their records, for the programs that check
+// records, in the same layout:
+//   501 the side impact of 102 as a 214 test at 53 km/h with three vehicle
+//       records (the struck car 1 with a wrong VIN check digit, the ZORVA
+//       moving barrier 2, a car 3) and no barrier record;
+//   502 the frontal test of 101 as a 208 test (VTB) without its barrier record.
+std::vector<SSampleTest> WriteFaultSeededTests(const std::filesystem::path& root);
 
 // A frontal vehicle test like 101 with as many channels as asked (at least the
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.

@@ -62,6 +62,7 @@ SSampleTest VehicleTest(int number);
 SSampleTest FrontalVehicleTest(int number, int channelCount);
 SSampleTest BarrierVehicleTest(int number);
 SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char* performer);
+SSampleTest FaultSeededVehicleTest(int number);
 SSampleTest BioTest();
 SSampleTest ComTest();
 

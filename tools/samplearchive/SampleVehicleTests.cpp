@@ -17,6 +17,26 @@ namespace yq::tools {
 
 namespace {
 
+// The VIN of sample test n with its check digit in the ninth place (49 CFR
+// 565: transliterated characters weighted 8 7 6 5 4 3 2 10 0 9 8 7 6 5 4 3 2,
+// the sum modulo 11, 10 written X); the tenth character N is the model year 2022.
+std::string SampleVin(int n)
+{
+    std::string vin = "ZRA4S1220NS" + std::to_string(100000 + n);
+    static constexpr std::string_view kLetters = "ABCDEFGHJKLMNPRSTUVWXYZ";
+    static constexpr int kValues[] = {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 7, 9, 2, 3, 4, 5, 6, 7, 8, 9};
+    static constexpr int kWeights[] = {8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2};
+    int sum = 0;
+    for (std::size_t i = 0; i < vin.size(); ++i) {
+        const char c = vin[i];
+        const std::size_t letter = kLetters.find(c);
+        const int value = c >= '0' && c <= '9' ? c - '0' : letter != std::string_view::npos ? kValues[letter] : 0;
+        sum += value * kWeights[i];
+    }
+    vin[8] = sum % 11 == 10 ? 'X' : static_cast<char>('0' + sum % 11);
+    return vin;
+}
+
 struct SVehiclePlan {
     int number;
     const char* description;
@@ -33,6 +53,9 @@ struct SVehiclePlan {
     std::span<const SChannelPlan> barrierChannels{};
     const char* performer{"ZRV"};
     const char* performerd{"ZORVA TEST CENTRE"};
+    const char* testType{"NCA"};
+    const char* testTyped{"NEW CAR ASSESSMENT"};
+    bool barrier{true};
 };
 
 // The cells of a load-cell barrier, named by the function of (row, column)
@@ -147,18 +170,19 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
     test->SetTest(Record<veh::CTest>(
         n, {{"TITLE", plan.title}, {"TSTOBJ", "SAMPLE TEST OF THE ARCHIVE TOOLS"}, {"TSTDAT", Date(14, 3, 2023)},
             {"TSTPRF", plan.performer}, {"TSTPRFD", plan.performerd}, {"CONNO", "ZR-2023-07"}, {"TSTREF", reference},
-            {"TSTTYP", "NCA"}, {"TSTTYPD", "NEW CAR ASSESSMENT"}, {"TSTCFN", plan.configuration},
+            {"TSTTYP", plan.testType}, {"TSTTYPD", plan.testTyped}, {"TSTCFN", plan.configuration},
             {"TSTCFND", plan.configurationd}, {"TKSURF", "CON"}, {"TKSURFD", "CONCRETE"}, {"TKCOND", "DRY"},
             {"TKCONDD", "DRY"}, {"TEMP", 21}, {"RECTYP", "ONB"}, {"RECTYPD", "ON-BOARD"}, {"LINK", "NON"},
             {"LINKD", "NONE"}, {"CLSSPD", plan.speed}, {"IMPANG", plan.impactAngle}, {"MEASUR", "MET"},
             {"MEASURD", "METRIC"}, {"TSTCOM", plan.description}}));
-    test->SetBarrier(Record<veh::CBarrier>(
+    if (plan.barrier)
+        test->SetBarrier(Record<veh::CBarrier>(
         n, {{"BARRIG", plan.side <= 0 ? "R" : "D"}, {"BARRIGD", plan.side <= 0 ? "RIGID" : "DEFORMABLE"},
             {"BARSHP", plan.barrierShape},
             {"BARSHPD", plan.barrierShaped}, {"BARCOM", plan.barrierShaped}}));
     test->AddVehicle(Record<veh::CVehicle>(
         n, {{"VEHNO", 1}, {"MAKE", "71"}, {"MAKED", "ALDERA"}, {"MODEL", "12"}, {"MODELD", "SERENO"}, {"YEAR", 2022},
-            {"BODY", "4S"}, {"BODYD", "FOUR DOOR SEDAN"}, {"VIN", "ZRA4S1220NS" + std::to_string(100000 + n)},
+            {"BODY", "4S"}, {"BODYD", "FOUR DOOR SEDAN"}, {"VIN", SampleVin(n)},
             {"ENGINE", "4CTF"}, {"ENGINED", "4 CYLINDER TRANSVERSE FRONT"}, {"ENGDSP", 1.6}, {"TRANSM", "AF"},
             {"TRANSMD", "AUTOMATIC - FRONT WHEEL DRIVE"}, {"VEHTWT", 1580}, {"CURBWT", 1390}, {"WHLBAS", 2700},
             {"VEHLEN", 4630}, {"VEHWID", 1800}, {"VEHSPD", plan.side == 1 ? 0.0 : plan.speed}, {"MODIND", "P"},
@@ -179,7 +203,7 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
         if (front)
             test->AddRestraint(Record<veh::CRestraint>(
                 n, {{"VEHNO", 1}, {"OCCLOC", seat.location}, {"OCCLOCD", seat.locationd}, {"RSTNO", 2},
-                    {"RSTTYP", plan.side == 0 ? "FAB" : "SAB"},
+                    {"RSTTYP", plan.side == 0 ? "ABG" : "TOR"},
                     {"RSTTYPD", plan.side == 0 ? "FRONTAL AIR BAG" : "SIDE AIR BAG"},
                     {"RSTMNT", plan.side == 0 ? "SW" : "ST"},
                     {"RSTMNTD", plan.side == 0 ? "STEERING WHEEL" : "SEAT"}, {"DEPLOY", "DT"},
@@ -192,6 +216,9 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
             record->SetSENLOCD(seat.locationd);
             record->SetINSCOM(std::string(seat.locationd) + " " + seat.dummy->occtypd + " " +
                               record->GetSENATTD() + " " + record->GetAXISD());
+            // The dummy's accelerometers move with the vehicle up to the impact.
+            if (channel.axis[0] == 'X' && plan.side == 0 && std::string_view(channel.sentyp) == "AC")
+                record->SetINIVEL(plan.speed);
             test->AddInstrumentation(record);
         }
     }
@@ -308,6 +335,54 @@ SSampleTest FrontalVehicleTest(int number, int channelCount)
     if (channelCount > CCurveNumber::kMaximum)
         throw std::invalid_argument("A test has at most 999 channels.");
     return Build(plan, channelCount > planned ? channelCount - planned : 0);
+}
+
+} // namespace yq::tools
+
+namespace yq::tools {
+
+SSampleTest FaultSeededVehicleTest(int number)
+{
+    switch (number) {
+    case 501: {
+        // The struck car of 102 in a 214 test, its VIN's check digit wrong, with
+        // the moving barrier and a third vehicle as vehicle records of their own.
+        SVehiclePlan plan = Plan(102);
+        plan.number = number;
+        plan.description = "214 side impact with three vehicle records and a wrong VIN check digit";
+        plan.testType = "214";
+        plan.testTyped = "FMVSS 214 SIDE IMPACT";
+        plan.speed = 53.0;
+        plan.barrier = false;
+        SSampleTest sample = Build(plan, 0);
+        auto test = std::static_pointer_cast<CVehicleTest>(sample.records);
+        test->GetVehicles().front()->SetVIN("ZRA4S1225NS100501");
+        test->AddVehicle(Record<veh::CVehicle>(
+            number, {{"VEHNO", 2}, {"MAKE", "32"}, {"MAKED", "ZORVA"}, {"MODEL", "01"}, {"MODELD", "MOVING BARRIER"},
+                     {"YEAR", 2020}, {"BODY", "MB"}, {"BODYD", "MOVING DEFORMABLE BARRIER"}, {"VEHTWT", 1370},
+                     {"VEHLEN", 4100}, {"VEHWID", 1700}, {"WHLBAS", 2600}, {"VEHSPD", 53.0}, {"CRBANG", 27},
+                     {"MODIND", "P"}, {"MODINDD", "PRODUCTION"}}));
+        test->AddVehicle(Record<veh::CVehicle>(
+            number, {{"VEHNO", 3}, {"MAKE", "71"}, {"MAKED", "ALDERA"}, {"MODEL", "12"}, {"MODELD", "SERENO"},
+                     {"YEAR", 2022}, {"VIN", SampleVin(number + 1000)}, {"VEHTWT", 1580}, {"VEHLEN", 4630},
+                     {"VEHWID", 1800}, {"WHLBAS", 2700}, {"VEHSPD", 0.0}, {"MODIND", "P"},
+                     {"MODINDD", "PRODUCTION"}}));
+        return sample;
+    }
+    case 502: {
+        // The frontal test of 101 as a 208 test, its barrier record left out.
+        SVehiclePlan plan = Plan(101);
+        plan.number = number;
+        plan.description = "208 frontal into a rigid wall at 56 km/h without its barrier record";
+        plan.testType = "208";
+        plan.testTyped = "FMVSS 208 OCCUPANT PROTECTION";
+        plan.title = "FMVSS 208 - FULL FRONTAL";
+        plan.barrier = false;
+        return Build(plan, 0);
+    }
+    default:
+        throw std::invalid_argument("The sample archive has no fault-seeded test " + std::to_string(number) + ".");
+    }
 }
 
 } // namespace yq::tools
