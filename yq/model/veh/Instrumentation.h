@@ -21,6 +21,14 @@ class CInstrumentation : public yq::CInstrumentation {
 public:
     CInstrumentation();
 
+    // SENATT names a region of a dummy: it begins with one of the codes HD,
+    // NEK, SHL, CHST, RB, SP, LUMB, ABD, PV, SN, FMR, KNE, TB, TIB, ANK, FO,
+    // FT, or is one of BAPL, ESAF, ESAM, ESAR (ASCII case ignored).
+    bool IsDummyAttachment() const;
+    // The two rows measure the same: equal curve numbers, or the same vehicle
+    // with SENLOC, SENATT, AXIS, YUNITS and CHSTAT equal (ASCII case ignored).
+    bool IsSimilarChannel(const CInstrumentation& other) const;
+
     YQ_COLUMNS(CInstrumentation, YQ_VEH_INSTRUMENTATION_COLUMNS)
 };
 

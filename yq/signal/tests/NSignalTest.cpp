@@ -82,6 +82,23 @@ TEST(NSignal, CopiesCarryChannelAndWarnings)
     EXPECT_EQ(StateOf(fromShared), StateOf(s));
 }
 
+TEST(NSignal, ACopyFilteredLeavesItsSourceAsItWas)
+{
+    // A copy made from a shared signal owns its samples and texts: filtering and
+    // marking the copy (as the criteria listing does before a resultant) leave the source alone.
+    const auto source = Shared(UniformSignal(Sampled(400, 0.0001, -50, [](double t) { return t > 0 ? 40.0 : 0.0; }),
+                                             0.0001, -50));
+    source->AddWarning("first");
+    const yq::test::SSignalState before = StateOf(*source);
+    CNSignal copy(*source);
+    EXPECT_EQ(copy.GetWarnings(), source->GetWarnings());
+    ASSERT_TRUE(copy.FilterCfc(600));
+    copy.AddWarning("second");
+    copy.SetAxis("R");
+    EXPECT_NE(StateOf(copy).y, before.y);
+    EXPECT_EQ(StateOf(*source), before);
+}
+
 TEST(NSignal, ShiftingXMovesTheGridToTheNearestStep)
 {
     struct SCase {
