@@ -1,6 +1,8 @@
 // The ASCII text tests of the rules and the fixed number text.
 #include "DB APP/Hostrel/rules/TextTests.h"
 
+#include "platform/base/AsciiText.h"
+
 #include <iomanip>
 #include <locale>
 
@@ -8,15 +10,10 @@ namespace hostrel {
 
 namespace {
 
-char Upper(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool SameFrom(std::string_view text, std::size_t at, std::string_view part)
 {
     for (std::size_t i = 0; i < part.size(); ++i)
-        if (Upper(text[at + i]) != Upper(part[i]))
+        if (platform::ToUpperAscii(text[at + i]) != platform::ToUpperAscii(part[i]))
             return false;
     return true;
 }
@@ -25,7 +22,7 @@ bool SameFrom(std::string_view text, std::size_t at, std::string_view part)
 
 bool IEquals(std::string_view text, std::string_view other)
 {
-    return text.size() == other.size() && SameFrom(text, 0, other);
+    return platform::EqualsNoCaseAscii(text, other);
 }
 
 bool IContains(std::string_view text, std::string_view part)

@@ -3,6 +3,7 @@
 
 #include "DB APP/Hostrel/rules/TextTests.h"
 
+#include "platform/base/AsciiText.h"
 #include "yq/model/Column.h"
 #include "yq/model/veh/Vehicle.h"
 
@@ -46,11 +47,6 @@ constexpr std::array<int, kVinLength> kWeights{8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8,
 
 // The model-year codes of the cycle 1980 to 2009, in year order.
 constexpr std::string_view kYearCodes = "ABCDEFGHJKLMNPRSTVWXY123456789";
-
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
 
 bool IsAsciiAlnum(char c)
 {
@@ -114,13 +110,7 @@ bool VerifyVin(const std::shared_ptr<const yq::veh::CVehicle>& vehicle, std::ost
     if (!vehicle)
         return false;
     const std::string& vin = vehicle->GetVIN();
-    std::size_t first = 0;
-    std::size_t last = vin.size();
-    while (first < last && IsSpace(vin[first]))
-        ++first;
-    while (last > first && IsSpace(vin[last - 1]))
-        --last;
-    const std::size_t length = last - first;
+    const std::size_t length = platform::TrimSpace(vin).size();
     CFindings findings;
     if (length == kVinLength) {
         if (!IsVinCheckDigitValid(vehicle)) {

@@ -1,6 +1,7 @@
 // The report header and the test record, occupant, restraint, vehicle and instrumentation groups.
 #include "DB APP/Hostrel/rules/Verification.h"
 
+#include "DB APP/Hostrel/rules/ChannelRules.h"
 #include "DB APP/Hostrel/rules/TestTypeRules.h"
 #include "DB APP/Hostrel/rules/TextTests.h"
 #include "DB APP/Hostrel/rules/VehicleRules.h"
@@ -52,7 +53,8 @@ bool IsBeltRestraintType(const std::string& type)
     return true;
 }
 
-CVerification::CVerification(std::shared_ptr<const yq::CVehicleTest> test) : m_test(std::move(test))
+CVerification::CVerification(std::shared_ptr<yq::CVehicleTest> test, std::shared_ptr<yq::CDataAgent> agent)
+    : m_test(std::move(test)), m_agent(std::move(agent))
 {
     if (!m_test)
         throw std::invalid_argument("Invalid Vehicle Test");
@@ -67,6 +69,8 @@ const std::vector<std::string>& CVerification::Run()
     VerifyRestraintRecords();
     VerifyVehicleRecords();
     VerifyInstrumentationRecords();
+    CalculateChestDisplacement();
+    ListCriteriaChannels();
     return m_texts;
 }
 
@@ -293,11 +297,129 @@ bool CVerification::VerifyVehicleRecords()
 
 bool CVerification::VerifyInstrumentationRecords()
 {
-    if (m_test->GetInstrumentationList().empty()) {
+    const auto& channels = m_test->GetInstrumentationList();
+    if (channels.empty()) {
         m_texts.push_back("Verify - Instrumentation Record(s)\n"
                           "Instrumentation Records must contain at least one record.\n");
         return true;
     }
+    constexpr double kDegrees = 0.017453293;
+    const bool hasBarrier = m_test->GetBarrier() != nullptr;
+    CFindings f;
+    CFindings c;
+    int barrierCells = 0;
+    int vehicleCells = 0;
+    for (const auto& channel : channels) {
+        const std::string& attachment = channel->GetSENATT();
+        const std::string& axis = channel->GetAXIS();
+        const std::string& location = channel->GetSENLOC();
+        const bool accelerometer = IEquals(channel->GetSENTYP(), "AC");
+        const double velocity = channel->GetINIVEL();
+        // Vehicle and initial velocity.
+        Guarded(c, [&] {
+            if (channel->GetVEHNO() == 0) {
+                if (!hasBarrier)
+                    c << "Vehicle Number = 0, but no Barrier " << "record exists.\n";
+                if (std::fabs(velocity) > 0)
+                    c << "Sensor Attachment: " << attachment << ", Axis: " << axis
+                      << " Invital Velocity: " << ToFixedString(velocity, 2) << " > 0 "
+                      << "for channel not attached to a vehicle.\n";
+                return;
+            }
+            std::shared_ptr<yq::veh::CVehicle> vehicle;
+            try {
+                vehicle = m_test->GetVehicle(channel->GetVEHNO());
+            } catch (const std::logic_error&) {
+                c << "Vehicle Number: " << channel->GetVEHNO() << " does not have a vehicle record.\n";
+                return;
+            }
+            const double speed = vehicle->GetVEHSPD();
+            const int crab = vehicle->GetCRBANG();
+            if (crab == 0) {
+                const int angle = m_test->GetIMPANG();
+                const char* lead = nullptr;
+                if ((angle == 0 || angle == 180) && IStartsWith(axis, "X"))
+                    lead = "Sensor Attachment: ";
+                else if ((angle == 90 || angle == 270) && IStartsWith(axis, "Y"))
+                    lead = " Sensor Attachment: ";
+                if (lead != nullptr && accelerometer && std::fabs(velocity - speed) >= 0.01)
+                    c << lead << attachment << " Axis: " << axis << " Inital Velocity (" << ToFixedString(velocity, 2)
+                      << ") not the same as vehicle speed (" << ToFixedString(speed, 2) << ").\n";
+                return;
+            }
+            double deviation = 0.0;
+            if (accelerometer && IStartsWith(axis, "X"))
+                deviation = std::fabs(std::fabs(velocity) - std::fabs(std::cos(crab * kDegrees) * speed));
+            else if (accelerometer && IStartsWith(axis, "Y"))
+                deviation = std::fabs(std::fabs(velocity) - std::fabs(std::sin(crab * kDegrees) * speed));
+            if (deviation > 0.1)
+                c << " Sensor Attachment: " << attachment << " Axis: " << axis << " Inital Velocity: "
+                  << ToFixedString(velocity, 2) << " not consistent with vehicle speed: " << ToFixedString(speed, 2)
+                  << " and crab angle: " << crab << '\n';
+        });
+        // Occupant and its dummy's channel rules.
+        if (!IEquals(location, "NA") && !IEquals(location, "OT")) {
+            try {
+                const auto occupant = m_test->GetOccupant(channel->GetVEHNO(), location);
+                const std::string& dummy = occupant->GetOCCTYP();
+                if (IEquals(dummy, "H3"))
+                    VerifyHybridIIIChannel(channel, c);
+                else if (IEquals(dummy, "ES") || IEquals(dummy, "E2"))
+                    VerifyEuroSidChannel(channel, c);
+            } catch (const std::logic_error&) {
+                c << "Sensor Location: " << location << " / " << "Vehicle Number: " << channel->GetVEHNO()
+                  << " does not have an occupant record.\n";
+            }
+        }
+        if (channel->GetNFP() >= channel->GetNLP())
+            c << "Has incorrect Number First Point: " << channel->GetNFP() << " and " << "Number Last Point: "
+              << channel->GetNLP() << " values\n";
+        if (channel->GetDELT() <= 0.0)
+            c << "Has incorrect DELT: " << channel->GetDELT() << " value.\n";
+        const int prefilter = channel->GetPREFIL();
+        if (prefilter <= 0)
+            c << "Has incorrect PREFILTER: " << prefilter << " value.\n";
+        else if (!IsRecognizedPrefilter(prefilter))
+            c << "Has unrecognized PREFILTER: " << prefilter << " value.\n";
+        if (channel->IsDummyAttachment()) {
+            if (IEndsWith(axis, "G"))
+                c << "Sensor Attachment: " << attachment << " should have local not global axis: " << axis << '\n';
+            if (IEquals(location, "NA") && !IEquals(channel->GetYUNITS(), "VOLT"))
+                c << "Sensor Attachment: " << attachment << " should not have Sensor Location = NA.\n";
+        } else if (!IEquals(attachment, "OTHR") && IEndsWith(axis, "L")) {
+            c << "Sensor Attachment: " << attachment << " should have global not local axis: " << axis << '\n';
+        }
+        if (IStartsWith(attachment, "LC"))
+            ++(channel->GetVEHNO() == 0 ? barrierCells : vehicleCells);
+        if (!IEquals(channel->GetXUNITS(), "SEC") && channel->GetDELT() != 0.0)
+            c << "Sensor Attachment: " << attachment << " - Check X Units, expecting SEC for constant time step data.\n";
+        if (!c.IsEmpty()) {
+            f << "Verify - Curve Number: " << channel->GetCURNO() << '\n' << c.view();
+            c.Clear();
+        }
+    }
+    if (!f.IsEmpty())
+        f << '\n';
+    if (!IsAcceptedBarrierLoadCellCount(barrierCells))
+        f << "Questionable number of barrier Load Cell: " << barrierCells << " channels, expected "
+          << "0, 6, 36, 128, 134, 144" << ", or " << 528 << "\n\n";
+    if (!IsAcceptedVehicleLoadCellCount(vehicleCells))
+        f << "Questionable number of vehicle Load Cell channels: " << vehicleCells << ", expected " << "0, 5, 8, 132"
+          << '\n'
+          << "Barrier load cells should have vehicle number equal to zero.\n\n";
+    // Pairs that measure the same; only the earlier channel of a pair is passed over for its kind.
+    for (std::size_t a = 0; a < channels.size(); ++a) {
+        const auto& first = *channels[a];
+        if (IContains(first.GetSENATT(), "OTHR") || IContains(first.GetSENATT(), "ENGN") ||
+            IEquals(first.GetSENTYP(), "ET"))
+            continue;
+        for (std::size_t b = a + 1; b < channels.size(); ++b)
+            if (first.IsSimilarChannel(*channels[b]))
+                f << "Warning two similar channels: " << "Curve Number: " << first.GetCURNO() << " and "
+                  << channels[b]->GetCURNO() << '\n';
+    }
+    if (!f.IsEmpty())
+        m_texts.push_back(Section("Verify - Instrumentation Record(s): \n\n", f, "\n"));
     return true;
 }
 

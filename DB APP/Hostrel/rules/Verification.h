@@ -2,12 +2,17 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace yq {
+class CDataAgent;
 class CVehicleTest;
+namespace veh {
+class CInstrumentation;
 }
+} // namespace yq
 
 namespace hostrel {
 
@@ -19,7 +24,9 @@ namespace hostrel {
 // into that group's section as a finding, and the next group runs.
 class CVerification {
 public:
-    explicit CVerification(std::shared_ptr<const yq::CVehicleTest> test);
+    // The agent reads the channels of the chest displacement and criteria
+    // sections; without one each read is a finding.
+    explicit CVerification(std::shared_ptr<yq::CVehicleTest> test, std::shared_ptr<yq::CDataAgent> agent = nullptr);
 
     // The header and every group in the report's order; the texts of an
     // earlier run are replaced.
@@ -35,14 +42,25 @@ public:
     bool VerifyRestraintRecords();
     bool VerifyVehicleRecords();
     bool VerifyInstrumentationRecords();
+    // The smallest value after CFC 600 of every chest displacement channel.
+    bool CalculateChestDisplacement();
+    // Per occupant, the channels behind the head, chest, femur, TTI and pelvis criteria.
+    bool ListCriteriaChannels();
 
 private:
-    std::shared_ptr<const yq::CVehicleTest> m_test;
+    std::shared_ptr<yq::CVehicleTest> m_test;
+    std::shared_ptr<yq::CDataAgent> m_agent;
     std::vector<std::string> m_texts;
 };
 
 // A belt is a restraint type of exactly three characters that is not one of
 // the air bags (compared exactly).
 bool IsBeltRestraintType(const std::string& type);
+
+// The heading and one channel line of the criteria listing: nine fields
+// right-aligned in the widths 5, 6, 7, 7, 7, 5, 7, 7, 20; a resultant (AXIS
+// "R") shows curve number 0.
+void WriteChannelListingHeader(std::ostream& out);
+void WriteChannelLine(std::ostream& out, const std::shared_ptr<const yq::veh::CInstrumentation>& channel);
 
 } // namespace hostrel

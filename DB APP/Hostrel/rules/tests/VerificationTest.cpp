@@ -297,7 +297,15 @@ TEST(VerificationTest, TheWholeReportInOrderAndATestWithoutItsTestRecord)
                             "No Restraint Record Entries Found.\n\n",
                             "Verify - Vehicle Records\n\nInvalid Vehicle Test\n\n",
                             "Verify - Instrumentation Record(s)\n"
-                            "Instrumentation Records must contain at least one record.\n"));
+                            "Instrumentation Records must contain at least one record.\n",
+                            // The occupant's criteria without channels and without an agent.
+                            "\n\nVehicle Number: 1 Occupant Location: 01\n\n"
+                            "\nHDCG requireds three valid signals.\n"
+                            "\nCHST requireds three valid signals.\n"
+                            "\nNo FMRR found in the test.\n"
+                            "\nNo FMRL found in the test.\n"
+                            "\nTTI error: Unknown\n"
+                            "\nNo PVCN found in the test.\n"));
     EXPECT_THROW(CVerification(nullptr), std::invalid_argument);
 }
 
