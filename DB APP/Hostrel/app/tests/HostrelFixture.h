@@ -15,13 +15,15 @@
 
 namespace hostrel::test {
 
-// The sample archive with the fault-seeded tests, written once per test program.
+// The sample archive with the fault-seeded and the load-cell barrier tests, written once per test program.
 inline const std::vector<yq::tools::SSampleTest>& SampleTests()
 {
     static const auto* tests = [] {
         static platform::test::STempDir dir("hostrel-archive");
         auto* all = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(dir.path / "archive"));
         for (auto& test : yq::tools::WriteFaultSeededTests(dir.path / "archive"))
+            all->push_back(std::move(test));
+        for (auto& test : yq::tools::WriteBarrierTests(dir.path / "archive"))
             all->push_back(std::move(test));
         return all;
     }();

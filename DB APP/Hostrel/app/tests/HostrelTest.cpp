@@ -243,6 +243,10 @@ TEST_F(HostrelTest, TheReportsOfTheSampleTestsThroughTheFileAgent)
     Open(502);
     ExpectReport(502, 4);
 
+    // A load-cell barrier test: the instrumentation checks count its cells.
+    Open(401);
+    ExpectReport(401, 4);
+
     Open(501);
     ExpectReport(501, 4);
     EXPECT_TRUE(Enabled(ui::ID_FILE_SAVE));
