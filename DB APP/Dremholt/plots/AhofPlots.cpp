@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 namespace dremholt {
@@ -229,6 +230,21 @@ void FindMonotonicEnd(const yq::CNSignal& signal, int& end)
     while (i + 1 < x.size() && x[i] <= x[i + 1])
         ++i;
     end = static_cast<int>(i);
+}
+
+double AverageHeightOfForce(CTestInfo& info, double& startTime, double& endTime)
+{
+    startTime = endTime = 0.0;
+    SCellSums sums = SumCells(info, false);
+    if (!ComputeHeightOfForce(*sums.moment, *sums.force, sums.lowest, sums.highest))
+        throw std::logic_error("The force and moment sums differ in samples");
+    double forceSum = 0.0;
+    const double ahof = Weighted(*sums.force, *sums.moment, &forceSum);
+    if (forceSum == 0.0)
+        return 0.0;
+    startTime = sums.moment->GetXMin();
+    endTime = sums.moment->GetXMax();
+    return ahof;
 }
 
 bool CPlotAhof::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSeries& series, PlotNames& names)

@@ -24,6 +24,11 @@ void FindMonotonicEnd(const yq::CNSignal& signal, int& end);
 double DisplacementAverage(const std::vector<double>& x, const std::vector<double>& heights,
                            const std::vector<double>& forces);
 
+// The force-weighted mean height of force of the placed cells over the time
+// span (the AHOF) and the span's first and last time; all 0 when the force
+// adds up to 0. Signal errors throw, with their texts.
+double AverageHeightOfForce(CTestInfo& info, double& startTime, double& endTime);
+
 // Height of force against time over the time span, its running
 // force-weighted mean, the AHOF and its standard deviation.
 class CPlotAhof : public CPlot {

@@ -5,6 +5,7 @@
 #include "DB APP/Dremholt/plots/AhofPlots.h"
 #include "DB APP/Dremholt/plots/ForceDeflectionPlots.h"
 #include "DB APP/Dremholt/plots/ForcePlots.h"
+#include "DB APP/Dremholt/plots/GridPlots.h"
 #include "DB APP/Dremholt/plots/KinematicPlots.h"
 
 namespace dremholt {
@@ -66,6 +67,24 @@ std::shared_ptr<CPlot> CreatePlot(int kind)
         return std::make_shared<CPlotRowForce>();
     case kColForce:
         return std::make_shared<CPlotColForce>();
+    case kBarForce:
+        return std::make_shared<CPlotBarForce>();
+    case kBarImpulse:
+        return std::make_shared<CPlotBarImpulse>();
+    case kBarPeakForce:
+        return std::make_shared<CPlotBarPeakForce>();
+    case kContourForce:
+        return std::make_shared<CPlotContourForce>();
+    case kContourPeak:
+        return std::make_shared<CPlotCountourPeak>();
+    case kContourImpulse:
+        return std::make_shared<CPlotContourImpulse>();
+    case kSurfaceForce:
+        return std::make_shared<CPlotSurfaceForce>();
+    case kSurfaceImpulse:
+        return std::make_shared<CPlotSurfaceImpulse>();
+    case kSurfacePeakForce:
+        return std::make_shared<CPlotSurfacePeakForce>();
     case kAhof:
         return std::make_shared<CPlotAhof>();
     case kMomAhof:

@@ -5,6 +5,7 @@
 #include "DB APP/Dremholt/plots/AhofPlots.h"
 #include "DB APP/Dremholt/plots/ForceDeflectionPlots.h"
 #include "DB APP/Dremholt/plots/ForcePlots.h"
+#include "DB APP/Dremholt/plots/GridPlots.h"
 #include "DB APP/Dremholt/plots/KinematicPlots.h"
 
 #include <gmock/gmock.h>
@@ -110,6 +111,15 @@ TEST(PlotCatalogue, TheFactoryMakesItsPlotsAndNothingForOtherKinds)
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotGroupForce>(CreatePlot(4)));
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotRowForce>(CreatePlot(5)));
     EXPECT_TRUE(std::dynamic_pointer_cast<CPlotColForce>(CreatePlot(6)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotBarForce>(CreatePlot(7)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotBarImpulse>(CreatePlot(8)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotBarPeakForce>(CreatePlot(9)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotContourForce>(CreatePlot(10)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotCountourPeak>(CreatePlot(11)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotContourImpulse>(CreatePlot(12)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotSurfaceForce>(CreatePlot(13)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotSurfaceImpulse>(CreatePlot(14)));
+    EXPECT_TRUE(std::dynamic_pointer_cast<CPlotSurfacePeakForce>(CreatePlot(15)));
     for (int kind : {0, 3, 16, 17, 27, 28, 32, -1})
         EXPECT_FALSE(CreatePlot(kind)) << kind;
 }
