@@ -96,11 +96,17 @@ CCurveSaveReport CCurveExport::Save(EKind kind, const fs::path& folder, const Cu
 {
     CCurveSaveReport report;
     std::set<std::string> used;
+    int place = 0;
     for (const auto& curve : curves) {
+        ++place;
         if (!curve)
             continue;
-        std::string wanted = kind == EKind::Ascii ? m_rules.asciiName(*curve) : m_rules.udsName(*curve);
+        std::string wanted = kind == EKind::Uds      ? m_rules.udsName(*curve)
+                             : m_rules.asciiNameAt ? m_rules.asciiNameAt(*curve, place)
+                                                   : m_rules.asciiName(*curve);
         if (m_rules.askName && !m_rules.askName(*curve, wanted)) {
+            if (m_rules.cancelSkipsCurve)
+                continue;
             report.cancelled = true;
             break;
         }

@@ -25,9 +25,14 @@ struct CCurveExportRules {
     std::function<std::string(const yq::CNSignal&)> asciiName;
     // The UDS file's name of a curve.
     std::function<std::string(const yq::CNSignal&)> udsName;
+    // When set, the X-Y text file's name of the curve at its place in the
+    // list (1 for the first), in place of asciiName.
+    std::function<std::string(const yq::CNSignal&, int place)> asciiNameAt;
     // When set, asked for each curve with the proposed name, which it may
     // change; false (Cancel) stops the save, the files written so far stay.
     std::function<bool(const yq::CNSignal&, std::string& name)> askName;
+    // Cancel in askName skips that curve only; the later ones are still asked.
+    bool cancelSkipsCurve{false};
     // The header label of a curve's two columns in the copied text.
     std::function<std::string(const yq::CNSignal&)> copyLabel;
 };

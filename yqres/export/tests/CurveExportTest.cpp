@@ -121,6 +121,24 @@ TEST(CurveExportTest, CopyDataPutsEachCurveInTwoColumnsWithEmptyCellsPastItsEnd)
     EXPECT_THAT(report.written, ElementsAre(dir.path / "renamed.txt"));
 }
 
+TEST(CurveExportTest, NamesByPlaceAndAQuestionWhoseCancelSkipsOneCurve)
+{
+    const yqres::CurveList curves{Curve(3, "a", {0, 1}, {1, 2}), Curve(5, "b", {0, 1}, {3, 3}), Curve(7, "c", {0, 1}, {4, 4})};
+    yqres::CCurveExportRules rules;
+    rules.asciiNameAt = [](const yq::CNSignal&, int place) { return "v01234.00" + std::to_string(place); };
+    platform::test::STempDir dir{"curve-export-place"};
+    EXPECT_THAT(CCurveExport(rules).SaveAscii(dir.path, curves).written,
+                ElementsAre(dir.path / "v01234.001", dir.path / "v01234.002", dir.path / "v01234.003"));
+    rules.askName = [](const yq::CNSignal& curve, std::string& name) {
+        name = "curve" + std::to_string(curve.GetCurveNumber());
+        return curve.GetCurveNumber() != 5;
+    };
+    rules.cancelSkipsCurve = true;
+    const auto report = CCurveExport(rules).SaveUds(dir.path, curves);
+    EXPECT_FALSE(report.cancelled);
+    EXPECT_THAT(report.written, ElementsAre(dir.path / "curve3", dir.path / "curve7")) << testing::PrintToString(report.failures);
+}
+
 TEST(CurveExportTest, TheCommandsAskForTheFolderAndTellWhatWentWrong)
 {
     using namespace platform::ui;
