@@ -438,6 +438,11 @@ ChartModel BuildChartModel(const CPropertyMap& map, int objectType)
     const long long curves = std::max(map.GetInt(prop::CurveCount), 0);
     const long long points = std::max(map.GetInt(prop::PointCount), 0);
     if (objectType == CHART_3D) {
+        // The vertical axis: its label beside the back wall, its range that of the scene.
+        AxisModel vertical;
+        vertical.label = map.GetTextOf(prop::YAxisLabel, 0);
+        vertical.range = ReadRange(map, prop::YRangeMode, prop::YMin, prop::YMax, 0);
+        model.axes.push_back(std::move(vertical));
         ReadScene(map, model, curves, points);
         return model;
     }

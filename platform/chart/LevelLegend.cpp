@@ -34,7 +34,8 @@ void DrawLevelLegend(QPainter& painter, const QRect& area, const LevelSet& level
         painter.fillRect(QRectF(left, y, 14, step + 0.5), Colour(levels.colours[c]));
         if (i % every == 0) {
             painter.setPen(Colour(model.deskFore));
-            painter.drawText(QPointF(left + 18, y + step + 3), QString::number(levels.levels[static_cast<std::size_t>(i)], 'g', 4));
+            // Six digits show forces of tens of thousands of newtons without an exponent, narrow enough for the column.
+            painter.drawText(QPointF(left + 18, y + step + 3), QString::number(levels.levels[static_cast<std::size_t>(i)], 'g', 6));
         }
     }
 }

@@ -212,6 +212,8 @@ void DrawEdgeLabels(QPainter& painter, const CProjection& projection, const Box3
     const QPointF centre = At(projection, middle);
     const QFontMetricsF metrics(painter.font());
     QPointF sum;
+    QPointF awaySum;
+    std::vector<QRectF> drawn;
     double widest = 0;
     for (const auto& [at, text] : labels)
         widest = std::max(widest, metrics.horizontalAdvance(text));
@@ -222,7 +224,10 @@ void DrawEdgeLabels(QPainter& painter, const CProjection& projection, const Box3
         away = length > 0 ? away / length : QPointF(0, 1);
         const QPointF where = p + away * push;
         const QRectF r = metrics.boundingRect(text);
-        painter.drawText(QPointF(where.x() - r.width() / 2, where.y() + metrics.ascent() / 2 - 1), text);
+        const QPointF baseline(where.x() - r.width() / 2, where.y() + metrics.ascent() / 2 - 1);
+        painter.drawText(baseline, text);
+        drawn.push_back(QRectF(baseline.x(), baseline.y() - metrics.ascent(), r.width(), metrics.height()));
+        awaySum += away;
         // The title stands clear of the numbers: beside them along an upright edge, below them along a flat one.
         const double titleWidth = metrics.horizontalAdvance(title);
         const QPointF offset = std::abs(away.x()) > std::abs(away.y()) * 1.5
@@ -231,8 +236,21 @@ void DrawEdgeLabels(QPainter& painter, const CProjection& projection, const Box3
         sum += where + offset;
     }
     if (!title.isEmpty() && !labels.empty()) {
-        const QPointF where = sum / static_cast<double>(labels.size());
+        QPointF where = sum / static_cast<double>(labels.size());
         const QRectF r = metrics.boundingRect(title);
+        // Along a slanting edge the wide title can reach over the numbers beside it: moved out until it is clear.
+        const double length = std::hypot(awaySum.x(), awaySum.y());
+        const QPointF out = length > 0 ? awaySum / length : QPointF(0, 1);
+        const auto box = [&](const QPointF& at) {
+            return QRectF(at.x() - r.width() / 2, at.y() + metrics.ascent() / 2 - metrics.ascent(), r.width(),
+                          metrics.height());
+        };
+        for (int step = 0; step < 40; ++step) {
+            const QRectF place = box(where);
+            if (std::none_of(drawn.begin(), drawn.end(), [&](const QRectF& d) { return d.intersects(place); }))
+                break;
+            where += out * 2.0;
+        }
         painter.drawText(QPointF(where.x() - r.width() / 2, where.y() + metrics.ascent() / 2), title);
     }
 }

@@ -86,6 +86,23 @@ CDremholtView::CDremholtView()
             cmd->Enable(GetDocument() != nullptr && HasSelectedTest() && chart::IsChart(m_hChart));
         });
     AddUpdateCommandUI(ID_ANIMATION_RUN, [this](ui::CCmdUI* cmd) { cmd->SetCheck(m_animationRunning ? 1 : 0); });
+    AddCommand(ID_SAVE_UDS, &CDremholtView::OnSaveUds);
+    AddUpdateCommandUI(ID_SAVE_UDS, [this](ui::CCmdUI* cmd) {
+        const CDremholtDoc* doc = GetDocument();
+        cmd->Enable(doc != nullptr && HasSelectedTest() && doc->HasSignals());
+    });
+    AddCommand(ID_SAVE_ASCII, &CDremholtView::OnSaveAscii);
+    AddUpdateCommandUI(ID_SAVE_ASCII, [this](ui::CCmdUI* cmd) {
+        const CDremholtDoc* doc = GetDocument();
+        cmd->Enable(doc != nullptr && HasSelectedTest() && doc->HasSignals());
+    });
+    AddCommand(ID_ANIMATION_BEGIN, &CDremholtView::OnAnimationBegin);
+    AddCommand(ID_ANIMATION_PREVIOUS, &CDremholtView::OnAnimationPrevious);
+    AddCommand(ID_ANIMATION_RUN, &CDremholtView::OnAnimationRun);
+    AddCommand(ID_ANIMATION_NEXT, &CDremholtView::OnAnimationNext);
+    AddCommand(ID_ANIMATION_END, &CDremholtView::OnAnimationEnd);
+    AddCommand(ID_ANIMATION_PROPERTIES, &CDremholtView::OnAnimationProperties);
+    AddCommand(ID_ANIMATION_MOVIE, &CDremholtView::OnAnimationMovie);
     AddMessage(WM_PLOT_KIND, &CDremholtView::OnPlotKind);
     AddMessage(WM_SELECT_ACCELEROMETERS, &CDremholtView::OnSelectAccelerometers);
     AddMessage(WM_SELECT_LOAD_CELLS, &CDremholtView::OnSelectLoadCells);
@@ -156,8 +173,18 @@ void CDremholtView::Redraw()
         if (m_chartKind != kLineChart)
             CreateLineChart();
         FillLineChart(plot);
+    } else if (plot.IsBar3D()) {
+        PrepareBar3DChart(plot);
+        FillBar3DChart(plot);
+    } else if (plot.IsContour()) {
+        // The animated contour is made once and refilled frame by frame; a still one anew.
+        if (m_chartKind != kAnimatedContourChart)
+            CreateContourChart(plot);
+        FillContourChart(plot);
+    } else if (plot.IsSurface()) {
+        PrepareSurfaceChart(plot);
+        FillSurfaceChart(plot);
     } else {
-        // The bar, contour and surface charts of the barrier face are drawn elsewhere.
         return;
     }
     chart::ChartRebuild(m_hChart);
@@ -386,10 +413,6 @@ void CDremholtView::OnEditBarrierLayout()
 
 // ---- the frame's requests
 
-void CDremholtView::StopAnimation()
-{
-    m_animationRunning = false;
-}
 
 void CDremholtView::Recompute()
 {

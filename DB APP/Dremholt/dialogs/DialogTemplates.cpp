@@ -103,6 +103,32 @@ const DialogTemplate kAhofDuration{
     },
 };
 
+const DialogTemplate kAnimationProperties{
+    IDD_ANIMATION_PROPERTIES,
+    "Animation Properties",
+    kFont,
+    DialogSize{236, 132},
+    {
+        {IDC_STATIC, ControlKind::Static, "Start Time", 0, DialogRect{7, 9, 60, 8}},
+        {IDC_ANIMATION_START, ControlKind::Edit, "", style::Number | style::Group, DialogRect{70, 7, 50, 14}},
+        {IDC_STATIC, ControlKind::Static, "ms", 0, DialogRect{124, 9, 20, 8}},
+        {IDC_STATIC, ControlKind::Static, "Stop Time", 0, DialogRect{7, 27, 60, 8}},
+        {IDC_ANIMATION_STOP, ControlKind::Edit, "", style::Number | style::Group, DialogRect{70, 25, 50, 14}},
+        {IDC_STATIC, ControlKind::Static, "ms", 0, DialogRect{124, 27, 20, 8}},
+        {IDC_STATIC, ControlKind::Static, "Time Step ", 0, DialogRect{7, 45, 60, 8}},
+        {IDC_ANIMATION_TIME_STEP, ControlKind::Edit, "", style::Number | style::Group, DialogRect{70, 43, 50, 14}},
+        {IDC_STATIC, ControlKind::Static, "ms", 0, DialogRect{124, 45, 20, 8}},
+        {IDC_STATIC, ControlKind::Static, "View Angle for Bar Chart Animations, ( 0-359 )", 0,
+         DialogRect{7, 65, 160, 8}},
+        {IDC_VIEW_ANGLE, ControlKind::Edit, "", style::Number | style::Group, DialogRect{70, 76, 50, 14}},
+        {IDC_STATIC, ControlKind::Static, "degrees", 0, DialogRect{124, 78, 30, 8}},
+        {IDC_STATIC, ControlKind::Static, "Animation Speed", 0, DialogRect{7, 100, 60, 8}},
+        {IDC_ANIMATION_SPEED, ControlKind::Slider, "", style::Group, DialogRect{70, 96, 110, 18}},
+        {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{186, 7, 43, 14}},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{186, 25, 43, 14}},
+    },
+};
+
 const DialogTemplate kSelectLoadCells{
     IDD_SELECT_LOAD_CELLS,
     "Select Load cells",
@@ -149,7 +175,7 @@ const DialogTemplate& DremholtDialogTemplate(int id)
         {IDD_ERRORS, &kErrors},           {IDD_BARRIER_PREVIEW, &kPreview},
         {IDD_BARRIER_LAYOUT, &kLayout},   {IDD_CURVE_LIST, &kCurveList},
         {IDD_AHOF_DURATION, &kAhofDuration}, {IDD_SELECT_LOAD_CELLS, &kSelectLoadCells},
-        {IDD_OPTIONS, &kOptions},
+        {IDD_OPTIONS, &kOptions},         {IDD_ANIMATION_PROPERTIES, &kAnimationProperties},
     };
     const auto found = kTemplates.find(id);
     if (found == kTemplates.end())

@@ -6,9 +6,11 @@
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/SliderCtrl.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,6 +73,84 @@ void CAhofDurationDlg::OnOK()
     m_startIndex = start;
     m_stopIndex = stop;
     EndDialog(IDOK);
+}
+
+AnimPropDlg::AnimPropDlg(CWnd* parent) : CDialog(DremholtDialogTemplate(IDD_ANIMATION_PROPERTIES), parent)
+{
+}
+
+bool AnimPropDlg::OnInitDialog()
+{
+    m_startTime = m_animate.m_startTime * 1000.0;
+    m_stopTime = m_animate.m_stopTime * 1000.0;
+    m_timeStep = m_animate.m_timeStep * 1000.0;
+    if (auto* speed = GetDlgItemAs<CSliderCtrl>(IDC_ANIMATION_SPEED))
+        speed->SetRange(0, 100);
+    return CDialog::OnInitDialog();
+}
+
+void AnimPropDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Text(pDX, IDC_ANIMATION_START, m_startTime);
+    DDX_Text(pDX, IDC_ANIMATION_STOP, m_stopTime);
+    DDX_Text(pDX, IDC_ANIMATION_TIME_STEP, m_timeStep);
+    DDX_Text(pDX, IDC_VIEW_ANGLE, m_animate.m_viewAngle);
+    DDX_Slider(pDX, IDC_ANIMATION_SPEED, m_animate.m_speed);
+}
+
+void AnimPropDlg::Refuse(const std::string& text, int control)
+{
+    AfxMessageBox(text, MB_OK);
+    if (CWnd* item = GetDlgItem(control))
+        item->SetFocus();
+}
+
+void AnimPropDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    CAnimate& a = m_animate;
+    // Without a sample interval no time has an index.
+    if (!(a.m_sampleInterval > 0.0)) {
+        Refuse("The barrier force has no sample interval: the animation cannot be changed.", IDC_ANIMATION_START);
+        return;
+    }
+    a.m_startTime = m_startTime * 0.001;
+    a.m_stopTime = m_stopTime * 0.001;
+    a.m_timeStep = m_timeStep * 0.001;
+    const auto index = [&a](double time) {
+        const double samples = time / a.m_sampleInterval + 0.5;
+        return static_cast<int>(std::clamp(samples, -1e9, 1e9));
+    };
+    a.m_startIndex = a.m_zeroIndex + index(a.m_startTime);
+    a.m_stopIndex = a.m_zeroIndex + index(a.m_stopTime);
+    a.m_step = index(a.m_timeStep);
+    if (a.m_startIndex >= a.m_stopIndex)
+        return Refuse("Start Index must be < Stop Index", IDC_ANIMATION_START);
+    if (a.m_startIndex < 0)
+        return Refuse("Start Index must be >= 0", IDC_ANIMATION_START);
+    if (a.m_stopIndex > a.m_lastFrameIndex) {
+        char text[96];
+        std::snprintf(text, sizeof text, "Max Frame Number is %d, reset Stop Frame", a.m_lastFrameIndex);
+        return Refuse(text, IDC_ANIMATION_STOP);
+    }
+    if (a.m_step <= 0)
+        return Refuse("The Time Step must be >= zero", IDC_ANIMATION_TIME_STEP);
+    a.m_frameCount = (a.m_stopIndex - a.m_startIndex) / a.m_step + 1;
+    a.m_timerInterval = CAnimate::TimerInterval(a.m_speed);
+    if (a.m_viewAngle < 0 || a.m_viewAngle > 359)
+        return Refuse("View Angle must be between 0 and 359", IDC_VIEW_ANGLE);
+    EndDialog(IDOK);
+}
+
+bool EditAnimationProperties(CAnimate& animate, CWnd* parent)
+{
+    AnimPropDlg dialog(parent);
+    dialog.m_animate = animate;
+    if (dialog.DoModal() != IDOK)
+        return false;
+    animate = dialog.m_animate;
+    return true;
 }
 
 CCurveList::CCurveList(CWnd* parent) : CDialog(DremholtDialogTemplate(IDD_CURVE_LIST), parent)

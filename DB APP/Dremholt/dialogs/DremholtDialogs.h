@@ -1,6 +1,7 @@
 // Dremholt's small dialogs: the span of the average height of force, the accelerometer choice and the messages.
 #pragma once
 
+#include "DB APP/Dremholt/model/Animate.h"
 #include "DB APP/Dremholt/model/TestInfo.h"
 #include "platform/ui/Dialog.h"
 
@@ -29,6 +30,30 @@ protected:
     void DoDataExchange(platform::ui::CDataExchange* pDX) override;
     void OnOK() override;
 };
+
+// The animation's range, step, view angle and speed, edited in milliseconds
+// on a copy of the state; OK turns the times into sample indices (rounded)
+// and refuses a range, step or angle that does not fit.
+class AnimPropDlg : public platform::ui::CDialog {
+public:
+    explicit AnimPropDlg(platform::ui::CWnd* parent = nullptr);
+
+    CAnimate m_animate;
+    double m_startTime{0.0}; // ms
+    double m_stopTime{0.0};
+    double m_timeStep{0.0};
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
+    void OnOK() override;
+
+private:
+    void Refuse(const std::string& text, int control);
+};
+
+// Runs AnimPropDlg over a copy of the state; OK copies the edited state back and answers true.
+bool EditAnimationProperties(CAnimate& animate, platform::ui::CWnd* parent = nullptr);
 
 // Which accelerometers are plotted: OK sets their plotted flags (shared with
 // the test information) to the selection.

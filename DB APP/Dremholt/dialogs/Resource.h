@@ -44,3 +44,11 @@ inline constexpr int IDC_USE_MIN_TIME = 1042;
 inline constexpr int IDC_USE_MAX_TIME = 1043;
 inline constexpr int IDC_MIN_TIME = 1019;
 inline constexpr int IDC_MAX_TIME = 1004;
+
+// Animation Properties (137).
+inline constexpr int IDD_ANIMATION_PROPERTIES = 137;
+inline constexpr int IDC_ANIMATION_SPEED = 1024;
+inline constexpr int IDC_ANIMATION_TIME_STEP = 1025;
+inline constexpr int IDC_VIEW_ANGLE = 1027;
+inline constexpr int IDC_ANIMATION_START = 1028;
+inline constexpr int IDC_ANIMATION_STOP = 1029;

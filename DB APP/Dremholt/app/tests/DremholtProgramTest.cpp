@@ -8,6 +8,7 @@
 #include "DB APP/Dremholt/dialogs/Resource.h"
 #include "DB APP/Dremholt/document/DremholtDoc.h"
 #include "DB APP/Dremholt/document/Resource.h"
+#include "DB APP/Dremholt/model/TestInfo.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartApi.h"
@@ -41,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 namespace {
@@ -426,6 +428,146 @@ TEST_F(DremholtProgramTest, MotionStiffnessEnergyAndHeightPlotsOfTheBarrierTest)
     ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-moment-ahof");
     Choose(plotkind::kMomAhofDisp);
     ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-moment-ahof-displacement");
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
+TEST(DremholtLevels, StepCountAndColoursByTheLargestMagnitude)
+{
+    struct SCase {
+        double zMin, zMax, step;
+        int count;
+    };
+    for (const SCase& c : {SCase{0, 3, 0.125, 25}, SCase{-1, 0.5, 0.025, 41}, SCase{0, 7, 0.25, 29},
+                           SCase{0, 600000, 25000, 25}, SCase{0, 0.05, 0.025, 4}, SCase{0, 0, 1.0, 1}}) {
+        const SLevels levels = ComputeLevels(c.zMin, c.zMax);
+        EXPECT_DOUBLE_EQ(levels.step, c.step) << c.zMax;
+        EXPECT_EQ(levels.count, c.count) << c.zMax;
+    }
+    // Blue at the bottom, green in the middle, red at the top; the first and the last two have no green.
+    const auto colours = LevelColours(25);
+    ASSERT_EQ(colours.size(), 25u);
+    const auto red = [](chart::COLORREF c) { return static_cast<int>(c & 0xFF); };
+    const auto green = [](chart::COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); };
+    const auto blue = [](chart::COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); };
+    EXPECT_GT(blue(colours.front()), red(colours.front()));
+    EXPECT_GT(red(colours.back()), blue(colours.back()));
+    EXPECT_EQ(green(colours[0]), 0);
+    EXPECT_EQ(green(colours[23]), 0);
+    EXPECT_EQ(green(colours[12]), 240);
+    // Three levels or fewer still give a ramp of four (the rule divides by n - 3).
+    EXPECT_EQ(LevelColours(3).size(), 4u);
+    EXPECT_EQ(LevelColours(1).size(), 4u);
+}
+
+TEST_F(DremholtProgramTest, TheFaceChartsOfTheBarrierTest)
+{
+    Open(401);
+    const int rows = m_doc->GetTestInfo()->m_barrier->GetRowCount();
+    const int columns = m_doc->GetTestInfo()->m_barrier->GetColumnCount();
+    // 3-D bars of the impulse: one row of bars per barrier row, no animation bar.
+    Choose(plotkind::kBarImpulse);
+    EXPECT_EQ(m_view->GetChartKind(), kBar3DChart);
+    ASSERT_TRUE(Model().scene.has_value());
+    EXPECT_EQ(Model().scene->kind, chart::Scene3D::Kind::Bars);
+    EXPECT_EQ(Model().scene->grid.rows, rows);
+    EXPECT_EQ(Model().scene->grid.columns, columns);
+    EXPECT_EQ(Model().scene->angle, 135);
+    EXPECT_EQ(Model().title, "Impulse");
+    EXPECT_FALSE(VisibleBands()[2]);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-bar-impulse");
+
+    // The contour of the impulse: made anew, with the average height red first and the cell edges after it.
+    Choose(plotkind::kContourImpulse);
+    EXPECT_EQ(m_view->GetChartKind(), kStillContourChart);
+    ASSERT_TRUE(Model().contour.has_value());
+    EXPECT_EQ(Model().contour->rows, rows);
+    EXPECT_THAT(Model().title, testing::StartsWith("Impulse, computed from "));
+    const auto& plot = *m_doc->GetPlot();
+    ASSERT_EQ(plot.GetHorizontalLineCount(), rows + 2);
+    EXPECT_FALSE(Model().contourLevels.levels.empty());
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-contour-impulse");
+    Choose(plotkind::kContourPeak);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-contour-peak");
+
+    // A still surface: 60 levels.
+    Choose(plotkind::kSurfacePeakForce);
+    EXPECT_EQ(m_view->GetChartKind(), kSurfaceChart);
+    ASSERT_TRUE(Model().scene.has_value());
+    EXPECT_EQ(Model().scene->kind, chart::Scene3D::Kind::Surface);
+    EXPECT_EQ(Model().title, "Barrier Force");
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-surface-peak");
+    Choose(plotkind::kSurfaceImpulse);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-surface-impulse");
+    Choose(plotkind::kBarPeakForce);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-bar-peak");
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
+TEST_F(DremholtProgramTest, TheAnimatedChartsStepThroughTheFrames)
+{
+    Open(401);
+    CAnimate& animate = m_doc->GetTestInfo()->m_animate;
+    const auto& total = *m_doc->GetTestInfo()->m_barrier->GetTotalForce();
+    const auto title = [&](const char* plotTitle) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s - %.1f ms", plotTitle,
+                      total.GetXData()[static_cast<std::size_t>(animate.m_currentIndex)] * 1000.0);
+        return std::string(text);
+    };
+    Choose(plotkind::kBarForce);
+    EXPECT_TRUE(VisibleBands()[2]);
+    EXPECT_EQ(m_view->GetChartKind(), kBar3DChart);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_END));
+    EXPECT_EQ(animate.m_currentIndex, animate.m_stopIndex);
+    EXPECT_EQ(Model().title, title("Barrier Force"));
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_NEXT));
+    EXPECT_EQ(Model().scene->yRange.max, animate.m_maxForceMagnitude) << "the same scale in every frame";
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-bar-force");
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
+    EXPECT_EQ(animate.m_currentIndex, animate.m_startIndex);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_NEXT));
+    EXPECT_EQ(animate.m_currentIndex, animate.m_startIndex + animate.m_step);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_PREVIOUS));
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_PREVIOUS));
+    EXPECT_EQ(animate.m_currentIndex, animate.m_stopIndex - 1);
+
+    // The animated contour is made once and refilled by the timer's frames.
+    Choose(plotkind::kContourForce);
+    EXPECT_EQ(m_view->GetChartKind(), kAnimatedContourChart);
+    const chart::HCHART contour = m_view->GetChart();
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_NEXT));
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-contour-force");
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
+    ASSERT_EQ(animate.m_timerInterval, 75);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
+    EXPECT_TRUE(m_view->IsAnimationRunning());
+    ui::CCmdUI state(ID_ANIMATION_RUN);
+    m_frame->OnCmdMsg(ID_ANIMATION_RUN, ui::CmdMsg::Update, &state);
+    EXPECT_EQ(state.m_check, 1);
+    ProcessEventsFor(400);
+    EXPECT_GT(animate.m_currentIndex, animate.m_startIndex) << "the timer moved the frame";
+    EXPECT_EQ(Model().title, title("Barrier Force"));
+    EXPECT_EQ(m_view->GetChart(), contour);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
+    EXPECT_FALSE(m_view->IsAnimationRunning());
+    const int stopped = animate.m_currentIndex;
+    ProcessEventsFor(200);
+    EXPECT_EQ(animate.m_currentIndex, stopped);
+
+    // A surface of the instant; choosing a plot stops a running animation.
+    Choose(plotkind::kSurfaceForce);
+    EXPECT_EQ(m_view->GetChartKind(), kSurfaceChart);
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_NEXT));
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-surface-force");
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
+    Choose(plotkind::kTotalForce);
+    EXPECT_FALSE(m_view->IsAnimationRunning());
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
 }
 
