@@ -15,6 +15,8 @@
 #include "platform/chart/ChartModel.h"
 #include "platform/net/Connection.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FolderDialog.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/PrintDialog.h"
@@ -24,6 +26,8 @@
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/signal/NSignal.h"
+#include "yq/signal/UDSFile.h"
+#include "yqres/common/Resource.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 
@@ -568,6 +572,123 @@ TEST_F(DremholtProgramTest, TheAnimatedChartsStepThroughTheFrames)
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
     Choose(plotkind::kTotalForce);
     EXPECT_FALSE(m_view->IsAnimationRunning());
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
+TEST_F(DremholtProgramTest, TheMovieWritesOneBitmapPerFrameAndStopsAtAFileItCannotWrite)
+{
+    Open(401);
+    Choose(plotkind::kBarForce);
+    CAnimate& animate = m_doc->GetTestInfo()->m_animate;
+    platform::test::STempDir dir{"dremholt-movie"};
+    const auto chooseFile = [&](const char* name) {
+        m_driver.Push([&dir, name](ui::CModalRun& run) {
+            ASSERT_NE(run.GetDialog(), nullptr);
+            EXPECT_EQ(run.GetCaption(), "Enter Base Filename for Image Sequence");
+            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (dir.path / name).string());
+            run.Press(ui::IDOK);
+        });
+    };
+    chooseFile("movie.bmp");
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_MOVIE));
+    ASSERT_GT(animate.m_frameCount, 1);
+    for (int i = 0; i < animate.m_frameCount; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "movie%.3d.bmp", i);
+        ASSERT_TRUE(fs::exists(dir.path / name)) << name;
+    }
+    char past[32];
+    std::snprintf(past, sizeof past, "movie%.3d.bmp", animate.m_frameCount);
+    EXPECT_FALSE(fs::exists(dir.path / past));
+    const QImage first(QString::fromStdString((dir.path / "movie000.bmp").string()));
+    EXPECT_EQ(first.size(), QSize(640, 480));
+    // The frames differ: the force moves over the face.
+    const QImage middle(QString::fromStdString((dir.path / "movie005.bmp").string()));
+    EXPECT_NE(first, middle);
+
+    // A frame whose file cannot be written is told and ends the sequence.
+    fs::create_directory(dir.path / "stuck001.bmp");
+    chooseFile("stuck.bmp");
+    std::string message;
+    m_driver.Push([&message](ui::CModalRun& run) {
+        message = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_MOVIE));
+    EXPECT_EQ(message, "Failure to write the image file: " + (dir.path / "stuck001.bmp").string());
+    EXPECT_TRUE(fs::exists(dir.path / "stuck000.bmp"));
+    EXPECT_FALSE(fs::exists(dir.path / "stuck002.bmp"));
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
+}
+
+TEST_F(DremholtProgramTest, SaveAsciiAndSaveUdsWriteThePlottedSeries)
+{
+    Open(401);
+    Choose(plotkind::kRowForce);
+    const PlotSeries& series = m_doc->GetPlotSeries();
+    ASSERT_GE(series.size(), 3u);
+    platform::test::STempDir dir{"dremholt-save"};
+    const auto chooseFolder = [&](const std::string& title) {
+        m_driver.Push([&dir, title](ui::CModalRun& run) {
+            auto* chooser = dynamic_cast<ui::CFolderDialog*>(run.GetDialog());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->GetDlgItemText(ui::IDC_FOLDER_TITLE), title);
+            chooser->SetSelection(dir.path);
+            run.Press(ui::IDOK);
+        });
+    };
+    ui::CCmdUI save(ID_SAVE_ASCII);
+    m_frame->OnCmdMsg(ID_SAVE_ASCII, ui::CmdMsg::Update, &save);
+    EXPECT_EQ(save.m_enabled, std::optional<bool>(true));
+
+    // ASCII: the test's letter and number, the series numbered from 001, "%.6f\t%.6f" lines ended by CR LF.
+    chooseFolder("Select a Folder: To Save ASCII Data - EV5 Format");
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_ASCII));
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "v00401.%03zu", i + 1);
+        std::ifstream file(dir.path / name, std::ios::binary);
+        ASSERT_TRUE(file) << name;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto& x = series[i]->GetXData();
+        const auto& y = series[i]->GetYData();
+        std::string expected;
+        for (std::size_t k = 0; k < y.size(); ++k) {
+            char line[96];
+            std::snprintf(line, sizeof line, "%.6f\t%.6f\r\n", x[k], y[k]);
+            expected += line;
+        }
+        EXPECT_EQ(text, expected) << name;
+    }
+
+    // UDS: one question per series with its legend; Cancel skips the second only.
+    chooseFolder("Select a Folder: To Save UDS Data");
+    std::vector<std::string> questions;
+    for (std::size_t i = 0; i < series.size(); ++i)
+        m_driver.Push([&questions, i](ui::CModalRun& run) {
+            ASSERT_NE(run.GetDialog(), nullptr);
+            questions.push_back(run.GetDialog()->GetDlgItemText(yqres::IDC_QUESTION_TEXT));
+            if (i == 1) {
+                run.Press(ui::IDCANCEL);
+                return;
+            }
+            run.GetDialog()->SetDlgItemText(yqres::IDC_QUESTION_ANSWER, "row" + std::to_string(i + 1) + ".uds");
+            run.Press(ui::IDOK);
+        });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_UDS));
+    ASSERT_EQ(questions.size(), series.size());
+    EXPECT_EQ(questions[0], "Please enter a file name for the signal labeled: \"" + m_doc->GetLegends()[0] + "\"");
+    EXPECT_FALSE(fs::exists(dir.path / "row2.uds"));
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (i == 1)
+            continue;
+        yq::CUDSFile uds;
+        uds.Read((dir.path / ("row" + std::to_string(i + 1) + ".uds")).string());
+        yq::CNSignal back;
+        back.SetFromUDSFile(uds);
+        ASSERT_EQ(back.GetYData().size(), series[i]->GetYData().size()) << i;
+        EXPECT_NEAR(back.GetYData()[10], series[i]->GetYData()[10], 1e-3 * std::fabs(series[i]->GetYData()[10]) + 1e-3);
+    }
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
 }
 

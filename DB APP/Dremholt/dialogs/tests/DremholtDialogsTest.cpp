@@ -4,6 +4,7 @@
 #include "DB APP/Dremholt/dialogs/Resource.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/SliderCtrl.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,91 @@ TEST_F(DremholtDialogsTest, ErrorsAndWarnings)
         run.Press(IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+} // namespace
+
+namespace {
+
+using dremholt::AnimPropDlg;
+using dremholt::CAnimate;
+
+// A test sampled every 0.1 ms from -10 ms: time zero at index 100, 2000 samples.
+CAnimate TenthOfAMillisecond()
+{
+    CAnimate a;
+    a.m_zeroIndex = 100;
+    a.m_sampleInterval = 0.0001;
+    a.m_lastFrameIndex = 1999;
+    a.m_startIndex = 100;
+    a.m_stopIndex = 1300;
+    a.m_step = 32;
+    a.m_startTime = 0.0;
+    a.m_stopTime = 0.12;
+    a.m_timeStep = 0.0032;
+    return a;
+}
+
+TEST_F(DremholtDialogsTest, AnimationPropertiesInMillisecondsAndTheirRefusals)
+{
+    struct SCase {
+        const char *start, *stop, *step, *angle;
+        std::string message; // empty: accepted
+        int focus;
+    };
+    const std::vector<SCase> cases{
+        {"50", "20", "1", "90", "Start Index must be < Stop Index", IDC_ANIMATION_START},
+        {"190", "199", "1", "90", "Max Frame Number is 1999, reset Stop Frame", IDC_ANIMATION_STOP},
+        {"0", "100", "0", "90", "The Time Step must be >= zero", IDC_ANIMATION_TIME_STEP},
+        {"0", "100", "2", "360", "View Angle must be between 0 and 359", IDC_VIEW_ANGLE},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.message);
+        CAnimate state = TenthOfAMillisecond();
+        std::string message;
+        m_driver.Push([&](CModalRun& run) {
+            CDialog& d = *run.GetDialog();
+            d.SetDlgItemText(IDC_ANIMATION_START, c.start);
+            d.SetDlgItemText(IDC_ANIMATION_STOP, c.stop);
+            d.SetDlgItemText(IDC_ANIMATION_TIME_STEP, c.step);
+            d.SetDlgItemText(IDC_VIEW_ANGLE, c.angle);
+            ExpectMessage(message);
+            run.Press(IDOK);
+            EXPECT_TRUE(run.IsRunning());
+            EXPECT_EQ(message, c.message);
+            EXPECT_EQ(run.GetWindow()->focusWidget(), d.GetDlgItem(c.focus)->GetWidget());
+            run.Press(IDCANCEL);
+        });
+        EXPECT_FALSE(dremholt::EditAnimationProperties(state));
+        EXPECT_EQ(state.m_stopIndex, 1300) << "Cancel keeps the state";
+    }
+
+    // Accepted: times to indices from time zero, rounded; frame count and timer from the slider.
+    CAnimate state = TenthOfAMillisecond();
+    m_driver.Push([&](CModalRun& run) {
+        CDialog& d = *run.GetDialog();
+        EXPECT_EQ(d.GetDlgItemText(IDC_ANIMATION_START), "0");
+        EXPECT_EQ(d.GetDlgItemText(IDC_ANIMATION_STOP), "120");
+        EXPECT_EQ(d.GetDlgItemText(IDC_ANIMATION_TIME_STEP), "3.2");
+        EXPECT_EQ(d.GetDlgItemText(IDC_VIEW_ANGLE), "135");
+        test::SavePicture(run.GetWindow(), "AnimationProperties");
+        d.SetDlgItemText(IDC_ANIMATION_START, "10");
+        d.SetDlgItemText(IDC_ANIMATION_STOP, "60");
+        d.SetDlgItemText(IDC_ANIMATION_TIME_STEP, "2");
+        d.SetDlgItemText(IDC_VIEW_ANGLE, "200");
+        d.GetDlgItemAs<CSliderCtrl>(IDC_ANIMATION_SPEED)->SetPos(50);
+        run.Press(IDOK);
+        EXPECT_FALSE(run.IsRunning());
+    });
+    EXPECT_TRUE(dremholt::EditAnimationProperties(state));
+    EXPECT_EQ(state.m_startIndex, 200);
+    EXPECT_EQ(state.m_stopIndex, 700);
+    EXPECT_EQ(state.m_step, 20);
+    EXPECT_EQ(state.m_frameCount, 26);
+    EXPECT_EQ(state.m_viewAngle, 200);
+    EXPECT_EQ(state.m_speed, 50);
+    EXPECT_EQ(state.m_timerInterval, 575);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
 } // namespace
