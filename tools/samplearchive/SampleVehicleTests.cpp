@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yq::tools {
 
@@ -121,20 +122,56 @@ SVehiclePlan Plan(int number)
     }
 }
 
-// Toe pan and instrument panel points measured before and after the test, mm.
-CTestType::List<veh::CIntrusion> Intrusions(int number, int side)
+// The toe pan of a frontal test measured before and after it, mm: a grid of
+// five rows of four points (IPNO 4 x row + column, row 0 the highest), the
+// brake pedal (21) and the instrument panel left and right (22, 23), on the
+// driver's (D) and the passenger's (P) side of vehicles 1 and 2. Each point
+// moves rearwards and up by its intrusion (0.8 of it in X, 0.6 in Z), so that
+// its resultant is the intrusion; the passenger's side moves half as far and
+// vehicle 2 a quarter.
+CTestType::List<veh::CIntrusion> ToePanIntrusions(int number)
+{
+    static const double kGrid[5][4] = {
+        {40, 60, 80, 100}, {80, 165, 240, 320}, {60, 120, 180, 200}, {30, 70, 110, 130}, {10, 30, 50, 60}};
+    struct SPoint {
+        int ipno;
+        double x, y, z, intrusion;
+    };
+    std::vector<SPoint> points;
+    for (int row = 0; row < 5; ++row)
+        for (int column = 1; column <= 4; ++column)
+            points.push_back({4 * row + column, 2000.0 + 35.0 * row, -560.0 + 90.0 * (column - 1),
+                              350.0 - 55.0 * row, kGrid[row][column - 1]});
+    points.push_back({21, 1950.0, -400.0, 300.0, 120.0});
+    points.push_back({22, 1700.0, -600.0, 700.0, 40.0});
+    points.push_back({23, 1700.0, -250.0, 700.0, 125.0});
+    CTestType::List<veh::CIntrusion> list;
+    for (const int vehicle : {1, 2}) {
+        for (const char* side : {"D", "P"}) {
+            const bool driver = side[0] == 'D';
+            const double share = (driver ? 1.0 : 0.5) * (vehicle == 1 ? 1.0 : 0.25);
+            for (const SPoint& p : points) {
+                const double y = driver ? p.y : -p.y;
+                const double d = p.intrusion * share;
+                list.push_back(Record<veh::CIntrusion>(
+                    number, {{"VEHNO", vehicle}, {"IPNO", p.ipno}, {"IPLOC", side},
+                             {"IPLOCD", driver ? "DRIVER" : "PASSENGER"}, {"IPCOM", "STR"},
+                             {"IPCOMD", "STRUCTURE"}, {"BIX", p.x}, {"BIY", y}, {"BIZ", p.z},
+                             {"AIX", p.x - 0.8 * d}, {"AIY", y}, {"AIZ", p.z + 0.6 * d},
+                             {"TSTREF", "ZR-23-" + std::to_string(number)}}));
+            }
+        }
+    }
+    return list;
+}
+
+// Door and pillar points of a side test measured before and after it, mm.
+CTestType::List<veh::CIntrusion> SideIntrusions(int number, int side)
 {
     struct SPoint {
         const char* location;
         const char* locationd;
         double x, y, z, dx, dy;
-    };
-    static const SPoint kFrontal[] = {
-        {"LTP", "LEFT TOE PAN", 2140.0, -420.0, 310.0, -96.0, 12.0},
-        {"CTP", "CENTRE TOE PAN", 2150.0, -300.0, 305.0, -81.0, 8.0},
-        {"RTP", "RIGHT TOE PAN", 2145.0, -180.0, 300.0, -64.0, 5.0},
-        {"BPD", "BRAKE PEDAL", 2010.0, -350.0, 420.0, -58.0, 3.0},
-        {"IPL", "INSTRUMENT PANEL LEFT", 1760.0, -520.0, 760.0, -31.0, 2.0},
     };
     static const SPoint kSide[] = {
         {"BPU", "B-PILLAR UPPER", 2650.0, -780.0, 1050.0, 4.0, 118.0},
@@ -144,9 +181,8 @@ CTestType::List<veh::CIntrusion> Intrusions(int number, int side)
         {"SIL", "SILL", 2700.0, -840.0, 250.0, 2.0, 63.0},
     };
     CTestType::List<veh::CIntrusion> list;
-    const std::span<const SPoint> points = side == 0 ? std::span<const SPoint>(kFrontal) : kSide;
     int n = 0;
-    for (const SPoint& p : points) {
+    for (const SPoint& p : kSide) {
         const double y = side < 0 ? -p.y : p.y;
         const double dy = side < 0 ? -p.dy : p.dy;
         list.push_back(Record<veh::CIntrusion>(
@@ -239,7 +275,7 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
         addVehicleChannel(FloorChannel(i));
     for (const SChannelPlan& channel : plan.barrierChannels)
         addVehicleChannel(channel);
-    test->SetIntrusions(Intrusions(n, plan.side));
+    test->SetIntrusions(plan.side == 0 ? ToePanIntrusions(n) : SideIntrusions(n, plan.side));
     sample.records = test;
     return sample;
 }

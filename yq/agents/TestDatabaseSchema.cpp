@@ -167,7 +167,8 @@ CSchemaDef Vehdb()
     CTableDef inst = RecordTable<veh::CInstrumentation>("INST", {"TSTNO", "CURNO"});
     inst.columns.push_back({"ISO_MME_NAME", ColumnType::Text});
     Add(s, inst);
-    Add(s, RecordTable<veh::CIntrusion>("INTRUSION", {"TSTNO", "VEHNO", "IPNO"}), false);
+    // No key: a point number is measured on the driver's and on the passenger's side alike.
+    Add(s, RecordTable<veh::CIntrusion>("INTRUSION", {}), false);
     return s;
 }
 

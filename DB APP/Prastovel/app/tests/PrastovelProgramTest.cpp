@@ -1,0 +1,438 @@
+// Prastovel driven as a user works it: the program started, the test selection logged on to the embedded sample
+// database through the modal hook, the IIHS chart and the toe-pan plots shown and switched through the selectors,
+// the values copied, the IP5 and keyword files saved and read back, and the edge cases of the intrusion rows.
+#include "DB APP/Prastovel/app/MainFrm.h"
+#include "DB APP/Prastovel/app/PrastovelApp.h"
+#include "DB APP/Prastovel/app/PrastovelDoc.h"
+#include "DB APP/Prastovel/app/Resource.h"
+#include "DB APP/Prastovel/model/IihsChart.h"
+#include "DB APP/Prastovel/model/IihsPoints.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Profile.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/chart/ChartApi.h"
+#include "platform/chart/ChartProperties.h"
+#include "platform/db/Statement.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/net/Connection.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/FileDialog.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/ev5/IP5File.h"
+#include "yqres/selection/DataSelection.h"
+#include "yqres/selection/Markers.h"
+#include "yqres/selection/Resource.h"
+#include "yqres/selection/UsageTracking.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+namespace chart = platform::chart;
+using namespace prastovel;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kPassword = "Reader-pw1";
+
+void ProcessEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+platform::test::STempDir& Home()
+{
+    static auto* home = new platform::test::STempDir("prastovel-home");
+    return *home;
+}
+
+// The program as it starts: its profile in a home of its own, the test selection that the first posted File
+// Open shows answered with Cancel.
+CPrastovelApp& App()
+{
+    static CPrastovelApp* app = [] {
+        ::setenv("XDG_CONFIG_HOME", (Home().path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (Home().path / "etc").c_str(), 1);
+        static int argc = 1;
+        static char name[] = "Prastovel";
+        static char* argv[] = {name, nullptr};
+        auto* created = new CPrastovelApp(argc, argv);
+        ui::CModalDriver driver;
+        bool asked = false;
+        const auto cancel = [&](ui::CModalRun& run) {
+            asked = asked || run.GetDialog() != nullptr;
+            run.Press(ui::IDCANCEL);
+        };
+        driver.Push(cancel);
+        driver.Push(cancel);
+        EXPECT_TRUE(created->InitInstance());
+        for (int i = 0; i < 200 && !asked; ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(asked) << "the program opens with the test selection";
+        return created;
+    }();
+    return *app;
+}
+
+class PrastovelProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        App();
+        const fs::path root = Home().path / "e";
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(root));
+        // The marker by which the source selection finds the archive's drive.
+        std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
+        s_db = new platform::db::test::CTestDatabase(platform::db::Backend::Sqlite);
+        yq::tools::CreateTestSchemas(s_db->Admin());
+        s_user = new std::string(s_db->AddAccount("prastovel", kPassword));
+        yq::tools::GrantTestSchemas(s_db->Admin(), *s_user);
+        yq::tools::StoreSampleArchive(s_db->Admin(), *s_tests);
+        const fs::path config = Home().path / "config" / "ZORVA Vazuderizuzuroz";
+        fs::create_directories(config);
+        std::ofstream(config / "services.ini") << "default = TESTDB\n"
+                                               << yqres::ServiceText(*s_db->Services().Find("TESTDB"));
+        fs::create_directories(Home().path / "work");
+        std::ofstream(Home().path / "work" / yqres::kDataEntryMarker) << "";
+        s_previous = new fs::path(fs::current_path());
+        fs::current_path(Home().path / "work");
+        platform::CProfile& profile = App().GetProfile();
+        profile.WriteProfileString("Drives", "E", root.string());
+        profile.WriteProfileString("Settings", "UserName", *s_user);
+        profile.WriteProfileString("Settings", "Selection", "SS_DB");
+        profile.WriteProfileString("Settings", "Database", "vehdb");
+    }
+    static void TearDownTestSuite()
+    {
+        fs::current_path(*s_previous);
+        delete s_previous;
+        delete s_db;
+        delete s_user;
+        delete s_tests;
+    }
+
+    void SetUp() override
+    {
+        m_frame = dynamic_cast<CMainFrame*>(App().m_pMainWnd);
+        ASSERT_NE(m_frame, nullptr);
+        m_doc = dynamic_cast<CPrastovelDoc*>(m_frame->GetActiveDocument());
+        ASSERT_NE(m_doc, nullptr);
+        m_internet = platform::net::IsConnected();
+    }
+
+    static void Run(const std::string& sql)
+    {
+        platform::db::CStatement(s_db->Admin(), sql).Execute();
+        s_db->Admin().Commit();
+    }
+
+    static ui::CModalDriver& Driver() { return *ui::CModalDriver::Current(); }
+
+    // The test selection as the user answers it: on its first showing the log-on, then the test number, OK.
+    void PushSelection(int testNumber)
+    {
+        if (!m_doc->GetDataSelection().GetDataAgent()) {
+            if (!m_internet)
+                Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+            Driver().Push([](ui::CModalRun& run) {
+                ASSERT_NE(run.GetDialog(), nullptr);
+                run.GetDialog()->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
+                run.Press(ui::IDOK);
+            });
+        }
+        Driver().Push([testNumber](ui::CModalRun& run) {
+            ui::CDialog& dialog = *run.GetDialog();
+            EXPECT_EQ(run.GetCaption(), "ZORVA Database Selection");
+            dialog.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(testNumber));
+            run.Press(ui::IDOK);
+        });
+    }
+    bool Command(int id)
+    {
+        const bool ran = m_frame->ExecuteCommand(id);
+        ProcessEventsFor(30);
+        return ran;
+    }
+    void Open(int testNumber)
+    {
+        ui::CModalDriver step;
+        PushSelection(testNumber);
+        ASSERT_TRUE(Command(ui::ID_FILE_OPEN));
+        ProcessEventsFor(30);
+        EXPECT_EQ(step.GetPendingCount(), 0u);
+        EXPECT_TRUE(step.GetUnexpectedRuns().empty());
+    }
+    ui::CComboBox* Combo(int id) { return m_frame->GetDialogBar().GetDlgItemAs<ui::CComboBox>(id); }
+    std::vector<std::string> Entries(int id)
+    {
+        std::vector<std::string> entries;
+        for (int i = 0; i < Combo(id)->GetCount(); ++i)
+            entries.push_back(Combo(id)->GetLBText(i));
+        return entries;
+    }
+    // The user's choice in a selector: the entry selected, its change told.
+    void Choose(int id, const std::string& text)
+    {
+        auto* box = qobject_cast<QComboBox*>(Combo(id)->GetWidget());
+        const int index = Combo(id)->FindStringExact(-1, text);
+        ASSERT_GE(index, 0) << text;
+        box->setCurrentIndex(index);
+        Q_EMIT box->activated(index);
+        ProcessEventsFor(30);
+    }
+    bool Visible(int id) { return m_frame->GetDialogBar().GetDlgItem(id)->IsWindowVisible(); }
+    chart::CChart* Chart() { return chart::ChartFromHandle(m_doc->m_hChart); }
+    void SavePicture(const std::string& name)
+    {
+        m_frame->OnIdleUpdateCmdUI();
+        ui::test::SavePicture(m_frame->GetFrameWindow(), name);
+    }
+    // Saves through the file dialog, typing the whole path.
+    void Save(int command, const fs::path& file)
+    {
+        ui::CModalDriver step;
+        step.Push([file](ui::CModalRun& run) {
+            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, file.string());
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(command));
+        EXPECT_EQ(step.GetPendingCount(), 0u);
+    }
+
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    static platform::db::test::CTestDatabase* s_db;
+    static std::string* s_user;
+    static fs::path* s_previous;
+    CMainFrame* m_frame{nullptr};
+    CPrastovelDoc* m_doc{nullptr};
+    bool m_internet{true};
+    ui::CModalDriver m_driver;
+};
+
+std::vector<yq::tools::SSampleTest>* PrastovelProgramTest::s_tests = nullptr;
+platform::db::test::CTestDatabase* PrastovelProgramTest::s_db = nullptr;
+std::string* PrastovelProgramTest::s_user = nullptr;
+fs::path* PrastovelProgramTest::s_previous = nullptr;
+
+TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitchesToTheToePan)
+{
+    if (m_doc->m_plotType == kNoPlot) {
+        // Before the first open only Open, Exit, the bars, help and About are enabled.
+        EXPECT_FALSE(m_frame->GetReBar().IsBandVisible(1));
+        for (const int id : {ID_SAVE_IP5_FILE, ID_SAVE_DYNA_FILE, ID_SAVE_GRAPH, ID_PRINT_GRAPH, ID_COPY_PLOT,
+                             ID_COPY_DATA, ID_CUSTOMIZE_GRAPH, ID_SHOW_INTRUSION_POINTS, ID_UDS_SPECIFICATION,
+                             ID_TEST_SPECIFICATION, ID_ERROR_MESSAGES})
+            EXPECT_FALSE(m_frame->ExecuteCommand(id)) << id;
+    }
+    Open(101);
+    EXPECT_TRUE(m_frame->GetReBar().IsBandVisible(1));
+    EXPECT_EQ(m_doc->m_vehicleNumber, 1);
+    EXPECT_EQ(m_doc->m_sideCode, "D");
+    EXPECT_EQ(m_doc->m_plotType, kIihsChart);
+    EXPECT_FALSE(m_doc->GetPlot()) << "an open that starts on the IIHS chart holds no polygon plot";
+    EXPECT_THAT(Entries(IDC_PLOT_TYPE), ElementsAre("After", "Before", "Both", "IIHS Bar Chart"));
+    EXPECT_THAT(Entries(IDC_VEHICLE), ElementsAre("1", "2"));
+    EXPECT_THAT(Entries(IDC_SIDE), ElementsAre("Driver", "Passenger"));
+    EXPECT_EQ(Combo(IDC_PLOT_TYPE)->GetLBText(Combo(IDC_PLOT_TYPE)->GetCurSel()), "IIHS Bar Chart");
+    EXPECT_TRUE(Visible(IDC_VEHICLE));
+    EXPECT_FALSE(Visible(IDC_SIDE)) << "no side on the IIHS chart";
+
+    // The IIHS chart: five series of nine points, values of the driver's side of vehicle 1.
+    ASSERT_NE(Chart(), nullptr);
+    EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_GRAPH);
+    EXPECT_EQ(chart::ChartGetInt(m_doc->m_hChart, chart::prop::CurveCount), 5);
+    EXPECT_EQ(chart::ChartGetInt(m_doc->m_hChart, chart::prop::PointCount), 9);
+    EXPECT_EQ(chart::ChartGetText(m_doc->m_hChart, chart::prop::Title), "Test Number: 00101 Intrusion Chart");
+    const std::vector<double> expected{0, 80, 165, 240, 320, 120, 40, 125, 0};
+    ASSERT_EQ(m_doc->m_values.size(), 9u);
+    for (std::size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(m_doc->m_values[i], expected[i], 1e-9) << i;
+    double cell = 0;
+    ASSERT_TRUE(chart::ChartGetCell(m_doc->m_hChart, chart::prop::YData, 4, 4, cell));
+    EXPECT_NEAR(cell, 320, 1e-9);
+
+    // Copy Data: two lines of seven fields, whole numbers, no line end after the last.
+    ASSERT_TRUE(Command(ID_COPY_DATA));
+    EXPECT_EQ(ui::GetClipboardText(),
+              "Left FootRest\tLeft Toepan\tCenter Toepan\tRight Toepan\tBrake Pedal\tLeft IP\tRight IP\n"
+              "80\t165\t240\t320\t120\t40\t125");
+
+    // Show Intrusion Points: the value labels on a new chart, checked in the menu.
+    ASSERT_TRUE(Command(ID_SHOW_INTRUSION_POINTS));
+    EXPECT_TRUE(m_doc->m_showIntrusionPoints);
+    EXPECT_EQ(m_frame->GetMenu()->GetMenuState(ID_SHOW_INTRUSION_POINTS) & ui::MF_CHECKED, ui::MF_CHECKED);
+    EXPECT_THAT(Chart()->Properties().Texts(chart::prop::AnnotationTexts),
+                ElementsAre("|lGOOD", "|lACCEPTABLE", "|lMARGINAL", "|lPOOR", "80", "165", "240", "320", "120", "40",
+                            "125"));
+    m_frame->GetFrameWindow()->resize(1100, 760);
+    ProcessEventsFor(100);
+    SavePicture("prastovel-iihs-chart");
+
+    // The side changes nothing on the IIHS chart and its selector stays hidden.
+    const chart::HCHART before = m_doc->m_hChart;
+    Choose(IDC_SIDE, "Passenger");
+    EXPECT_EQ(m_doc->m_sideCode, "P");
+    EXPECT_FALSE(Visible(IDC_SIDE));
+    EXPECT_NE(m_doc->m_hChart, before) << "made anew";
+    EXPECT_NEAR(m_doc->m_values[4], 320, 1e-9);
+
+    // "Both": the 3-D chart of both surfaces; the keyword file cannot be written for it.
+    Choose(IDC_PLOT_TYPE, "Both");
+    EXPECT_EQ(m_doc->m_plotType, kBoth);
+    EXPECT_TRUE(Visible(IDC_SIDE));
+    ASSERT_NE(Chart(), nullptr);
+    EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_3D);
+    ASSERT_TRUE(m_doc->GetPlot());
+    EXPECT_EQ(m_doc->GetPlot()->GetTriangleCount(), 12 * 8);
+    EXPECT_EQ(Chart()->Properties().Polygons(chart::prop::Polygons).size(), 96u);
+    EXPECT_FALSE(Command(ID_SAVE_DYNA_FILE));
+    EXPECT_FALSE(Command(ID_COPY_DATA)) << "the IIHS commands need the IIHS chart";
+    Choose(IDC_SIDE, "Driver");
+    SavePicture("prastovel-both-chart");
+
+    // "Before" writes the keyword file; the IP5 file holds every row, of both vehicles and sides.
+    Choose(IDC_PLOT_TYPE, "Before");
+    EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_3D);
+    const fs::path key = Home().path / "new folder file.key";
+    fs::remove(key);
+    Save(ID_SAVE_DYNA_FILE, key);
+    std::ostringstream dyna;
+    ASSERT_TRUE(m_doc->GetPlot()->WriteDyna(dyna, 1));
+    std::string text = dyna.str();
+    std::string crlf;
+    for (const char c : text)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_EQ(platform::ReadFileText(key), crlf);
+    const fs::path ip5 = Home().path / "saved.ip5";
+    Save(ID_SAVE_IP5_FILE, ip5);
+    yq::CIP5File read;
+    ASSERT_TRUE(read.Read(platform::ReadFileText(ip5)));
+    EXPECT_EQ(read.GetIntrusions().size(), m_doc->GetIntrusions().size());
+    EXPECT_EQ(read.GetIntrusions().size(), 2u * 2u * 23u);
+
+    // IIHS again, then Before: the bar chart goes and a 3-D chart of the same id comes.
+    Choose(IDC_PLOT_TYPE, "IIHS Bar Chart");
+    EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_GRAPH);
+    Choose(IDC_PLOT_TYPE, "Before");
+    EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_3D);
+
+    // Vehicle 2 has rows but no vehicle record in this test: the IIHS chart shows nothing.
+    Choose(IDC_PLOT_TYPE, "IIHS Bar Chart");
+    Choose(IDC_VEHICLE, "2");
+    EXPECT_EQ(m_doc->m_vehicleNumber, 2);
+    EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(PrastovelProgramTest, TheIntrusionRowsDecideSidesVehiclesAndTheFirstPlot)
+{
+    const struct {
+        const char* name;
+        const char* change;
+        const char* restore;
+        std::vector<std::string> sides, vehicles;
+        int vehicle;
+        const char* side;
+        int plotType;
+        bool chart;
+    } cases[] = {
+        {"vehicle 3 only", "UPDATE VEHDB.INTRUSION SET VEHNO = VEHNO + 2 WHERE TSTNO = 101",
+         "UPDATE VEHDB.INTRUSION SET VEHNO = VEHNO - 2 WHERE TSTNO = 101", {"Driver", "Passenger"}, {}, 0, "D",
+         kBefore, true},
+        {"no D or P", "UPDATE VEHDB.INTRUSION SET IPLOC = IPLOC || 'X' WHERE TSTNO = 101",
+         "UPDATE VEHDB.INTRUSION SET IPLOC = SUBSTR(IPLOC, 1, 1) WHERE TSTNO = 101", {}, {"1", "2"}, 1, "",
+         kIihsChart, true},
+        {"passenger only", "UPDATE VEHDB.INTRUSION SET IPLOC = 'X' WHERE TSTNO = 101 AND IPLOC = 'D'",
+         "UPDATE VEHDB.INTRUSION SET IPLOC = 'D' WHERE TSTNO = 101 AND IPLOC = 'X'", {"Passenger"}, {"1", "2"}, 1,
+         "P", kIihsChart, true},
+        {"vehicle 2 only", "UPDATE VEHDB.INTRUSION SET VEHNO = 7 WHERE TSTNO = 101 AND VEHNO = 1",
+         "UPDATE VEHDB.INTRUSION SET VEHNO = 1 WHERE TSTNO = 101 AND VEHNO = 7", {"Driver", "Passenger"}, {"2"}, 2,
+         "D", kIihsChart, false},
+        {"as stored, twice", "", "", {"Driver", "Passenger"}, {"1", "2"}, 1, "D", kIihsChart, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (*c.change != '\0')
+            Run(c.change);
+        Open(101);
+        if (*c.restore != '\0')
+            Run(c.restore);
+        std::vector<std::string> sides, vehicles;
+        for (const auto& [key, text] : m_doc->m_sides)
+            sides.push_back(text);
+        for (const auto& [key, text] : m_doc->m_vehicles)
+            vehicles.push_back(text);
+        EXPECT_EQ(sides, c.sides);
+        EXPECT_EQ(vehicles, c.vehicles);
+        EXPECT_EQ(m_doc->m_vehicleNumber, c.vehicle);
+        EXPECT_EQ(m_doc->m_sideCode, c.side);
+        EXPECT_EQ(m_doc->m_plotType, c.plotType);
+        EXPECT_EQ(m_doc->m_plotTypes.size(), c.plotType == kIihsChart ? 4u : 3u);
+        EXPECT_EQ(m_doc->m_hChart != 0, c.chart) << "a vehicle without its record has no IIHS chart";
+        EXPECT_EQ(Visible(IDC_VEHICLE), !c.vehicles.empty());
+        if (!c.vehicles.empty()) {
+            EXPECT_EQ(Combo(IDC_VEHICLE)->IsWindowEnabled(), c.vehicles.size() > 1);
+        }
+        if (c.plotType == kBefore) {
+            ASSERT_TRUE(m_doc->GetPlot());
+            EXPECT_EQ(m_doc->GetPlot()->GetTriangleCount(), 0) << "no row of the vehicle chosen";
+        }
+    }
+
+    // Cancel resets the choices and keeps the test and its chart.
+    const auto test = m_doc->GetTest();
+    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    ASSERT_TRUE(Command(ui::ID_FILE_OPEN));
+    EXPECT_EQ(m_doc->GetTest(), test);
+    EXPECT_EQ(m_doc->m_vehicleNumber, 0);
+    EXPECT_EQ(m_doc->m_sideCode, "");
+    EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+    EXPECT_FALSE(Command(ID_COPY_DATA));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
+{
+    Open(101);
+    // A folder where no file can be made, whoever runs the test.
+    const fs::path target = "/proc/prastovel-saved.ip5";
+    std::string told;
+    {
+        ui::CModalDriver step;
+        step.Push([&](ui::CModalRun& run) {
+            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, target.string());
+            run.Press(ui::IDOK);
+        });
+        step.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_SAVE_IP5_FILE));
+    }
+    EXPECT_THAT(told, HasSubstr("prastovel-saved.ip5"));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+} // namespace
