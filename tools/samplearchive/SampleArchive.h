@@ -42,7 +42,9 @@ struct SSampleTest {
 // root/evdata/vehdb/v00000/v00100/v00101/ and root/uds/...), folders made as
 // needed, files replaced; the same bytes on every run. Tests:
 //   101 vehicle, frontal into a rigid wall at 56 km/h: Hybrid III 50th male
-//       driver, Hybrid III 5th female front passenger;
+//       driver, Hybrid III 5th female front passenger, and the toe pan measured
+//       before and after (points 1 to 20 in five rows of four, brake pedal 21,
+//       instrument panel 22 and 23) on sides D and P of vehicles 1 and 2;
 //   102 vehicle, left side struck by a moving barrier: ES-2 driver, SID-IIs
 //       5th female left rear passenger;
 //   103 vehicle, right side against a pole: WorldSID 50th male front
