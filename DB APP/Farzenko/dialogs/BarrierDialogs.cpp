@@ -291,6 +291,15 @@ void CAhofDispDlg::OnOK()
     EndDialog(IDOK);
 }
 
+COptionsDlg::COptionsDlg(CWnd* parent) : CDialog(FarzenkoDialogTemplate(IDD_OPTIONS), parent)
+{
+}
+
+void COptionsDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Check(pDX, IDC_INCLUDE_QUESTIONABLE, m_IncludeQuestionable);
+}
+
 // ---- the layout editor of the barrier model
 
 void RegisterBarrierLayoutEditor()

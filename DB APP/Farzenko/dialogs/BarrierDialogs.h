@@ -112,6 +112,18 @@ protected:
     void OnOK() override;
 };
 
+// Dialog 137: whether load cells of questionable data (DASTAT "QD") are used
+// at the next opening of a test.
+class COptionsDlg : public platform::ui::CDialog {
+public:
+    explicit COptionsDlg(platform::ui::CWnd* parent = nullptr);
+
+    bool m_IncludeQuestionable{true};
+
+protected:
+    void DoDataExchange(platform::ui::CDataExchange* pDX) override;
+};
+
 // Registers the parameters dialog as the barriers' layout editor (CBarrier::EditLayout).
 void RegisterBarrierLayoutEditor();
 

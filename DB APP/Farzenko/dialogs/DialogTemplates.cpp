@@ -92,6 +92,19 @@ const DialogTemplate kAhofDisplacement{
     },
 };
 
+const DialogTemplate kOptions{
+    IDD_OPTIONS,
+    "Options for Farzenko",
+    kFont,
+    DialogSize{212, 50},
+    {
+        {IDC_INCLUDE_QUESTIONABLE, ControlKind::CheckBox, "Include Questionable Load cell data", style::Group,
+         DialogRect{7, 10, 146, 10}},
+        {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{160, 7, 45, 14}},
+        {IDCANCEL, ControlKind::PushButton, "Cancel", 0, DialogRect{160, 26, 45, 14}},
+    },
+};
+
 } // namespace
 
 const DialogTemplate& FarzenkoDialogTemplate(int id)
@@ -101,6 +114,7 @@ const DialogTemplate& FarzenkoDialogTemplate(int id)
         {IDD_BARRIER_LAYOUT, &kLayout},
         {IDD_SELECT_ACCELEROMETERS, &kSelectAccelerometers},
         {IDD_AHOF_DISPLACEMENT, &kAhofDisplacement},
+        {IDD_OPTIONS, &kOptions},
     };
     const auto found = kTemplates.find(id);
     if (found == kTemplates.end())

@@ -6,6 +6,7 @@ namespace farzenko {
 inline constexpr int IDD_BARRIER_PREVIEW = 130;
 inline constexpr int IDD_BARRIER_LAYOUT = 131;
 inline constexpr int IDD_AHOF_DISPLACEMENT = 136;
+inline constexpr int IDD_OPTIONS = 137;
 inline constexpr int IDD_SELECT_ACCELEROMETERS = 138;
 
 inline constexpr int IDC_LAYOUT_LIST = 1001;
@@ -24,6 +25,7 @@ inline constexpr int IDC_ROWS_LETTERS = 1017;
 inline constexpr int IDC_SIX_CHARACTER = 1018;
 inline constexpr int IDC_FOUR_CHARACTER = 1019;
 inline constexpr int IDC_PREVIEW = 1020;
+inline constexpr int IDC_INCLUDE_QUESTIONABLE = 1025;
 inline constexpr int IDC_ACCELEROMETER_LIST = 1026;
 inline constexpr int IDC_SELECT_ALL = 1027;
 inline constexpr int IDC_END_DISTANCE = 1029;
