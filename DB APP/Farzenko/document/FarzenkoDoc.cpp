@@ -110,21 +110,23 @@ void CFarzenkoDoc::OpenSelectedTest()
             m_TestInfo->m_Barrier = std::make_shared<CBarrier>(m_VehicleTest->GetBarrier());
             CollectLoadCells(*m_VehicleTest, m_SkipQdData, *m_TestInfo, m_Messages);
             CollectAccelerometers(*m_VehicleTest, *m_TestInfo);
-            ReadTestData();
+            const bool laidOut = ReadTestData();
             SetVehicleDescription(*m_TestInfo);
+            if (laidOut)
+                SetStatus("Ready");
         }
     }
     ShowMessages();
     UpdateAllViews(nullptr, kHintOpened);
 }
 
-void CFarzenkoDoc::ReadTestData()
+bool CFarzenkoDoc::ReadTestData()
 {
     CTestInfo& info = *m_TestInfo;
     const auto agent = m_DataSelection->GetDataAgent();
     if (!agent) {
         m_Messages.push_back("No data source: the channels cannot be read");
-        return;
+        return true;
     }
     SetStatus("Reading Loadcell Data");
     info.ReadLoadCells(*agent, m_Messages);
@@ -136,7 +138,7 @@ void CFarzenkoDoc::ReadTestData()
                                              info.m_LoadCells)) {
             SetStatus("Critical Error - Unable to Determine Barrier Layout");
             QApplication::beep();
-            return;
+            return false;
         }
         info.AssignLoadCellPositions();
         if (!info.m_Barrier->SumForces(info.m_LoadCells, &m_Messages)) {
@@ -150,6 +152,7 @@ void CFarzenkoDoc::ReadTestData()
         }
     }
     m_PlotIndex = BuildPlotChoices(info, m_PlotChoices);
+    return true;
 }
 
 bool CFarzenkoDoc::ComputeStiffness()

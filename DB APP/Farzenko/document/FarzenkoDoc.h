@@ -80,7 +80,8 @@ public:
 
 private:
     void ResetTest();
-    void ReadTestData();
+    // False when the layout was not determined (the user cancelled its dialog).
+    bool ReadTestData();
     void SetStatus(const std::string& text) const;
 
     std::shared_ptr<CTestInfo> m_TestInfo;
