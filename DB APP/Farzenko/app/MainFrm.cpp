@@ -174,6 +174,9 @@ LRESULT CMainFrame::OnFillPlotTypes(WPARAM, LPARAM)
     }
     if (combo->GetCount() > 0)
         combo->SetCurSel(chosen >= 0 ? chosen : 0);
+    else // a test without plots asks for no inputs
+        for (const int band : {kSensorBand, kRegionBand, kTimeShiftBand, kAccelerometerBand})
+            m_reBar.ShowBand(band, false);
     OnPlotTypeChanged();
     return 0;
 }

@@ -26,6 +26,7 @@
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 
 #include <gmock/gmock.h>
@@ -391,7 +392,10 @@ TEST_F(MainFrameTest, SavesCopiesAndTheChartCommands)
 
 TEST_F(MainFrameTest, ACancelledLayoutIsToldInTheStatusBarAndOffersNoPlots)
 {
+    Open(401);
+    EXPECT_THAT(Bands(), ElementsAre(true, false, false, true, false));
     Open(403, yq::CDatabase::kVehicle, true);
+    EXPECT_THAT(Bands(), ElementsAre(true, false, false, false, false));
     EXPECT_EQ(m_frame->GetStatusBar().GetPaneText(0), "Critical Error - Unable to Determine Barrier Layout");
     EXPECT_EQ(Combo(1, IDC_PLOT_TYPE).GetCount(), 0);
     EXPECT_EQ(m_doc->m_hChart, 0u);
@@ -421,6 +425,28 @@ TEST_F(MainFrameTest, ErrorMessagesShowTheOpeningsMessagesAgain)
     EXPECT_EQ(Combo(1, IDC_PLOT_TYPE).GetCount(), 0);
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_ERROR_MESSAGES));
     EXPECT_EQ(again, first);
+}
+
+TEST_F(MainFrameTest, UsageIsTrackedWhenTheFrameClosesOnADataEntryWorkstation)
+{
+    const fs::path before = fs::current_path();
+    fs::create_directories(m_home.path / "work");
+    fs::current_path(m_home.path / "work");
+    EXPECT_TRUE(yqres::IsDataEntryMarkerMissing());
+    m_frame->SendMessage(ui::WM_CLOSE);
+    EXPECT_FALSE(m_frame->WasUsageTracked());
+
+    // A second program window on a data-entry workstation.
+    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    ui::CSingleDocTemplate other(IDR_MAINFRAME, ui::RuntimeClass<CFarzenkoDoc>(), ui::RuntimeClass<CMainFrame>(),
+                                 ui::RuntimeClass<CFarzenkoView>());
+    ui::CDocument* document = other.OpenDocumentFile({});
+    ASSERT_NE(document, nullptr);
+    auto* frame = dynamic_cast<CMainFrame*>(document->GetFrames().front());
+    ASSERT_NE(frame, nullptr);
+    frame->SendMessage(ui::WM_CLOSE);
+    EXPECT_TRUE(frame->WasUsageTracked());
+    fs::current_path(before);
 }
 
 } // namespace
