@@ -86,13 +86,15 @@ std::vector<CScriptStep> ParseScript(const std::string& text)
             if (!ParseNumber(first, step.id))
                 throw bad("\"" + command + "\" needs a number, not \"" + first + "\"");
         };
-        if (command == "dialog" || command == "message" || command == "press" || command == "timeout") {
+        if (command == "dialog" || command == "message" || command == "press" || command == "timeout" ||
+            command == "wait") {
             needNumber();
             if (first.size() != rest.size())
                 throw bad("\"" + command + "\" takes one number");
             step.kind = command == "dialog"    ? CScriptStep::Kind::Dialog
                         : command == "message" ? CScriptStep::Kind::Message
                         : command == "press"   ? CScriptStep::Kind::Press
+                        : command == "wait"    ? CScriptStep::Kind::Wait
                                                : CScriptStep::Kind::Timeout;
         } else if (command == "set") {
             needNumber();
@@ -340,6 +342,12 @@ void CScriptedRun::RunIdleSteps(bool fromHook)
         case CScriptStep::Kind::Click:
             Click(step);
             break;
+        case CScriptStep::Kind::Wait:
+            // A dialog that came first ends the wait.
+            if (fromHook)
+                break;
+            m_waitUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(step.id);
+            return;
         case CScriptStep::Kind::Picture: {
             CWnd* main = AfxGetMainWnd();
             QWidget* window = main != nullptr ? main->GetWidget() : nullptr;
@@ -384,6 +392,8 @@ void CScriptedRun::Watch()
                                                                    : "no message box appeared");
         return;
     }
+    if (std::chrono::steady_clock::now() < m_waitUntil)
+        return;
     // The program waits for the user: no modal window, and the queue was handled before this tick;
     // not inside the loop of a modal window that has just ended and whose caller has not yet gone on.
     if (QApplication::activeModalWidget() == nullptr && QApplication::activePopupWidget() == nullptr &&

@@ -38,6 +38,8 @@ class CModalRun;
 //   picture <file.png>     once no modal window is open and the program waits for the
 //                          user, saves a PNG picture of the main window
 //   timeout <seconds>      how long a later step may wait for its window (default 30)
+//   wait <milliseconds>    once the program waits for the user, lets it run that long before
+//                          the next step (work it queued for itself, such as posted requests)
 //   exit                   once the program waits for the user, closes the main window
 //
 // A dialog left open after its lines ends as Escape would end it. A step that
@@ -45,7 +47,7 @@ class CModalRun;
 // environment variable of that name stops the run: the reason goes to the
 // standard error stream and the program ends with exit status 2.
 struct CScriptStep {
-    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit };
+    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit, Wait };
     Kind kind;
     int line{0};
     int id{0};           // dialog, control, button or answer
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<QTimer> m_watch;
     std::chrono::steady_clock::time_point m_since{};
     std::chrono::seconds m_timeout{30};
+    std::chrono::steady_clock::time_point m_waitUntil{};
     bool m_failed{false};
     std::string m_failure;
 };

@@ -152,9 +152,9 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
 TEST(Startup, ScriptParsing)
 {
     const auto steps = ParseScript("# log on\n\ndialog 900\n  set 1001 ${PASSWORD}\nset 1002 Vehicle Test \npress 1\n"
-                                   "message 6\npicture /tmp/main window.png\ntimeout 5\nexit\n"
+                                   "message 6\npicture /tmp/main window.png\ntimeout 5\nwait 250\nexit\n"
                                    "click 59648 2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL\n");
-    ASSERT_EQ(steps.size(), 9u);
+    ASSERT_EQ(steps.size(), 10u);
     EXPECT_EQ(steps[0].kind, CScriptStep::Kind::Dialog);
     EXPECT_EQ(steps[0].id, 900);
     EXPECT_EQ(steps[0].line, 3);
@@ -165,10 +165,12 @@ TEST(Startup, ScriptParsing)
     EXPECT_EQ(steps[4].id, 6);
     EXPECT_EQ(steps[5].value, "/tmp/main window.png");
     EXPECT_EQ(steps[6].id, 5);
-    EXPECT_EQ(steps[7].kind, CScriptStep::Kind::Exit);
-    EXPECT_EQ(steps[8].kind, CScriptStep::Kind::Click);
-    EXPECT_EQ(steps[8].id, 59648);
-    EXPECT_EQ(steps[8].value, "2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL");
+    EXPECT_EQ(steps[7].kind, CScriptStep::Kind::Wait);
+    EXPECT_EQ(steps[7].id, 250);
+    EXPECT_EQ(steps[8].kind, CScriptStep::Kind::Exit);
+    EXPECT_EQ(steps[9].kind, CScriptStep::Kind::Click);
+    EXPECT_EQ(steps[9].id, 59648);
+    EXPECT_EQ(steps[9].value, "2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL");
 
     const struct {
         const char* script;
@@ -182,6 +184,7 @@ TEST(Startup, ScriptParsing)
         {"click 59648\n", "Script line 1: \"click\" needs a control and an item"},
         {"click tree A\n", "Script line 1: \"click\" needs a number, not \"tree\""},
         {"picture\n", "Script line 1: \"picture\" needs a file"},
+        {"wait\n", "Script line 1: \"wait\" needs a number, not \"\""},
     };
     for (const auto& c : bad) {
         SCOPED_TRACE(c.script);

@@ -36,7 +36,7 @@ TEST(FarzenkoProgramTest, StartsIntoTheTestSelectionAndDrawsTheTotalForceOfTheCh
     platform::WriteFileAtomic(home.path / "script.txt",
                               std::string(platform::net::IsConnected() ? "" : "message 1\n") + "dialog 3009\npress " +
                                   std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
-                                  std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\npicture " +
+                                  std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nwait 500\npicture " +
                                   picture.string() + "\nexit\n");
     ::setenv("YQ_SCRIPT", (home.path / "script.txt").c_str(), 1);
     const fs::path before = fs::current_path();
