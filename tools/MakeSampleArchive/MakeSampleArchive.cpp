@@ -15,13 +15,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: MakeSampleArchive <folder>\n"
                              "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
                              "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/,\n"
-                             "and the load-cell barrier tests 401 to 403.\n");
+                             "the load-cell barrier tests 401 to 403 and the ankle tests 104 and 105.\n");
         return 2;
     }
     try {
         const std::filesystem::path root = argv[1];
         std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(root);
         for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(root))
+            tests.push_back(std::move(test));
+        for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(root))
             tests.push_back(std::move(test));
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;

@@ -183,6 +183,14 @@ std::vector<SSampleTest> WriteFaultSeededTests(const fs::path& root)
     return tests;
 }
 
+std::vector<SSampleTest> WriteAnkleTests(const fs::path& root)
+{
+    std::vector<SSampleTest> tests;
+    for (const int number : {104, 105})
+        tests.push_back(WriteVehicleTest(root, VehicleTest(number)));
+    return tests;
+}
+
 SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCount)
 {
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));

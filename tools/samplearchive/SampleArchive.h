@@ -80,6 +80,14 @@ SSampleTest WriteGridBarrierTest(const std::filesystem::path& root, int testNumb
 //   502 the frontal test of 101 as a 208 test (VTB) without its barrier record.
 std::vector<SSampleTest> WriteFaultSeededTests(const std::filesystem::path& root);
 
+// The ankle tests, frontal like 101, in the same layout:
+//   104 THOR 50th male driver (01) and THOR 5th female front passenger (03),
+//       both with the rotation angles of both ankles (ANKL, ANKR; sensor type
+//       AD, axes XL, YL, ZL, degrees); the right ankles' dorsiflexion passes 35 degrees;
+//   105 Hybrid III 50th male driver (01) with the left ankle's angles only,
+//       its YL channel in radians (RAD, "RADIANS"), the others in degrees.
+std::vector<SSampleTest> WriteAnkleTests(const std::filesystem::path& root);
+
 // A frontal vehicle test like 101 with as many channels as asked (at least the
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
 SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);

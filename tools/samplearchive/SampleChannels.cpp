@@ -2,6 +2,7 @@
 #include "tools/samplearchive/SampleChannels.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ constexpr EUnits N = Newtons;
 constexpr EUnits NM = NewtonMeters;
 constexpr EUnits MM = Millimeters;
 constexpr EUnits DPS = DegreesPerSecond;
+constexpr EUnits DEG = Degrees;
+constexpr EUnits RAD = Radians;
 
 // A frontal impact of 56 km/h into a rigid wall: the occupant loads the belt
 // and airbag from about 30 ms on, the head peaks near 75 ms.
@@ -55,6 +58,37 @@ const SChannelPlan kHybridIII[] = {
     {"TBRL", "TIBIA - RIGHT LOWER", "LC", "XL", NM, {{{0.035, 0.050, -9.0}}}},
     {"TBRL", "TIBIA - RIGHT LOWER", "LC", "YL", NM, {{{0.033, 0.050, -31.0}}}},
     {"TBRL", "TIBIA - RIGHT LOWER", "LC", "ZL", N, {{{0.033, 0.050, -1650.0}}}},
+};
+
+// The THOR in the same frontal impact: the feet load the toe pan from about
+// 30 ms on, the ankles evert and invert, flex and turn. The right foot's
+// dorsiflexion passes the 35-degree limit.
+const SChannelPlan kThor[] = {
+    {"HDCG", "HEAD CG", "AC", "XL", G, {{{0.058, 0.040, -44.0}, {0.094, 0.016, -20.0}}}},
+    {"HDCG", "HEAD CG", "AC", "YL", G, {{{0.060, 0.040, 3.0}}}},
+    {"HDCG", "HEAD CG", "AC", "ZL", G, {{{0.056, 0.044, 19.0}}}},
+    {"NEKU", "NECK - UPPER", "LC", "XL", N, {{{0.052, 0.045, -390.0}}}},
+    {"NEKU", "NECK - UPPER", "LC", "ZL", N, {{{0.048, 0.055, 1450.0}}}},
+    {"NEKU", "NECK - UPPER", "LC", "YL", NM, {{{0.050, 0.045, 29.0}}}},
+    {"CHST", "CHEST", "AC", "XL", G, {{{0.032, 0.068, -36.0}}}},
+    {"PVCN", "PELVIS - CENTER", "AC", "XL", G, {{{0.030, 0.060, -41.0}}}},
+    {"FMRL", "FEMUR - LEFT", "LC", "ZL", N, {{{0.033, 0.050, -2900.0}}}},
+    {"FMRR", "FEMUR - RIGHT", "LC", "ZL", N, {{{0.035, 0.050, -2600.0}}}},
+    {"TBLL", "TIBIA - LEFT LOWER", "LC", "ZL", N, {{{0.032, 0.050, -1800.0}}}},
+    {"TBRL", "TIBIA - RIGHT LOWER", "LC", "ZL", N, {{{0.033, 0.050, -1600.0}}}},
+    {"ANKL", "ANKLE - LEFT", "AD", "XL", DEG, {{{0.030, 0.040, 9.0}, {0.072, 0.045, -16.0}}}},
+    {"ANKL", "ANKLE - LEFT", "AD", "YL", DEG, {{{0.028, 0.070, 24.0}}}},
+    {"ANKL", "ANKLE - LEFT", "AD", "ZL", DEG, {{{0.032, 0.040, 7.0}, {0.075, 0.040, -12.0}}}},
+    {"ANKR", "ANKLE - RIGHT", "AD", "XL", DEG, {{{0.031, 0.040, -6.0}, {0.073, 0.045, 13.0}}}},
+    {"ANKR", "ANKLE - RIGHT", "AD", "YL", DEG, {{{0.029, 0.070, 38.0}}}},
+    {"ANKR", "ANKLE - RIGHT", "AD", "ZL", DEG, {{{0.033, 0.040, -8.0}, {0.076, 0.040, 11.0}}}},
+};
+
+// The left ankle of a Hybrid III 50th male, its Y axis measured in radians (0.42 rad, about 24 degrees).
+const SChannelPlan kLeftAnkle[] = {
+    {"ANKL", "ANKLE - LEFT", "AD", "XL", DEG, {{{0.030, 0.040, 8.0}, {0.072, 0.045, -14.0}}}},
+    {"ANKL", "ANKLE - LEFT", "AD", "YL", RAD, {{{0.028, 0.070, 0.42}}}},
+    {"ANKL", "ANKLE - LEFT", "AD", "ZL", DEG, {{{0.032, 0.040, 6.0}, {0.075, 0.040, -10.0}}}},
 };
 
 // A belted 10-year-old child in the rear: the lap belt loads the four iliac
@@ -209,6 +243,8 @@ const SUnits& UnitsOf(EUnits units)
         {"NWM", "NEWTON-METERS", "MOMENT", 0.25, 1.0 / 256.0, 0.02, 500, 3000},
         {"MM", "MILLIMETERS", "DISPLACEMENT", 0.04, 1.0 / 1024.0, 0.0, 100, 3000},
         {"DPS", "DEGREES/SEC", "ANGULAR VELOCITY", 2.0, 1.0 / 64.0, 0.01, 5000, 3000},
+        {"DEG", "DEGREES", "ANGLE", 0.05, 1.0 / 256.0, 0.0, 180, 3000},
+        {"RAD", "RADIANS", "ANGLE", 0.001, 1.0 / 16384.0, 0.0, 3, 3000},
     };
     return kUnits[static_cast<int>(units)];
 }
@@ -222,7 +258,7 @@ const SDummy& HybridIII50thMale()
 const SDummy& HybridIII5thFemale()
 {
     static const SDummy kDummy{"H3", "HYBRID III", "05", "5TH PERCENTILE FEMALE", "F", "FEMALE", 50, kHybridIII,
-                               {1.12, 0.62, 0.5, 0.8, 1.1}};
+                               {1.12, 0.62, 0.5, 0.8, 1.1, 1.0, 1.0}};
     return kDummy;
 }
 
@@ -247,6 +283,30 @@ const SDummy& SidIIs5thFemale()
 const SDummy& WorldSid50thMale()
 {
     static const SDummy kDummy{"WS", "WORLDSID", "50", "50TH PERCENTILE MALE", "M", "MALE", 77, kWorldSid};
+    return kDummy;
+}
+
+const SDummy& Thor50thMale()
+{
+    static const SDummy kDummy{"TH", "THOR", "50", "50TH PERCENTILE MALE", "M", "MALE", 78, kThor};
+    return kDummy;
+}
+
+const SDummy& Thor5thFemale()
+{
+    static const SDummy kDummy{"TH", "THOR", "05", "5TH PERCENTILE FEMALE", "F", "FEMALE", 49, kThor,
+                               {1.1, 0.64, 0.5, 0.8, 1.1, 0.9, 0.9}};
+    return kDummy;
+}
+
+const SDummy& HybridIII50thMaleLeftAnkle()
+{
+    static const std::vector<SChannelPlan> kChannels = [] {
+        std::vector<SChannelPlan> channels(std::begin(kHybridIII), std::end(kHybridIII));
+        channels.insert(channels.end(), std::begin(kLeftAnkle), std::end(kLeftAnkle));
+        return channels;
+    }();
+    static const SDummy kDummy{"H3", "HYBRID III", "50", "50TH PERCENTILE MALE", "M", "MALE", 78, kChannels};
     return kDummy;
 }
 

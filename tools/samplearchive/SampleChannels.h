@@ -9,7 +9,7 @@
 namespace yq::tools {
 
 // The units of a channel; each has its codes, descriptions, noise and resolution (SampleChannels.cpp).
-enum class EUnits { Gs, Newtons, NewtonMeters, Millimeters, DegreesPerSecond };
+enum class EUnits { Gs, Newtons, NewtonMeters, Millimeters, DegreesPerSecond, Degrees, Radians };
 
 struct SUnits {
     const char* code;        // YUNITS
@@ -47,7 +47,7 @@ struct SDummy {
     const char* sexd;
     int weight; // kg
     std::span<const SChannelPlan> channels;
-    std::array<double, 5> factors{1.0, 1.0, 1.0, 1.0, 1.0}; // by EUnits
+    std::array<double, 7> factors{1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}; // by EUnits
 };
 
 const SDummy& HybridIII50thMale();
@@ -57,6 +57,11 @@ const SDummy& HybridIII10YearOld();
 const SDummy& Es2();
 const SDummy& SidIIs5thFemale();
 const SDummy& WorldSid50thMale();
+// THOR dummies with both ankles' rotation angles (ANKL, ANKR; AD, degrees).
+const SDummy& Thor50thMale();
+const SDummy& Thor5thFemale();
+// A Hybrid III 50th male with the left ankle's angles only, its Y axis in radians.
+const SDummy& HybridIII50thMaleLeftAnkle();
 
 // The test vehicle's own accelerometers (SENLOC "NA").
 std::span<const SChannelPlan> FrontalVehicleChannels();

@@ -21,6 +21,8 @@ const char* SensorTypeText(std::string_view type)
         return "LOAD CELL";
     if (type == "RE")
         return "RIB EYE";
+    if (type == "AD")
+        return "ANGULAR DISPLACEMENT SENSOR";
     return "DISPLACEMENT TRANSDUCER";
 }
 

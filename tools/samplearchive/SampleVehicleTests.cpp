@@ -117,6 +117,15 @@ SVehiclePlan Plan(int number)
                 {{&WorldSid50thMale(), "03", "RIGHT FRONT SEAT", 0.0},
                  {&SidIIs5thFemale(), "06", "RIGHT REAR SEAT", 0.008}},
                 SideVehicleChannels()};
+    case 104:
+        return {104, "frontal into a rigid wall at 56 km/h with THOR dummies", 0, 0, 56.0,
+                "NEW CAR ASSESSMENT - FULL FRONTAL THOR", "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&Thor50thMale(), "01", "LEFT FRONT SEAT", 0.0}, {&Thor5thFemale(), "03", "RIGHT FRONT SEAT", 0.004}},
+                FrontalVehicleChannels()};
+    case 105:
+        return {105, "frontal into a rigid wall at 56 km/h, the driver's left ankle measured", 0, 0, 56.0,
+                "NEW CAR ASSESSMENT - FULL FRONTAL", "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&HybridIII50thMaleLeftAnkle(), "01", "LEFT FRONT SEAT", 0.0}}, FrontalVehicleChannels()};
     default:
         throw std::invalid_argument("The sample archive has no vehicle test " + std::to_string(number) + ".");
     }

@@ -26,6 +26,8 @@ protected:
     {
         s_dir = std::make_unique<platform::test::STempDir>();
         s_tests = yq::tools::WriteSampleArchive(s_dir->path / "archive");
+        for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(s_dir->path / "archive"))
+            s_tests.push_back(std::move(test));
     }
     static void TearDownTestSuite()
     {

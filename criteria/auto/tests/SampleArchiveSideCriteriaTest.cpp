@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,7 +125,46 @@ TEST_F(SampleArchiveSideCriteriaTest, RightSideImpact)
     EXPECT_NEAR(abdomen.GetValue(), 31.0, 5.0);
 }
 
-// The archive has no THOR, Q dummy or ankle rotation channels: those criteria find nothing.
+// The ankle tests: both THORs of 104 with both ankles, limit 35 degrees; the
+// Hybrid III of 105 with the left ankle only, its Y channel in radians.
+TEST_F(SampleArchiveSideCriteriaTest, AnkleRotationsOfTheAnkleTests)
+{
+    const struct {
+        int test;
+        const char* location;
+        double leftY, rightY; // the planned dorsiflexion peaks, degrees
+    } cases[] = {{104, "01", 24.0, 38.0}, {104, "03", 24.0 * 0.9, 38.0 * 0.9}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.test) + " " + c.location);
+        YqAutoJervaine ankle;
+        ASSERT_TRUE(Compute(ankle, c.test, c.location));
+        EXPECT_TRUE(ankle.HasLeftX() && ankle.HasLeftY() && ankle.HasLeftZ() && ankle.HasRightX() &&
+                    ankle.HasRightY() && ankle.HasRightZ());
+        EXPECT_EQ(ankle.GetRightYRotation()->GetIarv(), 35.0);
+        EXPECT_NEAR(ankle.GetLeftYRotation()->GetMaximum(), c.leftY, 0.6);
+        EXPECT_NEAR(ankle.GetRightYRotation()->GetResult(), c.rightY, 0.6);
+        EXPECT_EQ(ankle.GetRightYSignal()->GetSensorLocation(), c.location);
+    }
+
+    YqAutoJervaine ankle;
+    ASSERT_TRUE(Compute(ankle, 105, "01"));
+    EXPECT_TRUE(ankle.HasLeftX() && ankle.HasLeftY() && ankle.HasLeftZ());
+    EXPECT_FALSE(ankle.HasRightX() || ankle.HasRightY() || ankle.HasRightZ());
+    EXPECT_EQ(ankle.GetRightXRotation()->GetResult(), 0.0);
+    // The radians channel read afresh, filtered as the criterion does and scaled by hand.
+    std::vector<yq::CNSignal> channels = Channels(ankle);
+    yq::CNSignal& radians = channels[YqAutoJervaine::kLeftY];
+    EXPECT_EQ(radians.GetYUnits(), "RADIANS");
+    ASSERT_TRUE(radians.FilterCfc(180));
+    double largest = radians.GetYData().front();
+    for (const double y : radians.GetYData())
+        largest = std::max(largest, y);
+    EXPECT_NEAR(largest, 0.42, 0.01);
+    EXPECT_NEAR(ankle.GetLeftYRotation()->GetMaximum(), largest * 57.29577951308232, 1e-6);
+    EXPECT_EQ(ankle.GetLeftXSignal()->GetYUnits(), "DEGREES");
+}
+
+// The archive's other tests have no THOR, Q dummy or ankle rotation channels: those criteria find nothing.
 TEST_F(SampleArchiveSideCriteriaTest, FrontalTestWithoutTheirChannels)
 {
     YqAutoJervaine ankle;
