@@ -1,0 +1,111 @@
+// The criteria programs' command line.
+#include "yqres/common/MyCommandInfo.h"
+
+#include "platform/base/AsciiText.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/NumberText.h"
+
+#include <string_view>
+#include <utility>
+
+namespace yqres {
+
+namespace {
+
+constexpr std::string_view kCriticalValue = "CRITICAL_VALUE";
+
+struct SSwitch {
+    std::string_view name;
+    void (*apply)(CMyCommandInfo&);
+};
+
+// Compared in this order; the first equal entry applies.
+constexpr SSwitch kSwitches[] = {
+    {"CFC600", [](CMyCommandInfo& c) { c.m_filterClass = 600; }},
+    {"CFC60", [](CMyCommandInfo& c) { c.m_filterClass = 60; }},
+    {"CFC180", [](CMyCommandInfo& c) { c.m_filterClass = 180; }},
+    {"CFC1K", [](CMyCommandInfo& c) { c.m_filterClass = 1000; }},
+    {"CFC1000", [](CMyCommandInfo& c) { c.m_filterClass = 1000; }},
+    {"NOSAE", [](CMyCommandInfo& c) { c.m_bSaeFiltering = false; }},
+    {"XYZ", [](CMyCommandInfo& c) {
+         c.m_bComponents = true;
+         c.m_mode = 2;
+     }},
+    {"RESULTANT", [](CMyCommandInfo& c) { c.m_bComponents = false; }},
+    {"WIN15", [](CMyCommandInfo& c) { c.m_window = 15.0f; }},
+    {"WIN36", [](CMyCommandInfo& c) { c.m_window = 36.0f; }},
+    {"NOWIN", [](CMyCommandInfo& c) { c.m_window = 0.0f; }},
+    {"SFC", [](CMyCommandInfo& c) { c.m_mode = 3; }},
+    {"3D", [](CMyCommandInfo& c) { c.m_mode = 1; }},
+    {"RES", [](CMyCommandInfo& c) { c.m_mode = 0; }},
+    {"V10", [](CMyCommandInfo& c) { c.m_vNumber = 10; }},
+    {"V9", [](CMyCommandInfo& c) { c.m_vNumber = 9; }},
+    {"V8", [](CMyCommandInfo& c) { c.m_vNumber = 8; }},
+    {"V7", [](CMyCommandInfo& c) { c.m_vNumber = 7; }},
+    {"V6", [](CMyCommandInfo& c) { c.m_vNumber = 6; }},
+    {"LEFTSIDE", [](CMyCommandInfo& c) { c.m_bLeftSide = true; }},
+    {"RIGHTSIDE", [](CMyCommandInfo& c) { c.m_bLeftSide = false; }},
+    {"A_HIC", [](CMyCommandInfo& c) { c.m_criterionName = "HIC"; }},
+};
+
+} // namespace
+
+void CMyCommandInfo::ParseParam(const std::string& param, bool flag, bool)
+{
+    if (flag) {
+        ParseSwitch(param);
+        return;
+    }
+    if (m_bListFileExpected) {
+        m_bListFileExpected = false;
+        ReadListFile(param);
+        return;
+    }
+    m_entries.push_back(param);
+}
+
+void CMyCommandInfo::ParseSwitch(const std::string& text)
+{
+    if (text.empty())
+        return;
+    if (text == "L" || text == "l") {
+        m_bListFileExpected = true;
+        return;
+    }
+    if (text[0] == 'O' || text[0] == 'o')
+        m_bOSwitch = true;
+    const std::string upper = platform::ToUpperAsciiCopy(text);
+    for (const SSwitch& s : kSwitches) {
+        if (upper == s.name) {
+            s.apply(*this);
+            return;
+        }
+    }
+    if (upper.starts_with(kCriticalValue))
+        m_criticalValue = platform::LeadingDouble(platform::TrimSpace(std::string_view(text).substr(kCriticalValue.size())));
+}
+
+bool CMyCommandInfo::ReadListFile(const std::filesystem::path& file)
+{
+    std::string text;
+    try {
+        text = platform::ReadFileText(file);
+    } catch (const std::exception&) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            m_entries.push_back(std::move(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace yqres
