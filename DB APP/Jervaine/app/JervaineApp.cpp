@@ -63,7 +63,9 @@ bool CJervaineApp::InitInstance()
     return true;
 }
 
-void CJervaineApp::OnAppAbout()
+void CJervaineApp::OnAppAbout() { ShowJervaineAbout(); }
+
+void ShowJervaineAbout()
 {
     CYQAboutDlg about;
     const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);

@@ -26,6 +26,9 @@ private:
     yqres::CMyCommandInfo m_commandInfo;
 };
 
+// The about box: title "Jervaine", caption "About: Jervaine", the version record, icon and description.
+void ShowJervaineAbout();
+
 // Jervaine's version record: product "Jervaine", version 6.17.12.8.
 const CModuleVersion* JervaineModule();
 

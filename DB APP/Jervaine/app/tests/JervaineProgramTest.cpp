@@ -1,5 +1,6 @@
 // Jervaine's frame, document, view and results dialog on the sample archive's ankle tests through the file source:
 // the plots and their bars, re-evaluation, copies, the results dialog, saves and failures.
+#include "DB APP/Jervaine/app/JervaineApp.h"
 #include "DB APP/Jervaine/app/MainFrm.h"
 #include "DB APP/Jervaine/evaluation/AnklePlots.h"
 #include "DB APP/Jervaine/evaluation/tests/AnkleTestData.h"
@@ -22,6 +23,8 @@
 #include "yq/model/veh/Test.h"
 #include "yq/model/veh/Vehicle.h"
 #include "yqres/selection/DataSelection.h"
+#include "yqres/common/Resource.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yq/signal/NSignal.h"
 
@@ -33,6 +36,8 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMainWindow>
+
+#include <fstream>
 
 namespace {
 
@@ -340,6 +345,52 @@ TEST_F(JervaineProgramTest, SaveWritesTheGraphAndAFailureIsTold)
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
     EXPECT_EQ(told, "Failure to save the graph.");
+}
+
+TEST_F(JervaineProgramTest, SpecificationCommandsFollowTheOpenedTest)
+{
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_TEST_SPECIFICATION)) << "no test yet";
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_UDS_SPECIFICATION_BUTTON)) << "no signals yet";
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_SAVE_GRAPH)) << "no chart yet";
+    Open(105);
+    std::vector<std::string> captions;
+    for (int i = 0; i < 2; ++i)
+        m_driver.Push([&](ui::CModalRun& run) {
+            captions.push_back(run.GetCaption());
+            run.End();
+        });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_TEST_SPECIFICATION_BUTTON));
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_UDS_SPECIFICATION));
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "Vehicle Test Specification");
+    EXPECT_THAT(captions[1], HasSubstr("UDS"));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(JervaineProgramTest, AboutBoxAndUsageTrackedAtCloseOnADataEntryWorkstation)
+{
+    std::string caption, title, description, version;
+    m_driver.Push([&](ui::CModalRun& run) {
+        caption = run.GetCaption();
+        title = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_TITLE);
+        description = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_DESCRIPTION);
+        version = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_VERSION);
+        run.Press(ui::IDOK);
+    });
+    ShowJervaineAbout();
+    EXPECT_EQ(caption, "About: Jervaine");
+    EXPECT_EQ(title, "Jervaine");
+    EXPECT_EQ(description, "Utility Program for Jervaine");
+    EXPECT_EQ(version, "Version: 6,17,12,8");
+
+    const fs::path before = fs::current_path();
+    fs::create_directories(m_home.path / "work");
+    fs::current_path(m_home.path / "work");
+    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    EXPECT_FALSE(m_frame->WasUsageTracked());
+    m_frame->SendMessage(ui::WM_CLOSE);
+    fs::current_path(before);
+    EXPECT_TRUE(m_frame->WasUsageTracked());
 }
 
 } // namespace
