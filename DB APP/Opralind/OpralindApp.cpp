@@ -1,0 +1,61 @@
+// The Opralind application: its template, the first File Open and the about box.
+#include "DB APP/Opralind/OpralindApp.h"
+
+#include "DB APP/Opralind/MainFrm.h"
+#include "DB APP/Opralind/OpralindDoc.h"
+#include "DB APP/Opralind/OpralindView.h"
+#include "DB APP/Opralind/Resource.h"
+#include "criteria/dialogs/OptionDialogs.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+#include "yqres/common/VersionStrings.h"
+
+#include <memory>
+
+namespace opralind {
+
+using namespace platform::ui;
+
+COpralindApp::COpralindApp(int& argc, char** argv) : CWinApp("Opralind", argc, argv)
+{
+    AddCommand(ID_APP_ABOUT, &COpralindApp::OnAppAbout);
+}
+
+bool COpralindApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    AddOpralindResources();
+    YqRegisterOptionDialogs();
+    SetRegistryKey("ZORVA Vazuderizuzuroz");
+    LoadStdProfileSettings(0);
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<COpralindDoc>(),
+                                                        RuntimeClass<CMainFrame>(), RuntimeClass<COpralindView>()));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+        return false;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
+    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    return true;
+}
+
+void COpralindApp::OnAppAbout()
+{
+    CYQAboutDlg about;
+    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
+    about.SetAppTitle(title);
+    about.SetDescription(
+        "This frontal star-rating is based on the obsolete NCAP (new car assessment program). The new star-rating is "
+        "based on combined IAVs (injury assessement valus) computed from data recorded during the frontal, side-MDB "
+        "and side-pole impact tests. Please utilize appliaction, 'Welbranth', to experience the latest ZORVA NCAP.");
+    about.SetCaption("About: " + title);
+    about.SetVersion(ProgramModule());
+    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
+    about.DoModal();
+}
+
+} // namespace opralind

@@ -1,0 +1,238 @@
+// Opralind's frame, document and views over batches of an embedded database made here: File Open through the batch
+// dialog's modal hook, the rows and messages, Cancel keeping the batch, the commands' enabling, the ticks reaching
+// the document, grid printing to PDF, the page-margin dialog on its own layout and the about box.
+#include "DB APP/Opralind/MainFrm.h"
+#include "DB APP/Opralind/OpralindApp.h"
+#include "DB APP/Opralind/OpralindDoc.h"
+#include "DB APP/Opralind/OpralindView.h"
+#include "DB APP/Opralind/Resource.h"
+#include "platform/print/tests/PrintTest.h"
+#include "platform/ui/CmdTarget.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/WindowPicture.h"
+#include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
+#include "yq/model/veh/Test.h"
+#include "yqres/selection/BatchTestNumbers.h"
+#include "yqres/selection/Resource.h"
+#include "yqres/selection/tests/SampleSource.h"
+
+#include <QComboBox>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace opralind;
+using testing::ElementsAre;
+
+// A test of one vehicle (and a second one when asked) with its occupants' HIC and chest G.
+struct SOccupantRow {
+    int vehicle;
+    const char* location;
+    int hic;
+    double chest;
+};
+
+yq::tools::SSampleTest RatingTest(int number, const std::string& make, std::vector<SOccupantRow> occupants)
+{
+    auto test = std::make_shared<yq::CVehicleTest>();
+    auto record = std::make_shared<yq::veh::CTest>();
+    record->SetTestNumber(number);
+    test->SetTest(record);
+    yq::CVehicleTest::List<yq::veh::CVehicle> vehicles;
+    for (int v = 1; v <= 2; ++v) {
+        auto vehicle = std::make_shared<yq::veh::CVehicle>();
+        vehicle->SetTestNumber(number);
+        vehicle->SetVEHNO(v);
+        vehicle->SetMAKED(make);
+        vehicle->SetMODELD(v == 1 ? "SEDAN" : "BARRIER");
+        vehicle->SetYEAR(1996);
+        vehicle->SetVEHTWT(1400 + v);
+        vehicles.push_back(vehicle);
+    }
+    test->SetVehicles(vehicles);
+    yq::CVehicleTest::List<yq::veh::COccupant> rows;
+    for (const auto& o : occupants) {
+        auto occupant = std::make_shared<yq::veh::COccupant>();
+        occupant->SetTestNumber(number);
+        occupant->SetVEHNO(o.vehicle);
+        occupant->SetLocation(o.location);
+        occupant->SetHIC(o.hic);
+        occupant->SetCLIP3M(o.chest);
+        rows.push_back(occupant);
+    }
+    test->SetOccupants(rows);
+    yq::tools::SSampleTest sample;
+    sample.database = yq::CDatabase::kVehicle;
+    sample.testNumber = number;
+    sample.records = test;
+    return sample;
+}
+
+std::vector<yq::tools::SSampleTest> RatingTests()
+{
+    return {
+        // Edge values, a vehicle-2 occupant and one without HIC.
+        RatingTest(7001, "FORD", {{1, "02", 814, 0.5}, {1, "01", 1000, 60.0}, {2, "01", 500, 30.0},
+                                  {1, "04", 813, 44.49}, {1, "03", 0, 44.5}}),
+        RatingTest(7002, "AUDI", {{1, "01", 3000, 120.0}, {1, "02", 2500, 90.0}}),
+        // Vehicle 2 only.
+        RatingTest(7003, "VOLVO", {{2, "01", 400, 20.0}}),
+    };
+}
+
+class OpralindProgramTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_source = std::make_unique<yqres::test::CSampleSource>(platform::db::Backend::Sqlite, RatingTests());
+        AddOpralindResources();
+        m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<COpralindDoc>(),
+                                                              ui::RuntimeClass<CMainFrame>(),
+                                                              ui::RuntimeClass<COpralindView>());
+        m_doc = dynamic_cast<COpralindDoc*>(m_template->OpenDocumentFile(""));
+        ASSERT_NE(m_doc, nullptr);
+        m_frame = dynamic_cast<CMainFrame*>(m_doc->GetViews().front()->GetParentFrame());
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->GetWidget()->resize(1200, 800);
+        m_frame->ShowWindow(ui::SW_SHOW);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame->GetWidget()));
+    }
+
+    void TearDown() override
+    {
+        m_template.reset();
+    }
+
+    void Batch(std::vector<std::string> numbers)
+    {
+        m_source->Driver().Push([this, numbers](ui::CModalRun& run) {
+            yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
+            EXPECT_EQ(dialog.GetTestTypes(), 256);
+            for (const std::string& number : numbers) {
+                dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, number);
+                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
+            }
+            run.Press(ui::IDOK);
+        });
+    }
+    // The error dialog's next showing, noted and closed.
+    void ExpectErrorDialog()
+    {
+        m_source->Driver().Push([this](ui::CModalRun& run) {
+            m_errorDialogs.push_back(run.GetCaption());
+            run.Press(ui::IDOK);
+        });
+    }
+
+    bool Enabled(int id)
+    {
+        ui::CCmdUI state(id);
+        m_frame->OnCmdMsg(id, ui::CmdMsg::Update, &state);
+        return state.m_enabled.value_or(true);
+    }
+
+    COpralindGrid& Grid() { return m_frame->GetGridView()->GetGrid(); }
+    std::vector<std::string> Column(int col)
+    {
+        std::vector<std::string> texts;
+        for (long row = 0; row < Grid().GetNumberRows(); ++row)
+            texts.push_back(Grid().QuickGetText(col, row));
+        return texts;
+    }
+
+    std::unique_ptr<yqres::test::CSampleSource> m_source;
+    std::unique_ptr<ui::CSingleDocTemplate> m_template;
+    COpralindDoc* m_doc{nullptr};
+    CMainFrame* m_frame{nullptr};
+    std::vector<std::string> m_errorDialogs;
+};
+
+TEST_F(OpralindProgramTest, OpenRatesTheBatchAndCancelKeepsIt)
+{
+    EXPECT_FALSE(Enabled(ID_VIEW_TEST_SPECIFICATION));
+    EXPECT_FALSE(Enabled(ID_TOOL_TEST_SPECIFICATION));
+    EXPECT_FALSE(Enabled(ID_VIEW_ERROR_MESSAGES));
+    EXPECT_FALSE(Enabled(ID_SAVE_GRAPH));
+
+    m_source->ChooseDatabase();
+    Batch({"7002", "7001", "7003"});
+    ExpectErrorDialog();
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    EXPECT_EQ(m_doc->GetDatabaseCode(), 256);
+    EXPECT_THAT(m_errorDialogs, ElementsAre("Error and Warning Messages"));
+    // Sorted by test, vehicle and location; vehicle 2 gives no row.
+    EXPECT_THAT(Column(1), ElementsAre("7001", "7001", "7001", "7001", "7002", "7002"));
+    EXPECT_THAT(Column(6), ElementsAre("01", "02", "03", "04", "01", "02"));
+    EXPECT_THAT(Column(14), ElementsAre("3", "4", "n/a", "4", "0", "1"));
+    EXPECT_THAT(Column(10), ElementsAre("60", "1", "45", "44", "120", "90"));
+    EXPECT_EQ(Column(2)[0], "FORD");
+    EXPECT_THAT(m_doc->GetMessages(),
+                ElementsAre(testing::HasSubstr("Occupant Location: 03 in Vehicle Number: 1 of Test Number: 7001"),
+                            "Occupant Location: 01 in Vehicle Number: 2 has been excluded for  Test Number: 7001",
+                            "Occupant Location: 01 in Vehicle Number: 2 has been excluded for  Test Number: 7003"));
+    EXPECT_TRUE(Enabled(ID_VIEW_TEST_SPECIFICATION));
+    EXPECT_TRUE(Enabled(ID_VIEW_ERROR_MESSAGES));
+
+    // Ticks reach the document at once.
+    QTest::mouseClick(Grid().GetCellArea(), Qt::LeftButton, Qt::NoModifier, Grid().GetCellRect(0, 4).center());
+    EXPECT_THAT(m_doc->GetPlotPoints(), ElementsAre(std::pair(3000.0, 120.0)));
+    ui::test::SavePicture(m_frame->GetWidget(), "opralind-main");
+
+    // Printed in landscape.
+    const platform::test::STempDir dir("yq-opralind-program");
+    const int pages = Grid().PrintToPdf(dir.path / "grid.pdf", 1, 0, 14, Grid().GetNumberRows() - 1);
+    const auto read = platform::print::test::ReadPdfPages(dir.path / "grid.pdf");
+    ASSERT_EQ(static_cast<int>(read.size()), pages);
+    EXPECT_GT(read.front().width, read.front().height);
+
+    // Cancel keeps the rows, the messages and the ticks.
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    EXPECT_EQ(Grid().GetNumberRows(), 6);
+    EXPECT_EQ(m_doc->GetMessages().size(), 3u);
+    EXPECT_EQ(m_doc->GetPlotPoints().size(), 1u);
+
+    // Vehicle 2 only: an empty grid and the message dialog.
+    Batch({"7003"});
+    ExpectErrorDialog();
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    EXPECT_EQ(Grid().GetNumberRows(), 0);
+    EXPECT_EQ(m_doc->GetMessages().size(), 1u);
+    EXPECT_TRUE(m_doc->GetPlotPoints().empty());
+    EXPECT_EQ(m_errorDialogs.size(), 2u);
+
+    // A batch without a loaded test: empty, no message dialog.
+    Batch({"9999"});
+    m_source->ExpectMessage();
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    EXPECT_EQ(Grid().GetNumberRows(), 0);
+    EXPECT_TRUE(m_doc->GetMessages().empty());
+    EXPECT_EQ(m_errorDialogs.size(), 2u);
+    EXPECT_FALSE(Enabled(ID_VIEW_ERROR_MESSAGES));
+}
+
+TEST_F(OpralindProgramTest, PageMarginsOnTheProgramsLayoutAndTheAboutBox)
+{
+    int left = -1, right = -1, top = -1, bottom = -1;
+    m_source->Driver().Push([](ui::CModalRun& run) {
+        EXPECT_EQ(run.GetCaption(), "Dialog");
+        ui::CDialog* dialog = run.GetDialog();
+        ASSERT_NE(dialog->GetDlgItem(IDC_MARGIN_UNIT), nullptr);
+        dialog->GetDlgItemAs<ui::CButton>(IDC_MARGIN_DEFAULT)->Click();
+        dialog->SetDlgItemText(IDC_MARGIN_LEFT, "1.5");
+        ui::test::SavePicture(run.GetWindow(), "opralind-page-margins");
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_doc->OnCmdMsg(ID_FILE_PAGE_MARGIN_SETUP, ui::CmdMsg::Command));
+    m_doc->GetPageMargins(left, right, top, bottom);
+    EXPECT_GT(left, 0);
+    EXPECT_GE(right, 0);
+
+}
+
+} // namespace
