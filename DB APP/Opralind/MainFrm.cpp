@@ -3,8 +3,11 @@
 
 #include "DB APP/Opralind/OpralindDoc.h"
 #include "DB APP/Opralind/OpralindView.h"
+#include "DB APP/Opralind/PlotView.h"
 #include "DB APP/Opralind/Resource.h"
+#include "platform/chart/ChartApi.h"
 #include "platform/ui/DocTemplate.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
@@ -28,8 +31,11 @@ CMainFrame::CMainFrame()
         ui->Enable(doc != nullptr && !doc->GetMessages().empty());
     });
     // The graph commands work on the document's chart.
+    AddCommand(ID_SAVE_GRAPH, &CMainFrame::OnSaveGraph);
+    AddCommand(ID_CUSTOMIZE_GRAPH, &CMainFrame::OnCustomizeGraph);
+    AddCommand(ID_PRINT_GRAPH, &CMainFrame::OnPrintGraph);
+    AddCommand(ID_COPY_PLOT, &CMainFrame::OnCopyPlot);
     for (const int id : {ID_SAVE_GRAPH, ID_CUSTOMIZE_GRAPH, ID_PRINT_GRAPH, ID_COPY_PLOT}) {
-        AddCommand(id, [] {});
         AddUpdateCommandUI(id, [this](CCmdUI* ui) {
             const COpralindDoc* doc = Document();
             ui->Enable(doc != nullptr && doc->GetChart() != 0);
@@ -104,6 +110,36 @@ void CMainFrame::OnTestSpecification()
 {
     if (COpralindDoc* doc = Document())
         doc->ShowTestSpecification();
+}
+
+std::uint64_t CMainFrame::Chart()
+{
+    const COpralindDoc* doc = Document();
+    return doc != nullptr ? doc->GetChart() : 0;
+}
+
+void CMainFrame::OnSaveGraph()
+{
+    if (const std::uint64_t chart = Chart(); chart != 0 && platform::chart::ChartSave(chart) == 0)
+        AfxMessageBox("Failure to save the graph.", MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnCustomizeGraph()
+{
+    if (const std::uint64_t chart = Chart(); chart != 0 && platform::chart::ChartCustomize(chart) == -1)
+        AfxMessageBox("Failure to customize the graph.", MB_ICONINFORMATION);
+}
+
+void CMainFrame::OnPrintGraph()
+{
+    if (const std::uint64_t chart = Chart(); chart != 0)
+        platform::chart::ChartPrint(chart);
+}
+
+void CMainFrame::OnCopyPlot()
+{
+    if (const std::uint64_t chart = Chart(); chart != 0)
+        platform::chart::ChartCopyPicture(chart, 10000, 5000);
 }
 
 void CMainFrame::OnErrorMessages()

@@ -6,6 +6,8 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplitterWnd.h"
 
+#include <cstdint>
+
 namespace opralind {
 
 class COpralindDoc;
@@ -24,6 +26,10 @@ public:
 
     void OnTestSpecification();
     void OnErrorMessages();
+    void OnSaveGraph();
+    void OnCustomizeGraph();
+    void OnPrintGraph();
+    void OnCopyPlot();
 
 protected:
     bool PreCreateWindow(platform::ui::CREATESTRUCT& cs) override;
@@ -33,6 +39,7 @@ protected:
 
 private:
     COpralindDoc* Document();
+    std::uint64_t Chart();
 
     platform::ui::CStatusBar m_statusBar;
     platform::ui::CToolBar m_toolBar;

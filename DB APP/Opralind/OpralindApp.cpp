@@ -4,6 +4,7 @@
 #include "DB APP/Opralind/MainFrm.h"
 #include "DB APP/Opralind/OpralindDoc.h"
 #include "DB APP/Opralind/OpralindView.h"
+#include "DB APP/Opralind/PlotView.h"
 #include "DB APP/Opralind/Resource.h"
 #include "criteria/dialogs/OptionDialogs.h"
 #include "platform/ui/DocTemplate.h"

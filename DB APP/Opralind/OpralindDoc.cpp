@@ -4,6 +4,7 @@
 
 #include "DB APP/Opralind/Resource.h"
 #include "DB APP/Opralind/rating/StarRating.h"
+#include "platform/chart/ChartApi.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yq/model/Database.h"
@@ -51,8 +52,14 @@ void COpralindDoc::ResetBatch()
     m_tests.clear();
     m_occupants.clear();
     m_plotPoints.clear();
-    m_chart = 0;
+    DestroyChart();
     m_databaseCode = 2;
+}
+
+void COpralindDoc::DestroyChart()
+{
+    platform::chart::ChartDestroy(m_chart);
+    m_chart = 0;
 }
 
 bool COpralindDoc::HasTests() const

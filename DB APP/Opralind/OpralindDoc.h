@@ -5,6 +5,7 @@
 #include "platform/ui/Document.h"
 
 #include <cfloat>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,7 +49,10 @@ public:
     const PlotPoints& GetPlotPoints() const { return m_plotPoints; }
     int GetDatabaseCode() const { return m_databaseCode; }
     // The chart the lower pane shows; 0 when there is none.
-    long long GetChart() const { return m_chart; }
+    std::uint64_t GetChart() const { return m_chart; }
+    void SetChart(std::uint64_t chart) { m_chart = chart; }
+    // Destroys the chart, if there is one; the handle becomes 0.
+    void DestroyChart();
     void GetPageMargins(int& left, int& right, int& top, int& bottom) const;
 
     const double m_nullData{DBL_EPSILON};
@@ -57,7 +61,7 @@ public:
     const std::string m_horizontalLabel{"Chest G"};
 
 private:
-    long long m_chart{0};
+    std::uint64_t m_chart{0};
     std::vector<std::string> m_messages;
     std::shared_ptr<yqres::CBatchTestNumbers> m_batchDialog;
     Tests m_tests;

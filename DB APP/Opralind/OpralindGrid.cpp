@@ -3,6 +3,7 @@
 
 #include "DB APP/Opralind/Resource.h"
 #include "platform/base/NumberText.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QRect>
@@ -244,16 +245,50 @@ void COpralindGrid::OnMenuCommand(int, long row, int, int item)
         RedrawAll();
         break;
     case ID_GRID_TAB_COPY_ROW:
+        ClearSelections();
+        CopyToClipBoard(TabRow(row));
+        break;
     case ID_GRID_TAB_COPY_ALL:
+        ClearSelections();
+        CopyToClipBoard(TabAll(false));
+        break;
     case ID_GRID_TAB_COPY_ALL_HEADINGS:
+        ClearSelections();
+        CopyToClipBoard(TabAll(true));
+        break;
     case ID_GRID_HTML_COPY_ROW:
+        CopyHtmlToClipboard(0, row);
+        break;
     case ID_GRID_HTML_COPY_ALL:
+        CopyHtmlToClipboard(1, row);
+        break;
     case ID_GRID_HTML_COPY_ALL_HEADINGS:
-        RunCopyCommand(item, row);
+        CopyHtmlToClipboard(2, row);
         break;
     default:
         break;
     }
+}
+
+std::string COpralindGrid::TabRow(long row) const
+{
+    return TabRowText(GetModel(), row, kTestNumber, kStars);
+}
+
+std::string COpralindGrid::TabAll(bool withHeadings) const
+{
+    return TabAllText(GetModel(), withHeadings, kTestNumber, kStars);
+}
+
+std::string COpralindGrid::HtmlFragment(int kind, long row) const
+{
+    const HtmlKind html = kind == 0 ? HtmlKind::Row : kind == 1 ? HtmlKind::All : HtmlKind::AllWithHeadings;
+    return HtmlTableFragment(GetModel(), html, kind == 0 ? row : 0, kTestNumber, kStars);
+}
+
+bool COpralindGrid::CopyHtmlToClipboard(int kind, long row)
+{
+    return platform::ui::CopyHtmlToClipboard(HtmlFragment(kind, row), this);
 }
 
 } // namespace opralind

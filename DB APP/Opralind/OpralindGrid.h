@@ -53,8 +53,13 @@ public:
     platform::COLORREF OnGetDefBackColor(int section) override;
     void OnDrawFocusRect(QPainter* dc, QRect* rect) override;
 
-    // The copies of the menu (columns 1 to 14); filled in with the export.
-    virtual void RunCopyCommand(int /*item*/, long /*row*/) {}
+    // The copies of the menu, columns 1 to 14: TAB texts (rows ended by "\n" in the copies of all rows) and
+    // the HTML tables of kind 0 (the row), 1 (all rows) or 2 (with the headings).
+    std::string TabRow(long row) const;
+    std::string TabAll(bool withHeadings) const;
+    std::string HtmlFragment(int kind, long row) const;
+    // The HTML table of the kind on the clipboard; false (the user told) when it cannot be opened.
+    bool CopyHtmlToClipboard(int kind, long row);
 
 private:
     void SortByHeading(int col);

@@ -160,21 +160,4 @@ void COpralindView::OnEndPrinting(CDC*, CPrintInfo*)
     m_printing = false;
 }
 
-COpralindDoc* CPlotView::GetDocument() const
-{
-    return dynamic_cast<COpralindDoc*>(CView::GetDocument());
-}
-
-void CPlotView::OnUpdate(CView*, LPARAM, CObject*)
-{
-    Invalidate(true);
-}
-
-void CPlotView::OnDraw(CDC* pDC)
-{
-    CRect area;
-    pDC->GetClipBox(&area);
-    pDC->FillSolidRect(area, kWhite);
-}
-
 } // namespace opralind

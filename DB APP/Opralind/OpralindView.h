@@ -47,12 +47,4 @@ private:
     int m_page{0};
 };
 
-// The lower pane: the rating chart of the star bands and the ticked occupants.
-class CPlotView : public platform::ui::CView {
-public:
-    COpralindDoc* GetDocument() const;
-    void OnUpdate(platform::ui::CView* pSender, platform::ui::LPARAM lHint, platform::ui::CObject* pHint) override;
-    void OnDraw(platform::ui::CDC* pDC) override;
-};
-
 } // namespace opralind

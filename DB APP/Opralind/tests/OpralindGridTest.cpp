@@ -5,12 +5,16 @@
 
 #include "platform/base/tests/TempDir.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTableView>
 #include <QTest>
 #include <QWidget>
@@ -198,6 +202,47 @@ TEST_F(OpralindGridTest, MenuOverCellsOnlyAndPrintedInLandscapeWithoutTicks)
     ASSERT_EQ(static_cast<int>(read.size()), pages);
     for (const auto& page : read)
         EXPECT_GT(page.width, page.height);
+}
+
+TEST_F(OpralindGridTest, CopiesAsTabTextAndHtmlWithTheStarColours)
+{
+    const std::string row1 = "101\t FORD\t SEDAN\t 1995\t 1450\t 02\t 814\t 10.00\t 814\t 10\t 0.103\t 0.007\t 0.11\t 4";
+    m_grid.OnMenuCommand(3, 1, UG_GRID, ID_GRID_TAB_COPY_ROW);
+    EXPECT_EQ(ui::GetClipboardText(), row1);
+    m_grid.OnMenuCommand(3, 1, UG_GRID, ID_GRID_TAB_COPY_ALL);
+    const std::string all = ui::GetClipboardText();
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 6);
+    EXPECT_EQ(all.substr(all.find('\n') + 1, row1.size() + 1), row1 + "\n");
+    m_grid.OnMenuCommand(3, 1, UG_GRID, ID_GRID_TAB_COPY_ALL_HEADINGS);
+    const std::string headed = ui::GetClipboardText();
+    EXPECT_EQ(headed.substr(0, headed.find('\n')),
+              "TSTNO\t MAKE\t MODEL\t YEAR\t WEIGHT\t OCCLOC\t HIC\t CHEST G\t ROUND HEAD\t ROUND CHEST\t PROB HEAD\t "
+              "PROB CHEST\t PROB COMBINED\t STARS");
+
+    // The row's table: each cell centred in its colour, the STARS cell blue for 4 stars.
+    const std::string html = m_grid.HtmlFragment(0, 1);
+    EXPECT_EQ(html.rfind("<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\"#ffffff\" >101</TD>\r\n", 0), 0u);
+    EXPECT_NE(html.find("<TD ALIGN=CENTER bgcolor=\"#0000ff\" >4</TD>\r\n</TR></TABLE>\r\n"), std::string::npos);
+    const std::string table = m_grid.HtmlFragment(1, 0);
+    for (const char* colour : {"#ffff00\" >3<", "#0000ff\" >4<", "#ffffff\" >1<", "#ffffff\" >n/a<"})
+        EXPECT_NE(table.find(colour), std::string::npos) << colour;
+    EXPECT_EQ(m_grid.HtmlFragment(2, 0).find(">X<"), std::string::npos) << "no tick column";
+
+    // A location with & and < reaches the HTML escaped, and the clipboard holds the document's HTML.
+    m_grid.QuickSetText(kLocation, 0, "A&<B");
+    ASSERT_TRUE(m_grid.CopyHtmlToClipboard(0, 0));
+    const QString copied = QApplication::clipboard()->mimeData()->html();
+    EXPECT_TRUE(copied.contains("A&amp;&lt;B")) << copied.toStdString();
+    EXPECT_TRUE(copied.startsWith("<html><body>"));
+
+    // An empty grid: a 38-byte table in a 208-byte document.
+    m_grid.ShowRating({});
+    const std::string empty = m_grid.HtmlFragment(1, 0);
+    EXPECT_EQ(empty, "<TABLE BORDER=1 WIDTH=90%>\r\n</TABLE>\r\n");
+    const std::string document = ui::HtmlFormatDocument(empty);
+    EXPECT_EQ(document.size(), 208u);
+    EXPECT_EQ(document.substr(0, 97), "Version:0.9\r\nStartHTML:00000097\r\nEndHTML:00000208\r\n"
+                                      "StartFragment:00000111\r\nEndFragment:00000172\r\n");
 }
 
 } // namespace

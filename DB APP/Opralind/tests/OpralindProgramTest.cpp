@@ -5,6 +5,9 @@
 #include "DB APP/Opralind/OpralindApp.h"
 #include "DB APP/Opralind/OpralindDoc.h"
 #include "DB APP/Opralind/OpralindView.h"
+#include "DB APP/Opralind/PlotView.h"
+#include "platform/chart/ChartApi.h"
+#include "platform/chart/ChartProperties.h"
 #include "DB APP/Opralind/Resource.h"
 #include "platform/print/tests/PrintTest.h"
 #include "platform/ui/CmdTarget.h"
@@ -82,6 +85,8 @@ std::vector<yq::tools::SSampleTest> RatingTests()
         RatingTest(7002, "AUDI", {{1, "01", 3000, 120.0}, {1, "02", 2500, 90.0}}),
         // Vehicle 2 only.
         RatingTest(7003, "VOLVO", {{2, "01", 400, 20.0}}),
+        // Two occupants at one chart point, far from the bands.
+        RatingTest(7004, "SAAB", {{1, "01", 1450, 75.0}, {1, "02", 1450, 74.6}}),
     };
 }
 
@@ -233,6 +238,80 @@ TEST_F(OpralindProgramTest, PageMarginsOnTheProgramsLayoutAndTheAboutBox)
     EXPECT_GT(left, 0);
     EXPECT_GE(right, 0);
 
+}
+
+// The cursor moved over the chart's window, row by row from the top, until it reaches a point of a subset wanted.
+bool MoveCursorOnto(platform::chart::HCHART h, bool occupant)
+{
+    namespace chart = platform::chart;
+    chart::CChart* window = chart::ChartFromHandle(h);
+    if (window == nullptr)
+        return false;
+    const QSize size = window->GetWidget()->size();
+    for (int py = 0; py < size.height(); py += 3)
+        for (int px = occupant ? size.width() / 2 : 0; px < size.width(); px += 3)
+            if (window->PlaceCursor(px, py) && (chart::ChartGetInt(h, chart::prop::CursorCurve) == 4) == occupant)
+                return true;
+    return false;
+}
+
+TEST_F(OpralindProgramTest, ChartOfTheBandsAndTheTickedOccupantsWithCursorLabels)
+{
+    namespace chart = platform::chart;
+    m_source->ChooseDatabase();
+    Batch({"7002", "7004"});
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    ASSERT_EQ(Grid().GetNumberRows(), 4);
+    chart::HCHART h = m_doc->GetChart();
+    ASSERT_NE(h, 0u);
+    EXPECT_TRUE(Enabled(ID_SAVE_GRAPH));
+    EXPECT_TRUE(Enabled(ID_COPY_PLOT));
+    // After an Open: five subsets of 168 points, the bands' own points first, the rest null.
+    EXPECT_EQ(chart::ChartGetInt(h, chart::prop::CurveCount), 5);
+    EXPECT_EQ(chart::ChartGetInt(h, chart::prop::PointCount), 168);
+    double x = 0, y = 0;
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::XData, 0, 0, x));
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::YData, 0, 0, y));
+    EXPECT_EQ(std::pair(x, y), std::pair(0.0, 813.0));
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::YData, 0, 25, y));
+    EXPECT_EQ(y, -1000.0);
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::YData, 0, 26, y));
+    EXPECT_EQ(y, DBL_EPSILON);
+    EXPECT_EQ(chart::ChartGetText(h, chart::prop::Title), "Opralind System");
+
+    // Three ticks: a chart made anew with 171 points per subset, the occupants in grid order.
+    for (long row : {0L, 2L, 3L})
+        QTest::mouseClick(Grid().GetCellArea(), Qt::LeftButton, Qt::NoModifier, Grid().GetCellRect(0, row).center());
+    // A click elsewhere keeps them.
+    QTest::mouseClick(Grid().GetCellArea(), Qt::LeftButton, Qt::NoModifier, Grid().GetCellRect(5, 1).center());
+    h = m_doc->GetChart();
+    EXPECT_EQ(chart::ChartGetInt(h, chart::prop::PointCount), 171);
+    EXPECT_EQ(chart::ChartFromHandle(h)->Properties().Doubles(chart::prop::XData).size(), 855u);
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::YData, 4, 1, y));
+    ASSERT_TRUE(chart::ChartGetCell(h, chart::prop::XData, 4, 1, x));
+    EXPECT_EQ(std::pair(x, y), std::pair(75.0, 1450.0));
+
+    // Under the cursor: a band's text, and the first row in display order at an occupant's point.
+    ASSERT_TRUE(MoveCursorOnto(h, false));
+    const int band = chart::ChartGetInt(h, chart::prop::CursorCurve);
+    const char* texts[] = {"|l 5 Star - 10%", "|l 4 Star - 20%", "|l 3 Star - 35%", "|l 2 Star - 45%"};
+    EXPECT_EQ(chart::ChartFromHandle(h)->Properties().Texts(chart::prop::AnnotationTexts).at(0), texts[band]);
+    ASSERT_TRUE(MoveCursorOnto(h, true));
+    EXPECT_EQ(chart::ChartFromHandle(h)->Properties().Texts(chart::prop::AnnotationTexts).at(0), "|l Test Number: 7004 Occupant Location: 01");
+    ui::test::SavePicture(m_frame->GetWidget(), "opralind-main-chart");
+
+    // Save Graph cancelled: the component's failure is told.
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    m_source->ExpectMessage();
+    ASSERT_TRUE(m_frame->OnCmdMsg(ID_SAVE_GRAPH, ui::CmdMsg::Command));
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_EQ(m_source->Messages()[0].text, "Failure to save the graph.");
+    EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONINFORMATION);
+
+    // Cancel keeps the chart; another Open makes it anew.
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    EXPECT_EQ(m_doc->GetChart(), h);
 }
 
 } // namespace
