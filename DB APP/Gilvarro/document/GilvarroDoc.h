@@ -3,6 +3,7 @@
 
 #include "DB APP/Gilvarro/core/GilvarroBatch.h"
 #include "platform/ui/Document.h"
+#include "yqres/plot/view/PlotView.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +19,7 @@ namespace gilvarro {
 // database that is not biomechanics, component or vehicle, changes nothing
 // and sends no hint. The loads show the channels they had to leave out in the
 // error and warning messages dialog afterwards.
-class CGilvarroDoc : public platform::ui::CDocument {
+class CGilvarroDoc : public platform::ui::CDocument, public yqres::IPlotSource {
 public:
     static constexpr platform::ui::LPARAM kHintBatchOpened = 120;
     static constexpr platform::ui::LPARAM kHintSignalsChanged = 100;
@@ -48,6 +49,11 @@ public:
     int GetDatabaseCode() const { return m_batch.GetDatabaseCode(); }
     // The chart of the chart pane, 0 while there is none (the view keeps it here).
     std::uint64_t m_chartHandle{0};
+
+    // What the chart pane draws.
+    std::uint64_t& ChartHandle() override { return m_chartHandle; }
+    const yqres::CPlotArrays& PlotArrays() const override { return m_batch.GetPlotArrays(); }
+    const yqres::CPlotTitles& PlotTitles() const override { return m_batch.GetTitles(); }
 
 private:
     void ShowLoadMessages();

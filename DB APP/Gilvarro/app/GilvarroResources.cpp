@@ -1,0 +1,161 @@
+// The resources of the Gilvarro program: the main menu, toolbar, accelerators and strings.
+#include "DB APP/Gilvarro/app/Resource.h"
+
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+
+#include <iterator>
+
+namespace gilvarro {
+
+namespace {
+
+// The toolbar's pictures, one 16 x 16 cell per button: the style's own where
+// it has one, else a short text on a plain key.
+QImage ToolbarPictures()
+{
+    struct SPicture {
+        QStyle::StandardPixmap standard;
+        const char* text;
+    };
+    const SPicture pictures[] = {
+        {QStyle::SP_DialogOpenButton, nullptr}, {QStyle::SP_DialogSaveButton, nullptr},
+        {QStyle::SP_CustomBase, "C"},           {QStyle::SP_CustomBase, "P"},
+        {QStyle::SP_CustomBase, "60"},          {QStyle::SP_CustomBase, "180"},
+        {QStyle::SP_CustomBase, "600"},         {QStyle::SP_CustomBase, "1k"},
+        {QStyle::SP_CustomBase, "Av"},          {QStyle::SP_CustomBase, "d"},
+        {QStyle::SP_CustomBase, "S"},           {QStyle::SP_CustomBase, "\u03c3"},
+        {QStyle::SP_CustomBase, "Al"},          {QStyle::SP_BrowserReload, nullptr},
+        {QStyle::SP_DialogHelpButton, nullptr}, {QStyle::SP_CustomBase, "U"},
+        {QStyle::SP_CustomBase, "T"},
+    };
+    const int count = static_cast<int>(std::size(pictures));
+    QImage strip(16 * count, 16, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    QFont font = painter.font();
+    font.setPixelSize(8);
+    font.setBold(true);
+    for (int i = 0; i < count; ++i) {
+        const QRect cell(16 * i, 0, 16, 16);
+        if (pictures[i].text == nullptr && qApp != nullptr) {
+            painter.drawPixmap(cell, QApplication::style()->standardIcon(pictures[i].standard).pixmap(16, 16));
+            continue;
+        }
+        painter.setPen(QColor(40, 70, 140));
+        painter.setBrush(QColor(225, 232, 245));
+        painter.drawRoundedRect(cell.adjusted(0, 1, -1, -2), 2, 2);
+        painter.setFont(font);
+        painter.drawText(cell.adjusted(0, 0, 0, -1), Qt::AlignCenter,
+                         QString::fromUtf8(pictures[i].text != nullptr ? pictures[i].text : ""));
+    }
+    return strip;
+}
+
+} // namespace
+
+void AddGilvarroProgramResources()
+{
+    static const bool added = [] {
+        using namespace platform::ui;
+        CResources& r = CResources::Get();
+        r.AddMenu(IDR_MAINFRAME,
+                  {MenuPopup("&File", {{ID_FILE_OPEN, "&Open...\tCtrl+O"},
+                                       MenuSeparator(),
+                                       {ID_SAVE_ASCII, "Save ACSII"},
+                                       {ID_SAVE_GRAPH, "Save Graph"},
+                                       {ID_SAVE_UDS, "&Save UDS\tCtrl+S"},
+                                       MenuSeparator(),
+                                       {ID_PRINT_GRAPH, "&Print...\tCtrl+P"},
+                                       MenuSeparator(),
+                                       {ID_APP_EXIT, "E&xit"}}),
+                   MenuPopup("&Edit", {{ID_COPY_PLOT, "&Copy Plot\tCtrl+C"},
+                                       {ID_COPY_DATA, "Copy &Data"},
+                                       MenuSeparator(),
+                                       {ID_CUSTOMIZE_GRAPH, "Customize Graph"},
+                                       MenuSeparator(),
+                                       {ID_SPAWN_PATH, "Spawn Path"}}),
+                   MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"},
+                                       {ID_VIEW_STATUS_BAR, "&Status Bar"},
+                                       {ID_WINDOW_SPLIT, "S&plit"},
+                                       MenuSeparator(),
+                                       {ID_VIEW_SUMMARY, "S&ummary"},
+                                       {ID_VIEW_SIGNAL_LIST, "S&ignal List"},
+                                       MenuSeparator(),
+                                       {ID_VIEW_UDS_SPECIFICATION, "&UDS Specification"},
+                                       {ID_VIEW_TEST_SPECIFICATION, "T&est Specification"}}),
+                   MenuPopup("O&perate", {{ID_FENNICK, "Fennick"},
+                                          MenuSeparator(),
+                                          {ID_ALIGN_SIGNALS, "Align Signals"},
+                                          {ID_AVERAGE, "Average"},
+                                          {ID_DERIVATE, "Derivate"},
+                                          {ID_FILTER, "Filter ..."},
+                                          {ID_INTEGRATE, "Integrate"},
+                                          {ID_RESAMPLE, "Resample"},
+                                          {ID_STANDARD_DEVIATION, "Standard Deviation"},
+                                          {ID_TRUNCATE, "Truncate"}}),
+                   MenuPopup("&Help", {{ID_HELP_FINDER, "&Help Topics"},
+                                       MenuSeparator(),
+                                       {ID_APP_ABOUT, "&About Gilvarro..."}})});
+        r.AddToolbar(IDR_MAINFRAME, {{16, 16},
+                                     {ID_FILE_OPEN, ID_SAVE_GRAPH, 0, ID_COPY_PLOT, 0, ID_PRINT_GRAPH, 0,
+                                      ID_FILTER_CFC60, ID_FILTER_CFC180, ID_FILTER_CFC600, ID_FILTER_CFC1000, 0,
+                                      ID_AVERAGE, ID_DERIVATE, ID_INTEGRATE, ID_STANDARD_DEVIATION, ID_ALIGN_SIGNALS,
+                                      0, ID_RELOAD, 0, ID_HELP_FINDER, 0, ID_UDS_SPECIFICATION_BUTTON,
+                                      ID_TEST_SPECIFICATION_BUTTON}});
+        r.AddBitmap(IDR_MAINFRAME, ToolbarPictures());
+        r.AddAccelerators(IDR_MAINFRAME, {{"Ctrl+O", ID_FILE_OPEN},
+                                          {"Ctrl+S", ID_SAVE_UDS},
+                                          {"Ctrl+P", ID_PRINT_GRAPH},
+                                          {"Ctrl+C", ID_COPY_PLOT},
+                                          {"Ctrl+Ins", ID_COPY_PLOT},
+                                          {"F1", ID_HELP},
+                                          {"Shift+F1", ID_CONTEXT_HELP},
+                                          {"F6", ID_NEXT_PANE},
+                                          {"Shift+F6", ID_PREV_PANE}});
+        r.AddStrings({
+            {IDR_MAINFRAME, "Gilvarro\n\nGilvarro\n\n\nGilvarro.Document\nGilvarro.Document"},
+            {AFX_IDS_APP_TITLE, "Gilvarro"},
+            {AFX_IDS_IDLEMESSAGE, "For Help, press F1"},
+            {ID_INDICATOR_CAPS, "CAP"},
+            {ID_INDICATOR_NUM, "NUM"},
+            {ID_INDICATOR_SCRL, "SCRL"},
+            {ID_FILE_OPEN, "Open an existing document\nOpen"},
+            {ID_APP_EXIT, "Quit the application; prompts to save documents\nExit"},
+            {ID_VIEW_TOOLBAR, "Show or hide the toolbar\nToggle ToolBar"},
+            {ID_VIEW_STATUS_BAR, "Show or hide the status bar\nToggle StatusBar"},
+            {ID_WINDOW_SPLIT, "Split the active window into panes\nSplit"},
+            {ID_HELP_FINDER, "List Help topics\nHelp Topics"},
+            {ID_HELP, "Display help for current task or command\nHelp"},
+            {ID_CONTEXT_HELP, "Display help for clicked on buttons, menus and windows\nHelp"},
+            {ID_NEXT_PANE, "Switch to the next window pane\nNext Pane"},
+            {ID_PREV_PANE, "Switch back to the previous window pane\nPrevious Pane"},
+            {ID_VIEW_UDS_SPECIFICATION, "View UDS Specification\nUDS Specification Dialog"},
+            {ID_UDS_SPECIFICATION_BUTTON, "View UDS Specification\nUDS Specification Dialog"},
+            {ID_VIEW_TEST_SPECIFICATION, "View Test Specification\nTest Specification Dialog"},
+            {ID_TEST_SPECIFICATION_BUTTON, "View Test Specification\nTest Specification Dialog"},
+            {ID_VIEW_SUMMARY, "View Summary\nSummary"},
+            {ID_COPY_PLOT, "Copy the current plot\nCopy Plot"},
+            {ID_CUSTOMIZE_GRAPH, "Customize the current graph\nCustomize Graph"},
+            {ID_SAVE_ASCII, "Save ACSII File\nSave ACSII"},
+            {ID_SAVE_GRAPH, "Save the current graph\nSave Graph"},
+            {ID_SAVE_UDS, "Save &UDS Specification\nSave &UDS Specification"},
+            {ID_COPY_DATA, "Copy the current plot data\nCopy Plot Data"},
+            {ID_PRINT_GRAPH, "Print the active graph\nPrint Graph"},
+            {ID_SPAWN_PATH, "Edit Spawn Path\nSpawn Path to Lauch Applications"},
+            {ID_VIEW_SIGNAL_LIST, "View Signal List\nSignal List"},
+        });
+        yqres::AddAboutArtwork();
+        return true;
+    }();
+    (void)added;
+}
+
+} // namespace gilvarro
