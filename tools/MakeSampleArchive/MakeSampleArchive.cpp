@@ -15,7 +15,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Usage: MakeSampleArchive <folder>\n"
                              "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
                              "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/,\n"
-                             "the load-cell barrier tests 401 to 403 and the ankle tests 104 and 105.\n");
+                             "the load-cell barrier tests 401 to 403, the ankle tests 104 and 105 and the roof\n"
+                             "strength test 302.\n");
         return 2;
     }
     try {
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
             tests.push_back(std::move(test));
         for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(root))
             tests.push_back(std::move(test));
+        tests.push_back(yq::tools::WriteRoofTest(root));
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;
             database.SetByCode(test.database);

@@ -191,6 +191,11 @@ std::vector<SSampleTest> WriteAnkleTests(const fs::path& root)
     return tests;
 }
 
+SSampleTest WriteRoofTest(const fs::path& root)
+{
+    return WriteTest<CComTest, CEV5Com, CEV5ComExt>(root, RoofTest(), &FillComCurveHeader);
+}
+
 SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCount)
 {
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));

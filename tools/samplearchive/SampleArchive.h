@@ -92,4 +92,10 @@ std::vector<SSampleTest> WriteAnkleTests(const std::filesystem::path& root);
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
 SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);
 
+// The roof strength test 302 (component), in the same layout: four platen
+// transducers IMCG, TSTD, RRLF (about 180 mm at 200 ms) and the spare XYZ1
+// (12 mm), all DS in MM; four load cells LCFL, LCFR, LCRL, LCRR in NWT whose
+// sum peaks near 24 kN at 150 ms; one component record with CMPWGT 1500 kg.
+SSampleTest WriteRoofTest(const std::filesystem::path& root);
+
 } // namespace yq::tools

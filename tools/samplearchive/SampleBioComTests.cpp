@@ -1,4 +1,5 @@
-// The biomechanics and component tests of the sample archive: a frontal sled test and a headform impact.
+// The biomechanics and component tests of the sample archive: a frontal sled test, a headform impact and a
+// roof strength test.
 #include "tools/samplearchive/SampleTests.h"
 
 #include "yq/model/BioTest.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kBioTest = 201;
 constexpr int kComTest = 301;
+constexpr int kRoofTest = 302;
 
 // A free-motion headform against the passenger side of an instrument panel at 24 km/h.
 const SChannelPlan kHeadform[] = {
@@ -24,6 +26,21 @@ const SChannelPlan kHeadform[] = {
 
 // The sled's pulse: 48 km/h taken out in about 100 ms.
 const SChannelPlan kSled = {"SLED", "SLED", "AC", "XG", EUnits::Gs, {{{0.000, 0.100, -27.0}}}};
+
+// A roof strength test: the platen moves down about 180 mm in 200 ms at an even
+// pace (sin² lobes that peak at the end of the grid), four transducers at its
+// corners; the four load cells under the platen peak together near 24 kN at
+// 150 ms, when the roof gives way. The transducer XYZ1 is a spare on a fixture.
+const SChannelPlan kRoof[] = {
+    {"IMCG", "PLATEN - IMPACT CG", "DS", "ZG", EUnits::Millimeters, {{{0.000, 0.400, 180.0}}}},
+    {"TSTD", "PLATEN - TEST DEVICE", "DS", "ZG", EUnits::Millimeters, {{{0.000, 0.400, 176.0}}}},
+    {"RRLF", "PLATEN - REAR LEFT", "DS", "ZG", EUnits::Millimeters, {{{0.000, 0.400, 184.0}}}},
+    {"XYZ1", "FIXTURE - SPARE", "DS", "ZG", EUnits::Millimeters, {{{0.000, 0.400, 12.0}}}},
+    {"LCFL", "PLATEN LOAD CELL - FRONT LEFT", "LC", "ZG", EUnits::Newtons, {{{0.000, 0.300, 6400.0}}}},
+    {"LCFR", "PLATEN LOAD CELL - FRONT RIGHT", "LC", "ZG", EUnits::Newtons, {{{0.000, 0.300, 6100.0}}}},
+    {"LCRL", "PLATEN LOAD CELL - REAR LEFT", "LC", "ZG", EUnits::Newtons, {{{0.000, 0.300, 5800.0}}}},
+    {"LCRR", "PLATEN LOAD CELL - REAR RIGHT", "LC", "ZG", EUnits::Newtons, {{{0.000, 0.300, 5700.0}}}},
+};
 
 } // namespace
 
@@ -92,6 +109,42 @@ SSampleTest ComTest()
             {"DEVSPD", 24.0}, {"CONFIG", "ITC"}, {"CONFIGD", "IMPACTOR INTO COMPONENT"}, {"CMPSPD", 24.0},
             {"CNTANG", 0}}));
     for (const SChannelPlan& channel : kHeadform) {
+        auto record = Channel<com::CInstrumentation>(sample, channel, 0, 0.0, 1.0);
+        record->SetVEHNO(1);
+        record->SetCMPNO(1);
+        record->SetCNFNO(1);
+        record->SetINSCOM(record->GetSENATTD() + " " + record->GetAXISD());
+        test->AddInstrumentation(record);
+    }
+    sample.records = test;
+    return sample;
+}
+
+SSampleTest RoofTest()
+{
+    SSampleTest sample;
+    sample.database = CDatabase::kComponent;
+    sample.testNumber = kRoofTest;
+    sample.description = "roof strength test of a four door sedan, platen on the driver side";
+    const int n = kRoofTest;
+    auto test = std::make_shared<CComTest>();
+    test->SetTest(Record<com::CTest>(
+        n, {{"VERNO", "V5"}, {"TITLE", "ROOF CRUSH RESISTANCE"}, {"TSTOBJ", "SAMPLE TEST OF THE ARCHIVE TOOLS"},
+            {"TSTDAT", Date(4, 4, 2023)}, {"TSTPRF", "ZRV"}, {"TSTPRFD", "ZORVA TEST CENTRE"},
+            {"CONNO", "ZR-2023-07"}, {"TSTREF", "ZR-23-C302"}, {"TSTTYP", "RCR"}, {"TSTTYPD", "ROOF CRUSH"},
+            {"TEMP", 22}, {"TSTCOM", sample.description}}));
+    test->AddVehicle(Record<com::CVehicle>(
+        n, {{"VEHNO", 1}, {"MAKE", "71"}, {"MAKED", "ALDERA"}, {"MODEL", "12"}, {"MODELD", "SERENO"}, {"YEAR", 2022},
+            {"BODY", "4S"}, {"BODYD", "FOUR DOOR SEDAN"}, {"VIN", "ZRA4S1220NS100302"}}));
+    // The component is the whole vehicle: its weight is the curb weight that the strength is measured against.
+    test->AddComponent(Record<com::CComponent>(
+        n, {{"VEHNO", 1}, {"CMPNO", 1}, {"CMPNT", "RF"}, {"CMPNTD", "ROOF"}, {"CMPTYP", "DRV"},
+            {"CMPTYPD", "DRIVER SIDE"}, {"CMPWGT", 1500.0}, {"MODIND", "P"}, {"MODINDD", "PRODUCTION"}}));
+    test->AddConfiguration(Record<com::CConfiguration>(
+        n, {{"VEHNO", 1}, {"CMPNO", 1}, {"CNFNO", 1}, {"TSTDEV", "PLT"}, {"TSTDEVD", "RIGID PLATEN"},
+            {"DEVSPD", 0.0}, {"CONFIG", "ITC"}, {"CONFIGD", "IMPACTOR INTO COMPONENT"}, {"CMPSPD", 0.0},
+            {"CNTANG", 25}}));
+    for (const SChannelPlan& channel : kRoof) {
         auto record = Channel<com::CInstrumentation>(sample, channel, 0, 0.0, 1.0);
         record->SetVEHNO(1);
         record->SetCMPNO(1);

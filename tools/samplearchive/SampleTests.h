@@ -65,5 +65,6 @@ SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char
 SSampleTest FaultSeededVehicleTest(int number);
 SSampleTest BioTest();
 SSampleTest ComTest();
+SSampleTest RoofTest();
 
 } // namespace yq::tools

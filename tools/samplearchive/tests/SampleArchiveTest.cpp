@@ -340,4 +340,61 @@ TEST(SampleArchiveWriterTest, ABarrierTestOfAGivenGrid)
     EXPECT_THROW(yq::tools::WriteGridBarrierTest(dir.path, 902, 4, 100, "TRC"), std::invalid_argument);
 }
 
+// The roof strength test: four platen transducers in MM, four load cells in
+// NWT, and the vehicle's weight on its one component record.
+TEST(SampleArchiveWriterTest, ARoofStrengthTest)
+{
+    platform::test::STempDir dir;
+    const SSampleTest written = yq::tools::WriteRoofTest(dir.path);
+    EXPECT_EQ(written.testNumber, 302);
+    auto agent = std::make_unique<yq::CDataAgentFile>();
+    ASSERT_TRUE(agent->SetInputFolder(written.evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
+    ASSERT_TRUE(agent->SetOutputFolder(written.udsFolder.string(), yq::CDataAgentFile::kUdsType));
+    ASSERT_TRUE(agent->SetTestNumber(302));
+    ASSERT_TRUE(agent->LoadDatabaseTest(yq::CDatabase::kComponent)) << agent->GetErrorText();
+    const auto test = agent->GetComTest();
+    ASSERT_TRUE(test);
+    ASSERT_EQ(test->GetComponents().size(), 1u);
+    EXPECT_EQ(test->GetComponents().front()->GetCMPWGT(), 1500.0);
+
+    struct SExpected {
+        const char* senatt;
+        const char* sentyp;
+        const char* yunits;
+        double peak; // of the plan, before noise
+    };
+    const SExpected expected[] = {{"IMCG", "DS", "MM", 180.0},  {"TSTD", "DS", "MM", 176.0},
+                                  {"RRLF", "DS", "MM", 184.0},  {"XYZ1", "DS", "MM", 12.0},
+                                  {"LCFL", "LC", "NWT", 6400.0}, {"LCFR", "LC", "NWT", 6100.0},
+                                  {"LCRL", "LC", "NWT", 5800.0}, {"LCRR", "LC", "NWT", 5700.0}};
+    const auto& records = test->GetInstrumentationList();
+    ASSERT_EQ(records.size(), std::size(expected));
+    yq::CNSignal total;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(expected[i].senatt);
+        EXPECT_EQ(records[i]->GetSENATT(), expected[i].senatt);
+        EXPECT_EQ(records[i]->GetSENTYP(), expected[i].sentyp);
+        EXPECT_EQ(records[i]->GetYUNITS(), expected[i].yunits);
+        yq::CNSignal curve;
+        ASSERT_TRUE(agent->ReadSignal(records[i]->GetCURNO(), curve)) << agent->GetErrorText();
+        EXPECT_EQ(curve.GetSignalLabel(), expected[i].senatt);
+        double y = 0.0, x = 0.0;
+        ASSERT_TRUE(curve.GetYMaxPoint(y, x));
+        EXPECT_NEAR(y, expected[i].peak, 0.03 * expected[i].peak + 1.0);
+        // Displacements rise to the end of the record, forces peak at 150 ms (X in ms as read).
+        EXPECT_NEAR(x, std::string(expected[i].sentyp) == "DS" ? 200.0 : 150.0, 10.0);
+        if (std::string(expected[i].sentyp) != "LC")
+            continue;
+        if (total.GetYCount() == 0)
+            total = curve;
+        else
+            total.AddSignal(curve);
+    }
+    // The platen's total force: 6400 + 6100 + 5800 + 5700 N.
+    double peak = 0.0, at = 0.0;
+    ASSERT_TRUE(total.GetYMaxPoint(peak, at));
+    EXPECT_NEAR(peak, 24000.0, 400.0);
+    EXPECT_NEAR(at, 150.0, 10.0);
+}
+
 } // namespace
