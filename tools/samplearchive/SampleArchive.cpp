@@ -201,4 +201,9 @@ SSampleTest WriteFrontalTest(const fs::path& root, int testNumber, int channelCo
     return WriteVehicleTest(root, FrontalVehicleTest(testNumber, channelCount));
 }
 
+SSampleTest WriteRearImpactTest(const fs::path& root, int testNumber, int loadCells)
+{
+    return WriteVehicleTest(root, RearImpactVehicleTest(testNumber, loadCells));
+}
+
 } // namespace yq::tools

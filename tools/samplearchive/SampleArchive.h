@@ -98,4 +98,10 @@ SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, 
 // sum peaks near 24 kN at 150 ms; one component record with CMPWGT 1500 kg.
 SSampleTest WriteRoofTest(const std::filesystem::path& root);
 
+// A rear-impact vehicle test like 101's vehicle (its accelerometers, no
+// dummies) with seat-back load cells SB001 upwards ("LC", NWT, XG): most pressed
+// below -4600 N, every fifth mounted the other way round (its positive peak
+// dominates), every seventh staying at -3200 N. 1 to 900 cells.
+SSampleTest WriteRearImpactTest(const std::filesystem::path& root, int testNumber, int loadCells);
+
 } // namespace yq::tools

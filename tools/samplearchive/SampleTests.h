@@ -60,6 +60,7 @@ std::string Sided(const char* text, int side);
 
 SSampleTest VehicleTest(int number);
 SSampleTest FrontalVehicleTest(int number, int channelCount);
+SSampleTest RearImpactVehicleTest(int number, int loadCells);
 SSampleTest BarrierVehicleTest(int number);
 SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char* performer);
 SSampleTest FaultSeededVehicleTest(int number);

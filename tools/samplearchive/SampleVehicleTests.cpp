@@ -370,6 +370,38 @@ SSampleTest GridBarrierVehicleTest(int number, int rows, int columns, const char
     return Build(plan, 0);
 }
 
+SSampleTest RearImpactVehicleTest(int number, int loadCells)
+{
+    if (loadCells < 1 || loadCells > 900)
+        throw std::invalid_argument("A rear-impact test has 1 to 900 seat-back load cells.");
+    // The plans point at their names, which live as long as the program.
+    static std::vector<std::unique_ptr<std::string>> names;
+    static std::vector<std::unique_ptr<std::vector<SChannelPlan>>> cells;
+    auto plans = std::make_unique<std::vector<SChannelPlan>>();
+    for (int k = 1; k <= loadCells; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "SB%.3d", k);
+        names.push_back(std::make_unique<std::string>(name));
+        const double delay = 0.0005 * (k % 7);
+        // Most cells are pressed (negative); every fifth is mounted the other way round
+        // and every seventh stays above both thresholds.
+        const double peak = k % 7 == 0 ? -3200.0 : -4800.0 - 300.0 * (k % 6);
+        const double sign = k % 5 == 0 ? -1.0 : 1.0;
+        plans->push_back({names.back()->c_str(), "SEAT BACK LOAD CELL", "LC", "XG", EUnits::Newtons,
+                          {{{0.060 + delay, 0.080, sign * peak}, {0.145 + delay, 0.030, -sign * 500.0}}}});
+    }
+    cells.push_back(std::move(plans));
+    SVehiclePlan plan = Plan(101);
+    plan.number = number;
+    plan.seats.clear();
+    plan.description = "rear struck by a moving barrier at 48 km/h, seat-back load cells";
+    plan.impactAngle = 180;
+    plan.speed = 48.0;
+    plan.title = "REAR IMPACT - SEAT BACK LOADS";
+    plan.barrierChannels = *cells.back();
+    return Build(plan, 0);
+}
+
 SSampleTest FrontalVehicleTest(int number, int channelCount)
 {
     SVehiclePlan plan = Plan(101);

@@ -78,8 +78,9 @@ CurveList LoadLoadCellCurves(yq::CDataAgent& agent, const std::vector<std::share
             if (!instrument || !IsLoadCellSensor(instrument->GetSENTYP()))
                 continue;
             auto curve = std::make_shared<yq::CNSignal>();
+            // The agent finds the curve's file by its test number, which the test alone does not set.
             agent.SetVehicleTest(test);
-            if (agent.SetCurveNumber(instrument->GetCURNO()))
+            if (agent.SetTestNumber(test->GetTestNumber()) && agent.SetCurveNumber(instrument->GetCURNO()))
                 agent.ReadCurve(*curve);
             curves.push_back(curve);
         }

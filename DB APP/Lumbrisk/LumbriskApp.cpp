@@ -1,0 +1,60 @@
+// The Lumbrisk application: its template, the first File Open and the about box.
+#include "DB APP/Lumbrisk/LumbriskApp.h"
+
+#include "DB APP/Lumbrisk/LumbriskDoc.h"
+#include "DB APP/Lumbrisk/LumbriskView.h"
+#include "DB APP/Lumbrisk/MainFrm.h"
+#include "DB APP/Lumbrisk/Resource.h"
+#include "criteria/dialogs/OptionDialogs.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "yqres/common/AboutDlg.h"
+#include "yqres/common/VersionStrings.h"
+
+#include <memory>
+
+namespace lumbrisk {
+
+using namespace platform::ui;
+
+CLumbriskApp::CLumbriskApp(int& argc, char** argv) : CWinApp("Lumbrisk", argc, argv)
+{
+    AddCommand(ID_APP_ABOUT, &CLumbriskApp::ShowAboutBox);
+    AddCommand(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup);
+}
+
+bool CLumbriskApp::InitInstance()
+{
+    CWinApp::InitInstance();
+    AddLumbriskResources();
+    YqRegisterOptionDialogs();
+    SetRegistryKey("ZORVA Vazuderizuzuroz");
+    LoadStdProfileSettings(0);
+    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CLumbriskDoc>(),
+                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CLumbriskView>()));
+    CCommandLineInfo info;
+    ParseCommandLine(info);
+    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+        return false;
+    m_pMainWnd->ShowWindow(SW_SHOW);
+    m_pMainWnd->UpdateWindow();
+    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
+    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
+    return true;
+}
+
+void CLumbriskApp::ShowAboutBox()
+{
+    CYQAboutDlg about;
+    about.SetDescription("Lumbrisk evaluates the load-cell force curves of a batch of vehicle tests for rear-impact "
+                         "studies: the minimum force with its time and the impulses of two windows about it.");
+    const std::string title = GetAppTitle();
+    about.SetAppTitle(title);
+    about.SetCaption("About: " + title);
+    about.SetVersion(ProgramModule());
+    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
+    about.DoModal();
+}
+
+} // namespace lumbrisk

@@ -1,0 +1,268 @@
+// Lumbrisk as a user works it: batches of sample tests opened through the batch dialog's modal hook on the embedded
+// database, the result list, Copy Data, the saved list and curves, the printed list and the main window's picture.
+#include "DB APP/Lumbrisk/LumbriskDoc.h"
+#include "DB APP/Lumbrisk/LumbriskView.h"
+#include "DB APP/Lumbrisk/MainFrm.h"
+#include "DB APP/Lumbrisk/Resource.h"
+#include "platform/base/FileIO.h"
+#include "platform/print/tests/PrintTest.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/FolderDialog.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/FrameworkIds.h"
+#include "platform/ui/Resources.h"
+#include "platform/ui/testing/UiTest.h"
+#include "yq/model/VehicleTest.h"
+#include "yq/signal/NSignal.h"
+#include "yq/signal/UDSFile.h"
+#include "yqres/selection/BatchTestNumbers.h"
+#include "yqres/selection/Resource.h"
+#include "yqres/selection/tests/SampleSource.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+using namespace lumbrisk;
+using platform::db::Backend;
+using testing::HasSubstr;
+
+constexpr int kRearTest = 501;
+constexpr int kRearCells = 7;
+
+class LumbriskProgramTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_archive = new platform::test::STempDir("lumbrisk-archive");
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
+        s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kRearTest, kRearCells));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_tests;
+        delete s_archive;
+    }
+    void SetUp() override
+    {
+        m_source = std::make_unique<yqres::test::CSampleSource>(Backend::Sqlite, *s_tests, s_archive->path);
+        AddLumbriskResources();
+        m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<CLumbriskDoc>(),
+                                                              ui::RuntimeClass<CMainFrame>(),
+                                                              ui::RuntimeClass<CLumbriskView>());
+        m_doc = dynamic_cast<CLumbriskDoc*>(m_template->OpenDocumentFile({}));
+        ASSERT_NE(m_doc, nullptr);
+        m_frame = dynamic_cast<CMainFrame*>(m_doc->GetFrames().front());
+        ASSERT_NE(m_frame, nullptr);
+        m_frame->GetFrameWindow()->resize(1150, 520);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        m_template.reset();
+        if (ui::CWinApp::Get() != nullptr)
+            ui::CWinApp::Get()->m_pMainWnd = nullptr;
+    }
+
+    // The batch dialog's next showing: the database chosen in its combo, the numbers typed, OK.
+    void Batch(const std::string& database, std::vector<std::string> numbers)
+    {
+        m_source->Driver().Push([this, database, numbers](ui::CModalRun& run) {
+            yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
+            auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(yqres::IDC_BTN_DATABASE)->GetWidget());
+            const int index = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE)->FindStringExact(-1, database);
+            box->setCurrentIndex(index);
+            Q_EMIT box->activated(index);
+            for (const std::string& number : numbers) {
+                dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, number);
+                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
+            }
+            run.Press(ui::IDOK);
+        });
+    }
+    void Open()
+    {
+        EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_OPEN));
+        QApplication::processEvents();
+    }
+    bool Enabled(int id)
+    {
+        ui::CCmdUI state(id);
+        m_frame->OnCmdMsg(id, ui::CmdMsg::Update, &state);
+        return state.m_enabled.value_or(true);
+    }
+    CLumbriskView& View() { return *dynamic_cast<CLumbriskView*>(m_frame->GetActiveView()); }
+    // The curve numbers of a sample test's "LC" instruments, in instrumentation order.
+    static std::vector<int> LoadCells(int number)
+    {
+        std::vector<int> curves;
+        const auto& test = yqres::test::SampleTest(*s_tests, number);
+        for (const auto& channel : std::dynamic_pointer_cast<yq::CVehicleTest>(test.records)->GetInstrumentationList())
+            if (channel->GetSENTYP() == "LC")
+                curves.push_back(channel->GetCURNO());
+        return curves;
+    }
+    // The folder chooser's next showing answered with the folder.
+    void ChooseFolder(const fs::path& folder, const std::string& title)
+    {
+        m_source->Driver().Push([folder, title](ui::CModalRun& run) {
+            auto* chooser = dynamic_cast<ui::CFolderDialog*>(run.GetDialog());
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->GetDlgItemText(ui::IDC_FOLDER_TITLE), title);
+            chooser->SetSelection(folder);
+            run.Press(ui::IDOK);
+        });
+    }
+
+    static platform::test::STempDir* s_archive;
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    std::unique_ptr<yqres::test::CSampleSource> m_source;
+    std::unique_ptr<ui::CSingleDocTemplate> m_template;
+    CLumbriskDoc* m_doc{nullptr};
+    CMainFrame* m_frame{nullptr};
+    platform::test::STempDir m_out{"lumbrisk-out"};
+};
+
+platform::test::STempDir* LumbriskProgramTest::s_archive = nullptr;
+std::vector<yq::tools::SSampleTest>* LumbriskProgramTest::s_tests = nullptr;
+
+TEST_F(LumbriskProgramTest, ABatchIsListedCopiedSavedAndPrinted)
+{
+    for (const int id : {ID_EDIT_COPY_DATA, ID_FILE_SAVE_LIST_VIEW, ID_FILE_SAVE_ASCII, ID_FILE_SAVE_UDS,
+                         ID_VIEW_UDS_SPECIFICATION, ID_VIEW_TEST_SPECIFICATION, ID_VIEW_ERROR_MESSAGES})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {std::to_string(kRearTest), "101"});
+    Open();
+    EXPECT_EQ(m_doc->GetDatabaseKind(), 256);
+
+    // Rows: the rear-impact test's cells in instrumentation order, then 101's load cells.
+    std::vector<int> expected = LoadCells(kRearTest);
+    ASSERT_EQ(expected.size(), static_cast<std::size_t>(kRearCells));
+    for (const int curve : LoadCells(101))
+        expected.push_back(curve);
+    const auto& rows = m_doc->GetRows();
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].m_testNumber, i < kRearCells ? kRearTest : 101);
+        EXPECT_EQ(rows[i].m_curveNumber, expected[i]);
+        EXPECT_THAT(rows[i].m_comment, testing::Not(HasSubstr("ERROR")));
+    }
+    // Cell 5 is mounted the other way round; cell 7 stays above both thresholds.
+    EXPECT_EQ(rows[4].m_comment, "Signal was inverted");
+    EXPECT_LT(rows[4].m_minimumForce, -4600.0);
+    EXPECT_LT(rows[0].m_minimumForce, -4600.0);
+    EXPECT_LT(rows[0].m_impulse35, 0.0);
+    EXPECT_GT(rows[6].m_minimumForce, -4340.0);
+    EXPECT_EQ(rows[6].m_impulse25, rows[6].m_impulse35) << "both windows at threshold 0";
+    for (const int id : {ID_EDIT_COPY_DATA, ID_FILE_SAVE_LIST_VIEW, ID_FILE_SAVE_ASCII, ID_FILE_SAVE_UDS,
+                         ID_VIEW_UDS_SPECIFICATION, ID_VIEW_TEST_SPECIFICATION})
+        EXPECT_TRUE(Enabled(id)) << id;
+    EXPECT_FALSE(Enabled(ID_VIEW_ERROR_MESSAGES));
+
+    // The list: 13 columns, one line per row; Copy Data gives the list text.
+    ui::CListCtrl& list = View().GetListCtrl();
+    EXPECT_EQ(list.GetColumnCount(), 13);
+    EXPECT_EQ(list.GetItemCount(), static_cast<int>(rows.size()));
+    EXPECT_EQ(list.GetItemText(4, 12), "Signal was inverted");
+    m_frame->OnIdleUpdateCmdUI();
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "lumbrisk-main-frame");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_EDIT_COPY_DATA));
+    const std::string clip = ui::GetClipboardText();
+    EXPECT_EQ(clip, local_app::ListText(m_doc->GetColumnTitles(), rows));
+
+    // Save List View: the same bytes; a second save over it asks first.
+    const fs::path listFile = m_out.path / "list.txt";
+    m_source->ChooseFile(listFile, "Save As", "Save List Data (*.*)");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_LIST_VIEW));
+    EXPECT_EQ(platform::ReadFileText(listFile), clip);
+    m_source->ChooseFile(listFile, "Save As", "Save List Data (*.*)");
+    m_source->ExpectMessage(ui::IDYES);
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_LIST_VIEW));
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("list.txt"));
+    EXPECT_EQ(platform::ReadFileText(listFile), clip);
+
+    // Save ASCII and Save UDS: the processed curves under Lumbrisk's names.
+    const auto& first = *m_doc->GetCurves().front();
+    ChooseFolder(m_out.path, "Select a Folder: To Save ASCII Data: X-Y Format");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_ASCII));
+    const fs::path ascii = m_out.path / local_app::AsciiFileName(first.GetFileName());
+    ASSERT_TRUE(fs::exists(ascii)) << ascii;
+    EXPECT_THAT(platform::ReadFileText(ascii), HasSubstr("\r\n"));
+    ChooseFolder(m_out.path, "Select a Folder: To Save UDS Data");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_UDS));
+    yq::CUDSFile uds;
+    uds.Read((m_out.path / first.GetFileName()).string());
+    std::vector<double> x, y, z;
+    uds.CopySamples(x, y, z);
+    ASSERT_EQ(y.size(), first.GetYData().size());
+    const std::size_t k = y.size() / 3;
+    EXPECT_NEAR(y[k], first.GetYData()[k], 0.01 + 1e-6 * std::abs(first.GetYData()[k])) << "the processed curve";
+
+    // Print: the list on pages of a PDF file.
+    const fs::path pdf = m_out.path / "list.pdf";
+    m_source->Driver().Push([pdf](ui::CModalRun& run) {
+        run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT));
+    EXPECT_GE(platform::print::test::ReadPdfPages(pdf).size(), 1u);
+    EXPECT_EQ(View().GetListPrinter().GetLines().size(), rows.size());
+    EXPECT_EQ(View().GetListPrinter().GetTitle(), ui::CWinApp::Get()->GetAppTitle());
+    for (const auto& run : m_source->Driver().GetUnexpectedRuns())
+        ADD_FAILURE() << "unexpected window: " << run;
+}
+
+TEST_F(LumbriskProgramTest, CancelKeepsTheListAndAnotherDatabaseIsTold)
+{
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {std::to_string(kRearTest)});
+    Open();
+    ASSERT_EQ(m_doc->GetRows().size(), static_cast<std::size_t>(kRearCells));
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    Open();
+    EXPECT_EQ(m_doc->GetRows().size(), static_cast<std::size_t>(kRearCells));
+    EXPECT_EQ(View().GetListCtrl().GetItemCount(), kRearCells);
+
+    Batch("Component", {"301"});
+    m_source->ExpectMessage();
+    Open();
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("vehicle tests only"));
+    for (const auto& run : m_source->Driver().GetUnexpectedRuns())
+        ADD_FAILURE() << "unexpected window: " << run;
+    EXPECT_EQ(m_doc->GetDatabaseKind(), 16);
+    EXPECT_TRUE(m_doc->GetRows().empty());
+    EXPECT_EQ(View().GetListCtrl().GetColumnCount(), 13);
+    EXPECT_EQ(View().GetListCtrl().GetItemCount(), 0);
+    EXPECT_FALSE(Enabled(ID_EDIT_COPY_DATA));
+    EXPECT_FALSE(Enabled(ID_FILE_SAVE_ASCII));
+    EXPECT_TRUE(Enabled(ID_VIEW_TEST_SPECIFICATION));
+}
+
+TEST_F(LumbriskProgramTest, CtrlCRunsCopyDataAndCtrlDNothing)
+{
+    const auto* table = ui::CResources::Get().FindAccelerators(IDR_MAINFRAME);
+    ASSERT_NE(table, nullptr);
+    int copy = 0;
+    bool ctrlD = false;
+    for (const auto& entry : *table) {
+        if (entry.command == ID_EDIT_COPY_DATA)
+            copy += entry.key == "Ctrl+C" ? 1 : 100;
+        ctrlD = ctrlD || entry.key == "Ctrl+D";
+    }
+    EXPECT_EQ(copy, 1);
+    EXPECT_FALSE(ctrlD);
+}
+
+} // namespace
