@@ -15,7 +15,8 @@
 
 namespace hostrel::test {
 
-// The sample archive with the fault-seeded and the load-cell barrier tests, written once per test program.
+// The sample archive with the fault-seeded, the load-cell barrier and the THOR ankle tests, written once per
+// test program.
 inline const std::vector<yq::tools::SSampleTest>& SampleTests()
 {
     static const auto* tests = [] {
@@ -24,6 +25,8 @@ inline const std::vector<yq::tools::SSampleTest>& SampleTests()
         for (auto& test : yq::tools::WriteFaultSeededTests(dir.path / "archive"))
             all->push_back(std::move(test));
         for (auto& test : yq::tools::WriteBarrierTests(dir.path / "archive"))
+            all->push_back(std::move(test));
+        for (auto& test : yq::tools::WriteAnkleTests(dir.path / "archive"))
             all->push_back(std::move(test));
         return all;
     }();

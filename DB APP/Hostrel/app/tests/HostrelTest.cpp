@@ -247,6 +247,11 @@ TEST_F(HostrelTest, TheReportsOfTheSampleTestsThroughTheFileAgent)
     Open(401);
     ExpectReport(401, 4);
 
+    // THOR occupants: no Hybrid III or EuroSID channel rule applies to them, and without a chest
+    // displacement channel the report has no chest displacement section.
+    Open(104);
+    ExpectReport(104, 2);
+
     Open(501);
     ExpectReport(501, 4);
     EXPECT_TRUE(Enabled(ui::ID_FILE_SAVE));
@@ -391,7 +396,7 @@ protected:
         m_db = std::make_unique<platform::db::test::CTestDatabase>(GetParam());
         yq::tools::CreateTestSchemas(m_db->Admin());
         std::vector<yq::tools::SSampleTest> tests;
-        for (const int number : {101, 501, 502})
+        for (const int number : {101, 104, 501, 502})
             tests.push_back(hostrel::test::SampleTest(number));
         yq::tools::StoreSampleArchive(m_db->Admin(), tests);
         m_user = m_db->AddAccount("hostrel", kPassword);
@@ -450,6 +455,8 @@ TEST_P(HostrelDatabaseTest, TheReportsOfTheSampleTestsThroughTheDatabaseAgent)
     ExpectReport(502, 4);
     Open(101, false);
     ExpectReport(101, 3);
+    Open(104, false);
+    ExpectReport(104, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HostrelDatabaseTest,
