@@ -45,6 +45,11 @@ protected:
         yq::tools::WriteSqliteCodeDatabase(s_folder->path / "sqlite" / "zcodes.mdb", sivantek::test::EdgeCaseTables());
         yq::tools::WriteJetCodeDatabase(s_folder->path / "jet" / "zcodes.mdb", sivantek::test::EdgeCaseTables());
     }
+    static void TearDownTestSuite()
+    {
+        delete s_folder;
+        s_folder = nullptr;
+    }
     void SetUp() override { m_db = sivantek::OpenCodeDatabase(s_folder->path / GetParam() / "zcodes.mdb"); }
 
     // Runs the dialog with the fields; action drives it once it is up.
