@@ -48,16 +48,10 @@ bool CBelvantisApp::InitInstance()
 
 void CBelvantisApp::ShowAboutBox()
 {
-    CYQAboutDlg about;
-    about.SetDescription("The computation of an injury criterion is based on the type of a dummy in a vehicle or "
-                         "biomachinics test. It will not compute an injury criterion unless all of the expected data "
-                         "channels are found.");
-    const std::string title = GetAppTitle();
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(GetAppTitle(), ProgramModule(), CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "The computation of an injury criterion is based on the type of a dummy in a vehicle or "
+                            "biomachinics test. It will not compute an injury criterion unless all of the expected data "
+                            "channels are found.");
 }
 
 void CBelvantisApp::OnPrintSetup()

@@ -46,15 +46,9 @@ bool CLumbriskApp::InitInstance()
 
 void CLumbriskApp::ShowAboutBox()
 {
-    CYQAboutDlg about;
-    about.SetDescription("Lumbrisk evaluates the load-cell force curves of a batch of vehicle tests for rear-impact "
-                         "studies: the minimum force with its time and the impulses of two windows about it.");
-    const std::string title = GetAppTitle();
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(GetAppTitle(), ProgramModule(), CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "Lumbrisk evaluates the load-cell force curves of a batch of vehicle tests for rear-impact "
+                            "studies: the minimum force with its time and the impulses of two windows about it.");
 }
 
 } // namespace lumbrisk

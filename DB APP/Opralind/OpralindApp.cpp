@@ -46,17 +46,11 @@ bool COpralindApp::InitInstance()
 
 void COpralindApp::OnAppAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetDescription(
-        "This frontal star-rating is based on the obsolete NCAP (new car assessment program). The new star-rating is "
-        "based on combined IAVs (injury assessement valus) computed from data recorded during the frontal, side-MDB "
-        "and side-pole impact tests. Please utilize appliaction, 'Welbranth', to experience the latest ZORVA NCAP.");
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "This frontal star-rating is based on the obsolete NCAP (new car assessment program). The new star-rating is "
+                            "based on combined IAVs (injury assessement valus) computed from data recorded during the frontal, side-MDB "
+                            "and side-pole impact tests. Please utilize appliaction, 'Welbranth', to experience the latest ZORVA NCAP.");
 }
 
 } // namespace opralind

@@ -76,16 +76,11 @@ void CRuvenzaApp::CloseMainFrame()
 
 void CRuvenzaApp::OnAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDI_RUVENZA));
-    about.SetDescription("Get, filter, validate and list major curve information of databases accordance with the "
-                         "filterring conditions. It also list major 'General Test Information' from all tests for a "
-                         "production or a holding in the production or test database, respectively.");
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDI_RUVENZA),
+                            "Get, filter, validate and list major curve information of databases accordance with the "
+                            "filterring conditions. It also list major 'General Test Information' from all tests for a "
+                            "production or a holding in the production or test database, respectively.");
 }
 
 } // namespace ruvenza

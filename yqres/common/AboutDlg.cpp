@@ -119,6 +119,19 @@ CYQAboutDlg::CYQAboutDlg(platform::ui::CWnd* parent)
 {
 }
 
+void yqres::ShowProgramAbout(const std::string& title, const CModuleVersion* module, const QIcon& icon,
+                             const std::string& description)
+{
+    CYQAboutDlg about;
+    about.SetAppTitle(title);
+    about.SetCaption("About: " + title);
+    about.SetVersion(module);
+    about.SetIcon(icon);
+    if (!description.empty())
+        about.SetDescription(description);
+    about.DoModal();
+}
+
 void CYQAboutDlg::SetVersion(const CModuleVersion* module)
 {
     // A module without a version record adds nothing, not the version read before.

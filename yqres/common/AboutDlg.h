@@ -57,4 +57,9 @@ namespace yqres {
 // The about box's pictures (bitmaps 3056, 3057, 3069), the installation's own
 // plain artwork, registered with the resources unless the program has its own.
 void AddAboutArtwork();
+
+// A program's about box: the title, the caption "About: <title>", the
+// module's version, the program's icon and its description, run modally.
+void ShowProgramAbout(const std::string& title, const CModuleVersion* module, const QIcon& icon,
+                      const std::string& description = {});
 } // namespace yqres

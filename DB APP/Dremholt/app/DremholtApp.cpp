@@ -66,13 +66,8 @@ bool CDremholtApp::InitInstance()
 
 void CDremholtApp::OnAppAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(DremholtModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), DremholtModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME));
 }
 
 } // namespace dremholt

@@ -42,14 +42,9 @@ bool CFarzenkoApp::InitInstance()
 
 void CFarzenkoApp::OnAppAbout()
 {
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    CYQAboutDlg about;
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.SetDescription("Compute and Display time shifted compatibility metrics");
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "Compute and Display time shifted compatibility metrics");
 }
 
 } // namespace farzenko

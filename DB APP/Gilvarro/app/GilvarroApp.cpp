@@ -40,13 +40,8 @@ bool CGilvarroApp::InitInstance()
 
 void CGilvarroApp::OnAppAbout()
 {
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    CYQAboutDlg about;
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME));
 }
 
 } // namespace gilvarro

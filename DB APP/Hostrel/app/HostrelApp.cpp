@@ -92,14 +92,9 @@ bool CHostrelApp::InitInstance()
 
 void CHostrelApp::OnAppAbout()
 {
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    CYQAboutDlg about;
-    about.SetAppTitle(title);
-    about.SetDescription("Verifies the records of a vehicle test and reports the findings.");
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "Verifies the records of a vehicle test and reports the findings.");
 }
 
 } // namespace hostrel

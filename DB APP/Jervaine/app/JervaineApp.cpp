@@ -67,14 +67,9 @@ void CJervaineApp::OnAppAbout() { ShowJervaineAbout(); }
 
 void ShowJervaineAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(JervaineModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.SetDescription("Utility Program for Jervaine");
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), JervaineModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "Utility Program for Jervaine");
 }
 
 } // namespace jervaine

@@ -79,14 +79,9 @@ bool CNestovarApp::InitInstance()
 
 void CNestovarApp::OnAppAbout()
 {
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    CYQAboutDlg about;
-    about.SetAppTitle(title);
-    about.SetDescription("The generated report lists main test information in tables.");
-    about.SetCaption("About: " + title);
-    about.SetVersion(ProgramModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME),
+                            "The generated report lists main test information in tables.");
 }
 
 } // namespace nestovar

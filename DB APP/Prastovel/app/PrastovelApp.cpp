@@ -64,13 +64,8 @@ bool CPrastovelApp::InitInstance()
 
 void CPrastovelApp::OnAppAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(PrastovelModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), PrastovelModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME));
 }
 
 } // namespace prastovel

@@ -67,13 +67,8 @@ bool CTavrimoApp::InitInstance()
 
 void CTavrimoApp::OnAppAbout()
 {
-    CYQAboutDlg about;
-    const std::string title = CResources::Get().LoadString(AFX_IDS_APP_TITLE);
-    about.SetAppTitle(title);
-    about.SetCaption("About: " + title);
-    about.SetVersion(TavrimoModule());
-    about.SetIcon(CResources::Get().LoadIcon(IDR_MAINFRAME));
-    about.DoModal();
+    yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), TavrimoModule(),
+                            CResources::Get().LoadIcon(IDR_MAINFRAME));
 }
 
 } // namespace tavrimo
