@@ -5,6 +5,8 @@
 #include "yq/model/RecordParts.h"
 #include "yq/model/TestNumber.h"
 
+#include <memory>
+
 namespace yq {
 
 // The base's columns in two fragments, so that the rows of each database can put
@@ -63,7 +65,28 @@ class CInstrumentation : public CTestNumber,
 public:
     CInstrumentation() = default;
 
+    // Every column of the shared record, but the two signal dates
+    // (SIGCREDATE, SIGREVDATE), which stay the target's. An empty pointer, or
+    // the record itself, changes nothing. The rows of the three databases have
+    // the same assignment for their own class.
+    CInstrumentation& operator=(const std::shared_ptr<CInstrumentation>& source);
+
     YQ_COLUMNS(CInstrumentation, YQ_INSTRUMENTATION_COLUMNS)
 };
+
+namespace detail {
+template <class Record>
+Record& AssignSharedInstrumentation(Record& target, const std::shared_ptr<Record>& source)
+{
+    if (!source || source.get() == &target)
+        return target;
+    const std::tm created = target.GetSIGCREDATE();
+    const std::tm revised = target.GetSIGREVDATE();
+    target = *source;
+    target.SetSIGCREDATE(created);
+    target.SetSIGREVDATE(revised);
+    return target;
+}
+} // namespace detail
 
 } // namespace yq

@@ -18,6 +18,11 @@ namespace yq::bio {
 class CInstrumentation : public yq::CInstrumentation {
 public:
     CInstrumentation();
+    // As the base's: every column but SIGCREDATE and SIGREVDATE.
+    CInstrumentation& operator=(const std::shared_ptr<CInstrumentation>& source)
+    {
+        return detail::AssignSharedInstrumentation(*this, source);
+    }
 
     YQ_COLUMNS(CInstrumentation, YQ_BIO_INSTRUMENTATION_COLUMNS)
 };

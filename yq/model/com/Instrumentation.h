@@ -19,6 +19,11 @@ namespace yq::com {
 class CInstrumentation : public yq::CInstrumentation {
 public:
     CInstrumentation();
+    // As the base's: every column but SIGCREDATE and SIGREVDATE.
+    CInstrumentation& operator=(const std::shared_ptr<CInstrumentation>& source)
+    {
+        return detail::AssignSharedInstrumentation(*this, source);
+    }
 
     YQ_COLUMNS(CInstrumentation, YQ_COM_INSTRUMENTATION_COLUMNS)
 };

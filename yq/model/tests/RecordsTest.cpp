@@ -3,6 +3,8 @@
 #include "yq/model/Track.h"
 #include "yq/model/veh/Barrier.h"
 #include "yq/model/veh/Instrumentation.h"
+#include "yq/model/bio/Instrumentation.h"
+#include "yq/model/com/Instrumentation.h"
 #include "yq/model/veh/Intrusion.h"
 #include "yq/model/veh/Occupant.h"
 #include "yq/model/veh/Restraint.h"
@@ -255,6 +257,42 @@ TEST(RecordsTest, CopiesDoNotShareTheirParts)
     yq::CTrack trackCopy = track;
     trackCopy.SetDatabaseCode(4);
     EXPECT_EQ(track.GetDatabase().GetDatabase(), 256);
+}
+
+// A channel record assigned from a shared one takes every column of it but the
+// two signal dates, which stay its own; the base assigns the base's columns.
+template <class R>
+void ExpectSharedAssignment()
+{
+    SCOPED_TRACE(typeid(R).name());
+    const auto columns = R::Columns();
+    auto source = std::make_shared<R>();
+    R target;
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        const std::string code(columns[i].GetCode());
+        columns[i].Set(*source, yq::test::SampleOf(columns[i].GetType(), code, i));
+        columns[i].Set(target, yq::test::SampleOf(columns[i].GetType(), code, i + 40));
+    }
+    R& result = (target = source);
+    EXPECT_EQ(&result, &target);
+    for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
+        const std::string code(columns[i].GetCode());
+        const bool kept = code == "SIGCREDATE" || code == "SIGREVDATE";
+        EXPECT_TRUE(yq::test::SameValue(columns[i].Get(target),
+                                        yq::test::SampleOf(columns[i].GetType(), code, kept ? i + 40 : i)))
+            << code;
+    }
+    const R before = target;
+    target = std::shared_ptr<R>();
+    EXPECT_EQ(target.GetSENATT(), before.GetSENATT()) << "an empty pointer changes nothing";
+}
+
+TEST(RecordsTest, ChannelRecordsAssignedFromASharedRecordKeepTheirSignalDates)
+{
+    ExpectSharedAssignment<yq::CInstrumentation>();
+    ExpectSharedAssignment<yq::veh::CInstrumentation>();
+    ExpectSharedAssignment<yq::bio::CInstrumentation>();
+    ExpectSharedAssignment<yq::com::CInstrumentation>();
 }
 
 } // namespace

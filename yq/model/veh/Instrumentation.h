@@ -20,6 +20,11 @@ namespace yq::veh {
 class CInstrumentation : public yq::CInstrumentation {
 public:
     CInstrumentation();
+    // As the base's: every column but SIGCREDATE and SIGREVDATE.
+    CInstrumentation& operator=(const std::shared_ptr<CInstrumentation>& source)
+    {
+        return detail::AssignSharedInstrumentation(*this, source);
+    }
 
     // SENATT names a region of a dummy: it begins with one of the codes HD,
     // NEK, SHL, CHST, RB, SP, LUMB, ABD, PV, SN, FMR, KNE, TB, TIB, ANK, FO,
