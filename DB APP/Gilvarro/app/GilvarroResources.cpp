@@ -151,6 +151,20 @@ void AddGilvarroProgramResources()
             {ID_PRINT_GRAPH, "Print the active graph\nPrint Graph"},
             {ID_SPAWN_PATH, "Edit Spawn Path\nSpawn Path to Lauch Applications"},
             {ID_VIEW_SIGNAL_LIST, "View Signal List\nSignal List"},
+            {ID_DERIVATE, "Derivate\nDerivate"},
+            {ID_INTEGRATE, "Integrate\nIntegrate"},
+            {ID_FILTER_CFC60, "Filter Signal - CFC 60\nFilter Signal - CFC 60"},
+            {ID_FILTER_CFC180, "Filter Signal - CFC 180\nFilter Signal - CFC 180"},
+            {ID_FILTER_CFC600, "Filter Signal - CFC 600\nFilter Signal - CFC 600"},
+            {ID_FILTER_CFC1000, "Filter Signal - CFC 1000\nFilter Signal - CFC 1000"},
+            {ID_FILTER, "Filter ...\nFilter"},
+            {ID_RESAMPLE, "Resample\nResample"},
+            {ID_TRUNCATE, "Truncate\nTruncate"},
+            {ID_AVERAGE, "Average\nAverage"},
+            {ID_RELOAD, "Run Reload Signal Data\nReload Signal"},
+            {ID_STANDARD_DEVIATION, "Standard Deviation\nStandard Deviation"},
+            {ID_FENNICK, "Fennick\nFennick"},
+            {ID_ALIGN_SIGNALS, "Align Signals\nAlign Signals"},
         });
         yqres::AddAboutArtwork();
         return true;

@@ -3,11 +3,20 @@
 
 #include "DB APP/Gilvarro/app/GilvarroView.h"
 #include "DB APP/Gilvarro/app/Resource.h"
+#include "DB APP/Gilvarro/core/Corridors.h"
 #include "DB APP/Gilvarro/document/GilvarroDoc.h"
+#include "platform/base/TempFile.h"
+#include "platform/chart/ChartApi.h"
 #include "platform/ui/DocTemplate.h"
+#include "yq/signal/NSignal.h"
+#include "yqres/common/Question.h"
+#include "yqres/common/SpawnPath.h"
+#include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/plot/view/PlotView.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
+#include "yqres/uds/UDSDialog.h"
 
 #include <algorithm>
 
@@ -15,8 +24,56 @@ namespace gilvarro {
 
 using namespace platform::ui;
 
-CMainFrame::CMainFrame()
+namespace {
+
+// The name a file of a signal is proposed under: its file name when it has
+// one, else its label (a corridor's), else nothing.
+std::string FileNameOrLabel(const yq::CNSignal& signal)
 {
+    return !signal.GetFileName().empty() ? signal.GetFileName() : signal.GetSignalLabel();
+}
+
+// The X-Y file's proposed name: the first ".uds" taken out, the first "."
+// made "_" and ".txt" added ("AVG.uds" -> "AVG.txt", "T12.UDS" ->
+// "T12_UDS.txt"); without a file name the bare label.
+std::string AsciiName(const yq::CNSignal& signal)
+{
+    std::string name = signal.GetFileName();
+    if (name.empty())
+        return signal.GetSignalLabel();
+    if (const std::size_t uds = name.find(".uds"); uds != std::string::npos)
+        name.erase(uds, 4);
+    if (const std::size_t dot = name.find('.'); dot != std::string::npos)
+        name[dot] = '_';
+    return name + ".txt";
+}
+
+} // namespace
+
+yqres::CCurveExportRules CMainFrame::ExportRules()
+{
+    yqres::CCurveExportRules rules;
+    rules.asciiName = AsciiName;
+    rules.udsName = FileNameOrLabel;
+    // Every file's name is asked with the proposal as the answer; Cancel ends the save.
+    rules.askName = [](const yq::CNSignal&, std::string& name) {
+        yqres::CQuestion question;
+        question.SetQuestion("Please enter a file name.");
+        question.SetDefaultAnswer(name);
+        if (question.DoModal() == IDCANCEL)
+            return false;
+        name = question.GetAnswer();
+        return true;
+    };
+    rules.copyLabel = TestCurveName;
+    return rules;
+}
+
+CMainFrame::CMainFrame() : m_spawnPathDlg(std::make_unique<yqres::CSpawnPath>())
+{
+    m_spawnPath = m_spawnPathDlg->GetSpawnPath();
+    AddDocumentCommands();
+    AddOperateCommands();
     for (const int id : {ID_VIEW_TEST_SPECIFICATION, ID_TEST_SPECIFICATION_BUTTON}) {
         AddCommand(id, [this] {
             if (CGilvarroDoc* doc = ActiveDocument())
@@ -34,6 +91,88 @@ CMainFrame::~CMainFrame() = default;
 CGilvarroDoc* CMainFrame::ActiveDocument()
 {
     return dynamic_cast<CGilvarroDoc*>(GetActiveDocument());
+}
+
+bool CMainFrame::ChartExists()
+{
+    const CGilvarroDoc* doc = ActiveDocument();
+    return doc != nullptr && doc->m_chartHandle != 0 && platform::chart::IsChart(doc->m_chartHandle);
+}
+
+std::uint64_t CMainFrame::Chart()
+{
+    return ChartExists() ? ActiveDocument()->m_chartHandle : 0;
+}
+
+void CMainFrame::Rebuild(CGilvarroDoc& doc)
+{
+    doc.BuildPlotArrays();
+    doc.UpdateTitles();
+    doc.UpdateAllViews(nullptr, CGilvarroDoc::kHintSignalsChanged);
+}
+
+// ---- saves, copies, the chart's commands, the spawn path and the UDS specification
+
+void CMainFrame::AddDocumentCommands()
+{
+    for (const int id : {ID_SAVE_ASCII, ID_SAVE_GRAPH, ID_SAVE_UDS, ID_PRINT_GRAPH, ID_COPY_PLOT, ID_COPY_DATA,
+                         ID_CUSTOMIZE_GRAPH})
+        AddUpdateCommandUI(id, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(ChartExists()); });
+    AddCommand(ID_SAVE_ASCII, &CMainFrame::OnSaveAscii);
+    AddCommand(ID_SAVE_UDS, &CMainFrame::OnSaveUds);
+    AddCommand(ID_COPY_DATA, &CMainFrame::OnCopyData);
+    AddCommand(ID_SAVE_GRAPH, [this] { yqres::SaveChart(Chart()); });
+    AddCommand(ID_CUSTOMIZE_GRAPH, [this] { yqres::CustomizeChart(Chart()); });
+    AddCommand(ID_PRINT_GRAPH, [this] { yqres::PrintChart(Chart()); });
+    AddCommand(ID_COPY_PLOT, [this] { yqres::CopyChartPicture(Chart()); });
+    AddCommand(ID_SPAWN_PATH, &CMainFrame::OnSpawnPath);
+    for (const int id : {ID_VIEW_UDS_SPECIFICATION, ID_UDS_SPECIFICATION_BUTTON}) {
+        AddCommand(id, &CMainFrame::OnUdsSpecification);
+        AddUpdateCommandUI(id, [this](CCmdUI* pCmdUI) {
+            CGilvarroDoc* doc = ActiveDocument();
+            pCmdUI->Enable(doc != nullptr && doc->HasSignals());
+        });
+    }
+    // The grid's "View Selected Signals": the Signal List command, when there is a document.
+    AddMessage(WM_SHOW_SIGNAL_LIST, [this](WPARAM, LPARAM) -> LRESULT {
+        if (ActiveDocument() != nullptr)
+            OnCmdMsg(ID_VIEW_SIGNAL_LIST, CmdMsg::Command);
+        return 0;
+    });
+}
+
+void CMainFrame::OnSaveAscii()
+{
+    if (CGilvarroDoc* doc = ActiveDocument())
+        yqres::CCurveExport(ExportRules()).SaveAsciiWithDialog(this, doc->GetBatch().GetSignals());
+}
+
+void CMainFrame::OnSaveUds()
+{
+    if (CGilvarroDoc* doc = ActiveDocument())
+        yqres::CCurveExport(ExportRules()).SaveUdsWithDialog(this, doc->GetBatch().GetSignals());
+}
+
+void CMainFrame::OnCopyData()
+{
+    if (CGilvarroDoc* doc = ActiveDocument())
+        yqres::CCurveExport(ExportRules()).CopyData(this, doc->GetBatch().GetSignals());
+}
+
+void CMainFrame::OnSpawnPath()
+{
+    if (m_spawnPathDlg->DoModal() != IDCANCEL)
+        m_spawnPath = m_spawnPathDlg->GetSpawnPath();
+}
+
+void CMainFrame::OnUdsSpecification()
+{
+    CGilvarroDoc* doc = ActiveDocument();
+    if (doc == nullptr)
+        return;
+    yqres::CUDSDialog dialog;
+    dialog.SetSignals(doc->GetBatch().GetSignals());
+    dialog.DoModal();
 }
 
 bool CMainFrame::PreCreateWindow(CREATESTRUCT& cs)

@@ -5,9 +5,25 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplitterWnd.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class CTempFile;
+}
+namespace yq {
+class CNSignal;
+}
+
 namespace yqres {
 class CPlotView;
-}
+class CSpawnPath;
+struct CCurveExportRules;
+} // namespace yqres
 
 namespace gilvarro {
 
@@ -27,6 +43,18 @@ public:
     platform::ui::CSplitterWnd& GetSplitter() { return m_wndSplitter; }
     platform::ui::CStatusBar& GetStatusBar() { return m_wndStatusBar; }
     bool WasUsageTracked() const { return m_usageTracked; }
+    // The folder Fennick is started from.
+    const std::string& GetSpawnPath() const { return m_spawnPath; }
+
+    // Gilvarro's names of the saved files and the copy's column labels.
+    static yqres::CCurveExportRules ExportRules();
+    // The file of every signal for Fennick, in list order: a changed, computed
+    // or web signal goes as a new private temporary UDS file (removed when the
+    // frame ends), any other as its own file. False after the reason was told,
+    // or with no chart.
+    bool WriteComparisonFiles(std::vector<std::string>& files);
+    // A new private temporary file; it lasts as long as the frame.
+    std::filesystem::path GetTempUdsFileName();
 
 protected:
     bool PreCreateWindow(platform::ui::CREATESTRUCT& cs) override;
@@ -36,6 +64,26 @@ protected:
 
 private:
     CGilvarroDoc* ActiveDocument();
+    bool ChartExists();
+    std::uint64_t Chart();
+    // Plot arrays, titles and hint 100 after the signals changed.
+    void Rebuild(CGilvarroDoc& doc);
+
+    // Saves, copies, the chart's commands and the other commands on the document as a whole.
+    void AddDocumentCommands();
+    void OnSaveAscii();
+    void OnSaveUds();
+    void OnCopyData();
+    void OnSpawnPath();
+    void OnUdsSpecification();
+
+    // The Operate menu.
+    void AddOperateCommands();
+    void ApplyToSignals(const std::function<void(yq::CNSignal&)>& operation);
+    void OnAverage();
+    void OnReloadSignals();
+    void OnStandardDeviation();
+    void OnStartComparison();
 
     platform::ui::CSplitterWnd m_wndSplitter;
     CGilvarroView* m_pGridView{nullptr};
@@ -44,6 +92,9 @@ private:
     platform::ui::CToolBar m_wndToolBar;
     platform::ui::CReBar m_wndReBar;
     bool m_usageTracked{false};
+    std::unique_ptr<yqres::CSpawnPath> m_spawnPathDlg;
+    std::string m_spawnPath;
+    std::vector<std::unique_ptr<platform::CTempFile>> m_tempFiles;
 };
 
 } // namespace gilvarro

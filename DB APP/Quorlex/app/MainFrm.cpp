@@ -15,8 +15,10 @@
 #include "platform/ui/WaitCursor.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SignalDialogs.h"
+#include "yqres/common/SignalOperations.h"
 #include "yqres/common/SpawnPath.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
@@ -232,22 +234,8 @@ void CMainFrame::ApplyToAll(const Operation& operation)
     CQuorlexDoc* doc = ActiveDocument();
     if (doc == nullptr || !doc->HasCurves())
         return;
-    CWaitCursor wait;
-    // The operation runs on copies; only when every channel succeeded do the copies replace the channels.
-    std::vector<yq::CNSignal> changed;
-    changed.reserve(doc->m_curves.size());
-    try {
-        for (const auto& curve : doc->m_curves) {
-            changed.push_back(*curve);
-            operation(changed.back());
-        }
-    } catch (const std::exception& error) {
-        AfxMessageBox(error.what(), MB_OK | MB_ICONERROR);
-        return;
-    }
-    for (std::size_t i = 0; i < changed.size(); ++i)
-        *doc->m_curves[i] = std::move(changed[i]);
-    Refresh(*doc);
+    if (yqres::ApplyToEverySignal(doc->m_curves, operation))
+        Refresh(*doc);
 }
 
 void CMainFrame::OnConstant(int operation, double preset)
@@ -273,52 +261,20 @@ void CMainFrame::OnConstant(int operation, double preset)
 
 void CMainFrame::OnFilterDialog()
 {
-    CQuorlexDoc* doc = ActiveDocument();
-    if (doc == nullptr)
-        return;
-    yqres::CFilterClass dialog;
-    if (dialog.DoModal(doc->m_curves, 0) == IDCANCEL)
-        return;
-    if (dialog.IsCutoffFrequency()) {
-        const double cutoff = dialog.GetCutoffFrequency();
-        ApplyToAll([cutoff](yq::CNSignal& s) { s.Filter(cutoff); });
-    } else {
-        const int filterClass = dialog.GetFilterClass();
-        ApplyToAll([filterClass](yq::CNSignal& s) { s.FilterCfc(filterClass); });
-    }
+    if (CQuorlexDoc* doc = ActiveDocument())
+        ApplyToAll(yqres::AskFilterOperation(doc->m_curves));
 }
 
 void CMainFrame::OnResample()
 {
-    CQuorlexDoc* doc = ActiveDocument();
-    if (doc == nullptr)
-        return;
-    yqres::CResampleDlg dialog;
-    if (doc->HasCurves()) {
-        dialog.SetNumberOfPoints(doc->m_curves.front()->GetNumberOfPoints());
-        dialog.SetTimeStep(doc->m_curves.front()->GetDEL());
-    }
-    if (dialog.DoModal() == IDCANCEL)
-        return;
-    const double step = dialog.GetTimeStep();
-    ApplyToAll([step](yq::CNSignal& s) { s.Resample(step); });
+    if (CQuorlexDoc* doc = ActiveDocument())
+        ApplyToAll(yqres::AskResampleOperation(doc->m_curves));
 }
 
 void CMainFrame::OnTruncate()
 {
-    CQuorlexDoc* doc = ActiveDocument();
-    if (doc == nullptr)
-        return;
-    yqres::CTruncateDlg dialog;
-    if (doc->HasCurves()) {
-        dialog.SetMinTime(doc->m_curves.front()->GetStartTime(), true);
-        dialog.SetMaxTime(doc->m_curves.front()->GetXMax(), true);
-    }
-    if (dialog.DoModal() == IDCANCEL)
-        return;
-    const double start = dialog.GetMinTime();
-    const double stop = dialog.GetMaxTime();
-    ApplyToAll([start, stop](yq::CNSignal& s) { s.Truncate(start, stop); });
+    if (CQuorlexDoc* doc = ActiveDocument())
+        ApplyToAll(yqres::AskTruncateOperation(doc->m_curves));
 }
 
 void CMainFrame::OnAverageOrSum(bool average)
@@ -326,19 +282,8 @@ void CMainFrame::OnAverageOrSum(bool average)
     CQuorlexDoc* doc = ActiveDocument();
     if (doc == nullptr || !doc->HasCurves())
         return;
-    CWaitCursor wait;
-    auto result = std::make_shared<yq::CNSignal>();
-    try {
-        if (average)
-            result->Average(doc->m_curves);
-        else
-            result->Sum(doc->m_curves);
-    } catch (const std::exception& error) {
-        AfxMessageBox(error.what(), MB_OK | MB_ICONERROR);
-        return;
-    }
-    doc->m_curves = {std::move(result)};
-    Refresh(*doc);
+    if (average ? yqres::ReplaceByAverage(doc->m_curves) : yqres::ReplaceBySum(doc->m_curves))
+        Refresh(*doc);
 }
 
 void CMainFrame::OnResultant()
@@ -406,30 +351,26 @@ void CMainFrame::OnCopyData()
 
 void CMainFrame::OnSaveGraph()
 {
-    if (!ChartExists())
-        return;
-    if (chart::ChartSave(ActiveDocument()->m_hChart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+    if (ChartExists())
+        yqres::SaveChart(ActiveDocument()->m_hChart);
 }
 
 void CMainFrame::OnPrintGraph()
 {
     if (ChartExists())
-        chart::ChartPrint(ActiveDocument()->m_hChart);
+        yqres::PrintChart(ActiveDocument()->m_hChart);
 }
 
 void CMainFrame::OnCopyPlot()
 {
     if (ChartExists())
-        chart::ChartCopyPicture(ActiveDocument()->m_hChart, 10000, 5000);
+        yqres::CopyChartPicture(ActiveDocument()->m_hChart);
 }
 
 void CMainFrame::OnCustomizeGraph()
 {
-    if (!ChartExists())
-        return;
-    if (chart::ChartCustomize(ActiveDocument()->m_hChart) == -1)
-        AfxMessageBox("Failure to customize the graph.", MB_OK | MB_ICONINFORMATION);
+    if (ChartExists())
+        yqres::CustomizeChart(ActiveDocument()->m_hChart);
 }
 
 // ---- codes or descriptions, options

@@ -1,6 +1,7 @@
 // Gilvarro's main frame over a vehicle batch of the sample archive opened through the batch dialog:
 // the grid of kinds (cells, colours, sorting), choosing a kind by click and keys, the chart it draws.
 #include "DB APP/Gilvarro/app/GilvarroGrid.h"
+#include "DB APP/Gilvarro/app/tests/GilvarroFrameTest.h"
 #include "DB APP/Gilvarro/app/GilvarroView.h"
 #include "DB APP/Gilvarro/app/MainFrm.h"
 #include "DB APP/Gilvarro/app/Resource.h"
@@ -78,72 +79,7 @@ TEST(GilvarroGridTest, TextColumnsSortEmptyCellsLastAndNumbersByValue)
     EXPECT_EQ(CGilvarroGrid::StatusColour(""), grid::RGB(255, 255, 255));
 }
 
-class GilvarroViewTest : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_archive = new platform::test::STempDir("gilvarroview");
-        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tests;
-        delete s_archive;
-    }
-    void SetUp() override
-    {
-        m_source = std::make_unique<yqres::test::CSampleSource>(Backend::Sqlite, *s_tests, s_archive->path);
-        AddGilvarroProgramResources();
-        m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<CGilvarroDoc>(),
-                                                              ui::RuntimeClass<CMainFrame>(),
-                                                              ui::RuntimeClass<CGilvarroView>());
-        m_doc = dynamic_cast<CGilvarroDoc*>(m_template->OpenDocumentFile({}));
-        ASSERT_NE(m_doc, nullptr);
-        m_frame = dynamic_cast<CMainFrame*>(m_doc->GetFrames().front());
-        ASSERT_NE(m_frame, nullptr);
-        ui::CWinApp::Get()->m_pMainWnd = m_frame;
-        m_frame->GetFrameWindow()->resize(1200, 800);
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        m_template.reset();
-        if (ui::CWinApp::Get() != nullptr)
-            ui::CWinApp::Get()->m_pMainWnd = nullptr;
-    }
-
-    void OpenVehicleBatch()
-    {
-        m_source->ChooseDatabase();
-        m_source->Driver().Push([this](ui::CModalRun& run) {
-            yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
-            auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(yqres::IDC_BTN_DATABASE)->GetWidget());
-            const int index = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE)->FindStringExact(-1, "Vehicle");
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-            for (const char* number : {"101", "102", "103"}) {
-                dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, number);
-                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
-            }
-            run.Press(ui::IDOK);
-        });
-        ASSERT_TRUE(m_frame->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
-        QApplication::processEvents();
-    }
-
-    CGilvarroGrid& Grid() { return m_frame->GetGridView()->GetGrid(); }
-    int Curves() const { return m_doc->GetBatch().GetPlotArrays().curveCount; }
-
-    static platform::test::STempDir* s_archive;
-    static std::vector<yq::tools::SSampleTest>* s_tests;
-    std::unique_ptr<yqres::test::CSampleSource> m_source;
-    std::unique_ptr<ui::CSingleDocTemplate> m_template;
-    CGilvarroDoc* m_doc{nullptr};
-    CMainFrame* m_frame{nullptr};
-};
-
-platform::test::STempDir* GilvarroViewTest::s_archive = nullptr;
-std::vector<yq::tools::SSampleTest>* GilvarroViewTest::s_tests = nullptr;
+class GilvarroViewTest : public gilvarro::test::GilvarroFrameTest {};
 
 TEST_F(GilvarroViewTest, GridListsTheKindsAndARowChosenDrawsItsChannels)
 {

@@ -1,0 +1,45 @@
+// The chart commands of the programs' frames: save, customise, print and copy of one chart.
+#include "yqres/plot/view/ChartCommands.h"
+
+#include "platform/chart/ChartApi.h"
+#include "platform/ui/MessageBox.h"
+
+namespace yqres {
+
+namespace chart = platform::chart;
+namespace ui = platform::ui;
+
+namespace {
+
+bool IsChart(std::uint64_t handle)
+{
+    return handle != 0 && chart::IsChart(handle);
+}
+
+} // namespace
+
+void SaveChart(std::uint64_t handle)
+{
+    if (IsChart(handle) && chart::ChartSave(handle) == 0)
+        ui::AfxMessageBox("Failure to save the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+void CustomizeChart(std::uint64_t handle)
+{
+    if (IsChart(handle) && chart::ChartCustomize(handle) == -1)
+        ui::AfxMessageBox("Failure to customize the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
+}
+
+void PrintChart(std::uint64_t handle)
+{
+    if (IsChart(handle))
+        chart::ChartPrint(handle);
+}
+
+void CopyChartPicture(std::uint64_t handle)
+{
+    if (IsChart(handle))
+        chart::ChartCopyPicture(handle, 10000, 5000);
+}
+
+} // namespace yqres

@@ -1,0 +1,18 @@
+// The chart's own commands as the programs' frames run them on the chart pane's chart, with their failure messages.
+#pragma once
+
+#include <cstdint>
+
+namespace yqres {
+
+// Each does nothing for the handle 0 or a handle that is no chart.
+// Save: "Failure to save the graph." (information icon) when the save fails or is cancelled.
+void SaveChart(std::uint64_t chart);
+// Customise: "Failure to customize the graph." (information icon) when the dialog fails.
+void CustomizeChart(std::uint64_t chart);
+// Print, through the print dialog; its outcome is not told.
+void PrintChart(std::uint64_t chart);
+// The chart's picture to the clipboard, drawn 10000 by 5000.
+void CopyChartPicture(std::uint64_t chart);
+
+} // namespace yqres
