@@ -9,6 +9,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FrameworkIds.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
@@ -120,26 +121,22 @@ std::uint64_t CMainFrame::Chart()
 
 void CMainFrame::OnSaveGraph()
 {
-    if (const std::uint64_t chart = Chart(); chart != 0 && platform::chart::ChartSave(chart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_ICONINFORMATION);
+    yqres::SaveChart(Chart());
 }
 
 void CMainFrame::OnCustomizeGraph()
 {
-    if (const std::uint64_t chart = Chart(); chart != 0 && platform::chart::ChartCustomize(chart) == -1)
-        AfxMessageBox("Failure to customize the graph.", MB_ICONINFORMATION);
+    yqres::CustomizeChart(Chart());
 }
 
 void CMainFrame::OnPrintGraph()
 {
-    if (const std::uint64_t chart = Chart(); chart != 0)
-        platform::chart::ChartPrint(chart);
+    yqres::PrintChart(Chart());
 }
 
 void CMainFrame::OnCopyPlot()
 {
-    if (const std::uint64_t chart = Chart(); chart != 0)
-        platform::chart::ChartCopyPicture(chart, 10000, 5000);
+    yqres::CopyChartPicture(Chart());
 }
 
 void CMainFrame::OnErrorMessages()

@@ -12,6 +12,7 @@
 #include "yq/signal/NSignal.h"
 #include "yqres/common/BrowseForFolder.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/ErrorDialog.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
@@ -331,26 +332,26 @@ void CMainFrame::OnCopyData()
 
 void CMainFrame::OnSaveGraph()
 {
-    if (HasChart() && chart::ChartSave(Document()->m_hChart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+    if (HasChart())
+        yqres::SaveChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnPrintChart()
 {
     if (HasChart())
-        chart::ChartPrint(Document()->m_hChart);
+        yqres::PrintChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnCopyPlot()
 {
     if (HasChart())
-        chart::ChartCopyPicture(Document()->m_hChart, 10000, 5000);
+        yqres::CopyChartPicture(Document()->m_hChart);
 }
 
 void CMainFrame::OnCustomizeGraph()
 {
-    if (HasChart() && chart::ChartCustomize(Document()->m_hChart) == -1)
-        AfxMessageBox("Failure to customize the graph.", MB_OK | MB_ICONINFORMATION);
+    if (HasChart())
+        yqres::CustomizeChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnUdsSpecification()

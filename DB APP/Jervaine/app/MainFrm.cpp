@@ -8,6 +8,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
@@ -242,17 +243,14 @@ void CMainFrame::OnAxisZ() { OnAxis(IDC_AXIS_Z, S::kLeftZ); }
 
 void CMainFrame::OnSaveGraph()
 {
-    CJervaineDoc* doc = Document();
-    if (doc == nullptr || !platform::chart::IsChart(doc->m_hChart))
-        return;
-    if (platform::chart::ChartSave(doc->m_hChart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+    if (CJervaineDoc* doc = Document())
+        yqres::SaveChart(doc->m_hChart);
 }
 
 void CMainFrame::OnPrintGraph()
 {
-    if (CJervaineDoc* doc = Document(); doc != nullptr && platform::chart::IsChart(doc->m_hChart))
-        platform::chart::ChartPrint(doc->m_hChart);
+    if (CJervaineDoc* doc = Document())
+        yqres::PrintChart(doc->m_hChart);
 }
 
 void CMainFrame::OnUdsSpecification()
