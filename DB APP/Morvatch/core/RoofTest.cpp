@@ -36,14 +36,22 @@ std::string PlotText(int kind)
     }
 }
 
-void CRoofTest::Open(std::shared_ptr<CDataAgent> agent, std::shared_ptr<CComTest> test)
+void CRoofTest::Open(std::shared_ptr<CDataAgent> agent, std::shared_ptr<CComTest> test,
+                     const std::function<void(const std::string&)>& status)
 {
+    const auto tell = [&status](const std::string& text) {
+        if (status)
+            status(text);
+    };
     m_agent = std::move(agent);
     m_test = std::move(test);
     m_displacements.clear();
     m_forces.clear();
+    tell("Reading Displacement Data");
     ReadDisplacementCurves();
+    tell("Reading Force Data");
     ReadForceCurves();
+    tell("Ready");
     TakeComponentWeight();
     BuildPlotList();
     m_series.clear();

@@ -8,6 +8,7 @@
 #include "yq/agents/DataAgent.h"
 #include "yq/model/ComTest.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,10 @@ public:
     // of the default rule, takes the vehicle weight from a single component
     // record with CMPWGT > 0 and builds the plot list. The messages are kept:
     // the next successful computation replaces them.
-    void Open(std::shared_ptr<CDataAgent> agent, std::shared_ptr<CComTest> test);
+    // status, when given, hears what is being read ("Reading Displacement
+    // Data", "Reading Force Data", "Ready").
+    void Open(std::shared_ptr<CDataAgent> agent, std::shared_ptr<CComTest> test,
+              const std::function<void(const std::string&)>& status = {});
 
     // Makes the plot of the kind current with the curves and settings it uses;
     // any other kind leaves none.
