@@ -40,6 +40,11 @@ bool CMorvatchApp::InitInstance()
 
 void CMorvatchApp::OnAppAbout()
 {
+    ShowMorvatchAbout();
+}
+
+void ShowMorvatchAbout()
+{
     yqres::ShowProgramAbout(CResources::Get().LoadString(AFX_IDS_APP_TITLE), ProgramModule(),
                             CResources::Get().LoadIcon(IDR_MAINFRAME),
                             "Plotting tool for evaluating FMVSS 216 Test Data");

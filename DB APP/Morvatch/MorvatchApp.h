@@ -16,4 +16,7 @@ public:
     void OnAppAbout();
 };
 
+// The about box: "About: Morvatch", the program's version, icon and description.
+void ShowMorvatchAbout();
+
 } // namespace morvatch

@@ -120,8 +120,9 @@ const DialogTemplate kAbout{
     {
         {IDC_ABOUT_LOGO, ControlKind::Static, "", 0, DialogRect{7, 7, 40, 40}},
         {IDC_ABOUT_TITLE, ControlKind::Static, "Application Title", 0, DialogRect{54, 9, 150, 10}},
-        {IDC_ABOUT_DESCRIPTION, ControlKind::Static, "", 0, DialogRect{54, 21, 150, 8}},
-        {IDC_ABOUT_VERSION, ControlKind::Static, "Version Text Box", 0, DialogRect{54, 33, 150, 8}},
+        // Two lines: a long description wraps instead of losing its last words.
+        {IDC_ABOUT_DESCRIPTION, ControlKind::Static, "", 0, DialogRect{54, 20, 156, 16}},
+        {IDC_ABOUT_VERSION, ControlKind::Static, "Version Text Box", 0, DialogRect{54, 38, 156, 8}},
         {IDC_ABOUT_ICON, ControlKind::Static, "", 0, DialogRect{215, 7, 28, 28}},
         {IDC_ABOUT_DIVISION, ControlKind::Static, "", 0, DialogRect{7, 56, 236, 8}},
         {IDC_ABOUT_WEB, ControlKind::Static, "Web Site Text Box", 0, DialogRect{7, 67, 236, 8}},

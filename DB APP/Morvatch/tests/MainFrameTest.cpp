@@ -3,6 +3,7 @@
 // the setting dialogs and the recomputation after them, the saves, copies and chart commands; pictures of the
 // main window.
 #include "DB APP/Morvatch/MainFrm.h"
+#include "DB APP/Morvatch/MorvatchApp.h"
 #include "DB APP/Morvatch/MorvatchDoc.h"
 #include "DB APP/Morvatch/MorvatchView.h"
 #include "DB APP/Morvatch/Resource.h"
@@ -433,8 +434,21 @@ TEST_F(MorvatchFrameTest, WithoutAPlotTheCommandsAndSettingRequestsDoNothing)
     EXPECT_THAT(Model().series[0].label, testing::StartsWith("HDFM, "));
 }
 
-TEST_F(MorvatchFrameTest, UsageIsTrackedWhenTheFrameClosesOnADataEntryWorkstation)
+TEST_F(MorvatchFrameTest, AboutBoxAndUsageTrackedAtCloseOnADataEntryWorkstation)
 {
+    std::string caption, title, description;
+    m_driver.Push([&](ui::CModalRun& run) {
+        caption = run.GetCaption();
+        title = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_TITLE);
+        description = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_DESCRIPTION);
+        ui::test::SavePicture(run.GetWindow(), "MorvatchAbout");
+        run.Press(ui::IDOK);
+    });
+    ShowMorvatchAbout();
+    EXPECT_EQ(caption, "About: Morvatch");
+    EXPECT_EQ(title, "Morvatch");
+    EXPECT_EQ(description, "Plotting tool for evaluating FMVSS 216 Test Data");
+
     const fs::path before = fs::current_path();
     fs::create_directories(m_home.path / "work");
     fs::current_path(m_home.path / "work");
