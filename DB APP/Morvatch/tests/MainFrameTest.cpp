@@ -183,6 +183,48 @@ protected:
     ui::CModalDriver m_driver;
 };
 
+std::shared_ptr<yq::CNSignal> Curve(int number, const std::string& fileName, const std::string& legend,
+                                     std::vector<double> x, std::vector<double> y)
+{
+    auto curve = std::make_shared<yq::CNSignal>();
+    curve->SetCurveNumber(number);
+    curve->SetFileName(fileName);
+    curve->SetLegend(legend);
+    curve->SetNFP(0);
+    curve->SetNLP(static_cast<int>(y.size()) - 1);
+    curve->SetXYData(x, y);
+    return curve;
+}
+
+TEST(MorvatchExportRulesTest, FileNamesAndTheCopiedText)
+{
+    struct SCase {
+        const char* fileName;
+        const char* legend;
+        const char* ascii;
+        const char* uds;
+    };
+    const SCase cases[] = {
+        {"00302_005.uds", "LCFL, 005", "00302_005.txt", "00302_005.uds"},
+        {"roof.v2.UDS", "x", "roof_v2_UDS.txt", "roof.v2.UDS"},
+        {"a.uds.b.uds", "x", "a_b.txt", "a.uds.b.uds"},
+        {"", "Total Force", "Total Force", "Total Force"},
+    };
+    const yqres::CCurveExportRules rules = MorvatchExportRules();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const auto curve = Curve(1, c.fileName, c.legend, {0}, {0});
+        EXPECT_EQ(rules.asciiName(*curve), c.ascii);
+        EXPECT_EQ(rules.udsName(*curve), c.uds);
+    }
+    // Three and two points: a header line and three lines, the last one with two TABs for the shorter curve.
+    const yqres::CurveList curves{Curve(4, "a", "", {0, 0.5, 1}, {10, 20, 30}), Curve(7, "b", "", {0, 0.5}, {1, 2.5})};
+    EXPECT_EQ(yqres::CCurveExport(rules).CopyDataText(curves), "Curve Number: 4\t\tCurve Number: 7\t\r\n"
+                                                               "0\t10\t0\t1\r\n"
+                                                               "0.5\t20\t0.5\t2.5\r\n"
+                                                               "1\t30\t\t\r\n");
+}
+
 constexpr int kChartCommands[] = {ID_SAVE_ASCII, ID_SAVE_UDS,   ID_COPY_DATA,      ID_SAVE_GRAPH,
                                   ID_PRINT_CHART, ID_COPY_PLOT, ID_CUSTOMIZE_GRAPH};
 
