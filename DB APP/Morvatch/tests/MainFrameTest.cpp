@@ -474,6 +474,19 @@ TEST_F(MorvatchFrameTest, WithoutAPlotTheCommandsAndSettingRequestsDoNothing)
     EXPECT_THAT(Bands(), ElementsAre(true, true, false, false, false));
     ASSERT_EQ(Model().series.size(), 1u);
     EXPECT_THAT(Model().series[0].label, testing::StartsWith("HDFM, "));
+
+    // The specifications of the test and of the plotted curve.
+    std::vector<std::string> captions;
+    for (int i = 0; i < 2; ++i)
+        m_driver.Push([&](ui::CModalRun& run) {
+            captions.push_back(run.GetCaption());
+            run.End();
+        });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_TEST_SPECIFICATION));
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_UDS_SPECIFICATION));
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_THAT(captions[0], HasSubstr("Test Specification"));
+    EXPECT_THAT(captions[1], HasSubstr("UDS"));
 }
 
 TEST_F(MorvatchFrameTest, AboutBoxAndUsageTrackedAtCloseOnADataEntryWorkstation)
