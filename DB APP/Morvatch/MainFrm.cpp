@@ -6,12 +6,11 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "yq/signal/NSignal.h"
-#include "yqres/common/Question.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
@@ -27,17 +26,6 @@ constexpr int kBarTemplates[5] = {IDD_PLOT_BAR, IDD_DISPLACEMENT_BAR, IDD_FORCE_
 constexpr unsigned long kBandStyle = 160; // gripper always shown, fixed bitmap
 constexpr int kSettingBands[] = {kDisplacementBand, kForceBand, kWeightBand, kCriticalBand};
 
-bool AskFileName(const yq::CNSignal&, std::string& name)
-{
-    yqres::CQuestion question(AfxGetMainWnd());
-    question.SetQuestion("Please enter a file name.");
-    question.SetDefaultAnswer(name);
-    if (question.DoModal() != IDOK)
-        return false;
-    name = question.GetAnswer();
-    return true;
-}
-
 } // namespace
 
 yqres::CCurveExportRules MorvatchExportRules()
@@ -49,7 +37,7 @@ yqres::CCurveExportRules MorvatchExportRules()
     rules.udsName = [](const yq::CNSignal& curve) {
         return curve.GetFileName().empty() ? curve.GetLegend() : curve.GetFileName();
     };
-    rules.askName = AskFileName;
+    rules.askName = yqres::AskFileName;
     return rules;
 }
 
@@ -236,26 +224,26 @@ void CMainFrame::OnCopyData()
 
 void CMainFrame::OnSaveGraph()
 {
-    if (HasChart() && chart::ChartSave(Document()->m_hChart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+    if (HasChart())
+        yqres::SaveChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnPrintChart()
 {
     if (HasChart())
-        chart::ChartPrint(Document()->m_hChart);
+        yqres::PrintChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnCopyPlot()
 {
     if (HasChart())
-        chart::ChartCopyPicture(Document()->m_hChart, 10000, 5000);
+        yqres::CopyChartPicture(Document()->m_hChart);
 }
 
 void CMainFrame::OnCustomizeGraph()
 {
-    if (HasChart() && chart::ChartCustomize(Document()->m_hChart) == -1)
-        AfxMessageBox("Failure to customize the graph.", MB_OK | MB_ICONINFORMATION);
+    if (HasChart())
+        yqres::CustomizeChart(Document()->m_hChart);
 }
 
 void CMainFrame::OnUdsSpecification()

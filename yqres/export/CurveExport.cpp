@@ -4,9 +4,11 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 #include "yqres/common/BrowseForFolder.h"
+#include "yqres/common/Question.h"
 #include "yqres/print/PointWriter.h"
 
 #include <boost/algorithm/string/erase.hpp>
@@ -49,6 +51,17 @@ std::string AsciiNameWithoutDots(const std::string& fileName)
     std::string name = boost::algorithm::erase_all_copy(fileName, ".uds");
     boost::algorithm::replace_all(name, ".", "_");
     return name + ".txt";
+}
+
+bool AskFileName(const yq::CNSignal&, std::string& name)
+{
+    CQuestion question(ui::AfxGetMainWnd());
+    question.SetQuestion("Please enter a file name.");
+    question.SetDefaultAnswer(name);
+    if (question.DoModal() != ui::IDOK)
+        return false;
+    name = question.GetAnswer();
+    return true;
 }
 
 CCurveExportRules QuorlexExportRules()

@@ -42,6 +42,9 @@ struct CCurveExportRules {
 // name is the channel's file name; the copy label "Curve Number: n".
 CCurveExportRules QuorlexExportRules();
 std::string AsciiNameWithoutDots(const std::string& fileName);
+// The name question of the saves that ask every file's name: "Please enter a
+// file name." with the proposed name as the answer (CQuestion); false on Cancel.
+bool AskFileName(const yq::CNSignal& curve, std::string& name);
 
 // A name from a channel made a plain file name: folder separators and control
 // characters become "_", and "." or ".." gains a "_" in front.

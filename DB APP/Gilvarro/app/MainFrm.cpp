@@ -9,7 +9,6 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/ui/DocTemplate.h"
 #include "yq/signal/NSignal.h"
-#include "yqres/common/Question.h"
 #include "yqres/common/SpawnPath.h"
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
@@ -56,15 +55,7 @@ yqres::CCurveExportRules CMainFrame::ExportRules()
     rules.asciiName = AsciiName;
     rules.udsName = FileNameOrLabel;
     // Every file's name is asked with the proposal as the answer; Cancel ends the save.
-    rules.askName = [](const yq::CNSignal&, std::string& name) {
-        yqres::CQuestion question;
-        question.SetQuestion("Please enter a file name.");
-        question.SetDefaultAnswer(name);
-        if (question.DoModal() == IDCANCEL)
-            return false;
-        name = question.GetAnswer();
-        return true;
-    };
+    rules.askName = yqres::AskFileName;
     rules.copyLabel = TestCurveName;
     return rules;
 }
