@@ -3,6 +3,7 @@
 
 #include "platform/base/AsciiText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -80,6 +81,21 @@ std::string FormatRoundTrip(double value)
         if (back == value)
             return std::string(buffer, written.ptr);
     }
+}
+
+std::string FormatFixed(double value, int decimals)
+{
+    char buffer[400]; // the largest double has 309 digits before the point
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
+                                       std::clamp(decimals, 0, 17));
+    return std::string(buffer, written.ptr);
+}
+
+std::string FormatGeneral(double value)
+{
+    char buffer[64];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    return std::string(buffer, written.ptr);
 }
 
 } // namespace platform

@@ -30,4 +30,12 @@ std::optional<double> ParseDecimal(std::string_view text);
 // Values of up to six significant digits give exactly the %g text.
 std::string FormatRoundTrip(double value);
 
+// The text of printf's %.Nf: fixed notation with that many decimals (0 to 17).
+std::string FormatFixed(double value, int decimals);
+
+// The text of printf's %g, as a text stream writes a double by default: six
+// significant digits, the exponent form for very small or large values
+// ("0.0001", "5e-05", "123457").
+std::string FormatGeneral(double value);
+
 } // namespace platform

@@ -57,4 +57,25 @@ TEST(NumberText, FormatRoundTrip)
         EXPECT_EQ(platform::ParseDecimal(platform::FormatRoundTrip(value)), value);
 }
 
+TEST(NumberText, FixedAndGeneralTextsAreThoseOfPrintf)
+{
+    struct SCase {
+        double value;
+        const char* fixed1; // %.1f
+        const char* general; // %g
+    };
+    const SCase cases[] = {
+        {0.0, "0.0", "0"},           {2.0, "2.0", "2"},          {-0.25, "-0.2", "-0.25"},
+        {0.05, "0.1", "0.05"},       {0.0001, "0.0", "0.0001"},  {5e-05, "0.0", "5e-05"},
+        {123456.7, "123456.7", "123457"}, {1e6, "1000000.0", "1e+06"}, {9.99999974737875e-05, "0.0", "0.0001"},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_EQ(platform::FormatFixed(c.value, 1), c.fixed1) << c.general;
+        EXPECT_EQ(platform::FormatGeneral(c.value), c.general) << c.general;
+    }
+    EXPECT_EQ(platform::FormatFixed(1.0 / 3.0, 6), "0.333333");
+    EXPECT_EQ(platform::FormatFixed(2.5, 0), "2");
+    EXPECT_EQ(platform::FormatFixed(std::numeric_limits<double>::max(), 1).size(), 311u);
+}
+
 } // namespace
