@@ -65,6 +65,7 @@ CMainFrame::CMainFrame() : m_spawnPathDlg(std::make_unique<yqres::CSpawnPath>())
     m_spawnPath = m_spawnPathDlg->GetSpawnPath();
     AddDocumentCommands();
     AddOperateCommands();
+    AddListCommands();
     for (const int id : {ID_VIEW_TEST_SPECIFICATION, ID_TEST_SPECIFICATION_BUTTON}) {
         AddCommand(id, [this] {
             if (CGilvarroDoc* doc = ActiveDocument())

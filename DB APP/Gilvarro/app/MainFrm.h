@@ -62,6 +62,11 @@ protected:
     bool OnCreateClient(platform::ui::CREATESTRUCT* cs, platform::ui::CCreateContext* context) override;
     void OnClose() override;
 
+    // View Summary (32782) and View Signal List (32812, also message 102 from
+    // the grid's menu): the dialogs of the document's batch, shown modally.
+    void OnSummary();
+    void OnSignalList();
+
 private:
     CGilvarroDoc* ActiveDocument();
     bool ChartExists();
@@ -84,6 +89,9 @@ private:
     void OnReloadSignals();
     void OnStandardDeviation();
     void OnStartComparison();
+
+    // The commands of the two dialogs and their enabling (MainFrmLists.cpp).
+    void AddListCommands();
 
     platform::ui::CSplitterWnd m_wndSplitter;
     CGilvarroView* m_pGridView{nullptr};

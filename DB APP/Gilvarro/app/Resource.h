@@ -38,6 +38,13 @@ inline constexpr int ID_TRUNCATE = 32810;
 inline constexpr int ID_RESAMPLE = 32811;
 inline constexpr int ID_VIEW_SIGNAL_LIST = 32812;
 
+// The Summary and Signal List dialogs.
+inline constexpr int IDD_SUMMARY = 129;
+inline constexpr int IDC_SUMMARY_GRID = 1000;
+inline constexpr int IDD_SIGNAL_LIST = 130;
+inline constexpr int IDC_SIGNAL_TITLE_GRID = 1001;
+inline constexpr int IDC_SIGNAL_LIST_GRID = 1002;
+
 // The program's menu 128, toolbar 128, accelerators and strings (once).
 void AddGilvarroProgramResources();
 
