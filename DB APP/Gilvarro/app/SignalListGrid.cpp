@@ -47,8 +47,10 @@ void CSignalTitleGrid::OnSetup()
 
 void CSignalTitleGrid::FitColumns()
 {
-    // Columns 0 to 4 by the database; 4 (SENLOCD) and the descriptions stay hidden.
-    int first = 7;
+    // Columns 0 to 4 by the database; 4 (SENLOCD) and the descriptions stay
+    // hidden. Biomechanics stretches from SENTYP on, so that its heading is
+    // not cut at a fixed 25 pixels.
+    int first = 5;
     if (m_databaseCode == yq::CDatabase::kVehicle) {
         SetWidths(*this, 0, {25, 0, 0, 25, 0});
         first = 0;

@@ -26,7 +26,7 @@ public:
 
     void OnSetup() override;
     // The relative widths of the database, stretched over its columns (vehicle
-    // 0 to 19, component 1 to 19, biomechanics 7 to 19).
+    // 0 to 19, component 1 to 19, biomechanics 5 to 19).
     void FitColumns();
 
 private:

@@ -11,6 +11,7 @@
 #include "platform/grid/GridDefs.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/ModalDriver.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/testing/UiTest.h"
 #include "yq/model/Database.h"
@@ -329,6 +330,76 @@ TEST_F(GilvarroListsTest, SummaryOfOneTestGivesItsRecordCountEverywhere)
         run.Press(ui::IDOK);
     });
     EXPECT_TRUE(m_frame->OnCmdMsg(ID_VIEW_SUMMARY, ui::CmdMsg::Command));
+}
+
+// The descriptor row by database: the columns shown, all stretched alike over the grid.
+TEST(SignalListDialogTest, TitleRowOfEachDatabase)
+{
+    ui::test::Application();
+    ui::CModalDriver driver;
+    struct SCase {
+        int database;
+        std::vector<int> shown; // of columns 0 to 5
+        const char* first;      // the heading of the first column shown
+    };
+    const SCase cases[] = {
+        {yq::CDatabase::kVehicle, {0, 3, 5}, "VEHNO"},
+        {yq::CDatabase::kComponent, {1, 2, 5}, "CMPNO"},
+        {yq::CDatabase::kBiomechanics, {5}, "SENTYP"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.database);
+        CSignalList dialog;
+        auto record = [](auto r) {
+            r->SetTestNumber(201);
+            r->SetCURNO(3);
+            r->SetSENTYP("LC");
+            r->SetSENATT("FEMRLE");
+            r->SetDELT(5e-05);
+            return r;
+        };
+        if (c.database == yq::CDatabase::kVehicle) {
+            auto r = record(std::make_shared<yq::veh::CInstrumentation>());
+            r->SetVEHNO(2);
+            dialog.SetVehSignals({r});
+        } else if (c.database == yq::CDatabase::kComponent) {
+            auto r = record(std::make_shared<yq::com::CInstrumentation>());
+            r->SetCMPNO(4);
+            r->SetCNFNO(9);
+            dialog.SetComSignals({r});
+        } else {
+            dialog.SetBioSignals({record(std::make_shared<yq::bio::CInstrumentation>())});
+        }
+        driver.Push([&](ui::CModalRun& run) {
+            CSignalTitleGrid& title = dialog.GetTitleGrid();
+            std::vector<int> shown;
+            for (int col = 0; col <= 5; ++col)
+                if (title.GetColWidth(col) > 0)
+                    shown.push_back(col);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(title.QuickGetText(c.shown.front(), -1), c.first);
+            EXPECT_EQ(title.GetColWidth(5), title.GetColWidth(7)) << "SENTYP stretched as SENATT";
+            EXPECT_EQ(title.QuickGetText(7, 0), "FEMRLE");
+            EXPECT_EQ(dialog.GetListGrid().QuickGetText(4, 0), "5e-05");
+            int sum = 0;
+            for (int col = 0; col < title.GetNumberCols(); ++col)
+                sum += title.GetColWidth(col);
+            EXPECT_EQ(sum, title.GetGridAreaWidth());
+            if (c.database == yq::CDatabase::kBiomechanics)
+                ui::test::SavePicture(run.GetWindow(), "gilvarro-signal-list-biomechanics");
+            run.Press(ui::IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    }
+
+    // Without records: two empty grids.
+    CSignalList empty;
+    driver.Push([&](ui::CModalRun& run) {
+        EXPECT_EQ(empty.GetTitleGrid().GetNumberRows(), 0);
+        EXPECT_EQ(empty.GetListGrid().GetNumberRows(), 0);
+        run.Press(ui::IDOK);
+    });
+    empty.DoModal();
 }
 
 } // namespace
