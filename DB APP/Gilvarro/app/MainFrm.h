@@ -62,8 +62,8 @@ protected:
     bool OnCreateClient(platform::ui::CREATESTRUCT* cs, platform::ui::CCreateContext* context) override;
     void OnClose() override;
 
-    // View Summary (32782) and View Signal List (32812, also message 102 from
-    // the grid's menu): the dialogs of the document's batch, shown modally.
+    // View Summary (32782) and View Signal List (32812, which message 102 of
+    // the grid's menu runs): the dialogs of the document's batch, shown modally.
     void OnSummary();
     void OnSignalList();
 

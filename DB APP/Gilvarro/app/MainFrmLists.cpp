@@ -43,11 +43,6 @@ void CMainFrame::AddListCommands()
         const CGilvarroDoc* doc = ActiveDocument();
         pCmdUI->Enable(doc != nullptr && HasEntries(doc->GetBatch(), true));
     });
-    AddMessage(WM_SHOW_SIGNAL_LIST, [this](WPARAM, LPARAM) -> LRESULT {
-        if (ActiveDocument() != nullptr)
-            OnSignalList();
-        return 0;
-    });
 }
 
 void CMainFrame::OnSummary()
