@@ -64,16 +64,17 @@ protected:
             ui::CWinApp::Get()->m_pMainWnd = nullptr;
     }
 
-    void OpenVehicleBatch()
+    // The vehicle tests of the numbers, in that order.
+    void OpenVehicleBatch(std::vector<const char*> numbers = {"101", "102", "103"})
     {
         m_source->ChooseDatabase();
-        m_source->Driver().Push([this](ui::CModalRun& run) {
+        m_source->Driver().Push([this, numbers](ui::CModalRun& run) {
             yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
             auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(yqres::IDC_BTN_DATABASE)->GetWidget());
             const int index = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE)->FindStringExact(-1, "Vehicle");
             box->setCurrentIndex(index);
             Q_EMIT box->activated(index);
-            for (const char* number : {"101", "102", "103"}) {
+            for (const char* number : numbers) {
                 dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, number);
                 dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
             }

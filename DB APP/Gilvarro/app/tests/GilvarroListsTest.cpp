@@ -6,6 +6,7 @@
 #include "DB APP/Gilvarro/app/Resource.h"
 #include "DB APP/Gilvarro/app/SignalList.h"
 #include "DB APP/Gilvarro/app/Summary.h"
+#include "DB APP/Gilvarro/app/tests/GilvarroFrameTest.h"
 #include "DB APP/Gilvarro/document/GilvarroDoc.h"
 
 #include "platform/grid/GridDefs.h"
@@ -35,64 +36,15 @@ namespace {
 namespace ui = platform::ui;
 namespace grid = platform::grid;
 using namespace gilvarro;
-using platform::db::Backend;
 using testing::ElementsAre;
 
-class GilvarroListsTest : public testing::Test {
+class GilvarroListsTest : public test::GilvarroFrameTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_archive = new platform::test::STempDir("gilvarrolists");
-        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_tests;
-        delete s_archive;
-    }
-    void SetUp() override
-    {
-        m_source = std::make_unique<yqres::test::CSampleSource>(Backend::Sqlite, *s_tests, s_archive->path);
-        AddGilvarroProgramResources();
-        m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<CGilvarroDoc>(),
-                                                              ui::RuntimeClass<CMainFrame>(),
-                                                              ui::RuntimeClass<CGilvarroView>());
-        m_doc = dynamic_cast<CGilvarroDoc*>(m_template->OpenDocumentFile({}));
-        ASSERT_NE(m_doc, nullptr);
-        m_frame = dynamic_cast<CMainFrame*>(m_doc->GetFrames().front());
-        ASSERT_NE(m_frame, nullptr);
-        ui::CWinApp::Get()->m_pMainWnd = m_frame;
-        m_frame->GetFrameWindow()->resize(1200, 800);
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         EXPECT_EQ(m_source->Driver().GetPendingCount(), 0u) << "every dialog expected was shown";
         EXPECT_TRUE(m_source->Driver().GetUnexpectedRuns().empty());
-        m_template.reset();
-        if (ui::CWinApp::Get() != nullptr)
-            ui::CWinApp::Get()->m_pMainWnd = nullptr;
-    }
-
-    // Opens the vehicle tests of the numbers through the batch dialog, in that order.
-    void OpenVehicleBatch(std::vector<const char*> numbers)
-    {
-        m_source->ChooseDatabase();
-        m_source->Driver().Push([this, numbers](ui::CModalRun& run) {
-            yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
-            auto* box = qobject_cast<QComboBox*>(dialog.GetDlgItem(yqres::IDC_BTN_DATABASE)->GetWidget());
-            const int index = dialog.GetDlgItemAs<ui::CComboBox>(yqres::IDC_BTN_DATABASE)->FindStringExact(-1, "Vehicle");
-            box->setCurrentIndex(index);
-            Q_EMIT box->activated(index);
-            for (const char* number : numbers) {
-                dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, number);
-                dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
-            }
-            run.Press(ui::IDOK);
-        });
-        ASSERT_TRUE(m_frame->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
-        QApplication::processEvents();
-        ASSERT_EQ(m_doc->GetBatch().GetVehicleTests().size(), numbers.size());
+        GilvarroFrameTest::TearDown();
     }
 
     bool Enabled(int id)
@@ -125,23 +77,13 @@ protected:
         EXPECT_EQ(sum, g.GetGridAreaWidth());
     }
 
-    CGilvarroGrid& Grid() { return m_frame->GetGridView()->GetGrid(); }
-
-    static platform::test::STempDir* s_archive;
-    static std::vector<yq::tools::SSampleTest>* s_tests;
-    std::unique_ptr<yqres::test::CSampleSource> m_source;
-    std::unique_ptr<ui::CSingleDocTemplate> m_template;
-    CGilvarroDoc* m_doc{nullptr};
-    CMainFrame* m_frame{nullptr};
 };
-
-platform::test::STempDir* GilvarroListsTest::s_archive = nullptr;
-std::vector<yq::tools::SSampleTest>* GilvarroListsTest::s_tests = nullptr;
 
 TEST_F(GilvarroListsTest, SignalListOfTheChosenKindFromTheGridsMenu)
 {
     EXPECT_FALSE(Enabled(ID_VIEW_SIGNAL_LIST)) << "no batch";
     OpenVehicleBatch({"103", "101", "102"});
+    ASSERT_EQ(m_doc->GetBatch().GetVehicleTests().size(), 3u);
     EXPECT_FALSE(Enabled(ID_VIEW_SIGNAL_LIST)) << "no kind chosen";
 
     // The kind with the most channels, found in more than one test.
@@ -318,6 +260,7 @@ TEST_F(GilvarroListsTest, SummaryOfABatch)
 TEST_F(GilvarroListsTest, SummaryOfOneTestGivesItsRecordCountEverywhere)
 {
     OpenVehicleBatch({"102"});
+    ASSERT_EQ(m_doc->GetBatch().GetVehicleTests().size(), 1u);
     m_source->Driver().Push([&](ui::CModalRun& run) {
         auto* dialog = dynamic_cast<CSummary*>(run.GetDialog());
         ASSERT_NE(dialog, nullptr);
