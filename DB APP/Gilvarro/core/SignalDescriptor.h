@@ -39,7 +39,7 @@ struct SDescriptor {
     static int Compare(const Record& a, const Record& b)
     {
         int result = 0;
-        (((result = Columns::Compare(a, b)) != 0) || ...);
+        (void)(((result = Columns::Compare(a, b)) != 0) || ...);
         return result;
     }
     template <class Record>
