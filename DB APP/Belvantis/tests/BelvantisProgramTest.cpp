@@ -9,6 +9,7 @@
 #include "criteria/auto/Belvantis.h"
 #include "criteria/dialogs/Resource.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/LastingTempDir.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Admin.h"
 #include "platform/db/Connection.h"
@@ -83,7 +84,7 @@ void ProcessEventsFor(int milliseconds)
 // posted File Open answered with Cancel in "Choose an Injury Type".
 CBelvantisApp& App()
 {
-    static platform::test::STempDir* home = new platform::test::STempDir("belvantis-home");
+    static platform::test::STempDir* home = &platform::test::LastingTempDir("belvantis-home");
     static CBelvantisApp* app = [] {
         ::setenv("XDG_CONFIG_HOME", (home->path / "config").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", (home->path / "etc").c_str(), 1);

@@ -10,6 +10,7 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/LastingTempDir.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/ChartProperties.h"
@@ -63,8 +64,7 @@ void ProcessEventsFor(int milliseconds)
 
 platform::test::STempDir& Home()
 {
-    static auto* home = new platform::test::STempDir("prastovel-home");
-    return *home;
+    return platform::test::LastingTempDir("prastovel-home");
 }
 
 // The program as it starts: its profile in a home of its own, the test selection that the first posted File

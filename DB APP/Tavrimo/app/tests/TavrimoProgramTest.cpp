@@ -15,6 +15,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/LastingTempDir.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
@@ -76,8 +77,7 @@ void ProcessEventsFor(int milliseconds)
 
 platform::test::STempDir& Home()
 {
-    static auto* home = new platform::test::STempDir("tavrimo-home");
-    return *home;
+    return platform::test::LastingTempDir("tavrimo-home");
 }
 
 // The program as it starts: its profile in a home of its own, the test
