@@ -78,11 +78,10 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 
 void CMainFrame::OnClose()
 {
-    // The tracking call runs when the program closes, not when its objects go.
-    if (!m_tracked) {
+    // The tracking call runs when the program closes, not when its objects go: once, on a data-entry workstation.
+    if (!m_tracked && !yqres::IsDataEntryMarkerMissing()) {
         m_tracked = true;
-        if (!yqres::IsDataEntryMarkerMissing())
-            yqres::TrackApplicationUsage(this);
+        yqres::TrackApplicationUsage(this);
     }
     CFrameWnd::OnClose();
 }

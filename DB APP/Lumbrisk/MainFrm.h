@@ -23,6 +23,7 @@ public:
     bool SaveListText(const std::filesystem::path& file);
 
     platform::ui::CToolBar& GetToolBar() { return m_toolBar; }
+    bool WasUsageTracked() const { return m_tracked; }
 
 protected:
     bool PreCreateWindow(platform::ui::CREATESTRUCT& cs) override;

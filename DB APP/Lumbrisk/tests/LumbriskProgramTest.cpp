@@ -5,6 +5,7 @@
 #include "DB APP/Lumbrisk/MainFrm.h"
 #include "DB APP/Lumbrisk/Resource.h"
 #include "platform/base/FileIO.h"
+#include "platform/print/PreviewView.h"
 #include "platform/print/tests/PrintTest.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
@@ -17,11 +18,13 @@
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 #include "yqres/selection/BatchTestNumbers.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/tests/SampleSource.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,6 +39,9 @@ using testing::HasSubstr;
 
 constexpr int kRearTest = 501;
 constexpr int kRearCells = 7;
+// A test whose list runs over several printed pages.
+constexpr int kLongTest = 503;
+constexpr int kLongCells = 90;
 
 class LumbriskProgramTest : public testing::Test {
 protected:
@@ -44,6 +50,7 @@ protected:
         s_archive = new platform::test::STempDir("lumbrisk-archive");
         s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
         s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kRearTest, kRearCells));
+        s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kLongTest, kLongCells));
     }
     static void TearDownTestSuite()
     {
@@ -99,6 +106,16 @@ protected:
         return state.m_enabled.value_or(true);
     }
     CLumbriskView& View() { return *dynamic_cast<CLumbriskView*>(m_frame->GetActiveView()); }
+    // File Print answered with a PDF file; its pages.
+    std::size_t PrintToPdf(const fs::path& pdf)
+    {
+        m_source->Driver().Push([pdf](ui::CModalRun& run) {
+            run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
+            run.Press(ui::IDOK);
+        });
+        EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT));
+        return platform::print::test::ReadPdfPages(pdf).size();
+    }
     // The curve numbers of a sample test's "LC" instruments, in instrumentation order.
     static std::vector<int> LoadCells(int number)
     {
@@ -210,13 +227,7 @@ TEST_F(LumbriskProgramTest, ABatchIsListedCopiedSavedAndPrinted)
     EXPECT_NEAR(y[k], first.GetYData()[k], 0.01 + 1e-6 * std::abs(first.GetYData()[k])) << "the processed curve";
 
     // Print: the list on pages of a PDF file.
-    const fs::path pdf = m_out.path / "list.pdf";
-    m_source->Driver().Push([pdf](ui::CModalRun& run) {
-        run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
-        run.Press(ui::IDOK);
-    });
-    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT));
-    EXPECT_GE(platform::print::test::ReadPdfPages(pdf).size(), 1u);
+    EXPECT_GE(PrintToPdf(m_out.path / "list.pdf"), 1u);
     EXPECT_EQ(View().GetListPrinter().GetLines().size(), rows.size());
     EXPECT_EQ(View().GetListPrinter().GetTitle(), ui::CWinApp::Get()->GetAppTitle());
     for (const auto& run : m_source->Driver().GetUnexpectedRuns())
@@ -248,6 +259,74 @@ TEST_F(LumbriskProgramTest, CancelKeepsTheListAndAnotherDatabaseIsTold)
     EXPECT_FALSE(Enabled(ID_EDIT_COPY_DATA));
     EXPECT_FALSE(Enabled(ID_FILE_SAVE_ASCII));
     EXPECT_TRUE(Enabled(ID_VIEW_TEST_SPECIFICATION));
+}
+
+TEST_F(LumbriskProgramTest, ThePreviewShowsThePagesThePrintHasAndGivesTheListBack)
+{
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {std::to_string(kLongTest)});
+    Open();
+    ASSERT_EQ(m_doc->GetRows().size(), static_cast<std::size_t>(kLongCells));
+    const std::size_t pages = PrintToPdf(m_out.path / "long.pdf");
+    ASSERT_GE(pages, 2u) << "the list runs over pages";
+
+    // The preview from page 1 to the last; Next stops there.
+    std::vector<std::string> shown;
+    bool previewed = false;
+    m_source->Driver().Push([&](ui::CModalRun& run) {
+        previewed = true;
+        const auto status = [&] {
+            const auto* label = run.GetWindow()->findChild<QLabel*>(QStringLiteral("PreviewStatus"));
+            return label != nullptr ? label->text().toStdString() : std::string("no status line");
+        };
+        shown.push_back(status());
+        for (std::size_t page = 0; page < pages; ++page) {
+            run.Press(platform::print::AFX_ID_PREVIEW_NEXT);
+            shown.push_back(status());
+        }
+        ui::test::SavePicture(run.GetWindow(), "lumbrisk-print-preview");
+        run.Press(platform::print::AFX_ID_PREVIEW_CLOSE);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_PRINT_PREVIEW));
+    ASSERT_TRUE(previewed);
+    ASSERT_EQ(shown.size(), pages + 1);
+    EXPECT_EQ(shown.front(), "Page 1");
+    EXPECT_EQ(shown[pages - 1], "Page " + std::to_string(pages));
+    EXPECT_EQ(shown.back(), shown[pages - 1]) << "no page after the last";
+
+    // The main window is back with its list.
+    EXPECT_TRUE(m_frame->GetFrameWindow()->isVisible());
+    EXPECT_EQ(View().GetListCtrl().GetItemCount(), kLongCells);
+    for (const auto& run : m_source->Driver().GetUnexpectedRuns())
+        ADD_FAILURE() << "unexpected window: " << run;
+}
+
+TEST_F(LumbriskProgramTest, SpecificationsOfTheBatchAndUsageTrackedAtClose)
+{
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {std::to_string(kRearTest), "101"});
+    Open();
+    std::vector<std::string> captions;
+    for (int i = 0; i < 2; ++i)
+        m_source->Driver().Push([&](ui::CModalRun& run) {
+            captions.push_back(run.GetCaption());
+            if (captions.size() == 1)
+                ui::test::SavePicture(run.GetWindow(), "lumbrisk-test-specification");
+            run.End();
+        });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_VIEW_TEST_SPECIFICATION));
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_VIEW_UDS_SPECIFICATION));
+    ASSERT_EQ(captions.size(), 2u);
+    EXPECT_EQ(captions[0], "Vehicle Test Specification");
+    EXPECT_THAT(captions[1], HasSubstr("UDS"));
+    for (const auto& run : m_source->Driver().GetUnexpectedRuns())
+        ADD_FAILURE() << "unexpected window: " << run;
+
+    // The working folder holds the data-entry marker: closing tracks the usage, once.
+    ASSERT_FALSE(yqres::IsDataEntryMarkerMissing());
+    EXPECT_FALSE(m_frame->WasUsageTracked());
+    m_frame->SendMessage(ui::WM_CLOSE);
+    EXPECT_TRUE(m_frame->WasUsageTracked());
 }
 
 TEST_F(LumbriskProgramTest, CtrlCRunsCopyDataAndCtrlDNothing)
