@@ -26,6 +26,9 @@
 #include <QComboBox>
 #include <QLabel>
 
+#include <algorithm>
+#include <cstdio>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -327,6 +330,50 @@ TEST_F(LumbriskProgramTest, SpecificationsOfTheBatchAndUsageTrackedAtClose)
     EXPECT_FALSE(m_frame->WasUsageTracked());
     m_frame->SendMessage(ui::WM_CLOSE);
     EXPECT_TRUE(m_frame->WasUsageTracked());
+}
+
+TEST_F(LumbriskProgramTest, FailedSavesAreToldWithTheirPathAndTheOtherCurvesAreSaved)
+{
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {std::to_string(kRearTest)});
+    Open();
+    const auto& curves = m_doc->GetCurves();
+    ASSERT_EQ(curves.size(), static_cast<std::size_t>(kRearCells));
+
+    // The list into a folder where no file can be made, whoever runs the test: told with the path, nothing made.
+    const fs::path list = "/proc/lumbrisk-list.txt";
+    m_source->ChooseFile(list, "Save As", "Save List Data (*.*)");
+    m_source->ExpectMessage();
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_LIST_VIEW));
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_THAT(m_source->Messages()[0].text, HasSubstr("Failure to open: " + list.string()));
+    EXPECT_FALSE(fs::exists(list));
+
+    // A folder in the place of the second curve's X-Y file: that curve is told, the others are written,
+    // each point as X TAB Y with six decimals and CR LF.
+    const fs::path blocked = m_out.path / local_app::AsciiFileName(curves[1]->GetFileName());
+    fs::create_directories(blocked);
+    ChooseFolder(m_out.path, "Select a Folder: To Save ASCII Data: X-Y Format");
+    m_source->ExpectMessage();
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_FILE_SAVE_ASCII));
+    ASSERT_EQ(m_source->Messages().size(), 2u);
+    EXPECT_THAT(m_source->Messages()[1].text, HasSubstr(blocked.string()));
+    for (std::size_t i = 0; i < curves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const fs::path file = m_out.path / local_app::AsciiFileName(curves[i]->GetFileName());
+        if (i == 1) {
+            EXPECT_TRUE(fs::is_directory(file));
+            continue;
+        }
+        const std::string text = platform::ReadFileText(file);
+        char first[64];
+        std::snprintf(first, sizeof first, "%.6f\t%.6f\r\n", curves[i]->GetXData().front(),
+                      curves[i]->GetYData().front());
+        EXPECT_EQ(text.substr(0, text.find('\n') + 1), first);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), static_cast<long>(curves[i]->GetYData().size()));
+    }
+    for (const auto& run : m_source->Driver().GetUnexpectedRuns())
+        ADD_FAILURE() << "unexpected window: " << run;
 }
 
 TEST_F(LumbriskProgramTest, CtrlCRunsCopyDataAndCtrlDNothing)
