@@ -46,16 +46,22 @@ inline void Type(CWnd* control, const std::string& text)
         QTest::sendKeyEvent(QTest::Click, control->GetWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-// Saves a picture of the window as <name>.png in $YQ_PICTURE_DIR, or else in
-// "yq-pictures" of the temporary folder, and answers its path.
-inline std::filesystem::path SavePicture(const QWidget* window, const std::string& name)
+// The folder of the tests' pictures ($YQ_PICTURE_DIR, else yq-pictures in the temporary folder), made when missing.
+inline std::filesystem::path PictureFolder()
 {
     const char* folder = std::getenv("YQ_PICTURE_DIR");
     const std::filesystem::path dir = folder != nullptr && *folder != '\0'
                                           ? std::filesystem::path(folder)
                                           : std::filesystem::temp_directory_path() / "yq-pictures";
     std::filesystem::create_directories(dir);
-    const std::filesystem::path png = dir / (name + ".png");
+    return dir;
+}
+
+// Saves a picture of the window as <name>.png in $YQ_PICTURE_DIR, or else in
+// "yq-pictures" of the temporary folder, and answers its path.
+inline std::filesystem::path SavePicture(const QWidget* window, const std::string& name)
+{
+    const std::filesystem::path png = PictureFolder() / (name + ".png");
     SaveWindowPicture(window, png);
     return png;
 }

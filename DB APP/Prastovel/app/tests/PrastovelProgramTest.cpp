@@ -4,9 +4,11 @@
 #include "DB APP/Prastovel/app/MainFrm.h"
 #include "DB APP/Prastovel/app/PrastovelApp.h"
 #include "DB APP/Prastovel/app/PrastovelDoc.h"
+#include "DB APP/Prastovel/app/PrastovelView.h"
 #include "DB APP/Prastovel/app/Resource.h"
 #include "DB APP/Prastovel/model/IihsChart.h"
 #include "DB APP/Prastovel/model/IihsPoints.h"
+#include "DB APP/Prastovel/app/tests/PrastovelTestApp.h"
 
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
@@ -17,6 +19,12 @@
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
+#include "platform/print/tests/PrintTest.h"
+#include "platform/chart/Chart.h"
+#include "platform/chart/CustomizeDialog.h"
+#include "platform/ui/DocTemplate.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintDialog.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
@@ -32,8 +40,12 @@
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/UsageTracking.h"
+#include "yqres/selection/tests/SampleSource.h"
+#include "yqres/common/Resource.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QImage>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -49,53 +61,15 @@ namespace ui = platform::ui;
 namespace fs = std::filesystem;
 namespace chart = platform::chart;
 using namespace prastovel;
+using test::App;
+using test::Home;
+using test::ProcessEventsFor;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* kPassword = "Reader-pw1";
 
-void ProcessEventsFor(int milliseconds)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < milliseconds)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-platform::test::STempDir& Home()
-{
-    return platform::test::LastingTempDir("prastovel-home");
-}
-
-// The program as it starts: its profile in a home of its own, the test selection that the first posted File
-// Open shows answered with Cancel.
-CPrastovelApp& App()
-{
-    static CPrastovelApp* app = [] {
-        ::setenv("XDG_CONFIG_HOME", (Home().path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (Home().path / "etc").c_str(), 1);
-        static int argc = 1;
-        static char name[] = "Prastovel";
-        static char* argv[] = {name, nullptr};
-        auto* created = new CPrastovelApp(argc, argv);
-        ui::CModalDriver driver;
-        bool asked = false;
-        const auto cancel = [&](ui::CModalRun& run) {
-            asked = asked || run.GetDialog() != nullptr;
-            run.Press(ui::IDCANCEL);
-        };
-        driver.Push(cancel);
-        driver.Push(cancel);
-        EXPECT_TRUE(created->InitInstance());
-        for (int i = 0; i < 200 && !asked; ++i)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        EXPECT_TRUE(asked) << "the program opens with the test selection";
-        return created;
-    }();
-    return *app;
-}
-
-class PrastovelProgramTest : public testing::Test {
+class PrastovelProgramTest : public testing::Test, protected test::CPrastovelWindow {
 protected:
     static void SetUpTestSuite()
     {
@@ -134,10 +108,7 @@ protected:
 
     void SetUp() override
     {
-        m_frame = dynamic_cast<CMainFrame*>(App().m_pMainWnd);
-        ASSERT_NE(m_frame, nullptr);
-        m_doc = dynamic_cast<CPrastovelDoc*>(m_frame->GetActiveDocument());
-        ASSERT_NE(m_doc, nullptr);
+        ASSERT_TRUE(Attach());
         m_internet = platform::net::IsConnected();
     }
 
@@ -168,12 +139,6 @@ protected:
             run.Press(ui::IDOK);
         });
     }
-    bool Command(int id)
-    {
-        const bool ran = m_frame->ExecuteCommand(id);
-        ProcessEventsFor(30);
-        return ran;
-    }
     void Open(int testNumber)
     {
         ui::CModalDriver step;
@@ -183,49 +148,10 @@ protected:
         EXPECT_EQ(step.GetPendingCount(), 0u);
         EXPECT_TRUE(step.GetUnexpectedRuns().empty());
     }
-    ui::CComboBox* Combo(int id) { return m_frame->GetDialogBar().GetDlgItemAs<ui::CComboBox>(id); }
-    std::vector<std::string> Entries(int id)
-    {
-        std::vector<std::string> entries;
-        for (int i = 0; i < Combo(id)->GetCount(); ++i)
-            entries.push_back(Combo(id)->GetLBText(i));
-        return entries;
-    }
-    // The user's choice in a selector: the entry selected, its change told.
-    void Choose(int id, const std::string& text)
-    {
-        auto* box = qobject_cast<QComboBox*>(Combo(id)->GetWidget());
-        const int index = Combo(id)->FindStringExact(-1, text);
-        ASSERT_GE(index, 0) << text;
-        box->setCurrentIndex(index);
-        Q_EMIT box->activated(index);
-        ProcessEventsFor(30);
-    }
-    bool Visible(int id) { return m_frame->GetDialogBar().GetDlgItem(id)->IsWindowVisible(); }
-    chart::CChart* Chart() { return chart::ChartFromHandle(m_doc->m_hChart); }
-    void SavePicture(const std::string& name)
-    {
-        m_frame->OnIdleUpdateCmdUI();
-        ui::test::SavePicture(m_frame->GetFrameWindow(), name);
-    }
-    // Saves through the file dialog, typing the whole path.
-    void Save(int command, const fs::path& file)
-    {
-        ui::CModalDriver step;
-        step.Push([file](ui::CModalRun& run) {
-            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, file.string());
-            run.Press(ui::IDOK);
-        });
-        ASSERT_TRUE(Command(command));
-        EXPECT_EQ(step.GetPendingCount(), 0u);
-    }
-
     static std::vector<yq::tools::SSampleTest>* s_tests;
     static platform::db::test::CTestDatabase* s_db;
     static std::string* s_user;
     static fs::path* s_previous;
-    CMainFrame* m_frame{nullptr};
-    CPrastovelDoc* m_doc{nullptr};
     bool m_internet{true};
     ui::CModalDriver m_driver;
 };
@@ -433,6 +359,110 @@ TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
     EXPECT_THAT(told, HasSubstr("prastovel-saved.ip5"));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsOfChart)
+{
+    Open(101);
+    for (const char* plot : {"IIHS Bar Chart", "Before"}) {
+        SCOPED_TRACE(plot);
+        Choose(IDC_PLOT_TYPE, plot);
+        ASSERT_NE(Chart(), nullptr);
+        const std::string name = *plot == 'I' ? "iihs" : "before";
+
+        // Save Graph: the file chosen is written; no file chosen is a failure told.
+        std::optional<fs::path> answer = ui::test::PictureFolder() / ("prastovel-saved-graph-" + name + ".png");
+        chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
+                                    const std::string&) { return answer; },
+                                nullptr});
+        ASSERT_TRUE(Command(ID_SAVE_GRAPH));
+        const QImage saved(QString::fromStdString(answer->string()));
+        EXPECT_GT(saved.width(), 100);
+        answer.reset();
+        std::string told;
+        m_driver.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            EXPECT_EQ(run.GetType() & ui::MB_ICONINFORMATION, ui::MB_ICONINFORMATION);
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_SAVE_GRAPH));
+        chart::SetChartDialogs({});
+        EXPECT_EQ(told, "Failure to save the graph.");
+
+        // Print: through the print window into a PDF file.
+        const fs::path pdf = Home().path / ("graph-" + name + ".pdf");
+        m_driver.Push([pdf](ui::CModalRun& run) {
+            ASSERT_NE(run.GetDialog(), nullptr);
+            run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_PRINT_GRAPH));
+        EXPECT_EQ(platform::print::test::ReadPdfPages(pdf).size(), 1u);
+
+        // Copy Plot: the chart's picture on the clipboard.
+        QApplication::clipboard()->clear();
+        ASSERT_TRUE(Command(ID_COPY_PLOT));
+        EXPECT_FALSE(QApplication::clipboard()->image().isNull());
+
+        // Customize Graph: the title typed in the customisation dialog is the chart's.
+        m_driver.Push([&](ui::CModalRun& run) {
+            ASSERT_NE(run.GetDialog(), nullptr);
+            ui::test::SavePicture(run.GetWindow(), "prastovel-customize-" + name);
+            run.GetDialog()->SetDlgItemText(chart::IDC_CHART_TITLE, "Toe pan of the test");
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_CUSTOMIZE_GRAPH));
+        EXPECT_EQ(chart::ChartGetText(m_doc->m_hChart, chart::prop::Title), "Toe pan of the test");
+    }
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(PrastovelProgramTest, AboutBoxTestSpecificationAndUsageTrackedAtClose)
+{
+    std::string caption, title, version;
+    m_driver.Push([&](ui::CModalRun& run) {
+        caption = run.GetCaption();
+        title = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_TITLE);
+        version = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_VERSION);
+        ui::test::SavePicture(run.GetWindow(), "prastovel-about");
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(Command(ui::ID_APP_ABOUT));
+    EXPECT_EQ(caption, "About: Prastovel");
+    EXPECT_EQ(title, "Prastovel");
+    EXPECT_THAT(version, HasSubstr("6,17,12,8"));
+
+    // The test specification of the opened vehicle test.
+    Open(101);
+    std::string specification;
+    m_driver.Push([&](ui::CModalRun& run) {
+        specification = run.GetCaption();
+        ui::test::SavePicture(run.GetWindow(), "prastovel-test-specification");
+        run.End();
+    });
+    EXPECT_TRUE(Command(ID_TEST_SPECIFICATION));
+    EXPECT_EQ(specification, "Vehicle Test Specification");
+    EXPECT_FALSE(Command(ID_UDS_SPECIFICATION));
+    EXPECT_FALSE(Command(ID_ERROR_MESSAGES));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+
+    // Another program window closed: the usage is tracked on a data-entry workstation only, when it closes.
+    for (const bool dataEntry : {false, true}) {
+        SCOPED_TRACE(dataEntry);
+        const fs::path work = Home().path / (dataEntry ? "work" : "elsewhere");
+        fs::create_directories(work);
+        yqres::test::CWorkingFolder here(work);
+        ui::CSingleDocTemplate other(IDR_MAINFRAME, ui::RuntimeClass<CPrastovelDoc>(), ui::RuntimeClass<CMainFrame>(),
+                                     ui::RuntimeClass<CPrastovelView>());
+        ui::CDocument* document = other.OpenDocumentFile({});
+        ASSERT_NE(document, nullptr);
+        auto* frame = dynamic_cast<CMainFrame*>(document->GetFrames().front());
+        ASSERT_NE(frame, nullptr);
+        EXPECT_FALSE(frame->WasUsageTracked());
+        frame->SendMessage(ui::WM_CLOSE);
+        EXPECT_EQ(frame->WasUsageTracked(), dataEntry);
+    }
+    EXPECT_EQ(App().m_pMainWnd, m_frame) << "the program's own window stays";
 }
 
 } // namespace
