@@ -1,0 +1,353 @@
+// Prastovel on each source a user can choose: the sample test's folder with its IP5 file through the file agent,
+// and the sample database on SQLite and on PostgreSQL (skipped with the reason when no server is running). The
+// intrusion rows of test 101 are changed for each case in the file or the table the source reads.
+#include "DB APP/Prastovel/app/Resource.h"
+#include "DB APP/Prastovel/app/tests/PrastovelTestApp.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Profile.h"
+#include "platform/db/Statement.h"
+#include "platform/db/tests/TestDatabase.h"
+#include "platform/net/Connection.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MessageBox.h"
+#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/ev5/IP5File.h"
+#include "yq/model/VehicleTest.h"
+#include "yqres/selection/DataSelection.h"
+#include "yqres/selection/tests/SampleSource.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace fs = std::filesystem;
+using namespace prastovel;
+using platform::db::Backend;
+using prastovel::test::App;
+using prastovel::test::Home;
+using prastovel::test::ProcessEventsFor;
+
+enum class ESource { Files, Sqlite, Postgres };
+
+constexpr const char* kPassword = "Sources-pw1";
+constexpr int kTest = 101;
+
+std::string SourceName(ESource source)
+{
+    return source == ESource::Files ? "Files" : source == ESource::Sqlite ? "Sqlite" : "Postgres";
+}
+
+void PrintTo(ESource source, std::ostream* out)
+{
+    *out << SourceName(source);
+}
+
+// A change of one intrusion row; empty: the rows as written.
+using RowChange = std::function<void(yq::veh::CIntrusion&)>;
+
+class PrastovelSourcesTest : public testing::TestWithParam<ESource>, protected test::CPrastovelWindow {
+protected:
+    static void SetUpTestSuite()
+    {
+        App();
+        const fs::path root = Home().path / "sources";
+        s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(root));
+        std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
+        const auto& sample = yqres::test::SampleTest(*s_tests, kTest);
+        s_ip5 = new fs::path(sample.evdataFolder / sample.ip5File);
+        s_ip5Text = new std::string(platform::ReadFileText(*s_ip5));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_ip5Text;
+        delete s_ip5;
+        delete s_tests;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(Attach());
+        const Backend backend = GetParam() == ESource::Postgres ? Backend::Postgres : Backend::Sqlite;
+        if (GetParam() != ESource::Files) {
+            if (const std::string why = platform::db::test::CTestDatabase::Unavailable(backend); !why.empty())
+                GTEST_SKIP() << why;
+            m_db = std::make_unique<platform::db::test::CTestDatabase>(backend);
+            yq::tools::CreateTestSchemas(m_db->Admin());
+            const std::string user = m_db->AddAccount("prastovel", kPassword);
+            yq::tools::GrantTestSchemas(m_db->Admin(), user);
+            yq::tools::StoreSampleArchive(m_db->Admin(), *s_tests);
+            const fs::path config = Home().path / "config" / "ZORVA Vazuderizuzuroz";
+            fs::create_directories(config);
+            std::ofstream(config / "services.ini") << "default = TESTDB\n"
+                                                   << yqres::ServiceText(*m_db->Services().Find("TESTDB"));
+            platform::CProfile& profile = App().GetProfile();
+            profile.WriteProfileString("Settings", "UserName", user);
+            profile.WriteProfileString("Settings", "Database", "vehdb");
+        }
+        App().GetProfile().WriteProfileString("Drives", "E", (Home().path / "sources").string());
+        // A data-entry workstation offers the database; a new source is chosen at the first open.
+        m_working = std::make_unique<yqres::test::CWorkingFolder>(Home().path / "work");
+        std::ofstream(Home().path / "work" / yqres::kDataEntryMarker) << "";
+        m_doc->GetDataSelection().SetDataAgent({});
+        m_internet = platform::net::IsConnected();
+    }
+    void TearDown() override
+    {
+        platform::WriteFileAtomic(*s_ip5, *s_ip5Text);
+        m_working.reset();
+    }
+
+    // The rows of the test as the sample archive wrote them.
+    static const yq::CVehicleTest& Written()
+    {
+        return *std::dynamic_pointer_cast<yq::CVehicleTest>(yqres::test::SampleTest(*s_tests, kTest).records);
+    }
+    // The written rows, each changed, in the file or the table the source reads.
+    void StoreRows(const RowChange& change)
+    {
+        IntrusionList rows;
+        for (const auto& row : Written().GetIntrusions()) {
+            rows.push_back(std::make_shared<yq::veh::CIntrusion>(*row));
+            if (change)
+                change(*rows.back());
+        }
+        if (GetParam() == ESource::Files) {
+            yq::CIP5File file;
+            file.SetIntrusions(rows);
+            std::string text;
+            ASSERT_TRUE(file.Write(text));
+            platform::WriteTextFileAtomic(*s_ip5, text);
+            return;
+        }
+        platform::db::CConnection& admin = m_db->Admin();
+        platform::db::CStatement(admin, "DELETE FROM VEHDB.INTRUSION WHERE TSTNO = " + std::to_string(kTest)).Execute();
+        yq::tools::CTableWriter writer(admin, "VEHDB", "INTRUSION");
+        for (const auto& row : rows)
+            writer.Write(*row);
+        admin.Commit();
+    }
+
+    // File Open as the user answers it: the test's folder in the source selection, or the log-on at the first
+    // showing and then the test number in the test selection, cancelled when it refuses the test. The message
+    // box that follows, if any, is answered by the hook.
+    void Open(const ui::CModalDriver::Hook& message = {})
+    {
+        ui::CModalDriver step;
+        const bool files = GetParam() == ESource::Files;
+        if (files || !m_doc->GetDataSelection().GetDataAgent()) {
+            if (!m_internet)
+                step.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+            const fs::path folder = yqres::test::SampleTest(*s_tests, kTest).evdataFolder;
+            step.Push([files, folder](ui::CModalRun& run) {
+                ui::CDialog* source = run.GetDialog();
+                ASSERT_NE(source, nullptr);
+                ASSERT_EQ(source->GetTemplate().id, yqres::IDD_SOURCE_SELECTION);
+                if (files) {
+                    source->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
+                    source->SetDlgItemText(yqres::IDC_FOLDER, folder.string());
+                } else {
+                    source->GetDlgItemAs<ui::CButton>(yqres::IDC_DATABASE_SOURCE)->Click();
+                    source->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
+                }
+                run.Press(ui::IDOK);
+            });
+        }
+        if (!files)
+            step.Push([](ui::CModalRun& run) {
+                ASSERT_EQ(run.GetDialog()->GetTemplate().id, yqres::IDD_DATA_SELECTION);
+                run.GetDialog()->GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(kTest));
+                run.Press(ui::IDOK);
+                if (run.IsRunning())
+                    run.Press(ui::IDCANCEL);
+            });
+        if (message)
+            step.Push(message);
+        ASSERT_TRUE(Command(ui::ID_FILE_OPEN));
+        ProcessEventsFor(30);
+        EXPECT_EQ(step.GetPendingCount(), 0u);
+        for (const auto& run : step.GetUnexpectedRuns())
+            ADD_FAILURE() << "unexpected window: " << run;
+    }
+    // Notes a message box and presses OK.
+    static ui::CModalDriver::Hook NoteMessage(std::string& text, unsigned& icon)
+    {
+        return [&text, &icon](ui::CModalRun& run) {
+            text = run.GetText();
+            icon = run.GetType() & 0xF0;
+            run.Press(ui::IDOK);
+        };
+    }
+
+    static std::vector<yq::tools::SSampleTest>* s_tests;
+    static fs::path* s_ip5;
+    static std::string* s_ip5Text;
+    std::unique_ptr<platform::db::test::CTestDatabase> m_db;
+    std::unique_ptr<yqres::test::CWorkingFolder> m_working;
+    bool m_internet{true};
+    ui::CModalDriver m_driver;
+};
+
+std::vector<yq::tools::SSampleTest>* PrastovelSourcesTest::s_tests = nullptr;
+fs::path* PrastovelSourcesTest::s_ip5 = nullptr;
+std::string* PrastovelSourcesTest::s_ip5Text = nullptr;
+
+TEST_P(PrastovelSourcesTest, TheRowsDecideSidesVehiclesAndTheFirstPlot)
+{
+    const struct {
+        const char* name;
+        RowChange change;
+        std::vector<std::string> sides, vehicles;
+        int vehicle;
+        const char* side;
+        int plotType;
+        bool chart;
+    } cases[] = {
+        {"vehicle 3 only", [](auto& row) { row.SetVEHNO(row.GetVEHNO() + 2); }, {"Driver", "Passenger"}, {}, 0, "D",
+         kBefore, true},
+        {"no D or P", [](auto& row) { row.SetIPLOC(row.GetIPLOC() + "X"); }, {}, {"1", "2"}, 1, "", kIihsChart, true},
+        {"passenger only",
+         [](auto& row) {
+             if (row.GetIPLOC() == "D")
+                 row.SetIPLOC("X");
+         },
+         {"Passenger"}, {"1", "2"}, 1, "P", kIihsChart, true},
+        {"vehicle 2 only",
+         [](auto& row) {
+             if (row.GetVEHNO() == 1)
+                 row.SetVEHNO(7);
+         },
+         {"Driver", "Passenger"}, {"2"}, 2, "D", kIihsChart, false},
+        {"as written", {}, {"Driver", "Passenger"}, {"1", "2"}, 1, "D", kIihsChart, true},
+        {"as written, again", {}, {"Driver", "Passenger"}, {"1", "2"}, 1, "D", kIihsChart, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreRows(c.change);
+        Open();
+        std::vector<std::string> sides, vehicles;
+        for (const auto& [key, text] : m_doc->m_sides)
+            sides.push_back(text);
+        for (const auto& [key, text] : m_doc->m_vehicles)
+            vehicles.push_back(text);
+        EXPECT_EQ(m_doc->GetIntrusions().size(), Written().GetIntrusions().size());
+        EXPECT_EQ(sides, c.sides);
+        EXPECT_EQ(vehicles, c.vehicles);
+        EXPECT_EQ(m_doc->m_vehicleNumber, c.vehicle);
+        EXPECT_EQ(m_doc->m_sideCode, c.side);
+        EXPECT_EQ(m_doc->m_plotType, c.plotType);
+        EXPECT_EQ(m_doc->m_plotTypes.size(), c.plotType == kIihsChart ? 4u : 3u);
+        EXPECT_EQ(m_doc->m_hChart != 0, c.chart);
+        EXPECT_EQ(Visible(IDC_VEHICLE), !c.vehicles.empty());
+        if (!c.vehicles.empty()) {
+            EXPECT_EQ(Combo(IDC_VEHICLE)->IsWindowEnabled(), c.vehicles.size() > 1);
+        }
+    }
+
+    // Cancel resets the choices and keeps the test; the IIHS commands are then disabled.
+    const auto test = m_doc->GetTest();
+    if (GetParam() == ESource::Files && !m_internet)
+        m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); }); // the source selection's warning
+    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    ASSERT_TRUE(Command(ui::ID_FILE_OPEN));
+    EXPECT_EQ(m_doc->GetTest(), test);
+    EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+    EXPECT_EQ(m_doc->m_vehicleNumber, 0);
+    EXPECT_FALSE(Command(ID_COPY_DATA));
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_P(PrastovelSourcesTest, ValuesCopiedRowsSavedAndAVehicleWithoutMovementTold)
+{
+    // Vehicle 2 measured but not moved: its IIHS chart is not available.
+    StoreRows([](yq::veh::CIntrusion& row) {
+        if (row.GetVEHNO() == 2) {
+            row.SetAIX(row.GetBIX());
+            row.SetAIY(row.GetBIY());
+            row.SetAIZ(row.GetBIZ());
+        }
+    });
+    Open();
+    ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+    ASSERT_TRUE(Command(ID_COPY_DATA));
+    EXPECT_EQ(ui::GetClipboardText(),
+              "Left FootRest\tLeft Toepan\tCenter Toepan\tRight Toepan\tBrake Pedal\tLeft IP\tRight IP\n"
+              "80\t165\t240\t320\t120\t40\t125");
+
+    // Save IP5 File: every row of the test, both vehicles and sides, as the source holds them.
+    const fs::path saved = Home().path / ("saved-" + SourceName(GetParam()) + ".ip5");
+    Save(ID_SAVE_IP5_FILE, saved);
+    yq::CIP5File read;
+    ASSERT_TRUE(read.Read(platform::ReadFileText(saved)));
+    const IntrusionList& rows = m_doc->GetIntrusions();
+    ASSERT_EQ(read.GetIntrusions().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& a = *read.GetIntrusions()[i];
+        const auto& b = *rows[i];
+        EXPECT_EQ(a.GetVEHNO(), b.GetVEHNO());
+        EXPECT_EQ(a.GetIPNO(), b.GetIPNO());
+        EXPECT_EQ(a.GetIPLOC(), b.GetIPLOC());
+        EXPECT_DOUBLE_EQ(a.GetBIX(), b.GetBIX());
+        EXPECT_DOUBLE_EQ(a.GetAIZ(), b.GetAIZ());
+    }
+
+    const platform::chart::HCHART shown = m_doc->m_hChart;
+    std::string told;
+    unsigned icon = 0;
+    m_driver.Push(NoteMessage(told, icon));
+    Choose(IDC_VEHICLE, "2");
+    EXPECT_EQ(told, "The IIHS Chart is not available for \nVehicle Number: 2");
+    EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONINFORMATION));
+    EXPECT_EQ(m_doc->m_plotType, kIihsChart);
+    EXPECT_EQ(m_doc->m_hChart, shown) << "the chart on screen stays";
+    m_frame->OnIdleUpdateCmdUI();
+    ui::CCmdUI copy(ID_COPY_DATA), points(ID_SHOW_INTRUSION_POINTS);
+    ui::CCmdTarget::DoUpdate(*m_frame, copy);
+    ui::CCmdTarget::DoUpdate(*m_frame, points);
+    EXPECT_TRUE(copy.m_enabled.value_or(false));
+    EXPECT_TRUE(points.m_enabled.value_or(false));
+    // Copy Data follows the vehicle chosen, not the chart left on screen.
+    ASSERT_TRUE(Command(ID_COPY_DATA));
+    EXPECT_THAT(ui::GetClipboardText(), testing::EndsWith("\n0\t0\t0\t0\t0\t0\t0"));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
+{
+    if (GetParam() == ESource::Files) {
+        yq::CIP5File none;
+        std::string text;
+        ASSERT_TRUE(none.Write(text));
+        platform::WriteTextFileAtomic(*s_ip5, text);
+    } else {
+        platform::db::CStatement(m_db->Admin(), "DELETE FROM VEHDB.INTRUSION WHERE TSTNO = 101").Execute();
+        m_db->Admin().Commit();
+    }
+    std::string told;
+    unsigned icon = 0;
+    Open(NoteMessage(told, icon));
+    // The test selection of the database refuses the test itself; the folder's test is told by the program.
+    EXPECT_EQ(told, GetParam() == ESource::Files ? "No valid Intrusion data for Test Number: 00101"
+                                                 : "There is no intrusion data available for \nTest Number: 00101");
+    EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONERROR));
+    EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+    EXPECT_FALSE(m_doc->GetPlot());
+    EXPECT_FALSE(Command(ID_COPY_DATA));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PrastovelSourcesTest,
+                         testing::Values(ESource::Files, ESource::Sqlite, ESource::Postgres),
+                         [](const auto& info) { return SourceName(info.param); });
+
+} // namespace
