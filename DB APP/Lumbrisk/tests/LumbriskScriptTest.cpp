@@ -6,6 +6,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
+#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -23,15 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PictureFolder()
-{
-    const char* folder = std::getenv("YQ_PICTURE_DIR");
-    const fs::path dir =
-        folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(LumbriskScriptTest, TheInstalledProgramLogsOnListsABatchAndEnds)
 {
@@ -57,36 +49,31 @@ TEST(LumbriskScriptTest, TheInstalledProgramLogsOnListsABatchAndEnds)
     std::ofstream(home.path / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("LUMBRISK_TEST_PASSWORD", "Script-pw1", 1);
 
-    const fs::path picture = PictureFolder() / "lumbrisk-installed-list.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "lumbrisk-installed-list.png";
     fs::remove(picture);
     const auto id = [](int value) { return std::to_string(value); };
     // Without a connection the source selection first says the web service cannot be reached.
     const std::string logOn = std::string(platform::net::IsConnected() ? "" : "message 1\n") + "dialog 3009\nset " +
                               id(yqres::IDC_DATABASE_SOURCE) + " 1\nset " + id(yqres::IDC_PASSWORD) +
                               " ${LUMBRISK_TEST_PASSWORD}\npress 1\n";
-    const auto run = [&](const std::string& script) {
-        platform::WriteFileAtomic(home.path / "script.txt", script);
-        ::setenv("YQ_SCRIPT", (home.path / "script.txt").c_str(), 1);
-        const fs::path before = fs::current_path();
-        fs::current_path(home.path / "work");
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        const platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Lumbrisk", {}, std::chrono::seconds(60));
-        fs::current_path(before);
-        ::unsetenv("YQ_SCRIPT");
-        return result;
-    };
-
-    const platform::CProgramResult listed =
-        run(logOn + "dialog " + id(yqres::IDD_BATCH_TEST_NUMBERS) + "\nset " + id(yqres::IDC_BTN_DATABASE) +
-            " Vehicle\nset " + id(yqres::IDC_BTN_TEST_NUMBER) + " 501\npress " + id(yqres::IDC_BTN_ADD) +
-            "\npress 1\npicture " + picture.string() + "\nexit\n");
-    EXPECT_EQ(listed.m_exitStatus, 0) << listed.m_output;
+    const std::string script = logOn + "dialog " + id(yqres::IDD_BATCH_TEST_NUMBERS) + "\nset " +
+                               id(yqres::IDC_BTN_DATABASE) + " Vehicle\nset " + id(yqres::IDC_BTN_TEST_NUMBER) +
+                               " 501\npress " + id(yqres::IDC_BTN_ADD) + "\npress 1\npicture " + picture.string() +
+                               "\nexit\n";
+    platform::WriteFileAtomic(home.path / "script.txt", script);
+    ::setenv("YQ_SCRIPT", (home.path / "script.txt").c_str(), 1);
+    const fs::path before = fs::current_path();
+    fs::current_path(home.path / "work");
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    const platform::CProgramResult run =
+        platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Lumbrisk", {}, std::chrono::seconds(60));
+    fs::current_path(before);
+    ::unsetenv("YQ_SCRIPT");
+    ::unsetenv("LUMBRISK_TEST_PASSWORD");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 400);
-
-    ::unsetenv("LUMBRISK_TEST_PASSWORD");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
+#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -22,15 +23,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-fs::path PictureFolder()
-{
-    const char* folder = std::getenv("YQ_PICTURE_DIR");
-    const fs::path dir =
-        folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(PrastovelScriptTest, TheInstalledProgramLogsOnOpensATestOnItsIihsChartAndEnds)
 {
@@ -55,7 +47,7 @@ TEST(PrastovelScriptTest, TheInstalledProgramLogsOnOpensATestOnItsIihsChartAndEn
     std::ofstream(home.path / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("PRASTOVEL_TEST_PASSWORD", "Script-pw1", 1);
 
-    const fs::path picture = PictureFolder() / "prastovel-installed-iihs.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "prastovel-installed-iihs.png";
     fs::remove(picture);
     // Without a connection the source selection first says the web service cannot be reached.
     const std::string script = std::string(platform::net::IsConnected() ? "" : "message 1\n") + "dialog 3009\nset " +
