@@ -147,6 +147,7 @@ SSampleTest WriteTest(const fs::path& root, SSampleTest sample, void (*fill)(con
 
 SSampleTest WriteVehicleTest(const fs::path& root, SSampleTest sample)
 {
+    FillInjuryValues(sample);
     return WriteTest<CVehicleTest, CEV5Veh, CEV5VehExt>(root, std::move(sample), &FillVehCurveHeader);
 }
 

@@ -68,4 +68,9 @@ SSampleTest BioTest();
 SSampleTest ComTest();
 SSampleTest RoofTest();
 
+// Sets HIC (36 ms), T1, T2 and CLIP3M of every occupant of a vehicle test from
+// its head and chest accelerometers, computed by the criteria as a reader of
+// the written channels would; an occupant without all three axes of one keeps 0 there.
+void FillInjuryValues(SSampleTest& sample);
+
 } // namespace yq::tools

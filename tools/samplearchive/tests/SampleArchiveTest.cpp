@@ -1,6 +1,7 @@
 // The sample archive: the same bytes on every run, and its tests and channels as the file data agent loads them.
 #include "tools/samplearchive/SampleArchive.h"
 
+#include "criteria/compute/ChestAccCriteria.h"
 #include "criteria/compute/HicCriteria.h"
 #include "criteria/compute/Nij.h"
 #include "criteria/compute/RibDeflection.h"
@@ -257,6 +258,70 @@ TEST_F(SampleArchiveTest, CriteriaTakeTheChannelsAsTheyAre)
     EXPECT_THAT(ribs.GetMessages(), testing::IsEmpty());
     EXPECT_GT(ribs.GetResult(), 20.0);
     EXPECT_LT(ribs.GetResult(), 42.0);
+}
+
+// Each vehicle occupant carries the HIC (36 ms) and the chest 3 ms clip that
+// the criteria give on its own channels as a reader of the archive gets them;
+// one without the three head or chest accelerometers keeps 0 there.
+TEST_F(SampleArchiveTest, OccupantsCarryTheCriteriaOfTheirOwnChannels)
+{
+    struct SExpected {
+        std::size_t test;
+        const char* occloc;
+        bool head, chest;
+    };
+    const SExpected cases[] = {{0, "01", true, true}, {0, "03", true, true}, {0, "04", false, false},
+                               {1, "01", true, false}, {1, "04", true, false}, {2, "03", true, false}};
+    for (const SExpected& c : cases) {
+        const SSampleTest& written = Tests()[c.test];
+        SCOPED_TRACE(std::to_string(written.testNumber) + " " + c.occloc);
+        auto agent = Agent(written, 5, 21);
+        ASSERT_TRUE(agent->LoadDatabaseTest(written.database)) << agent->GetErrorText();
+        const auto test = agent->GetVehicleTest();
+        std::shared_ptr<yq::veh::COccupant> occupant;
+        for (const auto& o : test->GetOccupants())
+            if (o->GetOCCLOC() == c.occloc)
+                occupant = o;
+        ASSERT_TRUE(occupant);
+        // The three accelerometers of an attachment of this occupant, X, Y and Z.
+        const auto read = [&](const char* senatt) {
+            std::vector<yq::CNSignal> axes(3);
+            int found = 0;
+            for (const auto& record : test->GetInstrumentationList())
+                if (record->GetSENLOC() == c.occloc && record->GetSENATT() == senatt && record->GetSENTYP() == "AC") {
+                    EXPECT_TRUE(agent->ReadSignal(record->GetCURNO(), axes[record->GetAXIS()[0] - 'X']));
+                    ++found;
+                }
+            return found == 3 ? axes : std::vector<yq::CNSignal>{};
+        };
+        std::vector<yq::CNSignal> head = read("HDCG");
+        ASSERT_EQ(head.empty(), !c.head);
+        if (c.head) {
+            // The occupant's channels carry its HIC in their headers too (filtering clears it).
+            EXPECT_EQ(head[0].GetHIC(), occupant->GetHIC());
+            YqHicCriteria hic;
+            hic.Reset();
+            ASSERT_TRUE(hic.ComputeHic36(head[0], head[1], head[2]));
+            EXPECT_EQ(occupant->GetHIC(), yq::CNSignal::Round(hic.GetResult()));
+            EXPECT_GT(occupant->GetHIC(), 50);
+            EXPECT_NEAR(occupant->GetT1(), hic.GetT1(), 0.001);
+            EXPECT_NEAR(occupant->GetT2(), hic.GetT2(), 0.001);
+            EXPECT_LE(occupant->GetT2() - occupant->GetT1(), 36.0 + 1e-9);
+        } else {
+            EXPECT_EQ(occupant->GetHIC(), 0);
+        }
+        std::vector<yq::CNSignal> chest = read("CHST");
+        ASSERT_EQ(chest.empty(), !c.chest);
+        if (c.chest) {
+            YqChestAccCriteria clip;
+            clip.Reset();
+            ASSERT_TRUE(clip.Compute(chest[0], chest[1], chest[2]));
+            EXPECT_EQ(occupant->GetCLIP3M(), clip.GetResult());
+            EXPECT_GT(occupant->GetCLIP3M(), 20.0);
+        } else {
+            EXPECT_EQ(occupant->GetCLIP3M(), 0.0);
+        }
+    }
 }
 
 TEST(SampleArchiveWriterTest, AFrontalTestOfManyChannels)
