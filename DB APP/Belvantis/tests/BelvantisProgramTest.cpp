@@ -44,7 +44,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -385,6 +387,35 @@ TEST_F(BelvantisProgramTest, AFrontalBatchIsComputedShownCopiedSavedSortedAndPri
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_VIEW_INJURY_INFORMATION));
     EXPECT_EQ(grid.QuickGetText(0, -1), "Test #");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// Each occupant of a batch of two tests is computed from its own test's
+// channels: the same values as in a batch of that test alone, though the agent
+// last loaded the other test.
+TEST_F(BelvantisProgramTest, EachTestOfABatchIsComputedFromItsOwnChannels)
+{
+    // The criterion is chosen at the first open only; later opens go to the batch selection.
+    bool first = true;
+    const auto values = [&](std::vector<std::string> tests, std::vector<std::pair<std::string, std::string>> rows) {
+        std::vector<ui::CModalDriver::Hook> hooks;
+        if (std::exchange(first, false))
+            hooks.push_back(Choose("Head Injury Criteria"));
+        hooks.push_back(Batch(tests, rows));
+        EXPECT_TRUE(Run(ui::ID_FILE_OPEN, std::move(hooks)));
+        std::map<std::string, double> byTest;
+        for (const auto& result : m_doc->GetResults()) {
+            EXPECT_TRUE(result->IsComputed()) << result->GetTestNumber();
+            byTest[std::to_string(result->GetTestNumber())] = result->GetValue();
+        }
+        return byTest;
+    };
+    const auto alone101 = values({"101"}, {{"101", "01"}});
+    const auto alone102 = values({"102"}, {{"102", "01"}});
+    const auto both = values({"101", "102"}, {{"101", "01"}, {"102", "01"}});
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both.at("101"), alone101.at("101"));
+    EXPECT_EQ(both.at("102"), alone102.at("102"));
+    EXPECT_NE(both.at("101"), both.at("102"));
 }
 
 TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)

@@ -206,9 +206,12 @@ void CheckVehicleTables(CSpecification& dialog, ui::CModalRun& run, const std::s
                                           "RIGHT FRONT SEAT", "04", "LEFT REAR SEAT"));
     EXPECT_THAT(Row(grid, 10), ElementsAre("Dummy Manufacturer", "DUMMAN", "ZR DUMMIES", "", "ZR DUMMIES", "",
                                            "ZR DUMMIES", ""));
-    EXPECT_THAT(Row(grid, 33), ElementsAre("Head Injury Criterion", "HIC", "0", "", "0", "", "0", ""));
-    EXPECT_THAT(Row(grid, 34), ElementsAre("Lower Boundary of HIC Time Interval", "T1", "0.000", "", "0.000", "",
+    // The criteria's values on the dummies' own channels; the child has no head or chest accelerometers.
+    EXPECT_THAT(Row(grid, 33), ElementsAre("Head Injury Criterion", "HIC", "225", "", "299", "", "0", ""));
+    EXPECT_THAT(Row(grid, 34), ElementsAre("Lower Boundary of HIC Time Interval", "T1", "67.500", "", "71.500", "",
                                            "0.000", ""));
+    EXPECT_THAT(Row(grid, 36), ElementsAre("Thorax Region Peak Acceleration Measurement", "CLIP3M", "39.802", "",
+                                           "44.572", "", "0.000", ""));
     EXPECT_THAT(Row(grid, 43), ElementsAre("Pelvic G\x92s", "PELVG", "0.000", "", "0.000", "", "0.000", ""));
     EXPECT_EQ(grid.QuickGetText(1, 44), "OCCCOM");
     ui::test::SavePicture(run.GetWindow(), "specification-vehicle-occupant-" + source);
