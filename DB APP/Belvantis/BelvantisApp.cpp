@@ -11,9 +11,11 @@
 #include "platform/ui/PrintDialog.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
+#include <utility>
 
 namespace belvantis {
 
@@ -30,18 +32,10 @@ bool CBelvantisApp::InitInstance()
     CWinApp::InitInstance();
     AddBelvantisResources();
     YqRegisterOptionDialogs();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CBelvantisDoc>(),
-                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CBelvantisView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CBelvantisDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CBelvantisView>());
+    if (!yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0))
         return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
     m_printerChosen = false;
     return true;
 }

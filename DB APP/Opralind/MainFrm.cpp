@@ -10,7 +10,6 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FrameworkIds.h"
 #include "yqres/plot/view/ChartCommands.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 namespace opralind {
@@ -93,13 +92,7 @@ bool CMainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    // The tracking call runs when the program closes, not when its objects go.
-    if (!IsClosing() || m_tracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_tracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_tracked);
 }
 
 COpralindDoc* CMainFrame::Document()

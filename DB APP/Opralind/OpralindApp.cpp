@@ -11,9 +11,11 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
+#include <utility>
 
 namespace opralind {
 
@@ -29,19 +31,9 @@ bool COpralindApp::InitInstance()
     CWinApp::InitInstance();
     AddOpralindResources();
     YqRegisterOptionDialogs();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<COpralindDoc>(),
-                                                        RuntimeClass<CMainFrame>(), RuntimeClass<COpralindView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<COpralindDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<COpralindView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void COpralindApp::OnAppAbout()

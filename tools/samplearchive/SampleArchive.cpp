@@ -147,7 +147,6 @@ SSampleTest WriteTest(const fs::path& root, SSampleTest sample, void (*fill)(con
 
 SSampleTest WriteVehicleTest(const fs::path& root, SSampleTest sample)
 {
-    FillInjuryValues(sample);
     return WriteTest<CVehicleTest, CEV5Veh, CEV5VehExt>(root, std::move(sample), &FillVehCurveHeader);
 }
 

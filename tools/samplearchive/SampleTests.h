@@ -70,7 +70,8 @@ SSampleTest RoofTest();
 
 // Sets HIC (36 ms), T1, T2 and CLIP3M of every occupant of a vehicle test from
 // its head and chest accelerometers, computed by the criteria as a reader of
-// the written channels would; an occupant without all three axes of one keeps 0 there.
+// the written channels would; an occupant without all three axes of one keeps
+// 0 there. Every vehicle test of the archive is built with them.
 void FillInjuryValues(SSampleTest& sample);
 
 } // namespace yq::tools

@@ -286,6 +286,7 @@ SSampleTest Build(const SVehiclePlan& plan, int floorChannels)
         addVehicleChannel(channel);
     test->SetIntrusions(plan.side == 0 ? ToePanIntrusions(n) : SideIntrusions(n, plan.side));
     sample.records = test;
+    FillInjuryValues(sample);
     return sample;
 }
 

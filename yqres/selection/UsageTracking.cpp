@@ -7,6 +7,7 @@
 #include "platform/db/ServiceDirectory.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/WinApp.h"
+#include "yqres/selection/Markers.h"
 #include "yqres/selection/OTLLogin.h"
 
 #include <boost/algorithm/string.hpp>
@@ -170,6 +171,14 @@ int TrackApplicationUsage(platform::ui::CWnd* /*mainFrame*/)
     } catch (...) {
         return -1;
     }
+}
+
+void TrackUsageOnClose(platform::ui::CWnd* mainFrame, bool closing, bool& tracked)
+{
+    if (!closing || tracked || IsDataEntryMarkerMissing())
+        return;
+    tracked = true;
+    TrackApplicationUsage(mainFrame);
 }
 
 } // namespace yqres

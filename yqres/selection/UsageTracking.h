@@ -53,4 +53,10 @@ int TrackApplicationUsage(const std::string& program, const CLoginValues& accoun
 // without an account no call is made (-1).
 int TrackApplicationUsage(platform::ui::CWnd* mainFrame);
 
+// The call of a main frame from its OnClose, after the framework's close:
+// when the frame is really closing, only once (tracked remembers it), and only
+// on a data-entry workstation (its marker present). The tracking runs at
+// close rather than when the frame's objects go.
+void TrackUsageOnClose(platform::ui::CWnd* mainFrame, bool closing, bool& tracked);
+
 } // namespace yqres

@@ -11,9 +11,11 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
+#include <utility>
 
 namespace dremholt {
 
@@ -49,19 +51,9 @@ bool CDremholtApp::InitInstance()
     CWinApp::InitInstance();
     AddDremholtResources();
     RegisterBarrierLayoutEditor();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CDremholtDoc>(),
-                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CDremholtView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CDremholtDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CDremholtView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void CDremholtApp::OnAppAbout()

@@ -8,7 +8,6 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yq/model/veh/Instrumentation.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 #include <QApplication>
@@ -121,12 +120,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CDremholtDoc* CMainFrame::Document()

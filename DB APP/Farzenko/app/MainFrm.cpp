@@ -14,7 +14,6 @@
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/ErrorDialog.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 #include <cstdio>
@@ -126,12 +125,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CFarzenkoDoc* CMainFrame::Document()

@@ -4,7 +4,6 @@
 #include "DB APP/Hostrel/app/HostrelDoc.h"
 #include "DB APP/Hostrel/app/Resource.h"
 
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 namespace hostrel {
@@ -49,12 +48,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CHostrelDoc* CMainFrame::ActiveDocument()

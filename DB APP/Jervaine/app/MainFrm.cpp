@@ -9,7 +9,6 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 #include "yqres/plot/view/ChartCommands.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 #include <cstdlib>
@@ -113,12 +112,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CJervaineDoc* CMainFrame::Document() { return dynamic_cast<CJervaineDoc*>(GetActiveDocument()); }

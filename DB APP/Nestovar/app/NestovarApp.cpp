@@ -10,6 +10,10 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
+
+#include <memory>
+#include <utility>
 
 namespace nestovar {
 
@@ -62,19 +66,9 @@ CNestovarApp::CNestovarApp(int& argc, char** argv) : CWinApp("Nestovar", argc, a
 bool CNestovarApp::InitInstance()
 {
     AddNestovarResources();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClass<CNestovarDoc>(), RuntimeClass<CMainFrame>(),
-                                          RuntimeClass<CNestovarView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info))
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CNestovarDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CNestovarView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void CNestovarApp::OnAppAbout()

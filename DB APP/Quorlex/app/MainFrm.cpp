@@ -19,7 +19,6 @@
 #include "yqres/common/SpawnPath.h"
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 #include <boost/algorithm/string/predicate.hpp>
@@ -190,12 +189,7 @@ bool CMainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CQuorlexDoc* CMainFrame::ActiveDocument()

@@ -11,6 +11,10 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
+
+#include <memory>
+#include <utility>
 
 namespace quorlex {
 
@@ -27,19 +31,9 @@ bool CQuorlexApp::InitInstance()
     CWinApp::InitInstance();
     AddQuorlexProgramResources();
     YqRegisterOptionDialogs();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(4);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClass<CQuorlexDoc>(), RuntimeClass<CMainFrame>(),
-                                          RuntimeClass<CQuorlexView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CQuorlexDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CQuorlexView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 4);
 }
 
 void CQuorlexApp::OnAppAbout()

@@ -10,7 +10,6 @@
 #include "yq/model/Database.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/model/veh/Occupant.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 namespace tavrimo {
@@ -86,12 +85,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CTavrimoDoc* CMainFrame::Document()
