@@ -3,6 +3,7 @@
 
 #include "DB APP/Dremholt/model/TestInfo.h"
 #include "DB APP/Dremholt/plots/ForceDeflectionPlots.h"
+#include "yq/barrier/HeightOfForce.h"
 #include "yq/signal/NSignal.h"
 
 #include <algorithm>
@@ -85,40 +86,6 @@ void HeightUnits(yq::CNSignal& height)
     height.SetYType("DISPLACEMENT");
 }
 
-// sum(F H) / sum(F) over the samples both have; 0 when the force adds up to 0.
-double Weighted(const yq::CNSignal& force, const yq::CNSignal& height, double* forceSum = nullptr)
-{
-    const auto& f = force.GetYData();
-    const auto& h = height.GetYData();
-    double fh = 0.0, sf = 0.0;
-    for (std::size_t i = 0; i < std::min(f.size(), h.size()); ++i) {
-        fh += f[i] * h[i];
-        sf += f[i];
-    }
-    if (forceSum != nullptr)
-        *forceSum = sf;
-    return sf != 0.0 ? fh / sf : 0.0;
-}
-
-// Sum of (H - mean)^2 F, divided by (n - 1) sum(F) / n; the deviation its root.
-void Spread(const yq::CNSignal& force, const yq::CNSignal& height, double mean, double& variance, double& deviation)
-{
-    const auto& f = force.GetYData();
-    const auto& h = height.GetYData();
-    const std::size_t n = std::min(f.size(), h.size());
-    double v = 0.0, sf = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        v += (h[i] - mean) * (h[i] - mean) * f[i];
-        sf += f[i];
-    }
-    variance = v;
-    deviation = 0.0;
-    if (n > 1 && sf != 0.0) {
-        variance = v / ((static_cast<double>(n) - 1.0) * sf / static_cast<double>(n));
-        deviation = std::sqrt(std::fabs(variance));
-    }
-}
-
 // The height curve against the chosen sensor's displacement, from the third
 // sample to the end of the rising displacement, and its trapezoid force-weighted
 // mean. False for signals that cannot be paired; true with no series when there
@@ -173,7 +140,7 @@ bool ByDisplacement(CTestInfo& info, const yq::CNSignal& heightCurve, const char
     const std::size_t count = std::min({x.size(), h->GetYData().size(), t->GetYData().size()});
     start = count > 0 ? x.front() : 0.0;
     end = count > 0 ? x[count - 1] : 0.0;
-    average = DisplacementAverage(x, h->GetYData(), t->GetYData());
+    average = yq::barrier::DisplacementWeightedHeight(x, h->GetYData(), t->GetYData());
     return true;
 }
 
@@ -186,19 +153,6 @@ void Labels(CPlot& plot, const char* title, const char* xLabel, const char* yLab
 }
 
 } // namespace
-
-double DisplacementAverage(const std::vector<double>& x, const std::vector<double>& heights,
-                           const std::vector<double>& forces)
-{
-    const std::size_t count = std::min({x.size(), heights.size(), forces.size()});
-    double numerator = 0.0, denominator = 0.0;
-    for (std::size_t i = 1; i < count; ++i) {
-        const double dx = x[i] - x[i - 1];
-        numerator += (forces[i - 1] * heights[i - 1] + forces[i] * heights[i]) * dx * 0.5;
-        denominator += (forces[i - 1] + forces[i]) * dx * 0.5;
-    }
-    return denominator != 0.0 ? numerator / denominator : 0.0;
-}
 
 bool ComputeHeightOfForce(yq::CNSignal& momentSum, const yq::CNSignal& forceSum, double lowest, double highest)
 {
@@ -238,13 +192,12 @@ double AverageHeightOfForce(CTestInfo& info, double& startTime, double& endTime)
     SCellSums sums = SumCells(info, false);
     if (!ComputeHeightOfForce(*sums.moment, *sums.force, sums.lowest, sums.highest))
         throw std::logic_error("The force and moment sums differ in samples");
-    double forceSum = 0.0;
-    const double ahof = Weighted(*sums.force, *sums.moment, &forceSum);
-    if (forceSum == 0.0)
+    const auto average = yq::barrier::AverageHeight(sums.force->GetYData(), sums.moment->GetYData());
+    if (average.weight == 0.0)
         return 0.0;
     startTime = sums.moment->GetXMin();
     endTime = sums.moment->GetXMax();
-    return ahof;
+    return average.ahof;
 }
 
 bool CPlotAhof::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSeries& series, PlotNames& names)
@@ -260,26 +213,20 @@ bool CPlotAhof::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSeries& 
         HeightUnits(*sums.moment);
         series.push_back(sums.moment);
         names.push_back("Height of Force");
-        const auto& f = sums.force->GetYData();
-        const auto& h = sums.moment->GetYData();
         auto convergence = std::make_shared<yq::CNSignal>(*sums.moment);
-        std::vector<double> running(h.size(), 0.0);
-        double sfh = 0.0, sf = 0.0;
-        for (std::size_t j = 0; j < h.size() && j < f.size(); ++j) {
-            sfh += f[j] * h[j];
-            sf += f[j];
-            running[j] = sf != 0.0 ? sfh / sf : 0.0;
-        }
+        std::vector<double> running(sums.moment->GetYData().size(), 0.0);
+        const auto average = yq::barrier::AverageHeight(sums.force->GetYData(), sums.moment->GetYData(), &running);
         const std::vector<double> times = convergence->GetXData();
         convergence->SetXYData(times, running);
         series.push_back(convergence);
         names.push_back("AHOF Convergence");
-        if (sf != 0.0) {
-            m_ahof = sfh / sf;
+        if (average.weight != 0.0) {
+            m_ahof = average.ahof;
             m_startTime = sums.moment->GetXMin();
             m_endTime = sums.moment->GetXMax();
         }
-        Spread(*sums.force, *sums.moment, m_ahof, m_variance, m_stdDev);
+        m_variance = average.variance;
+        m_stdDev = average.stdDev;
     } catch (const std::exception& error) {
         info.m_messages.push_back(error.what());
         return false;
@@ -368,15 +315,16 @@ bool CPlotMomAhof::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSerie
             series.push_back(sums.adjusted);
             names.push_back("Adjusted Height of Force");
         }
-        double sf = 0.0;
-        const double ahof = Weighted(*sums.force, *sums.moment, &sf);
-        if (sf != 0.0) {
-            m_ahof = ahof;
-            m_mahof = sums.adjusted ? Weighted(*sums.force, *sums.adjusted) : 0.0;
+        const auto average = yq::barrier::AverageHeight(sums.force->GetYData(), sums.moment->GetYData());
+        if (average.weight != 0.0) {
+            m_ahof = average.ahof;
+            m_mahof = sums.adjusted ? yq::barrier::AverageHeight(sums.force->GetYData(), sums.adjusted->GetYData()).ahof
+                                    : 0.0;
             m_startTime = sums.moment->GetXMin();
             m_endTime = sums.moment->GetXMax();
         }
-        Spread(*sums.force, *sums.moment, m_ahof, m_variance, m_stdDev);
+        m_variance = average.variance;
+        m_stdDev = average.stdDev;
     } catch (const std::exception& error) {
         info.m_messages.push_back(error.what());
         return false;

@@ -18,12 +18,6 @@ bool ComputeHeightOfForce(yq::CNSignal& momentSum, const yq::CNSignal& forceSum,
 // neighbours continue it); 0 for fewer than two points or a fall at once.
 void FindMonotonicEnd(const yq::CNSignal& signal, int& end);
 
-// The trapezoid force-weighted mean of the heights over x: sum((F H)[i-1] +
-// (F H)[i]) dx / sum(F[i-1] + F[i]) dx over the points all three have; 0 when
-// the force adds up to 0.
-double DisplacementAverage(const std::vector<double>& x, const std::vector<double>& heights,
-                           const std::vector<double>& forces);
-
 // The force-weighted mean height of force of the placed cells over the time
 // span (the AHOF) and the span's first and last time; all 0 when the force
 // adds up to 0. Signal errors throw, with their texts.

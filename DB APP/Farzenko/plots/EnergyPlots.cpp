@@ -2,6 +2,7 @@
 #include "DB APP/Farzenko/plots/EnergyPlots.h"
 
 #include "DB APP/Farzenko/plots/PlotSteps.h"
+#include "yq/barrier/HeightOfForce.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,47 +99,6 @@ std::vector<double> WorkCurve(const std::vector<double>& force, const std::vecto
 double KineticEnergy(double speedKph, double massKg)
 {
     return speedKph * speedKph * 0.5 * massKg / 3.6 / 3.6;
-}
-
-SHeightAverage AverageHeight(const std::vector<double>& force, const std::vector<double>& height,
-                             std::vector<double>* convergence)
-{
-    SHeightAverage average;
-    std::size_t n = std::min(force.size(), height.size());
-    if (convergence)
-        n = std::min(n, convergence->size());
-    double S = 0.0, W = 0.0;
-    for (std::size_t i = 0; i < n; ++i) {
-        S += force[i] * height[i];
-        W += force[i];
-        if (convergence)
-            (*convergence)[i] = W != 0.0 ? S / W : 0.0;
-    }
-    average.weight = W;
-    if (W != 0.0)
-        average.ahof = S / W;
-    for (std::size_t i = 0; i < n; ++i)
-        average.variance += force[i] * (height[i] - average.ahof) * (height[i] - average.ahof);
-    if (n > 1 && W != 0.0) {
-        average.variance /= (static_cast<double>(n) - 1.0) * W / static_cast<double>(n);
-        average.stdDev = std::sqrt(std::fabs(average.variance));
-    }
-    return average;
-}
-
-double WorkWeightedHeight(const std::vector<double>& x, const std::vector<double>& height,
-                          const std::vector<double>& force)
-{
-    double S = 0.0, W = 0.0;
-    for (std::size_t i = 1; i < x.size(); ++i) {
-        const double dx = x[i] - x[i - 1];
-        if (i < force.size()) {
-            W += (force[i] + force[i - 1]) * dx / 2.0;
-            if (i < height.size())
-                S += (height[i] * force[i] + height[i - 1] * force[i - 1]) * dx / 2.0;
-        }
-    }
-    return W != 0.0 ? S / W : 0.0;
 }
 
 double DisplacementWeightedMean(const std::vector<double>& x, const std::vector<double>& values)
@@ -358,7 +318,7 @@ bool CPlotAhof::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSeries& 
     legends.push_back("Height of Force");
 
     auto C = WorkingCopy(M);
-    const SHeightAverage average = AverageHeight(F->GetYData(), M->GetYData(), &C->GetYData());
+    const auto average = yq::barrier::AverageHeight(F->GetYData(), M->GetYData(), &C->GetYData());
     C->ComputeMinMax();
     series.push_back(C);
     legends.push_back("AHOF Convergence");
@@ -501,7 +461,7 @@ bool CPlotAhofDisp::Compute(const std::shared_ptr<CTestInfo>& testInfo, PlotSeri
         m_StartDisplacement = x.front();
         m_EndDisplacement = x.back();
         const std::vector<double> empty;
-        m_Value = WorkWeightedHeight(x, H.GetYData(), stage.P ? stage.P->GetYData() : empty);
+        m_Value = yq::barrier::DisplacementWeightedHeight(x, H.GetYData(), stage.P ? stage.P->GetYData() : empty);
         return true;
     } catch (const std::exception& error) {
         info.m_Messages.push_back(error.what());

@@ -96,21 +96,6 @@ std::vector<double> WorkCurve(const std::vector<double>& force, const std::vecto
 // Kinetic energy 0.5 m (v / 3.6)^2 in J of a speed in km/h and a mass in kg.
 double KineticEnergy(double speedKph, double massKg);
 
-// The force-weighted mean of the heights over the first n = min(sizes)
-// samples: AHOF = sum(F H) / sum(F) (0 while sum(F) is 0), variance
-// sum F (H - AHOF)^2 / ((n - 1) W / n) and its root (both 0 for one sample).
-// The convergence gets the running mean at each sample.
-struct SHeightAverage {
-    double ahof{0.0};
-    double variance{0.0};
-    double stdDev{0.0};
-    double weight{0.0}; // sum(F)
-};
-SHeightAverage AverageHeight(const std::vector<double>& force, const std::vector<double>& height,
-                             std::vector<double>* convergence = nullptr);
-// AHOF(d): sum(H_i P_i + H_(i-1) P_(i-1)) dx / sum(P_i + P_(i-1)) dx over x (0 for no work).
-double WorkWeightedHeight(const std::vector<double>& x, const std::vector<double>& height,
-                          const std::vector<double>& force);
 // ACOF(d): sum(R_i + R_(i-1)) / 2 dx / sum dx over x (0 for no travel).
 double DisplacementWeightedMean(const std::vector<double>& x, const std::vector<double>& values);
 

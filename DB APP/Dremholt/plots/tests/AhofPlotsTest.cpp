@@ -2,6 +2,7 @@
 #include "DB APP/Dremholt/plots/AhofPlots.h"
 
 #include "DB APP/Dremholt/model/TestInfo.h"
+#include "yq/barrier/HeightOfForce.h"
 #include "yq/model/veh/Instrumentation.h"
 #include "yq/signal/NSignal.h"
 
@@ -162,8 +163,10 @@ TEST(AverageHeightOfForce, MomentsLowerTheAdjustedHeightOfTheCellsThatHaveThem)
 TEST(AverageHeightOfForce, ByDisplacementTheTrapezoidAverageAndTheRisingStart)
 {
     // Four points by hand: (7e6 + 23.5e6 + 24.75e6) / (15000 + 50000 + 60000)
-    EXPECT_DOUBLE_EQ(DisplacementAverage({0, 10, 30, 60}, {400, 500, 450, 300}, {1000, 2000, 3000, 1000}), 442.0);
-    EXPECT_EQ(DisplacementAverage({0, 10}, {400, 500}, {0, 0}), 0.0);
+    EXPECT_DOUBLE_EQ(yq::barrier::DisplacementWeightedHeight({0, 10, 30, 60}, {400, 500, 450, 300},
+                                                             {1000, 2000, 3000, 1000}),
+                     442.0);
+    EXPECT_EQ(yq::barrier::DisplacementWeightedHeight({0, 10}, {400, 500}, {0, 0}), 0.0);
 
     const struct {
         std::vector<double> x;

@@ -2,6 +2,7 @@
 #include "DB APP/Farzenko/plots/EnergyPlots.h"
 
 #include "DB APP/Farzenko/plots/tests/PlotFixture.h"
+#include "yq/barrier/HeightOfForce.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -37,14 +38,14 @@ TEST(FarzenkoEnergySums, WorkAndKineticEnergyByHand)
 TEST(FarzenkoEnergySums, ForceWeightedHeightItsSpreadAndTheDisplacementMeans)
 {
     // Rows 1 and 3 with 60 and 40 kN: (60 x 663.575 + 40 x 180.975) / 100.
-    SHeightAverage two = AverageHeight({1e5, 1e5, 1e5}, std::vector<double>(3, 470.535));
+    yq::barrier::SHeightAverage two = yq::barrier::AverageHeight({1e5, 1e5, 1e5}, std::vector<double>(3, 470.535));
     EXPECT_NEAR(two.ahof, 470.535, 1e-9);
     EXPECT_NEAR(two.stdDev, 0.0, 1e-9);
     // Five samples: F 60 40 100 60 40 kN at the heights 663.575 180.975 422.275 663.575 180.975:
     // sum F H = 136334.5 kN mm, W = 300 kN, AHOF 454.44833; sum F (H - AHOF)^2 = 11334600.987 kN mm^2
     // over (n - 1) W / n = 240 kN: 47227.504 mm^2, std dev 217.3189 mm.
     std::vector<double> convergence(5);
-    const SHeightAverage five = AverageHeight({60e3, 40e3, 100e3, 60e3, 40e3},
+    const yq::barrier::SHeightAverage five = yq::barrier::AverageHeight({60e3, 40e3, 100e3, 60e3, 40e3},
                                               {kRow1, kRow3, 422.275, kRow1, kRow3}, &convergence);
     EXPECT_NEAR(five.ahof, 454.4483333, 1e-6);
     EXPECT_NEAR(five.variance, 47227.50411, 1e-4);
@@ -53,19 +54,19 @@ TEST(FarzenkoEnergySums, ForceWeightedHeightItsSpreadAndTheDisplacementMeans)
     EXPECT_NEAR(convergence[1], (60 * kRow1 + 40 * kRow3) / 100, 1e-9);
     EXPECT_NEAR(convergence[4], five.ahof, 1e-9);
     // One sample: no spread; no force: nothing.
-    const SHeightAverage one = AverageHeight({60e3}, {kRow1});
+    const yq::barrier::SHeightAverage one = yq::barrier::AverageHeight({60e3}, {kRow1});
     EXPECT_NEAR(one.ahof, kRow1, 1e-9);
     EXPECT_EQ(one.variance, 0.0);
     EXPECT_EQ(one.stdDev, 0.0);
-    EXPECT_EQ(AverageHeight({0, 0}, {1, 2}).ahof, 0.0);
+    EXPECT_EQ(yq::barrier::AverageHeight({0, 0}, {1, 2}).ahof, 0.0);
 
     // Four points x 0 10 30 60 mm, H 400 500 600 500 mm, P 0 100 200 100 kN:
     // work 100 x 5 + 300 x 10 + 300 x 15 = 8000; moment 50000 x 5 + 170000 x 10 + 170000 x 15 = 4500000.
     const std::vector<double> x{0, 10, 30, 60};
-    EXPECT_DOUBLE_EQ(WorkWeightedHeight(x, {400, 500, 600, 500}, {0, 100, 200, 100}), 562.5);
+    EXPECT_DOUBLE_EQ(yq::barrier::DisplacementWeightedHeight(x, {400, 500, 600, 500}, {0, 100, 200, 100}), 562.5);
     // (450 x 10 + 550 x 20 + 550 x 30) / 60.
     EXPECT_DOUBLE_EQ(DisplacementWeightedMean(x, {400, 500, 600, 500}), 32000.0 / 60.0);
-    EXPECT_EQ(WorkWeightedHeight(x, {1, 2, 3, 4}, {0, 0, 0, 0}), 0.0);
+    EXPECT_EQ(yq::barrier::DisplacementWeightedHeight(x, {1, 2, 3, 4}, {0, 0, 0, 0}), 0.0);
     EXPECT_EQ(DisplacementWeightedMean({5, 5}, {1, 2}), 0.0);
 }
 
