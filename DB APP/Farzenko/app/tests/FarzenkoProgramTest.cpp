@@ -1,9 +1,7 @@
 // The installed Farzenko program run as a user runs it, answered by a script: the test selection at start, the
 // sample barrier test of local files opened, the main window's picture.
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
-#include "platform/net/Connection.h"
+#include "platform/ui/testing/InstalledProgram.h"
+#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yqres/selection/Resource.h"
 
@@ -11,41 +9,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(FarzenkoProgramTest, StartsIntoTheTestSelectionAndDrawsTheTotalForceOfTheChosenTest)
 {
-    platform::test::STempDir home{"farzenko-program"};
-    ::setenv("XDG_CONFIG_HOME", (home.path / "config").c_str(), 1);
-    ::setenv("XDG_CONFIG_DIRS", (home.path / "etc").c_str(), 1);
-    fs::create_directories(home.path / "config" / "ZORVA Vazuderizuzuroz");
-    fs::create_directories(home.path / "work");
-    platform::WriteFileAtomic(home.path / "config" / "ZORVA Vazuderizuzuroz" / "Farzenko.ini",
-                              "[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
-    const auto tests = yq::tools::WriteBarrierTests(home.path / "archive");
+    const platform::ui::test::CInstalledProgram program{"Farzenko", "farzenko-program"};
+    program.WriteProfile("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
+    const auto tests = yq::tools::WriteBarrierTests(program.Home() / "archive");
     const fs::path folder = tests.front().evdataFolder; // 401
-    const char* pictures = std::getenv("YQ_PICTURE_DIR");
-    const fs::path picture = fs::path(pictures != nullptr ? pictures : "/tmp/yq-pictures") / "farzenko-program.png";
-    fs::create_directories(picture.parent_path());
+    const fs::path picture = platform::ui::test::PictureFolder() / "farzenko-program.png";
     fs::remove(picture);
-    // Without a connection the source selection first says the web service cannot be reached.
-    platform::WriteFileAtomic(home.path / "script.txt",
-                              std::string(platform::net::IsConnected() ? "" : "message 1\n") + "dialog 3009\npress " +
-                                  std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
-                                  std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nwait 500\npicture " +
-                                  picture.string() + "\nexit\n");
-    ::setenv("YQ_SCRIPT", (home.path / "script.txt").c_str(), 1);
-    const fs::path before = fs::current_path();
-    fs::current_path(home.path / "work");
-    const char* bin = std::getenv("YQ_BIN_DIR");
     const platform::CProgramResult run =
-        platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Farzenko", {}, std::chrono::seconds(30));
-    fs::current_path(before);
-    ::unsetenv("YQ_SCRIPT");
+        program.Run("dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
+                        std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nwait 500\npicture " +
+                        picture.string() + "\nexit\n",
+                    std::chrono::seconds(30));
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());

@@ -1,15 +1,11 @@
 // The installed Hostrel program run as a user runs it, answered by a script: the test selection at start, the report of a fault-seeded test, a picture of the main window.
 #include "DB APP/Hostrel/app/tests/HostrelFixture.h"
 
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/net/Connection.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/ui/testing/InstalledProgram.h"
 #include "yqres/selection/Resource.h"
 
 #include <QImage>
-
-#include <cstdlib>
 
 namespace {
 
@@ -17,34 +13,11 @@ namespace fs = std::filesystem;
 
 class HostrelProgramTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
-        fs::create_directories(m_home.path / "work");
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Hostrel.ini",
-                                  "[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
-        m_internet = platform::net::IsConnected();
-    }
+    void SetUp() override { m_program.WriteProfile("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n"); }
 
-    platform::CProgramResult Run(const std::string& script)
-    {
-        // Without a connection the source selection first says the web service cannot be reached.
-        platform::WriteFileAtomic(m_home.path / "script.txt", (m_internet ? "" : "message 1\n") + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const fs::path before = fs::current_path();
-        fs::current_path(m_home.path / "work");
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Hostrel", {}, std::chrono::seconds(120));
-        fs::current_path(before);
-        ::unsetenv("YQ_SCRIPT");
-        return result;
-    }
+    platform::CProgramResult Run(const std::string& script) { return m_program.Run(script, std::chrono::seconds(120)); }
 
-    platform::test::STempDir m_home{"hostrel-program"};
-    bool m_internet{true};
+    platform::ui::test::CInstalledProgram m_program{"Hostrel", "hostrel-program"};
 };
 
 TEST_F(HostrelProgramTest, StartsWithTheTestSelectionAndShowsTheReport)

@@ -2,17 +2,13 @@
 // test selection and evaluates the test chosen; started with the criteria's arguments it waits with an empty window.
 #include "DB APP/Jervaine/evaluation/tests/AnkleTestData.h"
 
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
-#include "platform/net/Connection.h"
+#include "platform/ui/testing/InstalledProgram.h"
+#include "platform/ui/testing/UiTest.h"
 #include "yqres/selection/Resource.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-
-#include <cstdlib>
 
 namespace {
 
@@ -20,50 +16,15 @@ namespace fs = std::filesystem;
 
 class JervaineScriptTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
-        fs::create_directories(m_home.path / "work");
-        m_internet = platform::net::IsConnected();
-    }
-
-    static fs::path PictureFolder()
-    {
-        const char* folder = std::getenv("YQ_PICTURE_DIR");
-        const fs::path dir =
-            folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
-        fs::create_directories(dir);
-        return dir;
-    }
-
     // Runs the program with the arguments and the script; the profile offers local files of vehicle tests.
     platform::CProgramResult Run(const std::vector<std::string>& arguments, const std::string& script,
                                  bool selectionFirst = true)
     {
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Jervaine.ini",
-                                  std::string_view("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n"));
-        // Without a connection the source selection first says the web service cannot be reached.
-        platform::WriteFileAtomic(m_home.path / "script.txt",
-                                  (!m_internet && selectionFirst ? "message 1\n" : "") + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        const fs::path program = fs::absolute(fs::path(bin != nullptr ? bin : ".") / "Jervaine");
-        struct SInFolder {
-            fs::path before{fs::current_path()};
-            ~SInFolder()
-            {
-                fs::current_path(before);
-                ::unsetenv("YQ_SCRIPT");
-            }
-        } inWork;
-        fs::current_path(m_home.path / "work");
-        return platform::RunProgram(program, arguments, std::chrono::seconds(60));
+        m_program.WriteProfile("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
+        return m_program.Run(script, std::chrono::seconds(60), arguments, selectionFirst);
     }
 
-    platform::test::STempDir m_home{"jervaine-script"};
-    bool m_internet{true};
+    platform::ui::test::CInstalledProgram m_program{"Jervaine", "jervaine-script"};
 };
 
 TEST_F(JervaineScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsPlotted)
@@ -72,7 +33,7 @@ TEST_F(JervaineScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsPl
     for (const auto& t : jervaine::test::AnkleTests())
         if (t.testNumber == 104)
             folder = t.evdataFolder;
-    const fs::path picture = PictureFolder() / "jervaine-installed-thor.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "jervaine-installed-thor.png";
     fs::remove(picture);
     const platform::CProgramResult run =
         Run({}, "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
@@ -89,14 +50,14 @@ TEST_F(JervaineScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsPl
 TEST_F(JervaineScriptTest, WithTheCriteriasArgumentsNoSelectionOpens)
 {
     const std::vector<std::string> arguments = {"/data/uds/V00104_001.UDS", "/CFC180", "/CRITICAL_VALUE35"};
-    const fs::path picture = PictureFolder() / "jervaine-installed-empty.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "jervaine-installed-empty.png";
     fs::remove(picture);
     EXPECT_EQ(Run(arguments, "picture " + picture.string() + "\nexit\n", false).m_exitStatus, 0);
     EXPECT_FALSE(QImage(QString::fromStdString(picture.string())).isNull());
     // A script that waits for the selection fails the run: none comes.
     EXPECT_EQ(Run(arguments, "timeout 1\ndialog 3009\npress 2\nexit\n", false).m_exitStatus, 2);
     // A list file that does not exist names nothing: the selection opens.
-    EXPECT_EQ(Run({"/L", (m_home.path / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
+    EXPECT_EQ(Run({"/L", (m_program.Home() / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
 }
 
 } // namespace

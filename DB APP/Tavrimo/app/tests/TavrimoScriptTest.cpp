@@ -1,11 +1,9 @@
 // The installed program run by its name, offscreen, answered by a script: the test selection at start, a sample
 // biomechanics test of local files and a vehicle occupant of the embedded sample database evaluated, pictures of
 // the main window, and its end.
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
-#include "platform/net/Connection.h"
+#include "platform/ui/testing/InstalledProgram.h"
+#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -26,56 +24,28 @@ namespace fs = std::filesystem;
 
 class TavrimoScriptTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
-        fs::create_directories(m_home.path / "work");
-        m_internet = platform::net::IsConnected();
-    }
-
-    static fs::path PictureFolder()
-    {
-        const char* folder = std::getenv("YQ_PICTURE_DIR");
-        const fs::path dir = folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
-        fs::create_directories(dir);
-        return dir;
-    }
-
     // Runs the program by its name in the work folder with the script; the
     // profile offers local files of that database unless it is given.
     platform::CProgramResult Run(const std::string& database, const std::string& script, std::string profile = {})
     {
         if (profile.empty())
             profile = "[Settings]\nSelection=SS_FILE\nDatabase=" + database + "\n";
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Tavrimo.ini", profile);
-        // Without a connection the source selection first says the web service cannot be reached.
-        platform::WriteFileAtomic(m_home.path / "script.txt", (m_internet ? "" : "message 1\n") + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const fs::path before = fs::current_path();
-        fs::current_path(m_home.path / "work");
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Tavrimo", {}, std::chrono::seconds(30));
-        fs::current_path(before);
-        ::unsetenv("YQ_SCRIPT");
-        return result;
+        m_program.WriteProfile(profile);
+        return m_program.Run(script, std::chrono::seconds(30));
     }
 
-    platform::test::STempDir m_home{"tavrimo-script"};
-    bool m_internet{true};
+    platform::ui::test::CInstalledProgram m_program{"Tavrimo", "tavrimo-script"};
 };
 
 TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnds)
 {
-    const auto tests = yq::tools::WriteSampleArchive(m_home.path / "archive");
+    const auto tests = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
     fs::path folder;
     for (const auto& test : tests)
         if (test.testNumber == 201)
             folder = test.evdataFolder;
     ASSERT_FALSE(folder.empty());
-    const fs::path picture = PictureFolder() / "tavrimo-installed-sled.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "tavrimo-installed-sled.png";
     const platform::CProgramResult run =
         Run("biodb", "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
                          std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\ndialog " +
@@ -94,7 +64,7 @@ TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnd
 TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
 {
     // The sample archive on drive E and in the embedded database, a reader account, a data-entry workstation.
-    const fs::path root = m_home.path / "e";
+    const fs::path root = m_program.Home() / "e";
     const auto tests = yq::tools::WriteSampleArchive(root);
     std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
     platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
@@ -102,12 +72,12 @@ TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
     const std::string user = db.AddAccount("tavrimo", "Script-pw1");
     yq::tools::GrantTestSchemas(db.Admin(), user);
     yq::tools::StoreSampleArchive(db.Admin(), tests);
-    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+    std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
-    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("TAVRIMO_TEST_PASSWORD", "Script-pw1", 1);
 
-    const fs::path picture = PictureFolder() / "tavrimo-installed-vehicle.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "tavrimo-installed-vehicle.png";
     fs::remove(picture);
     const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
                                " ${TAVRIMO_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +

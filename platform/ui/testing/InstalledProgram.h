@@ -1,0 +1,75 @@
+// An installed program run by its name for a test, as a user starts it: offscreen, in a private home with its own
+// configuration folders and a work folder, its dialogs answered by a script.
+#pragma once
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/net/Connection.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform::ui::test {
+
+// The program is looked up in $YQ_BIN_DIR (else the current folder). Made,
+// the object points the process's XDG_CONFIG_HOME and XDG_CONFIG_DIRS into
+// its home, which goes with it.
+class CInstalledProgram {
+public:
+    CInstalledProgram(std::string program, const char* homeStem) : m_program(std::move(program)), m_home(homeStem)
+    {
+        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
+        std::filesystem::create_directories(ProfileFolder());
+        std::filesystem::create_directories(m_home.path / "work");
+        m_online = platform::net::IsConnected();
+    }
+
+    const std::filesystem::path& Home() const { return m_home.path; }
+    std::filesystem::path ProfileFolder() const { return m_home.path / "config" / "ZORVA Vazuderizuzuroz"; }
+    bool IsOnline() const { return m_online; }
+
+    // The program's profile, <program>.ini in the user's configuration folder.
+    void WriteProfile(const std::string& text) const
+    {
+        platform::WriteFileAtomic(ProfileFolder() / (m_program + ".ini"), text);
+    }
+
+    // Runs the program from the work folder with the arguments and the script,
+    // waiting at most timeout. Without an internet connection the source
+    // selection at start first says the web service cannot be reached: the
+    // script then answers that message first, unless the program starts
+    // without the selection (selectionFirst false).
+    platform::CProgramResult Run(const std::string& script, std::chrono::seconds timeout,
+                                 const std::vector<std::string>& arguments = {}, bool selectionFirst = true) const
+    {
+        const std::string offline = !m_online && selectionFirst ? "message 1\n" : "";
+        platform::WriteFileAtomic(m_home.path / "script.txt", offline + script);
+        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
+        const char* bin = std::getenv("YQ_BIN_DIR");
+        const std::filesystem::path program =
+            std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / m_program);
+        struct SInWorkFolder {
+            std::filesystem::path before{std::filesystem::current_path()};
+            ~SInWorkFolder()
+            {
+                std::filesystem::current_path(before);
+                ::unsetenv("YQ_SCRIPT");
+            }
+        } inWork;
+        std::filesystem::current_path(m_home.path / "work");
+        return platform::RunProgram(program, arguments, timeout);
+    }
+
+private:
+    std::string m_program;
+    platform::test::STempDir m_home;
+    bool m_online{true};
+};
+
+} // namespace platform::ui::test
