@@ -5,6 +5,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/net/Connection.h"
 
 #include <chrono>
@@ -54,15 +55,10 @@ public:
         const char* bin = std::getenv("YQ_BIN_DIR");
         const std::filesystem::path program =
             std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / m_program);
-        struct SInWorkFolder {
-            std::filesystem::path before{std::filesystem::current_path()};
-            ~SInWorkFolder()
-            {
-                std::filesystem::current_path(before);
-                ::unsetenv("YQ_SCRIPT");
-            }
-        } inWork;
-        std::filesystem::current_path(m_home.path / "work");
+        struct SScriptSet {
+            ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
+        } scriptSet;
+        const platform::test::CWorkingFolder inWork(m_home.path / "work");
         return platform::RunProgram(program, arguments, timeout);
     }
 

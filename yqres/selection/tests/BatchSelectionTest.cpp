@@ -9,6 +9,7 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
 #include "platform/ui/ComboBox.h"
@@ -44,6 +45,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::CWorkingFolder;
 namespace ui = platform::ui;
 using platform::db::Backend;
 using testing::ElementsAre;
@@ -75,18 +77,6 @@ void Choose(CBatchSelection& dialog, int id, const std::string& text)
     box->setCurrentIndex(index);
     Q_EMIT box->activated(index);
 }
-
-// The working folder of the test for the time of one test.
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
 
 fs::path MadeFolder(const fs::path& folder)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/base/Profile.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
@@ -32,6 +33,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::CWorkingFolder;
 namespace ui = platform::ui;
 using platform::db::Backend;
 using testing::ElementsAre;
@@ -39,17 +41,6 @@ using testing::HasSubstr;
 using yq::CDatabase;
 
 constexpr const char* kPassword = "Select-pw1";
-
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
 
 void Choose(ui::CDialog& dialog, int id, const std::string& text)
 {

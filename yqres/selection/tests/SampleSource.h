@@ -8,6 +8,7 @@
 
 #include "platform/base/Profile.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
 #include "platform/ui/ComboBox.h"
@@ -32,26 +33,13 @@
 
 namespace yqres::test {
 
+// The shared working folder under the name the selection tests' users know it by.
+using CWorkingFolder = platform::test::CWorkingFolder;
+
 // What a message box showed.
 struct SMessage {
     std::string text;
     unsigned icon{0};
-};
-
-// The working folder of the test for the time of one test.
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const std::filesystem::path& folder) : m_previous(std::filesystem::current_path())
-    {
-        std::filesystem::create_directories(folder);
-        std::filesystem::current_path(folder);
-    }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { std::filesystem::current_path(m_previous); }
-
-private:
-    std::filesystem::path m_previous;
 };
 
 // Made in SetUp of a test of that back end (after the check that it is

@@ -9,6 +9,7 @@
 #include "platform/base/DriveMap.h"
 #include "platform/base/InputFile.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/Admin.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
@@ -40,22 +41,11 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::CWorkingFolder;
 namespace ui = platform::ui;
 using platform::db::Backend;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// The working folder of the test for the time of one test.
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
 
 TEST(SourceSelectionTexts, QuestionsNamesAndHistories)
 {

@@ -10,6 +10,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
 #include "platform/print/DevMode.h"
@@ -46,6 +47,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::CWorkingFolder;
 namespace ui = platform::ui;
 namespace pp = platform::print;
 using hostrel::CHostrelDoc;
@@ -53,17 +55,6 @@ using hostrel::CHostrelView;
 using hostrel::CMainFrame;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
-
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
 
 std::string Joined(const std::vector<std::string>& texts)
 {

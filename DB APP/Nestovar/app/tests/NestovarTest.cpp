@@ -7,6 +7,7 @@
 #include "DB APP/Nestovar/app/NestovarView.h"
 #include "DB APP/Nestovar/app/Resource.h"
 
+#include "platform/base/tests/WorkingFolder.h"
 #include "platform/print/DevMode.h"
 #include "platform/print/PreviewView.h"
 #include "platform/ui/ControlBars.h"
@@ -27,23 +28,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using platform::test::CWorkingFolder;
 namespace ui = platform::ui;
 namespace pp = platform::print;
 using nestovar::CMainFrame;
 using nestovar::CNestovarDoc;
 using nestovar::CNestovarView;
 using nestovar::test::SampleFolder;
-
-class CWorkingFolder {
-public:
-    explicit CWorkingFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
-    CWorkingFolder(const CWorkingFolder&) = delete;
-    CWorkingFolder& operator=(const CWorkingFolder&) = delete;
-    ~CWorkingFolder() { fs::current_path(m_previous); }
-
-private:
-    fs::path m_previous;
-};
 
 // The program's template in the test's application, local files as the
 // source, and the application's printer writing PNG pages into the home.
