@@ -2,6 +2,7 @@
 #include "yqres/common/VersionStrings.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -26,6 +27,23 @@ const CModuleVersion* ProgramModule()
         return version;
     }();
     return &program;
+}
+
+CModuleVersion ProductModuleVersion(const std::string& product, const std::array<unsigned, 4>& version)
+{
+    CModuleVersion module;
+    for (std::size_t i = 0; i < 4; ++i)
+        module.fileVersion[i] = module.productVersion[i] = version[i];
+    const std::string text = std::to_string(version[0]) + "." + std::to_string(version[1]) + "." +
+                             std::to_string(version[2]) + "." + std::to_string(version[3]);
+    const std::string block = "040904b0\\";
+    module.strings[block + "ProductName"] = product;
+    module.strings[block + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
+    module.strings[block + "FileVersion"] = text;
+    module.strings[block + "ProductVersion"] = text;
+    module.strings[block + "InternalName"] = product + ".exe";
+    module.strings[block + "OriginalFilename"] = product + ".exe";
+    return module;
 }
 
 void VersionStrings::ReadFromModule(const CModuleVersion* module, const std::string& languageBlock,

@@ -1,6 +1,7 @@
 // Version numbers and one string value of a module's version record, and the record of this build.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -15,6 +16,12 @@ struct CModuleVersion {
 
 // The version record of the running program: the suite's build version, from the project's version.
 const CModuleVersion* ProgramModule();
+
+// The version record a program of the suite carries in its resources: both
+// fixed versions, and in the US English block "040904b0" its ProductName,
+// CompanyName ("ZORVA Vazuderizuzuroz Research"), FileVersion and
+// ProductVersion ("a.b.c.d"), InternalName and OriginalFilename ("<product>.exe").
+CModuleVersion ProductModuleVersion(const std::string& product, const std::array<unsigned, 4>& version);
 
 // One string value and the two fixed versions of a module, as "%u,%u,%u,%u".
 struct VersionStrings {

@@ -23,20 +23,7 @@ using namespace platform::ui;
 
 const CModuleVersion* DremholtModule()
 {
-    static const CModuleVersion module = [] {
-        CModuleVersion version;
-        const unsigned parts[4] = {3, 2, 0, 14};
-        for (int i = 0; i < 4; ++i)
-            version.fileVersion[i] = version.productVersion[i] = parts[i];
-        const std::string block = "040904b0\\";
-        version.strings[block + "ProductName"] = "Dremholt";
-        version.strings[block + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
-        version.strings[block + "FileVersion"] = "3.2.0.14";
-        version.strings[block + "ProductVersion"] = "3.2.0.14";
-        version.strings[block + "InternalName"] = "Dremholt.exe";
-        version.strings[block + "OriginalFilename"] = "Dremholt.exe";
-        return version;
-    }();
+    static const CModuleVersion module = ProductModuleVersion("Dremholt", {3, 2, 0, 14});
     return &module;
 }
 

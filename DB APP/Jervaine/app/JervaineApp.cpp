@@ -21,20 +21,7 @@ using namespace platform::ui;
 
 const CModuleVersion* JervaineModule()
 {
-    static const CModuleVersion module = [] {
-        CModuleVersion version;
-        const unsigned parts[4] = {6, 17, 12, 8};
-        for (int i = 0; i < 4; ++i)
-            version.fileVersion[i] = version.productVersion[i] = parts[i];
-        const std::string block = "040904b0\\";
-        version.strings[block + "ProductName"] = "Jervaine";
-        version.strings[block + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
-        version.strings[block + "FileVersion"] = "6.17.12.8";
-        version.strings[block + "ProductVersion"] = "6.17.12.8";
-        version.strings[block + "InternalName"] = "Jervaine.exe";
-        version.strings[block + "OriginalFilename"] = "Jervaine.exe";
-        return version;
-    }();
+    static const CModuleVersion module = ProductModuleVersion("Jervaine", {6, 17, 12, 8});
     return &module;
 }
 

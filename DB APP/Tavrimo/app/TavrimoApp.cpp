@@ -23,20 +23,7 @@ using namespace platform::ui;
 
 const CModuleVersion* TavrimoModule()
 {
-    static const CModuleVersion module = [] {
-        CModuleVersion version;
-        const unsigned parts[4] = {6, 17, 12, 8};
-        for (int i = 0; i < 4; ++i)
-            version.fileVersion[i] = version.productVersion[i] = parts[i];
-        const char* block = "040904b0\\";
-        version.strings[std::string(block) + "ProductName"] = "Tavrimo";
-        version.strings[std::string(block) + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
-        version.strings[std::string(block) + "FileVersion"] = "6.17.12.8";
-        version.strings[std::string(block) + "ProductVersion"] = "6.17.12.8";
-        version.strings[std::string(block) + "InternalName"] = "Tavrimo.exe";
-        version.strings[std::string(block) + "OriginalFilename"] = "Tavrimo.exe";
-        return version;
-    }();
+    static const CModuleVersion module = ProductModuleVersion("Tavrimo", {6, 17, 12, 8});
     return &module;
 }
 

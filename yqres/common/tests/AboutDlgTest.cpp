@@ -13,6 +13,8 @@
 #include <QLabel>
 
 #include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -79,6 +81,21 @@ TEST_F(AboutDlgTest, TheProgramsBuildVersion)
     unchanged.m_value = "kept";
     unchanged.ReadFromModule(ProgramModule(), "040904b0", "NoSuchValue");
     EXPECT_EQ(unchanged.m_value, "kept");
+}
+
+TEST_F(AboutDlgTest, AProgramsOwnVersionRecord)
+{
+    const CModuleVersion module = ProductModuleVersion("Sample", {3, 2, 0, 14});
+    const std::map<std::string, std::string> expected{
+        {"040904b0\\CompanyName", "ZORVA Vazuderizuzuroz Research"}, {"040904b0\\FileVersion", "3.2.0.14"},
+        {"040904b0\\InternalName", "Sample.exe"},       {"040904b0\\OriginalFilename", "Sample.exe"},
+        {"040904b0\\ProductName", "Sample"},            {"040904b0\\ProductVersion", "3.2.0.14"}};
+    EXPECT_EQ(module.strings, expected);
+    VersionStrings strings;
+    strings.ReadFromModule(&module, "040904b0", "ProductName");
+    EXPECT_EQ(strings.m_value, "Sample");
+    EXPECT_EQ(strings.m_fileVersion, "3,2,0,14");
+    EXPECT_EQ(strings.m_productVersion, "3,2,0,14");
 }
 
 TEST_F(AboutDlgTest, LinksFromConfigurationAndMaskedPictures)
