@@ -2,6 +2,7 @@
 #include "platform/chart/Plot2D.h"
 
 #include "platform/chart/Contour.h"
+#include "platform/chart/LabelPlacement.h"
 #include "platform/chart/LevelLegend.h"
 #include "platform/chart/Qcp.h"
 #include "platform/chart/Reduction.h"
@@ -511,6 +512,14 @@ void CPlot2D::CImpl::ComputeHomeRanges()
         else
             Grow(xLow, xHigh, line.position);
     }
+    // Markers stand inside the ranges too.
+    for (const Marker& m : m_model.markers) {
+        if (!std::isfinite(m.x) || !std::isfinite(m.y))
+            continue;
+        Grow(xLow, xHigh, m.x);
+        const auto axis = static_cast<std::size_t>(std::clamp<int>(m.axis, 0, static_cast<int>(m_model.axes.size()) - 1));
+        Grow(yLow[axis], yHigh[axis], m.y);
+    }
     if (bars) {
         m_homeX = QCPRange(0.5, static_cast<double>(std::max<std::size_t>(points, 1)) + 0.5);
     } else {
@@ -637,7 +646,9 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
     }
     if (!front)
         return;
-    // Markers with their texts always stand in front of the data.
+    // Markers with their texts always stand in front of the data; a text
+    // does not cover the texts drawn before it.
+    std::vector<QRectF> placed;
     for (const Marker& m : m_model.markers) {
         if (AreaOfAxis(m.axis) != static_cast<int>(&area - m_areas.data()))
             continue;
@@ -658,17 +669,13 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         painter->setFont(f);
         painter->setPen(colour);
         const QString t = ToQString(label.text);
-        const double w = QFontMetricsF(f).horizontalAdvance(t);
+        const QFontMetricsF fm(f);
         const double gap = symbol.shape == Symbol::Shape::None ? 0 : symbol.size / 2.0 + 3;
-        double left = at.x() - w / 2;
-        double baseline = at.y() + metrics.ascent() / 2.0 - 1;
-        if (label.align == MarkerText::Align::Left)
-            left = at.x() + gap;
-        else if (label.align == MarkerText::Align::Right)
-            left = at.x() - gap - w;
-        else if (gap > 0)
-            baseline = at.y() - gap - 1;
-        painter->drawText(QPointF(left, baseline), t);
+        const QRectF box = AvoidPlaced(PlaceMarkerLabel(at, QSizeF(fm.horizontalAdvance(t), fm.height()),
+                                                        metrics.ascent(), gap, label.align, QRectF(rect)),
+                                       placed, QRectF(rect));
+        placed.push_back(box);
+        painter->drawText(QPointF(box.left(), box.top() + metrics.ascent()), t);
     }
     if (m_cursor.curve >= 0 && static_cast<std::size_t>(m_cursor.curve) < m_model.series.size()) {
         const Series& s = m_model.series[static_cast<std::size_t>(m_cursor.curve)];
@@ -682,11 +689,7 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         painter->drawEllipse(at, 5, 5);
         const QString t = QString("%1, %2").arg(s.x[p], 0, 'g', 6).arg(s.y[p], 0, 'g', 6);
         const QRectF box = QFontMetricsF(font).boundingRect(t).adjusted(-3, -2, 3, 2);
-        QRectF placed = box.translated(at + QPointF(8, -8) - box.bottomLeft());
-        if (placed.right() > rect.right())
-            placed.moveRight(at.x() - 8);
-        if (placed.top() < rect.top())
-            placed.moveTop(at.y() + 8);
+        const QRectF placed = PlaceCursorLabel(at, box.size(), QRectF(rect));
         painter->setFont(font);
         painter->setBrush(QColor(255, 255, 225));
         painter->drawRect(placed);
