@@ -81,3 +81,10 @@ std::vector<std::string> YqAutoAbdominalImpulseRatio::GetCommandArguments(int) c
     AddFileArguments(arguments);
     return arguments;
 }
+
+std::shared_ptr<yq::CNSignal> YqAutoAbdominalImpulseRatio::SlotSignal(std::size_t slot) const
+{
+    if (GetSignals().empty())
+        return std::make_shared<yq::CNSignal>();
+    return GetSignal(slot);
+}

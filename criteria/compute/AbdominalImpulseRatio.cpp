@@ -19,6 +19,10 @@ void YqAbdominalImpulseRatio::Reset()
     m_pvllPvrlMin = m_timeOfPvllPvrlMin = 0.0;
     m_lumbarImpulse = m_iliacImpulse = 0.0;
     m_lumbarMomentReference = m_lumbarShearReference = m_thirdReference = m_fourthReference = 0.0;
+    m_pvluPvru.reset();
+    m_pvllPvrl.reset();
+    m_lumbarImpulseCurve.reset();
+    m_iliacImpulseCurve.reset();
 }
 
 bool YqAbdominalImpulseRatio::SelectReferenceValues()

@@ -27,8 +27,8 @@ public:
     // Hybrid III 10-year-old ("HY", "H3" or "CH", size "10"): IARV 2.0 and
     // the references 125, 2500, -600 and -200; otherwise its message and false.
     bool SelectReferenceValues() override;
-    // The base's reset, every value and reference 0 and bias removal off; the
-    // working signals stay until the next computation.
+    // The base's reset, every value and reference 0, bias removal off and no
+    // working signals, so that no curve of an earlier test is shown.
     void Reset();
 
     // X type and X units warnings; always true.

@@ -26,6 +26,8 @@ int main(int argc, char** argv)
             tests.push_back(std::move(test));
         for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(root))
             tests.push_back(std::move(test));
+        for (yq::tools::SSampleTest& test : yq::tools::WriteSubmariningTests(root))
+            tests.push_back(std::move(test));
         tests.push_back(yq::tools::WriteRoofTest(root));
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;

@@ -85,6 +85,8 @@ void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
         tests.push_back(std::move(test));
     for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(o.archive))
         tests.push_back(std::move(test));
+    for (yq::tools::SSampleTest& test : yq::tools::WriteSubmariningTests(o.archive))
+        tests.push_back(std::move(test));
     yq::tools::StoreSampleArchive(connection, tests);
     // The crash-avoidance test: its channel file in the archive, its rows in TCADB.
     yq::CTcaData tca;

@@ -191,6 +191,14 @@ std::vector<SSampleTest> WriteAnkleTests(const fs::path& root)
     return tests;
 }
 
+std::vector<SSampleTest> WriteSubmariningTests(const fs::path& root)
+{
+    std::vector<SSampleTest> tests;
+    for (const int number : {106, 107, 108})
+        tests.push_back(WriteVehicleTest(root, VehicleTest(number)));
+    return tests;
+}
+
 SSampleTest WriteRoofTest(const fs::path& root)
 {
     return WriteTest<CComTest, CEV5Com, CEV5ComExt>(root, RoofTest(), &FillComCurveHeader);

@@ -88,6 +88,14 @@ std::vector<SSampleTest> WriteFaultSeededTests(const std::filesystem::path& root
 //       its YL channel in radians (RAD, "RADIANS"), the others in degrees.
 std::vector<SSampleTest> WriteAnkleTests(const std::filesystem::path& root);
 
+// The submarining tests of a child dummy, frontal like 101, in the same layout:
+//   106 Hybrid III 10-year-old child in the left front seat (01) with the
+//       lumbar spine (LUMB XL in NWT, YL in NWM) and the four iliac load
+//       cells PVLL, PVLU, PVRL, PVRU (XL, NWT);
+//   107 the same channels on a Hybrid III 50th male;
+//   108 the child of 106 without PVRU.
+std::vector<SSampleTest> WriteSubmariningTests(const std::filesystem::path& root);
+
 // A frontal vehicle test like 101 with as many channels as asked (at least the
 // two dummies' and the vehicle's; more are floor accelerometers), in the same layout.
 SSampleTest WriteFrontalTest(const std::filesystem::path& root, int testNumber, int channelCount);

@@ -268,6 +268,19 @@ const SDummy& HybridIII10YearOld()
     return kDummy;
 }
 
+const SDummy& HybridIII50thMaleLumbarPelvis()
+{
+    static const SDummy kDummy{"H3", "HYBRID III", "50", "50TH PERCENTILE MALE", "M", "MALE", 78, kHybridIII10};
+    return kDummy;
+}
+
+const SDummy& HybridIII10YearOldWithoutPvru()
+{
+    static const SDummy kDummy{"H3", "HYBRID III", "10", "10 YEAR OLD CHILD", "M", "MALE", 36,
+                               std::span<const SChannelPlan>(kHybridIII10, std::size(kHybridIII10) - 1)};
+    return kDummy;
+}
+
 const SDummy& Es2()
 {
     static const SDummy kDummy{"E2", "ES-2", "50", "50TH PERCENTILE MALE", "M", "MALE", 72, kEs2};

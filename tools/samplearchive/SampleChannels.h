@@ -54,6 +54,9 @@ const SDummy& HybridIII50thMale();
 const SDummy& HybridIII5thFemale();
 // The lumbar spine and the four iliac load cells only.
 const SDummy& HybridIII10YearOld();
+// The same channels on a Hybrid III 50th male, and the child without PVRU.
+const SDummy& HybridIII50thMaleLumbarPelvis();
+const SDummy& HybridIII10YearOldWithoutPvru();
 const SDummy& Es2();
 const SDummy& SidIIs5thFemale();
 const SDummy& WorldSid50thMale();

@@ -126,6 +126,18 @@ SVehiclePlan Plan(int number)
         return {105, "frontal into a rigid wall at 56 km/h, the driver's left ankle measured", 0, 0, 56.0,
                 "NEW CAR ASSESSMENT - FULL FRONTAL", "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
                 {{&HybridIII50thMaleLeftAnkle(), "01", "LEFT FRONT SEAT", 0.0}}, FrontalVehicleChannels()};
+    case 106:
+        return {106, "frontal into a rigid wall at 56 km/h with a belted 10-year-old child in the front seat", 0, 0,
+                56.0, "CHILD RESTRAINT - FULL FRONTAL", "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&HybridIII10YearOld(), "01", "LEFT FRONT SEAT", 0.0}}, FrontalVehicleChannels()};
+    case 107:
+        return {107, "test 106 with a Hybrid III 50th male carrying the lumbar and iliac load cells", 0, 0, 56.0,
+                "CHILD RESTRAINT - FULL FRONTAL", "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&HybridIII50thMaleLumbarPelvis(), "01", "LEFT FRONT SEAT", 0.0}}, FrontalVehicleChannels()};
+    case 108:
+        return {108, "test 106 without the right upper iliac load cell", 0, 0, 56.0, "CHILD RESTRAINT - FULL FRONTAL",
+                "VTB", "VEHICLE INTO BARRIER", "FLB", "FLAT BARRIER",
+                {{&HybridIII10YearOldWithoutPvru(), "01", "LEFT FRONT SEAT", 0.0}}, FrontalVehicleChannels()};
     default:
         throw std::invalid_argument("The sample archive has no vehicle test " + std::to_string(number) + ".");
     }
