@@ -132,6 +132,8 @@ CCurveSaveReport CCurveExport::Save(EKind kind, const fs::path& folder, const Cu
             report.renamed.emplace_back(wanted, name);
         const fs::path file = folder / name;
         try {
+            if (m_rules.checkName)
+                m_rules.checkName(name);
             if (name.empty())
                 throw std::logic_error("Failure to write file due to empty path and file name.");
             if (kind == EKind::Ascii) {

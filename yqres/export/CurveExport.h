@@ -33,6 +33,9 @@ struct CCurveExportRules {
     std::function<bool(const yq::CNSignal&, std::string& name)> askName;
     // Cancel in askName skips that curve only; the later ones are still asked.
     bool cancelSkipsCurve{false};
+    // When set, checks a curve's file name before it is written; what it
+    // throws is that curve's failure (the next curve follows).
+    std::function<void(const std::string& name)> checkName;
     // The header label of a curve's two columns in the copied text.
     std::function<std::string(const yq::CNSignal&)> copyLabel;
 };

@@ -1,0 +1,99 @@
+// The installed program run by its name, offscreen, answered by a script: started without arguments it opens the
+// test selection and draws the chosen test's bars; started with the criterion's files it waits with an empty window.
+#include "DB APP/Kelvadra/core/tests/SubmariningTestData.h"
+
+#include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/net/Connection.h"
+#include "yqres/selection/Resource.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdlib>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class KelvadraScriptTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
+        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
+        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
+        fs::create_directories(m_home.path / "work");
+        m_internet = platform::net::IsConnected();
+    }
+
+    static fs::path PictureFolder()
+    {
+        const char* folder = std::getenv("YQ_PICTURE_DIR");
+        const fs::path dir =
+            folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
+        fs::create_directories(dir);
+        return dir;
+    }
+
+    // Runs the program with the arguments and the script; the profile offers local files of vehicle tests.
+    platform::CProgramResult Run(const std::vector<std::string>& arguments, const std::string& script,
+                                 bool selectionFirst = true)
+    {
+        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Kelvadra.ini",
+                                  std::string_view("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n"));
+        // Without a connection the source selection first says the web service cannot be reached.
+        platform::WriteFileAtomic(m_home.path / "script.txt",
+                                  (!m_internet && selectionFirst ? "message 1\n" : "") + script);
+        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
+        const char* bin = std::getenv("YQ_BIN_DIR");
+        const fs::path program = fs::absolute(fs::path(bin != nullptr ? bin : ".") / "Kelvadra");
+        struct SInFolder {
+            fs::path before{fs::current_path()};
+            ~SInFolder()
+            {
+                fs::current_path(before);
+                ::unsetenv("YQ_SCRIPT");
+            }
+        } inWork;
+        fs::current_path(m_home.path / "work");
+        return platform::RunProgram(program, arguments, std::chrono::seconds(60));
+    }
+
+    platform::test::STempDir m_home{"kelvadra-script"};
+    bool m_internet{true};
+};
+
+TEST_F(KelvadraScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsDrawnAsBars)
+{
+    const fs::path folder = kelvadra::test::SubmariningTest(106).evdataFolder;
+    const fs::path picture = PictureFolder() / "kelvadra-installed-child.png";
+    fs::remove(picture);
+    const platform::CProgramResult run =
+        Run({}, "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
+                    std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nwait 500\npicture " +
+                    picture.string() + "\nexit\n");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    const QImage image(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 600);
+    // Cancelled at once: the empty window, and the end.
+    EXPECT_EQ(Run({}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
+}
+
+TEST_F(KelvadraScriptTest, WithTheCriteriasArgumentsNoSelectionOpens)
+{
+    const std::vector<std::string> arguments = {"/data/uds/V00106_001.UDS", "/data/uds/V00106_002.UDS"};
+    const fs::path picture = PictureFolder() / "kelvadra-installed-empty.png";
+    fs::remove(picture);
+    EXPECT_EQ(Run(arguments, "picture " + picture.string() + "\nexit\n", false).m_exitStatus, 0);
+    EXPECT_FALSE(QImage(QString::fromStdString(picture.string())).isNull());
+    // A script that waits for the selection fails the run: none comes.
+    EXPECT_EQ(Run(arguments, "timeout 1\ndialog 3009\npress 2\nexit\n", false).m_exitStatus, 2);
+    // A list file that does not exist names nothing: the selection opens.
+    EXPECT_EQ(Run({"/L", (m_home.path / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
+}
+
+} // namespace
