@@ -85,7 +85,9 @@ void CKelvadraView::BuildChart()
     if (!plot)
         return;
     if (plot->IsXYPlot()) {
-        if ((m_chartKind != kXY || !chart::IsChart(doc->m_hChart)) && !CreateXYChart())
+        // A plot without data gets a chart of its own, so that no curve of the plot before stays on it.
+        const bool reuse = m_chartKind == kXY && chart::IsChart(doc->m_hChart) && !doc->GetArrays().IsEmpty();
+        if (!reuse && !CreateXYChart())
             return;
         FillXYChart();
     } else if (plot->IsBarChart()) {

@@ -277,6 +277,11 @@ TEST_F(KelvadraProgramTest, AnAdultDummyAndAMissingChannelAreToldAndTheirBarsLef
     EXPECT_EQ(m_doc->m_hChart, before);
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->series.size(), 4u);
+    // No ratio curve: the chart shows no curve rather than the forces before.
+    Choose("Abdominal Impulse Ratio");
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_TRUE(Model()->series.empty());
+    EXPECT_TRUE(Model()->lines.empty());
 }
 
 TEST_F(KelvadraProgramTest, SavesWriteEverySignalAndTellEachFailure)
