@@ -7,12 +7,12 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FrameworkIds.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/View.h"
 #include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SpawnPath.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/ErrorDialog.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
@@ -180,22 +180,20 @@ void CMainFrame::OnSaveUds()
 
 void CMainFrame::OnSaveGraph()
 {
-    if (!HasChart())
-        return;
-    if (chart::ChartSave(Document()->m_hChart) == 0)
-        AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+    if (CKelvadraDoc* doc = Document())
+        yqres::SaveChart(doc->m_hChart);
 }
 
 void CMainFrame::OnPrintGraph()
 {
-    if (HasChart())
-        chart::ChartPrint(Document()->m_hChart);
+    if (CKelvadraDoc* doc = Document())
+        yqres::PrintChart(doc->m_hChart);
 }
 
 void CMainFrame::OnCopyPlot()
 {
-    if (HasChart())
-        chart::ChartCopyPicture(Document()->m_hChart, 10000, 5000);
+    if (CKelvadraDoc* doc = Document())
+        yqres::CopyChartPicture(doc->m_hChart);
 }
 
 void CMainFrame::OnCopyData()
@@ -206,10 +204,8 @@ void CMainFrame::OnCopyData()
 
 void CMainFrame::OnCustomizeGraph()
 {
-    if (!HasChart())
-        return;
-    if (chart::ChartCustomize(Document()->m_hChart) == -1)
-        AfxMessageBox("Failure to customize the graph.", MB_OK | MB_ICONINFORMATION);
+    if (CKelvadraDoc* doc = Document())
+        yqres::CustomizeChart(doc->m_hChart);
 }
 
 void CMainFrame::OnPathOptions()
