@@ -6,6 +6,7 @@
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/net/Connection.h"
+#include "platform/ui/testing/UiTest.h"
 #include "yqres/selection/Resource.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,6 @@ protected:
         fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
         fs::create_directories(m_home.path / "work");
         m_internet = platform::net::IsConnected();
-    }
-
-    static fs::path PictureFolder()
-    {
-        const char* folder = std::getenv("YQ_PICTURE_DIR");
-        const fs::path dir =
-            folder != nullptr && *folder != '\0' ? fs::path(folder) : fs::temp_directory_path() / "yq-pictures";
-        fs::create_directories(dir);
-        return dir;
     }
 
     // Runs the program with the arguments and the script; the profile offers local files of vehicle tests.
@@ -69,7 +61,7 @@ protected:
 TEST_F(KelvadraScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsDrawnAsBars)
 {
     const fs::path folder = kelvadra::test::SubmariningTest(106).evdataFolder;
-    const fs::path picture = PictureFolder() / "kelvadra-installed-child.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "kelvadra-installed-child.png";
     fs::remove(picture);
     const platform::CProgramResult run =
         Run({}, "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
@@ -86,7 +78,7 @@ TEST_F(KelvadraScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsDr
 TEST_F(KelvadraScriptTest, WithTheCriteriasArgumentsNoSelectionOpens)
 {
     const std::vector<std::string> arguments = {"/data/uds/V00106_001.UDS", "/data/uds/V00106_002.UDS"};
-    const fs::path picture = PictureFolder() / "kelvadra-installed-empty.png";
+    const fs::path picture = platform::ui::test::PictureFolder() / "kelvadra-installed-empty.png";
     fs::remove(picture);
     EXPECT_EQ(Run(arguments, "picture " + picture.string() + "\nexit\n", false).m_exitStatus, 0);
     EXPECT_FALSE(QImage(QString::fromStdString(picture.string())).isNull());
