@@ -14,7 +14,6 @@
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/ErrorDialog.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 namespace kelvadra {
@@ -117,12 +116,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CKelvadraDoc* CMainFrame::Document() { return dynamic_cast<CKelvadraDoc*>(GetActiveDocument()); }

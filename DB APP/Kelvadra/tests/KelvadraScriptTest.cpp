@@ -2,10 +2,7 @@
 // test selection and draws the chosen test's bars; started with the criterion's files it waits with an empty window.
 #include "DB APP/Kelvadra/core/tests/SubmariningTestData.h"
 
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
-#include "platform/net/Connection.h"
+#include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "yqres/selection/Resource.h"
 
@@ -13,49 +10,21 @@
 
 #include <QImage>
 
-#include <cstdlib>
-
 namespace {
 
 namespace fs = std::filesystem;
 
 class KelvadraScriptTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
-        fs::create_directories(m_home.path / "work");
-        m_internet = platform::net::IsConnected();
-    }
-
     // Runs the program with the arguments and the script; the profile offers local files of vehicle tests.
     platform::CProgramResult Run(const std::vector<std::string>& arguments, const std::string& script,
                                  bool selectionFirst = true)
     {
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Kelvadra.ini",
-                                  std::string_view("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n"));
-        // Without a connection the source selection first says the web service cannot be reached.
-        platform::WriteFileAtomic(m_home.path / "script.txt",
-                                  (!m_internet && selectionFirst ? "message 1\n" : "") + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        const fs::path program = fs::absolute(fs::path(bin != nullptr ? bin : ".") / "Kelvadra");
-        struct SInFolder {
-            fs::path before{fs::current_path()};
-            ~SInFolder()
-            {
-                fs::current_path(before);
-                ::unsetenv("YQ_SCRIPT");
-            }
-        } inWork;
-        fs::current_path(m_home.path / "work");
-        return platform::RunProgram(program, arguments, std::chrono::seconds(60));
+        m_program.WriteProfile("[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n");
+        return m_program.Run(script, std::chrono::seconds(60), arguments, selectionFirst);
     }
 
-    platform::test::STempDir m_home{"kelvadra-script"};
-    bool m_internet{true};
+    platform::ui::test::CInstalledProgram m_program{"Kelvadra", "kelvadra-script"};
 };
 
 TEST_F(KelvadraScriptTest, WithoutArgumentsTheSelectionOpensAndTheChosenTestIsDrawnAsBars)
@@ -85,7 +54,7 @@ TEST_F(KelvadraScriptTest, WithTheCriteriasArgumentsNoSelectionOpens)
     // A script that waits for the selection fails the run: none comes.
     EXPECT_EQ(Run(arguments, "timeout 1\ndialog 3009\npress 2\nexit\n", false).m_exitStatus, 2);
     // A list file that does not exist names nothing: the selection opens.
-    EXPECT_EQ(Run({"/L", (m_home.path / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
+    EXPECT_EQ(Run({"/L", (m_program.Home() / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
 }
 
 } // namespace
