@@ -21,20 +21,7 @@ using namespace platform::ui;
 
 const CModuleVersion* KelvadraModule()
 {
-    static const CModuleVersion module = [] {
-        CModuleVersion version;
-        const unsigned parts[4] = {3, 2, 0, 4};
-        for (int i = 0; i < 4; ++i)
-            version.fileVersion[i] = version.productVersion[i] = parts[i];
-        const std::string block = "040904b0\\";
-        version.strings[block + "ProductName"] = "Kelvadra";
-        version.strings[block + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
-        version.strings[block + "FileVersion"] = "3.2.0.4";
-        version.strings[block + "ProductVersion"] = "3.2.0.4";
-        version.strings[block + "InternalName"] = "Kelvadra.exe";
-        version.strings[block + "OriginalFilename"] = "Kelvadra.exe";
-        return version;
-    }();
+    static const CModuleVersion module = ProductModuleVersion("Kelvadra", {3, 2, 0, 4});
     return &module;
 }
 
