@@ -3,13 +3,10 @@
 
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
+#include "platform/ui/ToolbarPictures.h"
 #include "yqres/common/AboutDlg.h"
 
-#include <QApplication>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
-#include <QStyle>
 
 namespace quorlex {
 
@@ -26,42 +23,13 @@ void RegisterQuorlexResources()
 
 namespace {
 
-// The toolbar's pictures, one 16 x 16 cell per button: the style's own where
-// it has one, else a short text on a plain key.
+// The toolbar's pictures, one per button: the style's own where it has one, else a short text on a key.
 QImage ToolbarPictures()
 {
-    struct SPicture {
-        QStyle::StandardPixmap standard;
-        const char* text;
-    };
-    const SPicture pictures[] = {
-        {QStyle::SP_DialogOpenButton, nullptr}, {QStyle::SP_DialogSaveButton, nullptr},
-        {QStyle::SP_CustomBase, "C"},           {QStyle::SP_CustomBase, "P"},
-        {QStyle::SP_CustomBase, "60"},          {QStyle::SP_CustomBase, "180"},
-        {QStyle::SP_CustomBase, "600"},         {QStyle::SP_CustomBase, "1k"},
-        {QStyle::SP_BrowserReload, nullptr},    {QStyle::SP_DialogHelpButton, nullptr},
-        {QStyle::SP_CustomBase, "U"},           {QStyle::SP_CustomBase, "T"},
-    };
-    const int count = static_cast<int>(std::size(pictures));
-    QImage strip(16 * count, 16, QImage::Format_ARGB32);
-    strip.fill(Qt::transparent);
-    QPainter painter(&strip);
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    font.setBold(true);
-    for (int i = 0; i < count; ++i) {
-        const QRect cell(16 * i, 0, 16, 16);
-        if (pictures[i].text == nullptr && qApp != nullptr) {
-            painter.drawPixmap(cell, QApplication::style()->standardIcon(pictures[i].standard).pixmap(16, 16));
-            continue;
-        }
-        painter.setPen(QColor(40, 70, 140));
-        painter.setBrush(QColor(225, 232, 245));
-        painter.drawRoundedRect(cell.adjusted(0, 1, -1, -2), 2, 2);
-        painter.setFont(font);
-        painter.drawText(cell.adjusted(0, 0, 0, -1), Qt::AlignCenter, pictures[i].text != nullptr ? pictures[i].text : "");
-    }
-    return strip;
+    return platform::ui::ToolbarPictureStrip({
+        QStyle::SP_DialogOpenButton, QStyle::SP_DialogSaveButton, "C", "P", "60", "180", "600", "1k",
+        QStyle::SP_BrowserReload, QStyle::SP_DialogHelpButton, "U", "T",
+    });
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/RichEditView.h"
 #include "platform/ui/SplitterWnd.h"
+#include "platform/ui/ToolbarPictures.h"
 #include "platform/ui/View.h"
 #include "platform/ui/testing/UiTest.h"
 
@@ -425,6 +426,39 @@ TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
     // The painted view drew through OnDraw.
     const QImage view = m_frame->m_wndSplitter.GetPane(0, 0)->GetWidget()->grab().toImage();
     EXPECT_EQ(view.pixelColor(12, view.height() / 2), QColor(230, 240, 255));
+}
+
+TEST(ToolbarPicturesTest, StandardPicturesAndLetteredKeysSideBySide)
+{
+    test::Application();
+    const QImage strip = ToolbarPictureStrip({QStyle::SP_DialogOpenButton, "C", "\u03c3", "180"});
+    ASSERT_EQ(strip.size(), QSize(64, 16));
+    // The style's picture as it is, in its cell.
+    QImage open(16, 16, QImage::Format_ARGB32);
+    open.fill(Qt::transparent);
+    {
+        QPainter painter(&open);
+        painter.drawPixmap(QRect(0, 0, 16, 16),
+                           QApplication::style()->standardIcon(QStyle::SP_DialogOpenButton).pixmap(16, 16));
+    }
+    EXPECT_EQ(strip.copy(0, 0, 16, 16), open);
+    for (int cell = 1; cell < 4; ++cell) {
+        SCOPED_TRACE(cell);
+        // Each key: its face, its outline and a text, transparent below the key.
+        int face = 0;
+        int outline = 0;
+        for (int x = 16 * cell; x < 16 * cell + 16; ++x)
+            for (int y = 0; y < 16; ++y) {
+                face += strip.pixelColor(x, y) == QColor(225, 232, 245) ? 1 : 0;
+                outline += strip.pixelColor(x, y) == QColor(40, 70, 140) ? 1 : 0;
+            }
+        EXPECT_GT(face, 40);
+        EXPECT_GT(outline, 40);
+        EXPECT_EQ(strip.pixelColor(16 * cell + 7, 15).alpha(), 0);
+    }
+    // Different texts make different keys.
+    EXPECT_NE(strip.copy(16, 0, 16, 16), strip.copy(32, 0, 16, 16));
+    strip.scaled(strip.size() * 4).save(QString::fromStdString((test::PictureFolder() / "ToolbarPictureStrip.png").string()));
 }
 
 // Multiple documents: a child frame per document, the route through the active child.
