@@ -73,6 +73,29 @@ CBelvantisDoc::CBelvantisDoc()
 
 CBelvantisDoc::~CBelvantisDoc() = default;
 
+void CBelvantisDoc::DeleteContents()
+{
+    m_acceptQuestionable = false;
+    m_maxTimeOn = false;
+    m_minTimeOn = false;
+    m_maxTime = 0.0;
+    m_minTime = 0.0;
+    m_hipAsked = false;
+    m_hipFlip = false;
+    m_leftMargin = 25;
+    m_rightMargin = 0;
+    m_topMargin = 12;
+    m_bottomMargin = 0;
+    m_testType = 2;
+    m_udsChannels.clear();
+    m_selected.clear();
+    m_results.clear();
+    m_messages.clear();
+    m_outOfPosition = false;
+    m_criterionChosen = false;
+    m_criterionId = 0;
+}
+
 void CBelvantisDoc::OnFileOpen()
 {
     if (m_computing)

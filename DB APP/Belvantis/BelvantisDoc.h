@@ -33,6 +33,8 @@ public:
 
     // File Open: the criterion type (first time only), the batch, the results.
     void OnFileOpen();
+    // A new document: no criterion chosen, no batch, no results, the options and margins at their start values.
+    void DeleteContents() override;
     // The messages in the error dialog; nothing when there are none.
     void ShowErrorMessages();
     void RefreshViews();

@@ -82,6 +82,12 @@ CBelvantisDoc* CMainFrame::Document()
     return dynamic_cast<CBelvantisDoc*>(GetActiveDocument());
 }
 
+void CMainFrame::InitialUpdateFrame(CDocument* document, bool makeVisible)
+{
+    ShowCriteriaControls(false);
+    CFrameWnd::InitialUpdateFrame(document, makeVisible);
+}
+
 void CMainFrame::ShowCriteriaControls(bool show)
 {
     for (const int id : {IDC_CRITERIA_COMBO, IDC_CRITERIA_LABEL})

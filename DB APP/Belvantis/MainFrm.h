@@ -24,6 +24,8 @@ public:
     platform::ui::LRESULT OnFillCriteriaList(platform::ui::WPARAM, platform::ui::LPARAM);
     // A new entry of the combo: the batch computed again for that criterion type.
     void OnCriterionChanged();
+    // A new document has no criterion yet: the criteria controls wait for its first batch.
+    void InitialUpdateFrame(platform::ui::CDocument* document, bool makeVisible) override;
 
 protected:
     bool PreCreateWindow(platform::ui::CREATESTRUCT& cs) override;

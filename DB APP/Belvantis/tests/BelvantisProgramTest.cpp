@@ -193,6 +193,8 @@ protected:
     void SetUp() override
     {
         m_app = &App();
+        // Each test starts from a new document, as the program does: no criterion chosen yet, no batch, no results.
+        m_app->OnFileNew();
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
         ASSERT_NE(m_frame, nullptr);
         m_view = dynamic_cast<CBelvantisView*>(m_frame->GetActiveView());
