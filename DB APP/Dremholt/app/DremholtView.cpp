@@ -13,6 +13,7 @@
 #include "platform/ui/WinApp.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/signal/NSignal.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/DataSelection.h"
 
 #include <array>
@@ -372,30 +373,25 @@ void CDremholtView::OnSize(ui::UINT nType, int cx, int cy)
 
 void CDremholtView::OnEditCopy()
 {
-    if (chart::IsChart(m_hChart))
-        chart::ChartCopyPicture(m_hChart, 10000, 5000);
+    yqres::CopyChartPicture(m_hChart);
 }
 
 void CDremholtView::OnFilePrint()
 {
-    if (chart::IsChart(m_hChart))
-        chart::ChartPrint(m_hChart);
+    yqres::PrintChart(m_hChart);
 }
 
+// Save and customise run with a document even where no chart is drawn, and tell that they failed.
 void CDremholtView::OnSaveGraph()
 {
-    if (GetDocument() == nullptr)
-        return;
-    if (chart::ChartSave(m_hChart) == 0)
-        ui::AfxMessageBox("Failure to save the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (GetDocument() != nullptr)
+        yqres::SaveChart(m_hChart, yqres::NoChart::Tell);
 }
 
 void CDremholtView::OnCustomizeGraph()
 {
-    if (GetDocument() == nullptr)
-        return;
-    if (chart::ChartCustomize(m_hChart) == -1)
-        ui::AfxMessageBox("Failure to customize the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
+    if (GetDocument() != nullptr)
+        yqres::CustomizeChart(m_hChart, yqres::NoChart::Tell);
 }
 
 void CDremholtView::OnEditBarrierLayout()

@@ -6,7 +6,6 @@
 #include "DB APP/Prastovel/model/IihsChart.h"
 
 #include "platform/base/FileIO.h"
-#include "platform/chart/ChartApi.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "yq/ev5/IP5File.h"
 #include "yq/model/Database.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/DataSelection.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
@@ -28,7 +28,6 @@
 namespace prastovel {
 
 using namespace platform::ui;
-namespace chart = platform::chart;
 
 namespace {
 
@@ -83,24 +82,25 @@ CMainFrame::CMainFrame()
         const CPrastovelDoc* doc = Document();
         cmd->Enable(doc != nullptr && doc->GetPlot() && doc->GetPlot()->CanWriteDyna());
     });
+    // Save and customise run with a document even where no chart is drawn, and tell that they failed.
     AddCommand(ID_SAVE_GRAPH, [this] {
-        if (CPrastovelDoc* doc = Document(); doc != nullptr && chart::ChartSave(doc->m_hChart) == 0)
-            AfxMessageBox("Failure to save the graph.", MB_OK | MB_ICONINFORMATION);
+        if (CPrastovelDoc* doc = Document())
+            yqres::SaveChart(doc->m_hChart, yqres::NoChart::Tell);
     });
     AddUpdateCommandUI(ID_SAVE_GRAPH, whenChart);
     AddCommand(ID_PRINT_GRAPH, [this] {
         if (CPrastovelDoc* doc = Document())
-            chart::ChartPrint(doc->m_hChart);
+            yqres::PrintChart(doc->m_hChart);
     });
     AddUpdateCommandUI(ID_PRINT_GRAPH, whenChart);
     AddCommand(ID_COPY_PLOT, [this] {
         if (CPrastovelDoc* doc = Document())
-            chart::ChartCopyPicture(doc->m_hChart, 10000, 5000);
+            yqres::CopyChartPicture(doc->m_hChart);
     });
     AddUpdateCommandUI(ID_COPY_PLOT, whenChart);
     AddCommand(ID_CUSTOMIZE_GRAPH, [this] {
-        if (CPrastovelDoc* doc = Document(); doc != nullptr && chart::ChartCustomize(doc->m_hChart) == -1)
-            AfxMessageBox("Failure to customize the graph.", MB_OK | MB_ICONINFORMATION);
+        if (CPrastovelDoc* doc = Document())
+            yqres::CustomizeChart(doc->m_hChart, yqres::NoChart::Tell);
     });
     AddUpdateCommandUI(ID_CUSTOMIZE_GRAPH, whenChart);
     AddCommand(ID_COPY_DATA, &CMainFrame::OnCopyData);

@@ -18,15 +18,15 @@ bool IsChart(std::uint64_t handle)
 
 } // namespace
 
-void SaveChart(std::uint64_t handle)
+void SaveChart(std::uint64_t handle, NoChart noChart)
 {
-    if (IsChart(handle) && chart::ChartSave(handle) == 0)
+    if (!IsChart(handle) ? noChart == NoChart::Tell : chart::ChartSave(handle) == 0)
         ui::AfxMessageBox("Failure to save the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
-void CustomizeChart(std::uint64_t handle)
+void CustomizeChart(std::uint64_t handle, NoChart noChart)
 {
-    if (IsChart(handle) && chart::ChartCustomize(handle) == -1)
+    if (!IsChart(handle) ? noChart == NoChart::Tell : chart::ChartCustomize(handle) == -1)
         ui::AfxMessageBox("Failure to customize the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
