@@ -10,9 +10,11 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
+#include <utility>
 
 namespace lumbrisk {
 
@@ -29,19 +31,9 @@ bool CLumbriskApp::InitInstance()
     CWinApp::InitInstance();
     AddLumbriskResources();
     YqRegisterOptionDialogs();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CLumbriskDoc>(),
-                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CLumbriskView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CLumbriskDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CLumbriskView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void CLumbriskApp::ShowAboutBox()

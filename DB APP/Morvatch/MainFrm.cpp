@@ -11,7 +11,6 @@
 #include "yq/signal/NSignal.h"
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 
 namespace morvatch {
@@ -122,12 +121,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CMorvatchDoc* CMainFrame::Document()

@@ -9,6 +9,10 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
+
+#include <memory>
+#include <utility>
 
 namespace morvatch {
 
@@ -23,19 +27,9 @@ bool CMorvatchApp::InitInstance()
 {
     CWinApp::InitInstance();
     AddMorvatchResources();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClass<CMorvatchDoc>(), RuntimeClass<CMainFrame>(),
-                                          RuntimeClass<CMorvatchView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CMorvatchDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CMorvatchView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void CMorvatchApp::OnAppAbout()

@@ -13,7 +13,6 @@
 #include "yqres/export/CurveExport.h"
 #include "yqres/plot/view/ChartCommands.h"
 #include "yqres/plot/view/PlotView.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 #include "yqres/uds/UDSDialog.h"
 
@@ -210,12 +209,7 @@ bool CMainFrame::OnCreateClient(CREATESTRUCT*, CCreateContext* context)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 } // namespace gilvarro

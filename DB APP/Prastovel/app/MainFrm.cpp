@@ -17,7 +17,6 @@
 #include "yq/model/Database.h"
 #include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/DataSelection.h"
-#include "yqres/selection/Markers.h"
 #include "yqres/selection/UsageTracking.h"
 #include "yqres/specification/Specification.h"
 
@@ -166,12 +165,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 void CMainFrame::OnClose()
 {
     CFrameWnd::OnClose();
-    if (!IsClosing() || m_usageTracked)
-        return;
-    if (!yqres::IsDataEntryMarkerMissing()) {
-        m_usageTracked = true;
-        yqres::TrackApplicationUsage(this);
-    }
+    yqres::TrackUsageOnClose(this, IsClosing(), m_usageTracked);
 }
 
 CPrastovelDoc* CMainFrame::Document()

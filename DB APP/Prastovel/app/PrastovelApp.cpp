@@ -10,9 +10,11 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
+#include <utility>
 
 namespace prastovel {
 
@@ -20,20 +22,7 @@ using namespace platform::ui;
 
 const CModuleVersion* PrastovelModule()
 {
-    static const CModuleVersion module = [] {
-        CModuleVersion version;
-        const unsigned parts[4] = {6, 17, 12, 8};
-        for (int i = 0; i < 4; ++i)
-            version.fileVersion[i] = version.productVersion[i] = parts[i];
-        const char* block = "040904b0\\";
-        version.strings[std::string(block) + "ProductName"] = "Prastovel";
-        version.strings[std::string(block) + "CompanyName"] = "ZORVA Vazuderizuzuroz Research";
-        version.strings[std::string(block) + "FileVersion"] = "6.17.12.8";
-        version.strings[std::string(block) + "ProductVersion"] = "6.17.12.8";
-        version.strings[std::string(block) + "InternalName"] = "Prastovel.exe";
-        version.strings[std::string(block) + "OriginalFilename"] = "Prastovel.exe";
-        return version;
-    }();
+    static const CModuleVersion module = ProductModuleVersion("Prastovel", {6, 17, 12, 8});
     return &module;
 }
 
@@ -47,19 +36,9 @@ bool CPrastovelApp::InitInstance()
 {
     CWinApp::InitInstance();
     AddPrastovelResources();
-    SetRegistryKey("ZORVA Vazuderizuzuroz");
-    LoadStdProfileSettings(0);
-    AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CPrastovelDoc>(),
-                                                        RuntimeClass<CMainFrame>(), RuntimeClass<CPrastovelView>()));
-    CCommandLineInfo info;
-    ParseCommandLine(info);
-    if (!ProcessShellCommand(info) || m_pMainWnd == nullptr)
-        return false;
-    m_pMainWnd->ShowWindow(SW_SHOW);
-    m_pMainWnd->UpdateWindow();
-    m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
-    m_pMainWnd->PostMessage(WM_COMMAND, ID_FILE_OPEN, 0);
-    return true;
+    auto docTemplate = std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CPrastovelDoc>(),
+                                                            RuntimeClass<CMainFrame>(), RuntimeClass<CPrastovelView>());
+    return yqres::StartSingleDocumentProgram(*this, std::move(docTemplate), 0);
 }
 
 void CPrastovelApp::OnAppAbout()
