@@ -1,11 +1,8 @@
 // The installed program run by its name, offscreen, answered by a script: the posted File Open's batch dialog
 // asks for the source, the log-on to the embedded sample database, the rear-impact test typed and added, the list
 // in a picture of the main window, and its end.
-#include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
-#include "platform/net/Connection.h"
+#include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
@@ -20,6 +17,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -27,13 +25,9 @@ namespace fs = std::filesystem;
 
 TEST(LumbriskScriptTest, TheInstalledProgramLogsOnListsABatchAndEnds)
 {
-    platform::test::STempDir home("lumbrisk-script");
-    ::setenv("XDG_CONFIG_HOME", (home.path / "config").c_str(), 1);
-    ::setenv("XDG_CONFIG_DIRS", (home.path / "etc").c_str(), 1);
-    const fs::path config = home.path / "config" / "ZORVA Vazuderizuzuroz";
-    fs::create_directories(config);
-    fs::create_directories(home.path / "work");
-    const fs::path root = home.path / "e";
+    platform::ui::test::CInstalledProgram program("Lumbrisk", "lumbrisk-script");
+    const fs::path config = program.ProfileFolder();
+    const fs::path root = program.Home() / "e";
     auto tests = yq::tools::WriteSampleArchive(root);
     tests.push_back(yq::tools::WriteRearImpactTest(root, 501, 7));
     std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
@@ -43,32 +37,21 @@ TEST(LumbriskScriptTest, TheInstalledProgramLogsOnListsABatchAndEnds)
     yq::tools::GrantTestSchemas(db.Admin(), user);
     yq::tools::StoreSampleArchive(db.Admin(), tests);
     std::ofstream(config / "services.ini") << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
-    platform::WriteFileAtomic(config / "Lumbrisk.ini", "[Settings]\nUserName=" + user + "\n[Drives]\nE=" +
-                                                           root.string() + "\n");
+    program.WriteProfile("[Settings]\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
     // A data-entry workstation: the database source is offered.
-    std::ofstream(home.path / "work" / yqres::kDataEntryMarker) << "";
+    std::ofstream(program.Home() / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("LUMBRISK_TEST_PASSWORD", "Script-pw1", 1);
 
     const fs::path picture = platform::ui::test::PictureFolder() / "lumbrisk-installed-list.png";
     fs::remove(picture);
     const auto id = [](int value) { return std::to_string(value); };
-    // Without a connection the source selection first says the web service cannot be reached.
-    const std::string logOn = std::string(platform::net::IsConnected() ? "" : "message 1\n") + "dialog 3009\nset " +
-                              id(yqres::IDC_DATABASE_SOURCE) + " 1\nset " + id(yqres::IDC_PASSWORD) +
-                              " ${LUMBRISK_TEST_PASSWORD}\npress 1\n";
+    const std::string logOn = "dialog 3009\nset " + id(yqres::IDC_DATABASE_SOURCE) + " 1\nset " +
+                              id(yqres::IDC_PASSWORD) + " ${LUMBRISK_TEST_PASSWORD}\npress 1\n";
     const std::string script = logOn + "dialog " + id(yqres::IDD_BATCH_TEST_NUMBERS) + "\nset " +
                                id(yqres::IDC_BTN_DATABASE) + " Vehicle\nset " + id(yqres::IDC_BTN_TEST_NUMBER) +
                                " 501\npress " + id(yqres::IDC_BTN_ADD) + "\npress 1\npicture " + picture.string() +
                                "\nexit\n";
-    platform::WriteFileAtomic(home.path / "script.txt", script);
-    ::setenv("YQ_SCRIPT", (home.path / "script.txt").c_str(), 1);
-    const fs::path before = fs::current_path();
-    fs::current_path(home.path / "work");
-    const char* bin = std::getenv("YQ_BIN_DIR");
-    const platform::CProgramResult run =
-        platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Lumbrisk", {}, std::chrono::seconds(60));
-    fs::current_path(before);
-    ::unsetenv("YQ_SCRIPT");
+    const platform::CProgramResult run = program.Run(script, std::chrono::seconds(60));
     ::unsetenv("LUMBRISK_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));

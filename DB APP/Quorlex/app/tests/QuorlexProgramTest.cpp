@@ -1,10 +1,9 @@
 // The installed Quorlex program run as a user runs it, answered by a script: the test selection at start, a test of local files opened, Cancel, the main window's picture.
 #include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
-#include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
-#include "platform/net/Connection.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/ui/testing/InstalledProgram.h"
+#include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/SampleTcaTest.h"
@@ -20,6 +19,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -27,49 +28,27 @@ namespace fs = std::filesystem;
 
 class QuorlexProgramTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
-        fs::create_directories(m_home.path / "config" / "ZORVA Vazuderizuzuroz");
-        fs::create_directories(m_home.path / "work");
-        m_internet = platform::net::IsConnected();
-    }
-
     static fs::path Picture(const std::string& name)
     {
-        const char* pictures = std::getenv("YQ_PICTURE_DIR");
-        const fs::path picture = fs::path(pictures != nullptr && *pictures != '\0' ? pictures : "/tmp/yq-pictures") / name;
-        fs::create_directories(picture.parent_path());
+        const fs::path picture = platform::ui::test::PictureFolder() / name;
         fs::remove(picture);
         return picture;
     }
 
     // Runs the installed program by its name in the work folder with the script; the profile offers local files unless given.
-    platform::CProgramResult Run(const std::string& script, std::vector<std::string> arguments = {},
+    platform::CProgramResult Run(const std::string& script, const std::vector<std::string>& arguments = {},
                                  const std::string& profile = "[Settings]\nSelection=SS_FILE\nDatabase=vehdb\n")
     {
-        platform::WriteFileAtomic(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "Quorlex.ini", profile);
-        // Without a connection the source selection first says the web service cannot be reached.
-        platform::WriteFileAtomic(m_home.path / "script.txt", (m_internet ? "" : "message 1\n") + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const fs::path before = fs::current_path();
-        fs::current_path(m_home.path / "work");
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        platform::CProgramResult result = platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Quorlex",
-                                                               arguments, std::chrono::seconds(30));
-        fs::current_path(before);
-        ::unsetenv("YQ_SCRIPT");
-        return result;
+        m_program.WriteProfile(profile);
+        return m_program.Run(script, std::chrono::seconds(30), arguments);
     }
 
-    platform::test::STempDir m_home{"quorlex-program"};
-    bool m_internet{true};
+    platform::ui::test::CInstalledProgram m_program{"Quorlex", "quorlex-program"};
 };
 
 TEST_F(QuorlexProgramTest, StartsIntoTheTestSelectionAndShowsTheChosenTestsTree)
 {
-    const auto archive = yq::tools::WriteSampleArchive(m_home.path / "archive");
+    const auto archive = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
     fs::path folder;
     for (const auto& test : archive)
         if (test.testNumber == 101)
@@ -89,7 +68,7 @@ TEST_F(QuorlexProgramTest, StartsIntoTheTestSelectionAndShowsTheChosenTestsTree)
 TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTheTree)
 {
     // The sample archive on drive E and in the embedded database, a reader account, a data-entry workstation.
-    const fs::path root = m_home.path / "e";
+    const fs::path root = m_program.Home() / "e";
     const auto tests = yq::tools::WriteSampleArchive(root);
     std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
     platform::db::test::CTestDatabase db(platform::db::Backend::Sqlite);
@@ -97,9 +76,9 @@ TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTh
     const std::string user = db.AddAccount("quorlex", "Script-pw1");
     yq::tools::GrantTestSchemas(db.Admin(), user);
     yq::tools::StoreSampleArchive(db.Admin(), tests);
-    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+    std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
-    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
 
     const fs::path picture = Picture("quorlex-installed-database.png");
@@ -129,7 +108,7 @@ TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTh
 TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFile)
 {
     // The crash-avoidance sample test in its folder on drive E and in TCADB, a reader account.
-    const fs::path root = m_home.path / "e";
+    const fs::path root = m_program.Home() / "e";
     yq::CTcaData tca;
     yq::tools::FillTcaSampleTest(tca);
     yq::tools::WriteTcaSampleTest(root, tca);
@@ -138,9 +117,9 @@ TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFi
     const std::string user = db.AddAccount("quorlex", "Script-pw1");
     yq::tools::GrantTestSchemas(db.Admin(), user);
     yq::tools::StoreTcaTest(db.Admin(), tca);
-    std::ofstream(m_home.path / "config" / "ZORVA Vazuderizuzuroz" / "services.ini")
+    std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
-    std::ofstream(m_home.path / "work" / yqres::kDataEntryMarker) << "";
+    std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
     ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
 
     const fs::path picture = Picture("quorlex-installed-crash-avoidance.png");
@@ -163,8 +142,9 @@ TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFi
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)
 {
-    platform::WriteFileAtomic(m_home.path / "some.txt", "not read");
-    const platform::CProgramResult run = Run("dialog 3009\npress 2\nexit\n", {(m_home.path / "some.txt").string()});
+    platform::WriteFileAtomic(m_program.Home() / "some.txt", "not read");
+    const platform::CProgramResult run =
+        Run("dialog 3009\npress 2\nexit\n", {(m_program.Home() / "some.txt").string()});
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     // A script that expects another dialog fails the run.
     const platform::CProgramResult wrong = Run("timeout 3\ndialog 3010\npress 2\nexit\n");
