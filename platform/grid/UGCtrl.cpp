@@ -921,6 +921,38 @@ int CUGCtrl::GetGridAreaWidth() const
     return std::max(width, 0);
 }
 
+void FitWidthsToNeeds(std::vector<int>& widths, const std::vector<int>& needs)
+{
+    const std::size_t n = std::min(widths.size(), needs.size());
+    long total = 0, needed = 0, short_ = 0, surplus = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        total += widths[i];
+        needed += needs[i];
+        if (widths[i] < needs[i])
+            short_ += needs[i] - widths[i];
+        else
+            surplus += widths[i] - needs[i];
+    }
+    if (short_ == 0 || needed > total)
+        return;
+    // Each wider column gives its share of the shortfall, the last one the rest.
+    long taken = 0;
+    std::size_t last = n;
+    for (std::size_t i = 0; i < n; ++i)
+        if (widths[i] > needs[i])
+            last = i;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (widths[i] < needs[i]) {
+            widths[i] = needs[i];
+        } else if (widths[i] > needs[i]) {
+            const long share = i == last ? short_ - taken : (widths[i] - needs[i]) * short_ / surplus;
+            const long give = std::min<long>(share, widths[i] - needs[i]);
+            widths[i] -= static_cast<int>(give);
+            taken += give;
+        }
+    }
+}
+
 int CUGCtrl::FitToWindow(int startCol, int endCol)
 {
     startCol = std::max(startCol, 0);
@@ -939,13 +971,31 @@ int CUGCtrl::FitToWindow(int startCol, int endCol)
     if (sum <= 0 || available <= 0)
         return UG_ERROR;
     const double factor = static_cast<double>(available) / sum;
+    std::vector<int> widths;
     int given = 0;
     for (int col = startCol; col < endCol; ++col) {
-        const int width = static_cast<int>(m_model.GetColWidth(col) * factor);
-        m_model.SetColWidth(col, width);
-        given += width;
+        widths.push_back(static_cast<int>(m_model.GetColWidth(col) * factor));
+        given += widths.back();
     }
-    m_model.SetColWidth(endCol, std::max(available - given, 0));
+    widths.push_back(std::max(available - given, 0));
+    // Where the window has room for every heading, a narrow column keeps
+    // room for its own and the wider ones give it up in proportion; a hidden
+    // column (width 0) stays hidden.
+    std::vector<int> needs;
+    for (int col = startCol; col <= endCol; ++col) {
+        if (m_model.GetColWidth(col) <= 0) {
+            needs.push_back(0);
+            continue;
+        }
+        const QFontMetrics metrics(GetCellFont(m_model.GetCellIndirect(col, -1)));
+        int need = 0;
+        for (const QString& line : ToQString(QuickGetText(col, -1)).split('\n'))
+            need = std::max(need, metrics.horizontalAdvance(line));
+        needs.push_back(need > 0 ? need + 8 : 0);
+    }
+    FitWidthsToNeeds(widths, needs);
+    for (int col = startCol; col <= endCol; ++col)
+        m_model.SetColWidth(col, widths[static_cast<std::size_t>(col - startCol)]);
     ShapeChanged();
     return UG_SUCCESS;
 }

@@ -41,6 +41,11 @@ class CUGView;
 // and OnSetup runs each time it is made. Texts are Windows-1252; colours
 // 0x00BBGGRR; sizes in pixels. Operations on cells outside the grid answer
 // UG_ERROR and change nothing.
+// Widens each width below its need to it, the wider ones giving up the
+// difference in proportion to what they have above their needs, so that the
+// sum stays; unchanged when the needs add up to more than the widths.
+void FitWidthsToNeeds(std::vector<int>& widths, const std::vector<int>& needs);
+
 class CUGCtrl : public platform::ui::CWnd {
 public:
     CUGCtrl();
@@ -205,7 +210,9 @@ public:
     int BestFit(int startCol, int endCol, int calcRange = 0, int flags = UG_BESTFIT_TOPHEADINGS);
     // The range shares the width the other columns leave in the cell area, in
     // proportion to its widths: each column but the last its width times the
-    // factor, truncated; the last what remains.
+    // factor, truncated; the last what remains. When the area has room for
+    // every heading text, a column narrower than its heading is widened to it
+    // (FitWidthsToNeeds).
     int FitToWindow(int startCol, int endCol);
     // The width of the cell area: the window less the side heading and, when
     // the rows are taller than the window, the scroll bar (also before the

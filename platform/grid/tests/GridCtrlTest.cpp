@@ -526,6 +526,57 @@ TEST_F(GridCtrlTest, FitsColumnsToTheWindowAndToTheirTexts)
     EXPECT_EQ(grid.FitToWindow(3, 2), UG_ERROR);
 }
 
+TEST(FitWidthsToNeedsTest, NarrowColumnsKeepRoomForTheirHeadingsWhenTheWidthAllows)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> widths, needs, fitted;
+    };
+    const Case cases[] = {
+        {"all wide enough", {40, 80, 80}, {20, 50, 50}, {40, 80, 80}},
+        {"one short, the others give in proportion", {30, 100, 60}, {50, 40, 40}, {50, 85, 55}},
+        {"the needs exceed the width: unchanged", {30, 40, 40}, {50, 40, 40}, {30, 40, 40}},
+        {"exactly enough", {30, 70}, {50, 50}, {50, 50}},
+        {"no headings", {30, 70}, {0, 0}, {30, 70}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> widths = c.widths;
+        FitWidthsToNeeds(widths, c.needs);
+        EXPECT_EQ(widths, c.fitted);
+    }
+}
+
+TEST_F(GridCtrlTest, FittedColumnsShowTheirWholeHeadings)
+{
+    // Relative widths of 25 and 50 over eight columns, as a grid of signal kinds has them.
+    CResultsGrid grid;
+    grid.CreateGrid(&m_parent, 234323, QRect(0, 0, 640, 200));
+    Fill(grid);
+    const char* headings[] = {"#", "SENATT", "SENTYP", "YUNITS", "AXIS", "CHSTAT", "DASTAT", "XUNITS"};
+    for (int col = 0; col < 8; ++col) {
+        grid.QuickSetText(col, -1, headings[col]);
+        grid.SetColWidth(col, col == 0 || col == 6 ? 25 : 50);
+    }
+    Show();
+    // A hidden column stays hidden.
+    grid.SetColWidth(4, 0);
+    ASSERT_EQ(grid.FitToWindow(0, 7), UG_SUCCESS);
+    EXPECT_EQ(grid.GetColWidth(4), 0);
+    grid.SetColWidth(4, 50);
+    ASSERT_EQ(grid.FitToWindow(0, 7), UG_SUCCESS);
+    int sum = 0;
+    for (int col = 0; col < 8; ++col) {
+        SCOPED_TRACE(headings[col]);
+        const QFontMetrics metrics(grid.GetCellFont(grid.GetModel().GetCellIndirect(col, -1)));
+        EXPECT_GT(grid.GetColWidth(col), metrics.horizontalAdvance(headings[col]));
+        sum += grid.GetColWidth(col);
+    }
+    EXPECT_EQ(sum, grid.GetGridAreaWidth());
+    EXPECT_LT(grid.GetColWidth(0), grid.GetColWidth(1)) << "the narrow count column stays narrower";
+    ui::test::SavePicture(grid.GetWidget(), "grid-fitted-headings");
+}
+
 TEST_F(GridCtrlTest, RedrawOffKeepsChangesUntilItIsOnAgain)
 {
     CResultsGrid grid;
