@@ -367,7 +367,7 @@ int CChart::SaveDialog()
         const std::optional<std::filesystem::path> file = choose(
             this, "Save Graph", {"PNG Picture (*.png)", "Windows Bitmap (*.bmp)", "JPEG Picture (*.jpg)"}, "png");
         if (!file)
-            return 0;
+            return platform::ui::IDCANCEL;
         const QSize size = PictureSize(GetWidget());
         SaveImage(*file, size.width(), size.height());
         return 1;

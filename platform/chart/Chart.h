@@ -110,7 +110,8 @@ public:
 
     // The chart's commands as the programs call them.
     int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
-    // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure or cancel.
+    // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure, IDCANCEL (2) when
+    // the user cancelled (not a failure: the callers tell only 0).
     int SaveDialog();
     // 29: the print dialog, then one landscape page on the chosen printer;
     // false on failure or cancel.

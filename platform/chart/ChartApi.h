@@ -54,7 +54,7 @@ platform::ui::LRESULT ChartSendMessage(HCHART chart, platform::ui::UINT message,
                                        platform::ui::LPARAM lParam = 0);
 
 int ChartCustomize(HCHART chart);  // 25: -1 on failure
-int ChartSave(HCHART chart);       // 26: 0 on failure or cancel
+int ChartSave(HCHART chart);       // 26: 1 saved, 0 on failure, IDCANCEL (2) when cancelled
 bool ChartPrint(HCHART chart);     // 29: false on failure or cancel (the callers ignore it)
 bool ChartCopyPicture(HCHART chart, int width, int height); // 36
 bool ChartExportBitmap(HCHART chart, int width, int height, const std::filesystem::path& file); // 39

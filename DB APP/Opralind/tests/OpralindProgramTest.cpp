@@ -300,10 +300,19 @@ TEST_F(OpralindProgramTest, ChartOfTheBandsAndTheTickedOccupantsWithCursorLabels
     EXPECT_EQ(chart::ChartFromHandle(h)->Properties().Texts(chart::prop::AnnotationTexts).at(0), "|l Test Number: 7004 Occupant Location: 01");
     ui::test::SavePicture(m_frame->GetWidget(), "opralind-main-chart");
 
-    // Save Graph cancelled: the component's failure is told.
+    // Save Graph cancelled tells nothing; a file that cannot be written is the component's failure told.
+    const std::size_t unexpected = m_source->Driver().GetUnexpectedRuns().size();
     m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    ASSERT_TRUE(m_frame->OnCmdMsg(ID_SAVE_GRAPH, ui::CmdMsg::Command));
+    EXPECT_TRUE(m_source->Messages().empty());
+    EXPECT_EQ(m_source->Driver().GetUnexpectedRuns().size(), unexpected);
+    chart::SetChartDialogs({[](ui::CWnd*, const std::string&, const std::vector<std::string>&, const std::string&) {
+                                return std::optional<std::filesystem::path>("/no-such-folder/graph.png");
+                            },
+                            nullptr});
     m_source->ExpectMessage();
     ASSERT_TRUE(m_frame->OnCmdMsg(ID_SAVE_GRAPH, ui::CmdMsg::Command));
+    chart::SetChartDialogs({});
     ASSERT_EQ(m_source->Messages().size(), 1u);
     EXPECT_EQ(m_source->Messages()[0].text, "Failure to save the graph.");
     EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONINFORMATION);

@@ -364,7 +364,7 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
     EXPECT_EQ(filters, 3u);
     EXPECT_EQ(QImage(QString::fromStdString((dir / "graph.jpg").string())).size(), QSize(900, 520));
     answer.reset();
-    EXPECT_EQ(ChartSave(m_chart), 0); // cancelled
+    EXPECT_EQ(ChartSave(m_chart), ui::IDCANCEL); // cancelled: no failure
     answer = dir / "no-such-folder" / "graph.png";
     EXPECT_EQ(ChartSave(m_chart), 0); // cannot be written
 
@@ -426,12 +426,12 @@ TEST_F(ChartWindowTest, SaveAndPrintUseTheLayersFileAndPrintWindowsByDefault)
     EXPECT_TRUE(png.read(4) == "\x89PNG");
     EXPECT_EQ(QImage(QString::fromStdString((dir / "graph.png").string())).size(), QSize(900, 520));
 
-    // Cancel answers 0 and writes nothing.
+    // Cancel answers IDCANCEL and writes nothing.
     driver.Push([&](ui::CModalRun& run) {
         run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (dir / "cancelled.png").string());
         run.Press(ui::IDCANCEL);
     });
-    EXPECT_EQ(ChartSave(m_chart), 0);
+    EXPECT_EQ(ChartSave(m_chart), ui::IDCANCEL);
     EXPECT_FALSE(std::filesystem::exists(dir / "cancelled.png"));
 
     // Print: the print window with the PDF file as the printer; one landscape Letter page.

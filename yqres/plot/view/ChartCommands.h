@@ -10,7 +10,7 @@ namespace yqres {
 enum class NoChart { Ignore, Tell };
 
 // Print and copy do nothing for the handle 0 or a handle that is no chart.
-// Save: "Failure to save the graph." (information icon) when the save fails or is cancelled.
+// Save: "Failure to save the graph." (information icon) when the save fails; a cancel tells nothing.
 void SaveChart(std::uint64_t chart, NoChart noChart = NoChart::Ignore);
 // Customise: "Failure to customize the graph." (information icon) when the dialog fails.
 void CustomizeChart(std::uint64_t chart, NoChart noChart = NoChart::Ignore);

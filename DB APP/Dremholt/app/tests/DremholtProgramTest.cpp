@@ -358,7 +358,7 @@ TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
     ASSERT_TRUE(fs::exists(pdf));
     EXPECT_GT(fs::file_size(pdf), 1000u);
 
-    // Save Graph: a chosen file is written; no file chosen is a failure told.
+    // Save Graph: a chosen file is written; a cancel tells nothing; a file that cannot be written is a failure told.
     std::optional<fs::path> answer = Home().path / "graph.png";
     chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
                                 const std::string&) { return answer; },
@@ -366,6 +366,10 @@ TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     EXPECT_FALSE(QImage(QString::fromStdString(answer->string())).isNull());
     answer.reset();
+    const std::size_t unexpected = m_driver.GetUnexpectedRuns().size();
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
+    EXPECT_EQ(m_driver.GetUnexpectedRuns().size(), unexpected);
+    answer = Home().path / "no-such-folder" / "graph.png";
     std::string told;
     m_driver.Push([&](ui::CModalRun& run) {
         told = run.GetText();

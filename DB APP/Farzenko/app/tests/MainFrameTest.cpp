@@ -369,9 +369,10 @@ TEST_F(MainFrameTest, SavesCopiesAndTheChartCommands)
     EXPECT_EQ(std::count(copied.begin(), copied.end(), '\n'), 1 + m_doc->GetArrays().pointCount);
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_COPY_PLOT));
 
-    // The chart's print to a PDF file; its save refused tells so.
-    chart::SetChartDialogs({[](ui::CWnd*, const std::string&, const std::vector<std::string>&,
-                               const std::string&) -> std::optional<fs::path> { return std::nullopt; },
+    // The chart's print to a PDF file; its save cancelled tells nothing, a file that cannot be written tells so.
+    std::optional<fs::path> answer;
+    chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
+                                const std::string&) { return answer; },
                             [&](ui::CWnd*, platform::print::DEVMODE& settings) {
                                 settings.output = out.path / "chart.pdf";
                                 return true;
@@ -380,6 +381,10 @@ TEST_F(MainFrameTest, SavesCopiesAndTheChartCommands)
     QFile pdf(QString::fromStdString((out.path / "chart.pdf").string()));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    const std::size_t unexpected = m_driver.GetUnexpectedRuns().size();
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
+    EXPECT_EQ(m_driver.GetUnexpectedRuns().size(), unexpected);
+    answer = out.path / "no-such-folder" / "graph.png";
     std::string told;
     m_driver.Push([&](ui::CModalRun& box) {
         told = box.GetText();
