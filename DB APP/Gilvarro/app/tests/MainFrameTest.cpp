@@ -253,7 +253,7 @@ TEST_F(MainFrameTest, TheChartsCommandsSavePrintAndTellAFailedSave)
     chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
                                 const std::string&) -> std::optional<fs::path> {
                                 if (refuse)
-                                    return std::nullopt;
+                                    return out.path / "no-such-folder" / "chart.png";
                                 return out.path / "chart.png";
                             },
                             [&](ui::CWnd*, platform::print::DEVMODE& settings) {

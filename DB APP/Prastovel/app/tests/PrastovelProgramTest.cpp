@@ -370,7 +370,7 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         ASSERT_NE(Chart(), nullptr);
         const std::string name = *plot == 'I' ? "iihs" : "before";
 
-        // Save Graph: the file chosen is written; no file chosen is a failure told.
+        // Save Graph: the file chosen is written; a file that cannot be written is a failure told.
         std::optional<fs::path> answer = ui::test::PictureFolder() / ("prastovel-saved-graph-" + name + ".png");
         chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
                                     const std::string&) { return answer; },
@@ -378,7 +378,7 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         ASSERT_TRUE(Command(ID_SAVE_GRAPH));
         const QImage saved(QString::fromStdString(answer->string()));
         EXPECT_GT(saved.width(), 100);
-        answer.reset();
+        answer = fs::path("/no-such-folder") / "graph.png";
         std::string told;
         m_driver.Push([&](ui::CModalRun& run) {
             told = run.GetText();
