@@ -18,6 +18,7 @@ namespace platform::chart {
 
 namespace {
 
+using platform::ui::FromQString;
 using platform::ui::ToQString;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -83,6 +84,27 @@ protected:
         return step > 0 ? step : QCPAxisTicker::getTickStep(range);
     }
     int getSubTickCount(double) override { return 0; }
+
+private:
+    QCPAxis* m_axis;
+};
+
+// The texts at the points of a bar chart. A text wider than its point's share
+// of the axis goes on two lines, so that neighbouring texts do not run together.
+class CPointLabelTicker : public QCPAxisTickerText {
+public:
+    explicit CPointLabelTicker(QCPAxis* axis) : m_axis(axis) {}
+
+protected:
+    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override
+    {
+        const QString text = QCPAxisTickerText::getTickLabel(tick, locale, formatChar, precision);
+        // As for the ticks, the share comes from the whole plot's width: the areas are not laid out yet.
+        const double share = (m_axis->parentPlot()->viewport().width() - 100) / std::max(m_axis->range().size(), 1.0);
+        if (text.contains(QLatin1Char('\n')) || QFontMetrics(m_axis->tickLabelFont()).horizontalAdvance(text) + 6 <= share)
+            return text;
+        return ToQString(BreakAtMiddleBlank(FromQString(text)));
+    }
 
 private:
     QCPAxis* m_axis;
@@ -337,7 +359,7 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
         if (last)
             area.x->setLabel(ToQString(model.xLabel));
         if (!model.pointLabels.empty()) {
-            auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+            auto ticker = QSharedPointer<CPointLabelTicker>::create(area.x);
             for (std::size_t i = 0; i < model.pointLabels.size(); ++i)
                 ticker->addTick(static_cast<double>(i + 1), ToQString(model.pointLabels[i]));
             area.x->setTicker(ticker);

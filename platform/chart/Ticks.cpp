@@ -81,4 +81,19 @@ std::vector<double> TickPositions(double min, double max, int pixels)
     return ticks;
 }
 
+std::string BreakAtMiddleBlank(const std::string& text)
+{
+    std::size_t best = std::string::npos;
+    const double middle = (static_cast<double>(text.size()) - 1.0) / 2.0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == ' ' && (best == std::string::npos ||
+                               std::abs(static_cast<double>(i) - middle) < std::abs(static_cast<double>(best) - middle)))
+            best = i;
+    if (best == std::string::npos)
+        return text;
+    std::string broken = text;
+    broken[best] = '\n';
+    return broken;
+}
+
 } // namespace platform::chart

@@ -1,6 +1,7 @@
 // Tick positions of an axis: round steps of 1, 2 or 5 times a power of ten.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace platform::chart {
@@ -10,5 +11,8 @@ namespace platform::chart {
 double TickStep(double min, double max, int pixels);
 // The ticks inside [min, max], multiples of TickStep.
 std::vector<double> TickPositions(double min, double max, int pixels);
+// A tick text on two lines: broken at the blank nearest its middle (the
+// earlier of two as near); a text without a blank stays as it is.
+std::string BreakAtMiddleBlank(const std::string& text);
 
 } // namespace platform::chart

@@ -2,6 +2,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/CustomizeDialog.h"
+#include "platform/chart/Qcp.h"
 #include "platform/chart/Reduction.h"
 #include "platform/print/DevMode.h"
 #include "platform/ui/ComboBox.h"
@@ -301,6 +302,36 @@ TEST_F(ChartWindowTest, BarChartOfStackedBandsAndValues)
     EXPECT_GT(CountColour(picture, QColor(0, 0, 255)), 2000);  // the intrusion bars over them
     FillBarChart(false);
     EXPECT_EQ(ChartFromHandle(m_chart)->GetModel().markers.size(), 4u);
+}
+
+TEST_F(ChartWindowTest, PointTextsTooWideForTheirShareGoOnTwoLines)
+{
+    FillBarChart(true);
+    const char* names[] = {"", "Left FootRest", "Left Toepan", "Center Toepan", "Right Toepan", "Brake Pedal", "Left IP",
+                           "Right IP", ""};
+    for (int i = 0; i < 9; ++i)
+        ChartSetElement(m_chart, prop::PointLabels, i, std::string(names[i]));
+    ChartRebuild(m_chart);
+    CChart* chart = ChartFromHandle(m_chart);
+    ASSERT_NE(chart, nullptr);
+    auto* plot = chart->GetWidget()->findChild<QCustomPlot*>();
+    if (plot == nullptr)
+        plot = qobject_cast<QCustomPlot*>(chart->GetWidget());
+    ASSERT_NE(plot, nullptr);
+    const auto labels = [&] {
+        QStringList texts;
+        for (const QString& text : plot->axisRect()->axis(QCPAxis::atBottom)->tickVectorLabels())
+            if (!text.isEmpty())
+                texts << text;
+        return texts;
+    };
+    chart->SaveImage(ui::test::PictureFolder() / "chart-bars-800.png", 800, 560);
+    // About 78 pixels a point: the texts that need more break, the others stay.
+    EXPECT_EQ(labels(), QStringList({"Left\nFootRest", "Left Toepan", "Center\nToepan", "Right\nToepan", "Brake Pedal",
+                                     "Left IP", "Right IP"}));
+    chart->SaveImage(ui::test::PictureFolder() / "chart-bars-1400.png", 1400, 560);
+    EXPECT_EQ(labels(), QStringList({"Left FootRest", "Left Toepan", "Center Toepan", "Right Toepan", "Brake Pedal",
+                                     "Left IP", "Right IP"}));
 }
 
 TEST_F(ChartWindowTest, ShortArraysAreRefusedNotRead)

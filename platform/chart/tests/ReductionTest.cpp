@@ -78,4 +78,23 @@ TEST(ReductionTest, TicksAreRoundSteps)
     EXPECT_TRUE(TickPositions(0.0, std::numeric_limits<double>::infinity(), 100).empty());
 }
 
+TEST(ReductionTest, LongTickTextsBreakAtTheBlankNearestTheirMiddle)
+{
+    const struct {
+        const char* text;
+        const char* broken;
+    } cases[] = {
+        {"Left FootRest", "Left\nFootRest"},
+        {"Right Toepan", "Right\nToepan"},
+        {"ab cd ef", "ab\ncd ef"}, // blanks at 2 and 5 are both 1.5 from the middle: the earlier
+        {"Brake", "Brake"},
+        {"", ""},
+        {"L Femur Peak Force", "L Femur\nPeak Force"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(BreakAtMiddleBlank(c.text), c.broken);
+    }
+}
+
 } // namespace
