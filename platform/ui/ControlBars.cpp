@@ -147,6 +147,11 @@ bool CToolBar::Create(CWnd* parent, unsigned long style, int id)
     return CreateEx(parent, TBSTYLE_FLAT, style, {}, id);
 }
 
+bool CToolBar::CreateFlat(CWnd* parent, int resourceId)
+{
+    return CreateEx(parent, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) && LoadToolBar(resourceId);
+}
+
 bool CToolBar::LoadToolBar(int resourceId)
 {
     const ToolbarResource* resource = CResources::Get().FindToolbar(resourceId);
@@ -217,6 +222,11 @@ bool CStatusBar::Create(CWnd* parent, unsigned long style, int id)
     CWnd::Attach(bar);
     bar->setVisible((style & WS_VISIBLE) != 0);
     return true;
+}
+
+bool CStatusBar::CreateStandard(CWnd* parent)
+{
+    return Create(parent) && SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
 }
 
 bool CStatusBar::SetIndicators(const int* ids, int count)

@@ -58,6 +58,8 @@ public:
     bool Create(CWnd* parent, unsigned long style = WS_CHILD | WS_VISIBLE | CBRS_TOP, int id = AFX_IDW_TOOLBAR);
     // False when the resource does not exist.
     bool LoadToolBar(int resourceId);
+    // The usual main-frame toolbar: flat, at the top, with the buttons of the resource.
+    bool CreateFlat(CWnd* parent, int resourceId);
     int GetCount() const { return static_cast<int>(m_buttons.size()); }
     // The command of the button (0 a separator).
     int GetItemID(int index) const;
@@ -74,6 +76,8 @@ public:
     bool Create(CWnd* parent, unsigned long style = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, int id = AFX_IDW_STATUS_BAR);
     bool SetIndicators(const int* ids, int count);
     bool SetIndicators(std::initializer_list<int> ids) { return SetIndicators(ids.begin(), static_cast<int>(ids.size())); }
+    // The usual main-frame status bar: the message pane, then CAP, NUM and SCRL.
+    bool CreateStandard(CWnd* parent);
     int GetCount() const { return static_cast<int>(m_ids.size()); }
     int CommandToIndex(int id) const;
     int GetItemID(int index) const;

@@ -88,8 +88,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) ||
-        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+    if (!m_toolBar.CreateFlat(this, IDR_MAINFRAME))
         return -1;
     if (!m_dialogBars[0].Create(this, IDD_PLOT_TYPE_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
         return -1;
@@ -106,8 +105,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     for (CWnd* bar : bands)
         if (!m_reBar.AddBar(bar, nullptr, &background))
             return -1;
-    if (!m_statusBar.Create(this) ||
-        !m_statusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+    if (!m_statusBar.CreateStandard(this))
         return -1;
     for (int band = kBandAnimation; band <= kBandTimeSpan; ++band)
         m_reBar.ShowBand(band, false);

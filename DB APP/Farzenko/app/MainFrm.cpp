@@ -102,8 +102,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) ||
-        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+    if (!m_toolBar.CreateFlat(this, IDR_MAINFRAME))
         return -1;
     m_toolBar.SetBarStyle(m_toolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     for (int i = 0; i < 5; ++i)
@@ -114,8 +113,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     for (auto& bar : m_bars)
         if (!m_reBar.AddBar(&bar, nullptr, nullptr, kBandStyle))
             return -1;
-    if (!m_statusBar.Create(this) ||
-        !m_statusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+    if (!m_statusBar.CreateStandard(this))
         return -1;
     for (const int band : {kSensorBand, kRegionBand, kTimeShiftBand, kAccelerometerBand})
         m_reBar.ShowBand(band, false);

@@ -181,8 +181,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
         return -1;
     if (!m_wndReBar.Create(this) || !m_wndReBar.AddBar(&m_wndToolBar))
         return -1;
-    if (!m_wndStatusBar.Create(this) ||
-        !m_wndStatusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+    if (!m_wndStatusBar.CreateStandard(this))
         return -1;
     m_wndToolBar.SetBarStyle(m_wndToolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     return 0;

@@ -144,15 +144,13 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
 {
     if (CFrameWnd::OnCreate(cs) == -1)
         return -1;
-    if (!m_toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP) ||
-        !m_toolBar.LoadToolBar(IDR_MAINFRAME))
+    if (!m_toolBar.CreateFlat(this, IDR_MAINFRAME))
         return -1;
     if (!m_dialogBar.Create(this, IDD_DIALOG_BAR, CBRS_ALIGN_TOP, AFX_IDW_DIALOGBAR))
         return -1;
     if (!m_reBar.Create(this) || !m_reBar.AddBar(&m_toolBar) || !m_reBar.AddBar(&m_dialogBar))
         return -1;
-    if (!m_statusBar.Create(this) ||
-        !m_statusBar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}))
+    if (!m_statusBar.CreateStandard(this))
         return -1;
     m_toolBar.SetBarStyle(m_toolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
     for (const int id : kHiddenAtStart)
