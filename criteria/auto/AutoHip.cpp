@@ -113,11 +113,21 @@ double YqAutoHip::GetValue() const
 
 std::optional<double> YqAutoHip::GetReferenceValue() const
 {
-    const std::size_t femur = m_femurComputed[0] ? 0 : 1;
-    return KnownReference(IsComputed() && m_femurComputed[femur], m_femurs[femur].GetIarv());
+    // The left femur's reference, also for a row that only the right femur
+    // computed: then it is the 1.0 of the left femur's reset.
+    return KnownReference(IsComputed(), m_femurs[0].GetIarv());
 }
 
-std::vector<std::string> YqAutoHip::GetCommandArguments(int) const { return StandardArguments({"/CFC600"}); }
+std::vector<std::string> YqAutoHip::GetCommandArguments(int) const
+{
+    std::vector<std::string> arguments;
+    AddFileArguments(arguments);
+    arguments.emplace_back("/CFC600");
+    // The filter program is told no critical value for the 1.0 of a left femur that was not computed.
+    if (GetCriticalValue() != 1.0)
+        AddCriticalValueArgument(arguments);
+    return arguments;
+}
 
 std::string YqAutoHip::IntervalText(std::size_t femur) const
 {

@@ -19,10 +19,11 @@ public:
     bool ComputeTvr() override;
     void Reset() override;
     double GetValue() const override;
-    // The reference of the left femur when it was computed, else of the right.
+    // The left femur's IARV for a computed row: 137 after its run, 1.0 when
+    // only the right femur was computed.
     std::optional<double> GetReferenceValue() const override;
     bool IsReady() const override { return true; }
-    // The files, "/CFC600" and the known reference.
+    // The files, "/CFC600" and the known reference unless it is 1.0.
     std::vector<std::string> GetCommandArguments(int column) const override;
 
     // Flips femur signals that look inverted (tension larger than compression), both femurs.

@@ -192,6 +192,42 @@ TEST_F(BelvantisOwnCriteriaTest, SignalQueries)
     EXPECT_EQ(hip.GetSignalQuery(0), "");
 }
 
+// One femur makes a row, valued by its impulse; the reference is the left
+// femur's: 137 after its run, 1.0 (and no critical value for the filter
+// program) when only the right femur was there.
+TEST(HipOfOneFemur, TheReferenceIsTheLeftFemurs)
+{
+    const struct {
+        const char* senatt;
+        std::size_t slot;
+        double criticalValue;
+        std::vector<std::string> options;
+    } cases[] = {
+        {"FMRL", 0, 137.0, {"/CFC600", "/CRITICAL_VALUE137"}},
+        {"FMRR", 1, 1.0, {"/CFC600"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.senatt);
+        criteria::autotest::CVehicleTestData data;
+        data.AddOccupant("01", "H3", "50");
+        const int curve = data.AddChannel({c.senatt, "LC", "ZL", "NWT"}, criteria::autotest::Pulse(-6000.0, 0.0, 0.04));
+        YqAutoHip hip;
+        hip.SetTestNumber(42);
+        hip.SetUdsFolder("/srv/export");
+        ASSERT_TRUE(hip.ComputeVehicleTest(data.Agent(), data.Test())) << testing::PrintToString(hip.GetMessages());
+        EXPECT_TRUE(hip.IsFemurComputed(c.slot));
+        EXPECT_FALSE(hip.IsFemurComputed(1 - c.slot));
+        EXPECT_LT(hip.GetValue(), -50.0);
+        EXPECT_DOUBLE_EQ(hip.GetValue(), hip.GetFemur(c.slot).GetImpulse());
+        EXPECT_EQ(hip.GetColumnText(c.slot == 0 ? 7 : 5), "") << "the other femur's impulse";
+        EXPECT_EQ(hip.GetCriticalValue(), c.criticalValue);
+        EXPECT_FALSE(hip.HasAllSignals());
+        std::vector<std::string> arguments{"/srv/export/" + criteria::autotest::CVehicleTestData::SignalName(curve)};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(hip.GetCommandArguments(0), arguments);
+    }
+}
+
 // The batch's flip question goes to the registered editor, from the current
 // switch; only a confirmation sets it, and without an editor nothing is asked.
 TEST(HipFlipQuestion, AConfirmationSetsBothFemursAndAnythingElseLeavesThem)
