@@ -18,10 +18,10 @@ bool YqAbdomenDeflectionRate::SelectReferenceValues()
 {
     const std::string type = TypeCode();
     if (IsOneOf(type, {"S2", "SF"}))
-        return SetReference(true, 8.2, nullptr);
+        return SetListedReference(true, 8.2, nullptr);
     if (IsOneOf(type, {"BS", "WS"}))
-        return SetReference(true, 0.0, nullptr);
-    return SetReference(false, 0.0, "Abdomen Deflection Rate - Unknown or Not Applicable Dummy Type");
+        return SetListedReference(true, 0.0, nullptr);
+    return SetListedReference(false, 0.0, "Abdomen Deflection Rate - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqAbdomenDeflectionRate::Validate(const yq::CNSignal& signal)

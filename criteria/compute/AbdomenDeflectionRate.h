@@ -7,7 +7,8 @@
 // filtered to CFC 180, differentiated and scaled to m/s, cut at time zero and
 // truncated. A rib's rate is its extreme of larger magnitude (the minimum on
 // a tie), with its sign; the result is the larger magnitude of the two.
-// "S2", "SF" 8.2 m/s; "BS", "WS" no limit (IARV 0).
+// "S2", "SF" 8.2 m/s; "BS", "WS" no limit (IARV 0); another dummy fails and
+// keeps the IARV as it was (1.0 after the reset).
 class YqAbdomenDeflectionRate : public YqInjuryCriteria {
 public:
     YqAbdomenDeflectionRate() { Reset(); }

@@ -210,6 +210,11 @@ protected:
     // text (none when null), IARV 0 so that no earlier or reset value stands
     // as its limit, and false.
     bool SetReference(bool known, double iarv, const char* unknownDummy);
+    // The reference of a lookup that leaves the IARV as it was (the class's
+    // reset value, or an earlier dummy's) for a dummy its table does not
+    // list: iarv for a listed dummy; for another one the text (none when
+    // null) and false.
+    bool SetListedReference(bool listed, double iarv, const char* unlistedDummy);
     // Warnings prefix + "UDS must have X Type TIME" and prefix + "UDS xUnits
     // not SECONDS"; answers whether the time step is above 0.
     bool CheckTimeChannel(const yq::CNSignal& signal, const std::string& prefix);

@@ -1,14 +1,22 @@
-// The criterion base: the reference of a lookup, the time-channel check, the compression and resultant peaks and the filtering of several channels.
+// The criterion base: the references of lookups, the time-channel check, the compression and resultant peaks and the filtering of several channels.
 #include "criteria/compute/InjuryCriteria.h"
 
 #include "yq/signal/NSignal.h"
 
 bool YqInjuryCriteria::SetReference(bool known, double iarv, const char* unknownDummy)
 {
-    SetIarv(known ? iarv : 0.0);
-    if (!known && unknownDummy != nullptr)
-        AddMessage(unknownDummy);
-    return known;
+    if (!known)
+        SetIarv(0.0);
+    return SetListedReference(known, iarv, unknownDummy);
+}
+
+bool YqInjuryCriteria::SetListedReference(bool listed, double iarv, const char* unlistedDummy)
+{
+    if (listed)
+        SetIarv(iarv);
+    else if (unlistedDummy != nullptr)
+        AddMessage(unlistedDummy);
+    return listed;
 }
 
 bool YqInjuryCriteria::CheckTimeChannel(const yq::CNSignal& signal, const std::string& prefix)

@@ -18,7 +18,7 @@ void YqQLateral::Reset()
 
 bool YqQLateral::SelectReferenceValues()
 {
-    return SetReference(IsOneOf(TypeCode(), {"QC", "QS"}), m_channel->iarv, nullptr);
+    return SetListedReference(IsOneOf(TypeCode(), {"QC", "QS"}), m_channel->iarv, nullptr);
 }
 
 bool YqQLateral::CheckSignal(const yq::CNSignal& signal)

@@ -6,9 +6,10 @@
 #include <string>
 
 // One lateral channel of a Q dummy ("QC", "QS"; another dummy fails without
-// a message, the values still computed): the largest and smallest value of
-// the filtered, truncated channel with their times (ms); the result is the
-// largest value unless the smallest is larger in magnitude.
+// a message and keeps the IARV as it was, the values still computed): the
+// largest and smallest value of the filtered, truncated channel with their
+// times (ms); the result is the largest value unless the smallest is larger
+// in magnitude.
 class YqQLateral : public YqInjuryCriteria {
 public:
     bool SelectReferenceValues() override;

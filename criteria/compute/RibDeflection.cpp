@@ -56,7 +56,7 @@ bool YqRibDeflection::SelectOutOfPositionReference(const std::string& occupantTy
                          : type == "H3" && SizeCode() == "6C" ? 40.0
                          : type == "H3" && SizeCode() == "3C" ? 36.0
                                                               : 0.0;
-    return SetReference(limit > 0.0, limit, nullptr);
+    return SetListedReference(limit > 0.0, limit, nullptr);
 }
 
 bool YqRibDeflection::SelectReferenceValues()
@@ -68,7 +68,7 @@ bool YqRibDeflection::SelectReferenceValues()
                          : type == "WS"                    ? 56.0
                          : IsOneOf(type, {"S2", "SF"})     ? (m_version ? 31.0 : 38.0)
                                                            : 0.0;
-    return SetReference(limit > 0.0, limit, "Rib Deflection - Unknown/NonApplicable Dummy Type");
+    return SetListedReference(limit > 0.0, limit, "Rib Deflection - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqRibDeflection::CheckSignal(const yq::CNSignal& signal)
@@ -143,17 +143,20 @@ bool YqRibDeflectionRate::SelectOutOfPositionReference(const std::string& occupa
                          : type == "H3" && SizeCode() == "3C" ? 8.0
                          : type == "S2"                       ? 8.2
                                                               : 0.0;
-    return SetReference(limit > 0.0, limit, nullptr);
+    return SetListedReference(limit > 0.0, limit, nullptr);
 }
 
 bool YqRibDeflectionRate::SelectReferenceValues()
 {
     if (IsOutOfPosition() && SelectOutOfPositionReference(TypeCode()))
         return true;
-    // The ES-2 and WorldSID rates are evaluated without a limit.
     const std::string type = TypeCode();
-    return SetReference(IsOneOf(type, {"S2", "SF", "ES", "E2", "ER", "WS"}), IsOneOf(type, {"S2", "SF"}) ? 8.2 : 0.0,
-                        "Rib Deflection Rate - Unknown/NonApplicable Dummy Type");
+    // The ES-2 and WorldSID rates have no limit of their own: the IARV stays
+    // as it was (0 after the reset).
+    if (IsOneOf(type, {"ES", "E2", "ER", "WS"}))
+        return true;
+    return SetListedReference(IsOneOf(type, {"S2", "SF"}), 8.2,
+                              "Rib Deflection Rate - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqRibDeflectionRate::CheckSignal(const yq::CNSignal& signal)

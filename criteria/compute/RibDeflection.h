@@ -7,7 +7,9 @@
 #include <string>
 
 // Ribs are indexed upper 0, middle 1, lower 2. Every computation starts by
-// clearing the values of all three, so a rib that fails reports 0.
+// clearing the values of all three, so a rib that fails reports 0. A dummy
+// the reference tables do not list keeps the IARV as it was (42 after the
+// reset); out of position it fails without a message.
 class YqRibDeflection : public YqInjuryCriteria {
 public:
     enum { kUpper = 0, kMiddle = 1, kLower = 2 };
@@ -47,7 +49,8 @@ private:
 // The rates are the ribs' deflection velocities (m/s): with the left side
 // struck the largest value of each, with the right side the smallest, and
 // the extension the other extreme. Ribs whose channel fails are left out
-// and report 0.
+// and report 0. The ES-2 and WorldSID pass the lookup and, like a dummy the
+// tables do not list, keep the IARV as it was (0 after the reset).
 class YqRibDeflectionRate : public YqInjuryCriteria {
 public:
     enum { kUpper = 0, kMiddle = 1, kLower = 2 };

@@ -61,8 +61,9 @@ void YqShoulderDeflection::Reset()
 bool YqShoulderDeflection::SelectReferenceValues()
 {
     const std::string type = TypeCode();
-    return SetReference(IsOneOf(type, {"S2", "SF", "BS", "WS", "QC", "QS"}), IsOneOf(type, {"S2", "SF"}) ? 60.0 : 0.0,
-                        "Shoulder Deflection - Unknown or Not Applicable Dummy Type");
+    return SetListedReference(IsOneOf(type, {"S2", "SF", "BS", "WS", "QC", "QS"}),
+                              IsOneOf(type, {"S2", "SF"}) ? 60.0 : 0.0,
+                              "Shoulder Deflection - Unknown or Not Applicable Dummy Type");
 }
 
 bool YqShoulderDeflection::CheckSignal(const yq::CNSignal& signal)
@@ -119,8 +120,8 @@ bool YqAbdomenDeflection::SelectReferenceValues()
 {
     const std::string type = TypeCode();
     const double limit = IsOneOf(type, {"S2", "SF"}) ? (m_version ? 36.0 : 45.0) : type == "WS" ? 53.0 : 0.0;
-    return SetReference(IsOneOf(type, {"S2", "SF", "BS", "WS"}), limit,
-                        "Abdomen Deflection - Unknown or Not Applicable Dummy Type");
+    return SetListedReference(IsOneOf(type, {"S2", "SF", "BS", "WS"}), limit,
+                              "Abdomen Deflection - Unknown or Not Applicable Dummy Type");
 }
 
 int YqAbdomenDeflection::GetFilterClass(const std::string& occupantType)
@@ -180,7 +181,8 @@ void YqAbdominalPC::Reset()
 
 bool YqAbdominalPC::SelectReferenceValues()
 {
-    return SetReference(IsOneOf(TypeCode(), {"ES", "E2", "ER"}), 2400.0, "APC - Unknown/NonApplicable Dummy Type");
+    return SetListedReference(IsOneOf(TypeCode(), {"ES", "E2", "ER"}), 2400.0,
+                              "APC - Unknown/NonApplicable Dummy Type");
 }
 
 bool YqAbdominalPC::CheckSignal(const yq::CNSignal& signal)

@@ -45,7 +45,7 @@ void YqThorChest::Reset()
 bool YqThorChest::SelectReferenceValues()
 {
     if (const char* why = ThorMismatch(TypeCode(), SizeCode()))
-        return SetReference(false, 0.0, (std::string("ThorChest") + why).c_str());
+        return SetListedReference(false, 0.0, (std::string("ThorChest") + why).c_str());
     SetIarv(52.33);
     m_weights = {0.485, 0.499, 0.493, 0.522};
     m_divisors = {17.509, 15.526, 10.479, 11.996};
@@ -129,7 +129,7 @@ void YqThorAbdomenCompression::Reset()
 bool YqThorAbdomenCompression::SelectReferenceValues()
 {
     if (const char* why = ThorMismatch(TypeCode(), SizeCode()))
-        return SetReference(false, 0.0, (std::string("ThorAbdomenCompression") + why).c_str());
+        return SetListedReference(false, 0.0, (std::string("ThorAbdomenCompression") + why).c_str());
     SetIarv(88.6);
     return true;
 }
@@ -183,7 +183,7 @@ void YqThorAcetabulum::Reset()
 bool YqThorAcetabulum::SelectReferenceValues()
 {
     if (const char* why = ThorMismatch(TypeCode(), SizeCode()))
-        return SetReference(false, 0.0, (std::string("ThorAcetabulum") + why).c_str());
+        return SetListedReference(false, 0.0, (std::string("ThorAcetabulum") + why).c_str());
     SetIarv(3486.0);
     return true;
 }

@@ -7,7 +7,8 @@
 
 // The THOR computations filter their channels in place but never truncate
 // them: truncation limits set on these objects have no effect. The owner
-// resets an object before its first computation.
+// resets an object before its first computation. Another dummy than a THOR
+// 50th fails with its message and keeps the IARV as it was.
 
 // Corners are indexed left upper 0, right upper 1, left lower 2, right lower
 // 3; each corner's deflection is the resultant of its three components. The

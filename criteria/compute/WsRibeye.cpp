@@ -25,7 +25,7 @@ void YqWsRibeye::Reset()
 
 bool YqWsRibeye::SelectReferenceValues()
 {
-    return SetReference(TypeCode() == "WS", m_reference, Text(" - Unknown/NonApplicable Dummy Type").c_str());
+    return SetListedReference(TypeCode() == "WS", m_reference, Text(" - Unknown/NonApplicable Dummy Type").c_str());
 }
 
 bool YqWsRibeye::CheckSignal(const yq::CNSignal& signal)
@@ -65,8 +65,8 @@ void YqWsShoulderForce::Reset()
 
 bool YqWsShoulderForce::SelectReferenceValues()
 {
-    // Another dummy is evaluated without a limit.
-    SetReference(TypeCode() == "WS", 3000.0, "WS ShoulderForce - Unknown/NonApplicable Dummy Type");
+    // Another dummy is evaluated against the IARV as it was (6000 after the reset).
+    SetListedReference(TypeCode() == "WS", 3000.0, "WS ShoulderForce - Unknown/NonApplicable Dummy Type");
     return true;
 }
 

@@ -11,7 +11,8 @@
 class YqWsRibeye : public YqInjuryCriteria {
 public:
     bool SelectReferenceValues() override;
-    // The IARV is 50.0 after a reset for both kinds of rib; the rib index -1.
+    // The IARV is 50.0 after a reset for both kinds of rib, and another dummy
+    // than the WorldSID keeps it as it was; the rib index -1.
     void Reset();
 
     bool Compute(yq::CNSignal& deflection);

@@ -191,7 +191,7 @@ TEST(WorldSidCriteriaTest, ShoulderForce)
     EXPECT_EQ(shoulder.GetCommandLine(0), CVehicleTestData::SignalName(curve) + " /CFC600 /CRITICAL_VALUE3000");
     ExpectSignalQuery(shoulder, 0, " and SenAtt = 'SHLR'  and axis like 'Y_' ");
 
-    // Another dummy: computed without a limit.
+    // Another dummy: computed against the limit of the reset, 6000 N.
     CVehicleTestData es2(90);
     es2.AddOccupant("01", "ES", "50");
     es2.AddChannel({"SHLR", "LC", "YL", "NWT"}, Pulse(-2500.0, 0.005, 0.02));
@@ -199,8 +199,10 @@ TEST(WorldSidCriteriaTest, ShoulderForce)
     EXPECT_TRUE(shoulder.ComputeVehicleTest(es2.Agent(), es2.Test()));
     EXPECT_THAT(shoulder.GetMessages(), ElementsAre("WS ShoulderForce - Unknown/NonApplicable Dummy Type"));
     EXPECT_NEAR(shoulder.GetValue(), 2500.0, 10.0);
-    EXPECT_FALSE(shoulder.HasCriticalValue());
-    EXPECT_EQ(shoulder.GetCommandLine(0), "V0042C1.UDS /CFC600");
+    EXPECT_EQ(shoulder.GetCriticalValue(), 6000.0);
+    EXPECT_EQ(ResultTexts(shoulder).back(), "6000");
+    EXPECT_EQ(Colour(shoulder, 5), YqBelvantis::GetLimitColour(shoulder.GetValue(), 6000.0));
+    EXPECT_EQ(shoulder.GetCommandLine(0), "V0042C1.UDS /CFC600 /CRITICAL_VALUE6000");
 
     // No channel: not computed.
     CVehicleTestData none;

@@ -3,6 +3,7 @@
 #include "criteria/compute/AcetabulumForce.h"
 #include "criteria/compute/CtiCriteria.h"
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +139,7 @@ TEST(AbdomenDeflectionRate, DummiesAndAxis)
     } const cases[] = {
         {"WS", "YL", true, 0.0, nullptr},
         {"BS", "Y - GLOBAL", true, 0.0, nullptr},
-        {"H3", "YL", false, 0.0, "Abdomen Deflection Rate - Unknown or Not Applicable Dummy Type"},
+        {"H3", "YL", false, 1.0, "Abdomen Deflection Rate - Unknown or Not Applicable Dummy Type"},
         {"S2", "XL", false, 1.0, "Abdomen Deflection Rate - Axis not Y"},
     };
     for (const SCase& c : cases) {
@@ -153,6 +154,26 @@ TEST(AbdomenDeflectionRate, DummiesAndAxis)
             EXPECT_LT(upper.GetXMin(), 0.0); // a refused pair is left as it was
         }
     }
+}
+
+// Another dummy than the SID-IIs, BioSID and WorldSID fails with its message
+// and keeps the IARV as it was (1.0 after the reset).
+TEST(AbdomenDeflectionRate, OtherDummiesKeepTheIarv)
+{
+    const auto rate = [] {
+        return criteria::test::Subject(std::make_shared<YqAbdomenDeflectionRate>(),
+                                       [](YqAbdomenDeflectionRate& c, const criteria::test::SDummy& d) {
+                                           yq::CNSignal upper = UpperRib(d.type), lower = LowerRib();
+                                           return c.Compute(upper, lower);
+                                       });
+    };
+    const char* const unknown = "Abdomen Deflection Rate - Unknown or Not Applicable Dummy Type";
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"SID-IIs", rate(), {"S2"}, 8.2, {"H3"}, false, {unknown}, 1.0},
+        {"WorldSID without a limit", rate(), {"WS"}, 0.0, {"ES"}, false, {unknown}, 1.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
 }
 
 namespace {

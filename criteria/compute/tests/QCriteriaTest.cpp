@@ -2,6 +2,7 @@
 #include "criteria/compute/QChestDeflection.h"
 
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST(QDummyCriteria, OtherDummiesAndChecks)
     EXPECT_FALSE(chest.Compute(d));
     EXPECT_THAT(chest.GetMessages(), IsEmpty());
     EXPECT_DOUBLE_EQ(chest.GetResult(), 25.0);
-    EXPECT_EQ(chest.GetIarv(), 0.0);
+    EXPECT_EQ(chest.GetIarv(), 1.0);
 
     SHeader bad{.yUnits = "IN", .axis = "", .senatt = "CHST ", .type = "QC"};
     yq::CNSignal b = Trace(10, -25, bad);
@@ -88,6 +89,23 @@ TEST(QDummyCriteria, OtherDummiesAndChecks)
     EXPECT_THAT(spine.GetMessages(),
                 ElementsAre("Warning - Q dummy Upper Spine Acceleration, UDS axis not Y axis",
                             "Warning - Q dummy Upper Spine Acceleration, UDS sensor Attachment not Upper Spine"));
+}
+
+// Another dummy than a Q fails without a message and keeps the IARV as it was (1.0 after the reset).
+TEST(QDummyCriteria, OtherDummiesKeepTheIarv)
+{
+    using criteria::test::OneChannelSubject;
+    const auto chest = [] { return OneChannelSubject(std::make_shared<YqQChestDeflection>(), Trace(10, -25, kChest)); };
+    const auto spine = [] {
+        return OneChannelSubject(std::make_shared<YqQUpperSpineLateralAcc>(), Trace(10, -25, kSpine));
+    };
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"chest", chest(), {"QC", "3C"}, 23.0, {"Q3"}, false, {}, 1.0},
+        {"chest, Hybrid III", chest(), {"QS", "6C"}, 23.0, {"H3", "6C"}, false, {}, 1.0},
+        {"upper spine", spine(), {"QS", "6C"}, 0.0, {"H3"}, false, {}, 1.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
 }
 
 } // namespace

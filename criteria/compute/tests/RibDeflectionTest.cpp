@@ -2,12 +2,14 @@
 #include "criteria/compute/RibDeflection.h"
 
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using criteria::test::Channel;
 using criteria::test::Knots;
+using criteria::test::SDummy;
 using criteria::test::SHeader;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -103,10 +105,10 @@ TEST(RibDeflection, ReferenceValuesInAndOutOfPosition)
     const SCase cases[] = {
         {"ES", "50", false, false, true, 44.0, true, 0.0},  {"E2", "50", false, false, true, 44.0, true, 0.0},
         {"WS", "50", false, false, true, 56.0, true, 0.0},  {"S2", "50", false, false, true, 38.0, true, 8.2},
-        {"SF", "50", false, true, true, 31.0, true, 8.2},   {"H3", "6C", false, false, false, 0.0, false, 0.0},
+        {"SF", "50", false, true, true, 31.0, true, 8.2},   {"H3", "6C", false, false, false, 42.0, false, 0.0},
         {"S2", "50", true, false, true, 34.0, true, 8.2},   {"H3", "6C", true, false, true, 40.0, true, 8.5},
-        {"H3", "3C", true, false, true, 36.0, true, 8.0},   {"H3", "10", true, false, false, 0.0, false, 0.0},
-        {"ES", "50", true, false, false, 0.0, true, 0.0},  {"SF", "50", true, false, false, 0.0, true, 8.2},
+        {"H3", "3C", true, false, true, 36.0, true, 8.0},   {"H3", "10", true, false, false, 42.0, false, 0.0},
+        {"ES", "50", true, false, false, 42.0, true, 0.0},  {"SF", "50", true, false, false, 42.0, true, 8.2},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "/" + c.size + (c.outOfPosition ? " out of position" : ""));
@@ -132,6 +134,43 @@ TEST(RibDeflection, ReferenceValuesInAndOutOfPosition)
 
 // A ramp up at 5 m/s for 10 ms, then down at 2.5 m/s.
 const std::vector<std::pair<double, double>> kRamp{{0, 0}, {10, 50}, {20, 25}};
+
+// Both classes on three ramps of the dummy, in or out of position.
+template <class Ribs>
+criteria::test::SSubject RibSubject(bool outOfPosition)
+{
+    auto ribs = std::make_shared<Ribs>();
+    ribs->SetOutOfPosition(outOfPosition);
+    return criteria::test::Subject(ribs, [](Ribs& r, const SDummy& d) {
+        yq::CNSignal upper = criteria::test::WithDummy(Rib(kRamp), d), middle = upper, lower = upper;
+        return r.Compute(upper, middle, lower);
+    });
+}
+
+// A dummy a table does not list keeps the IARV as it was (42 and 0 after the
+// resets), out of position without a message; the rate passes the ES-2 and
+// WorldSID without a limit of their own, so they keep it too.
+TEST(RibDeflection, DummiesTheTablesDoNotListKeepTheIarv)
+{
+    const char* const deflectionUnknown = "Rib Deflection - Unknown/NonApplicable Dummy Type";
+    const char* const rateUnknown = "Rib Deflection Rate - Unknown/NonApplicable Dummy Type";
+    const auto deflection = RibSubject<YqRibDeflection>;
+    const auto rate = RibSubject<YqRibDeflectionRate>;
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"deflection", deflection(false), {"S2"}, 38.0, {"H3"}, false, {deflectionUnknown}, 42.0},
+        {"deflection out of position", deflection(true), {"S2"}, 34.0, {"H3", "10"}, false, {}, 42.0},
+        {"deflection out of position, ES", deflection(true), {"H3", "6C"}, 40.0, {"ES"}, false, {}, 42.0},
+        {"rate", rate(false), {"S2"}, 8.2, {"H3"}, false, {rateUnknown}, 0.0},
+        {"rate, ES", rate(false), {"S2"}, 8.2, {"ES"}, true, {}, 0.0},
+        {"rate, E2", rate(false), {"SF"}, 8.2, {"E2"}, true, {}, 0.0},
+        {"rate, ER", rate(false), {"S2"}, 8.2, {"ER"}, true, {}, 0.0},
+        {"rate, WS", rate(false), {"S2"}, 8.2, {"WS"}, true, {}, 0.0},
+        {"rate out of position", rate(true), {"H3", "6C"}, 8.5, {"H3", "10"}, false, {rateUnknown}, 0.0},
+        {"rate out of position, ES", rate(true), {"H3", "3C"}, 8.0, {"ES"}, true, {}, 0.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
+}
 
 TEST(RibDeflectionRate, RatesOfLinearRampsInBothMillimetreCodes)
 {
@@ -199,7 +238,7 @@ TEST(RibDeflectionRate, FailedRibsAreLeftOutAndCleared)
     EXPECT_EQ(rate.GetOccupantType(), "ES");
     EXPECT_EQ(rate.GetRate(YqRibDeflectionRate::kUpper), 0.0);
     EXPECT_NEAR(rate.GetRate(YqRibDeflectionRate::kMiddle), 5.0, 1e-5);
-    EXPECT_EQ(rate.GetIarv(), 0.0) << "an ES-2 has no limit, also after an S2";
+    EXPECT_EQ(rate.GetIarv(), 8.2) << "an ES-2 has no limit of its own and keeps the S2's";
     EXPECT_THAT(rate.GetMessages(), ElementsAre("Rib Deflection Rate requires constant interval data",
                                                 "Rib Deflection Rate requires constant interval data"));
     rate.ClearMessages();

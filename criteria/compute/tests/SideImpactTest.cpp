@@ -2,12 +2,14 @@
 #include "criteria/compute/ShoulderDeflection.h"
 
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 using criteria::test::Channel;
 using criteria::test::Knots;
+using criteria::test::SDummy;
 using criteria::test::SHeader;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -160,6 +162,41 @@ TEST(AbdominalPC, PeakOfTheSummedForce)
                 ElementsAre("APC - Signal axis not Y", "APC - UDS must have X Type TIME", "APC - Signal axis not Y",
                             "APC computation requires constant interval data", "APC - Unknown/NonApplicable Dummy Type",
                             "APC - Error Filtering Abdomen Data"));
+}
+
+// A dummy a table does not list fails with its message and keeps the IARV as it was.
+TEST(SideImpactShoulderAndAbdomen, DummiesTheTablesDoNotListKeepTheIarv)
+{
+    using criteria::test::Subject;
+    using criteria::test::WithDummy;
+    const auto shoulder = [] {
+        return criteria::test::OneChannelSubject(std::make_shared<YqShoulderDeflection>(), Trace(kOutward, kShoulder));
+    };
+    const auto abdomen = [] {
+        return Subject(std::make_shared<YqAbdomenDeflection>(), [](YqAbdomenDeflection& c, const SDummy& d) {
+            yq::CNSignal upper = WithDummy(Trace(kOutward, kAbdomen), d), lower = upper;
+            return c.Compute(upper, lower);
+        });
+    };
+    const auto apc = [] {
+        return Subject(std::make_shared<YqAbdominalPC>(), [](YqAbdominalPC& c, const SDummy& d) {
+            yq::CNSignal cell1 = WithDummy(Trace({{0, 0}, {8, 1000}, {16, 0}}, kLoadCell), d), cell2 = cell1;
+            yq::CNSignal cell3 = cell1;
+            return c.Compute(cell1, cell2, cell3);
+        });
+    };
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"shoulder", shoulder(), {"S2"}, 60.0, {"H3"}, false,
+         {"Shoulder Deflection - Unknown or Not Applicable Dummy Type"}, 1.0},
+        {"shoulder after a dummy without a limit", shoulder(), {"QS"}, 0.0, {"ES"}, false,
+         {"Shoulder Deflection - Unknown or Not Applicable Dummy Type"}, 1.0},
+        {"abdomen", abdomen(), {"WS"}, 53.0, {"E2"}, false,
+         {"Abdomen Deflection - Unknown or Not Applicable Dummy Type"}, 1.0},
+        {"abdominal peak force", apc(), {"E2"}, 2400.0, {"S2"}, false, {"APC - Unknown/NonApplicable Dummy Type"},
+         2500.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "criteria/compute/ThorChest.h"
 
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 using criteria::test::Channel;
 using criteria::test::Knots;
+using criteria::test::SDummy;
 using criteria::test::SHeader;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -153,6 +155,49 @@ TEST(ThorAbdomenAndAcetabulum, SidePeaksAndResultantForce)
     EXPECT_FALSE(acetabulum.ComputeResultant(x, y, shortZ));
     EXPECT_EQ(acetabulum.GetPeak(), 0.0);
     EXPECT_THAT(acetabulum.GetMessages(), ElementsAre("Inconsistent Number of Data Points"));
+}
+
+// Another dummy than a THOR 50th fails with its message and keeps the IARV as it was (1.0 after the reset).
+TEST(ThorCriteria, OtherDummiesKeepTheIarv)
+{
+    using criteria::test::Subject;
+    const auto peak = [](const SDummy& d) {
+        SHeader plain = kThor;
+        plain.filterClass = 60;
+        return criteria::test::WithDummy(Peak(30, 5, plain), d);
+    };
+    const auto chest = [&] {
+        return Subject(std::make_shared<YqThorChest>(), [peak](YqThorChest& c, const SDummy& d) {
+            return c.ComputeFromCorners(peak(d), peak(d), peak(d), peak(d));
+        });
+    };
+    const auto abdomen = [&] {
+        return Subject(std::make_shared<YqThorAbdomenCompression>(), [peak](YqThorAbdomenCompression& c,
+                                                                              const SDummy& d) {
+            yq::CNSignal right = peak(d), left = peak(d);
+            return c.ComputeBothSides(right, left);
+        });
+    };
+    const auto acetabulum = [&] {
+        return Subject(std::make_shared<YqThorAcetabulum>(), [peak](YqThorAcetabulum& c, const SDummy& d) {
+            yq::CNSignal x = peak(d), y = peak(d), z = peak(d);
+            return c.ComputeResultant(x, y, z);
+        });
+    };
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"chest, type", chest(), {"TH"}, 52.33, {"H3"}, false, {"ThorChest - Unknown/NonApplicable Dummy Type"}, 1.0},
+        {"chest, size", chest(), {"TK"}, 52.33, {"TH", "05"}, false, {"ThorChest - NonApplicable Dummy Size"}, 1.0},
+        {"abdomen, type", abdomen(), {"TM"}, 88.6, {"HY"}, false,
+         {"ThorAbdomenCompression - Unknown/NonApplicable Dummy Type"}, 1.0},
+        {"abdomen, size", abdomen(), {"TH"}, 88.6, {"TK", "95"}, false,
+         {"ThorAbdomenCompression - NonApplicable Dummy Size"}, 1.0},
+        {"acetabulum, type", acetabulum(), {"TH"}, 3486.0, {"S2"}, false,
+         {"ThorAcetabulum - Unknown/NonApplicable Dummy Type"}, 1.0},
+        {"acetabulum, size", acetabulum(), {"TH"}, 3486.0, {"TH", "05"}, false,
+         {"ThorAcetabulum - NonApplicable Dummy Size"}, 1.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
 }
 
 } // namespace

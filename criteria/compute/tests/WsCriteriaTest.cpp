@@ -2,6 +2,7 @@
 #include "criteria/compute/WsRibeye.h"
 
 #include "criteria/compute/tests/CriteriaSignals.h"
+#include "criteria/compute/tests/UnlistedDummy.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(WsShoulderForce, CompressivePeakAndTheInversionWarning)
         ASSERT_TRUE(early.Compute(e));
         EXPECT_EQ(early.GetTruncateMin(), kept);
         EXPECT_NEAR(e.GetXMin(), kept, 1e-12);
-        EXPECT_EQ(early.GetIarv(), 0.0) << "another dummy has no limit";
+        EXPECT_EQ(early.GetIarv(), 6000.0) << "another dummy keeps the limit of the reset";
         EXPECT_THAT(early.GetMessages(), ElementsAre("WS ShoulderForce - Unknown/NonApplicable Dummy Type"));
     }
 
@@ -102,6 +103,24 @@ TEST(WsShoulderForce, CompressivePeakAndTheInversionWarning)
     EXPECT_FALSE(bad.Compute(xy));
     EXPECT_THAT(bad.GetMessages(), ElementsAre("WS ShoulderForce requires constant interval data",
                                                "WS ShoulderForce - Error Filtering Data"));
+}
+
+// Another dummy than the WorldSID keeps the IARV as it was (50 and 6000 after
+// the resets): the ribs fail the lookup, the shoulder force passes it.
+TEST(WsCriteria, OtherDummiesKeepTheIarv)
+{
+    using criteria::test::OneChannelSubject;
+    const yq::CNSignal rib = Trace(30, -38, kRib), shoulder = Trace(2700, -2500, kShoulder);
+    const criteria::test::SUnlistedDummy cases[] = {
+        {"thorax rib", OneChannelSubject(std::make_shared<YqWsThoraxRibeye>(2), rib), {"WS"}, 50.0, {"H3"}, false,
+         {"Ribeye Deflection - Unknown/NonApplicable Dummy Type"}, 50.0},
+        {"abdomen rib", OneChannelSubject(std::make_shared<YqWsAbdomenRibeye>(1), rib), {"WS"}, 47.0, {"ES"}, false,
+         {"Abdomen Ribeye Deflection - Unknown/NonApplicable Dummy Type"}, 50.0},
+        {"shoulder force", OneChannelSubject(std::make_shared<YqWsShoulderForce>(), shoulder), {"WS"}, 3000.0,
+         {"S2"}, true, {"WS ShoulderForce - Unknown/NonApplicable Dummy Type"}, 6000.0},
+    };
+    for (const auto& c : cases)
+        criteria::test::ExpectUnlistedDummy(c);
 }
 
 } // namespace
