@@ -15,6 +15,9 @@ using namespace platform::grid;
 
 namespace {
 
+// The copies show the headings in the heading background they are painted with.
+constexpr HtmlHeadingColour kHtmlHeadings = HtmlHeadingColour::Painted;
+
 bool HasWrappedHeadings(int criterionId)
 {
     return criterionId == 26 || criterionId == 32;
@@ -323,17 +326,17 @@ std::string CBelvantisGrid::TabAllWithHeadings() const
 
 std::string CBelvantisGrid::HtmlRow(long row) const
 {
-    return HtmlTableFragment(GetModel(), HtmlKind::Row, row, 0, GetNumberCols() - 1);
+    return HtmlTableFragment(GetModel(), HtmlKind::Row, row, 0, GetNumberCols() - 1, kHtmlHeadings);
 }
 
 std::string CBelvantisGrid::HtmlAll() const
 {
-    return HtmlTableFragment(GetModel(), HtmlKind::All, 0, 0, GetNumberCols() - 1);
+    return HtmlTableFragment(GetModel(), HtmlKind::All, 0, 0, GetNumberCols() - 1, kHtmlHeadings);
 }
 
 std::string CBelvantisGrid::HtmlAllWithHeadings() const
 {
-    return HtmlTableFragment(GetModel(), HtmlKind::AllWithHeadings, 0, 0, GetNumberCols() - 1);
+    return HtmlTableFragment(GetModel(), HtmlKind::AllWithHeadings, 0, 0, GetNumberCols() - 1, kHtmlHeadings);
 }
 
 bool CBelvantisGrid::CopyHtmlToClipboard(int form, int, long row)

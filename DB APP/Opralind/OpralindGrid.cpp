@@ -283,7 +283,8 @@ std::string COpralindGrid::TabAll(bool withHeadings) const
 std::string COpralindGrid::HtmlFragment(int kind, long row) const
 {
     const HtmlKind html = kind == 0 ? HtmlKind::Row : kind == 1 ? HtmlKind::All : HtmlKind::AllWithHeadings;
-    return HtmlTableFragment(GetModel(), html, kind == 0 ? row : 0, kTestNumber, kStars);
+    // Only the star cells carry a colour; every other cell, headings included, is copied in the window colour.
+    return HtmlTableFragment(GetModel(), html, kind == 0 ? row : 0, kTestNumber, kStars, HtmlHeadingColour::Window);
 }
 
 bool COpralindGrid::CopyHtmlToClipboard(int kind, long row)

@@ -59,11 +59,21 @@ std::string EscapeHtml(std::string_view text)
 
 namespace {
 
-void AppendCells(std::string& html, const CGridModel& model, long row, int firstCol, int lastCol)
+COLORREF CellColour(const CGridModel& model, int col, long row, HtmlHeadingColour headings)
+{
+    if (row < 0 && headings == HtmlHeadingColour::Window) {
+        const CUGCell* cell = model.GetCell(col, row);
+        return cell != nullptr && cell->IsPropertySet(CUGCell::kBackColour) ? cell->GetBackColor() : kWindowColour;
+    }
+    return model.GetCellIndirect(col, row).GetBackColor();
+}
+
+void AppendCells(std::string& html, const CGridModel& model, long row, int firstCol, int lastCol,
+                 HtmlHeadingColour headings)
 {
     for (int col = firstCol; col <= lastCol; ++col) {
         html += "<TD ALIGN=CENTER bgcolor=\"";
-        html += FormatHtmlColour(model.GetCellIndirect(col, row).GetBackColor());
+        html += FormatHtmlColour(CellColour(model, col, row, headings));
         html += "\" >";
         html += EscapeHtml(model.GetText(col, row));
         html += "</TD>\r\n";
@@ -72,19 +82,20 @@ void AppendCells(std::string& html, const CGridModel& model, long row, int first
 
 } // namespace
 
-std::string HtmlTableFragment(const CGridModel& model, HtmlKind kind, long row, int firstCol, int lastCol)
+std::string HtmlTableFragment(const CGridModel& model, HtmlKind kind, long row, int firstCol, int lastCol,
+                              HtmlHeadingColour headings)
 {
     std::string html;
     if (kind == HtmlKind::Row) {
         html += "<TABLE BORDER=1 WIDTH=90%><TR>\r\n";
-        AppendCells(html, model, row, firstCol, lastCol);
+        AppendCells(html, model, row, firstCol, lastCol, headings);
         html += "</TR></TABLE>\r\n";
         return html;
     }
     html += kind == HtmlKind::All ? "<TABLE BORDER=1 WIDTH=90%>\r\n" : "<TABLE BORDER=1 WIDTH=90%>";
     for (long r = kind == HtmlKind::AllWithHeadings ? -1 : 0; r < model.GetNumberRows(); ++r) {
         html += "<TR>\r\n";
-        AppendCells(html, model, r, firstCol, lastCol);
+        AppendCells(html, model, r, firstCol, lastCol, headings);
         html += "</TR>\r\n";
     }
     html += "</TABLE>\r\n";

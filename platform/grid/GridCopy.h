@@ -23,10 +23,18 @@ enum class HtmlKind {
     All = 1,             // rows 0 to the last
     AllWithHeadings = 2, // the visible heading row (-1), then rows 0 to the last
 };
+// The colour that a heading cell without a background colour of its own
+// carries in an HTML copy; the program chooses, the screen is not affected.
+enum class HtmlHeadingColour {
+    Painted, // the heading background the grid paints (the button face)
+    Window,  // the system window colour, as a body cell without a colour
+};
 // The table fragment: each cell as <TD ALIGN=CENTER bgcolor="#rrggbb" >text</TD>
 // CR LF, with the cell's background colour (its own, its column's, or the
-// window or heading colour) and its text with &, < and > escaped.
-std::string HtmlTableFragment(const CGridModel& model, HtmlKind kind, long row, int firstCol, int lastCol);
+// window colour; headings their own or the colour chosen) and its text with
+// &, < and > escaped.
+std::string HtmlTableFragment(const CGridModel& model, HtmlKind kind, long row, int firstCol, int lastCol,
+                              HtmlHeadingColour headings);
 // "#rrggbb" in lower-case hexadecimal.
 std::string FormatHtmlColour(COLORREF colour);
 // &, < and > as entities; every other byte as it is.

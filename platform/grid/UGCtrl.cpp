@@ -1058,9 +1058,10 @@ bool CUGCtrl::CopyToClipBoard(const std::string& text)
     return platform::ui::CopyTextToClipboard(text, this);
 }
 
-bool CUGCtrl::CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol)
+bool CUGCtrl::CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol, HtmlHeadingColour headings)
 {
-    return platform::ui::CopyHtmlToClipboard(HtmlTableFragment(m_model, kind, row, firstCol, lastCol), this);
+    return platform::ui::CopyHtmlToClipboard(HtmlTableFragment(m_model, kind, row, firstCol, lastCol, headings),
+                                             this);
 }
 
 } // namespace platform::grid

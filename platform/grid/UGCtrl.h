@@ -232,8 +232,9 @@ public:
     // false, the user told "Cannot open clipboard.", when it cannot be opened.
     bool CopyToClipBoard(const std::string& text);
     // Puts the table of the kind (HtmlTableFragment of the row or all rows,
-    // columns firstCol to lastCol) on the clipboard as an "HTML Format" document.
-    bool CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol);
+    // columns firstCol to lastCol, headings in the colour chosen) on the
+    // clipboard as an "HTML Format" document.
+    bool CopyHtmlToClipBoard(HtmlKind kind, long row, int firstCol, int lastCol, HtmlHeadingColour headings);
 
     // ----- Printing -----
     // Options UG_PRINT_...; margins in millimetres.

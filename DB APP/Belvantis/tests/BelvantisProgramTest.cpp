@@ -34,8 +34,10 @@
 #include "yqres/specification/Specification.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QMimeData>
 #include <QRect>
 
 #include <gmock/gmock.h>
@@ -351,6 +353,12 @@ TEST_F(BelvantisProgramTest, AFrontalBatchIsComputedShownCopiedSavedSortedAndPri
                                     std::to_string(170 + html.size())));
     // The row copy ends its one row and the table directly.
     EXPECT_THAT(grid.HtmlRow(0), testing::EndsWith("</TR></TABLE>\r\n"));
+    // "HTML - Copy All + Column Headers": the headings in the heading background, the cells in their own colours.
+    grid.OnMenuCommand(0, 0, platform::grid::UG_GRID, ID_GRID_HTML_COPY_ALL_HEADINGS);
+    const std::string copied = QApplication::clipboard()->mimeData()->html().toStdString();
+    EXPECT_THAT(copied, HasSubstr("<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\"#f0f0f0\" >Test #</TD>\r\n"
+                                  "<TD ALIGN=CENTER bgcolor=\"#f0f0f0\" >Vehicle #</TD>\r\n"));
+    EXPECT_THAT(copied, HasSubstr("</TR>\r\n<TR>\r\n<TD ALIGN=CENTER bgcolor=\"#ffffff\" >"));
 
     // Saved files: text rows end with CR LF; the HTML keeps its own bytes.
     const fs::path text = m_view->SaveResults(m_dir.path / "hic", ESaveKind::Text);

@@ -228,6 +228,20 @@ TEST_F(OpralindGridTest, CopiesAsTabTextAndHtmlWithTheStarColours)
         EXPECT_NE(table.find(colour), std::string::npos) << colour;
     EXPECT_EQ(m_grid.HtmlFragment(2, 0).find(">X<"), std::string::npos) << "no tick column";
 
+    // Item 1007: the headings in the window colour, as every other cell without a colour of its own,
+    // though the grid paints them with the button face.
+    m_grid.OnMenuCommand(3, 1, UG_GRID, ID_GRID_HTML_COPY_ALL_HEADINGS);
+    const std::string withHeadings = QApplication::clipboard()->mimeData()->html().toStdString();
+    EXPECT_NE(withHeadings.find("<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\"#ffffff\" >TSTNO</TD>\r\n"
+                                "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >MAKE</TD>\r\n"),
+              std::string::npos)
+        << withHeadings;
+    EXPECT_NE(withHeadings.find("<TD ALIGN=CENTER bgcolor=\"#ffffff\" >STARS</TD>\r\n</TR>\r\n"), std::string::npos);
+    EXPECT_EQ(withHeadings.find("#f0f0f0"), std::string::npos);
+    CUGCell heading;
+    m_grid.GetCellIndirect(kStars, -1, &heading);
+    EXPECT_EQ(heading.GetBackColor(), kButtonFaceColour);
+
     // A location with & and < reaches the HTML escaped, and the clipboard holds the document's HTML.
     m_grid.QuickSetText(kLocation, 0, "A&<B");
     ASSERT_TRUE(m_grid.CopyHtmlToClipboard(0, 0));

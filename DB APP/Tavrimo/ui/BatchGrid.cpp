@@ -80,7 +80,9 @@ std::string CBatchGrid::TabText(int command, long row) const
 std::string CBatchGrid::BuildHtml(int kind, long row) const
 {
     const auto htmlKind = kind == 0 ? grid::HtmlKind::Row : kind == 1 ? grid::HtmlKind::All : grid::HtmlKind::AllWithHeadings;
-    return grid::HtmlTableFragment(GetModel(), htmlKind, row, 0, GetNumberCols() - 1);
+    // A cell without a colour of its own, headings included, is copied in the window colour.
+    return grid::HtmlTableFragment(GetModel(), htmlKind, row, 0, GetNumberCols() - 1,
+                                   grid::HtmlHeadingColour::Window);
 }
 
 void CBatchGrid::WrapHtmlFragment(std::string& text)

@@ -48,12 +48,12 @@ TEST(GridCopyTest, TabTextJoinsCellsWithTabAndBlank)
 TEST(GridCopyTest, HtmlTablesOfTheThreeKindsByteForByte)
 {
     const CGridModel model = ResultsGrid();
-    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::Row, 1, 1, 2),
+    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::Row, 1, 1, 2, HtmlHeadingColour::Window),
               "<TABLE BORDER=1 WIDTH=90%><TR>\r\n"
               "<TD ALIGN=CENTER bgcolor=\"#ffff00\" >512.000</TD>\r\n"
               "<TD ALIGN=CENTER bgcolor=\"#00aa00\" >61.500</TD>\r\n"
               "</TR></TABLE>\r\n");
-    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::All, 0, 0, 1),
+    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::All, 0, 0, 1, HtmlHeadingColour::Painted),
               "<TABLE BORDER=1 WIDTH=90%>\r\n"
               "<TR>\r\n"
               "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >1</TD>\r\n"
@@ -64,8 +64,8 @@ TEST(GridCopyTest, HtmlTablesOfTheThreeKindsByteForByte)
               "<TD ALIGN=CENTER bgcolor=\"#ffff00\" >512.000</TD>\r\n"
               "</TR>\r\n"
               "</TABLE>\r\n");
-    // Headings in the heading colour; no line end after the table's start tag.
-    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::AllWithHeadings, 0, 0, 0),
+    // No line end after the table's start tag.
+    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::AllWithHeadings, 0, 0, 0, HtmlHeadingColour::Painted),
               "<TABLE BORDER=1 WIDTH=90%><TR>\r\n"
               "<TD ALIGN=CENTER bgcolor=\"#f0f0f0\" >TSTNO</TD>\r\n"
               "</TR>\r\n"
@@ -76,6 +76,33 @@ TEST(GridCopyTest, HtmlTablesOfTheThreeKindsByteForByte)
               "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >01234</TD>\r\n"
               "</TR>\r\n"
               "</TABLE>\r\n");
+}
+
+// Headings without a colour of their own are copied in the colour the program
+// chose; one set on a heading cell is copied either way; the grid still paints
+// its headings with the button face.
+TEST(GridCopyTest, HeadingColourOfTheCopyIsTheProgramsChoice)
+{
+    CGridModel model = ResultsGrid();
+    model.EditCell(2, -1)->SetBackColor(RGB(255, 0, 0));
+    const auto headingCells = [&](HtmlHeadingColour headings) {
+        const std::string html = HtmlTableFragment(model, HtmlKind::AllWithHeadings, 0, 0, 2, headings);
+        return html.substr(0, html.find("</TR>"));
+    };
+    EXPECT_EQ(headingCells(HtmlHeadingColour::Window), "<TABLE BORDER=1 WIDTH=90%><TR>\r\n"
+                                                       "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >TSTNO</TD>\r\n"
+                                                       "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >HIC</TD>\r\n"
+                                                       "<TD ALIGN=CENTER bgcolor=\"#ff0000\" >Chest G</TD>\r\n");
+    EXPECT_EQ(headingCells(HtmlHeadingColour::Painted), "<TABLE BORDER=1 WIDTH=90%><TR>\r\n"
+                                                        "<TD ALIGN=CENTER bgcolor=\"#f0f0f0\" >TSTNO</TD>\r\n"
+                                                        "<TD ALIGN=CENTER bgcolor=\"#f0f0f0\" >HIC</TD>\r\n"
+                                                        "<TD ALIGN=CENTER bgcolor=\"#ff0000\" >Chest G</TD>\r\n");
+    // The heading row copied alone, and the body cells, are the same in both.
+    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::Row, -1, 0, 0, HtmlHeadingColour::Window),
+              "<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\"#ffffff\" >TSTNO</TD>\r\n</TR></TABLE>\r\n");
+    EXPECT_EQ(HtmlTableFragment(model, HtmlKind::All, 0, 0, 2, HtmlHeadingColour::Window),
+              HtmlTableFragment(model, HtmlKind::All, 0, 0, 2, HtmlHeadingColour::Painted));
+    EXPECT_EQ(model.GetCellIndirect(0, -1).GetBackColor(), kButtonFaceColour);
 }
 
 TEST(GridCopyTest, HtmlEscapesMarkupAndKeepsEveryOtherByte)
@@ -99,7 +126,7 @@ TEST(GridCopyTest, HtmlEscapesMarkupAndKeepsEveryOtherByte)
         model.SetNumberCols(1);
         model.SetNumberRows(1);
         model.EditCell(0, 0)->SetText(c.text);
-        EXPECT_EQ(HtmlTableFragment(model, HtmlKind::Row, 0, 0, 0),
+        EXPECT_EQ(HtmlTableFragment(model, HtmlKind::Row, 0, 0, 0, HtmlHeadingColour::Window),
                   std::string("<TABLE BORDER=1 WIDTH=90%><TR>\r\n<TD ALIGN=CENTER bgcolor=\"#ffffff\" >") + c.html +
                       "</TD>\r\n</TR></TABLE>\r\n");
     }

@@ -617,7 +617,7 @@ TEST_F(GridCtrlTest, CopiesTabTextAndHtmlTablesToTheClipboard)
 
     // The HTML table reaches the clipboard as HTML, its texts escaped.
     grid.QuickSetText(2, 0, "H3 <50%> & up");
-    EXPECT_TRUE(grid.CopyHtmlToClipBoard(HtmlKind::Row, 0, 1, 3));
+    EXPECT_TRUE(grid.CopyHtmlToClipBoard(HtmlKind::Row, 0, 1, 3, HtmlHeadingColour::Window));
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     ASSERT_TRUE(data->hasHtml());

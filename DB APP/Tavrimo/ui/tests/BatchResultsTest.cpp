@@ -171,9 +171,15 @@ TEST_F(BatchResultsTest, CopiesAsTabTextAndHtmlByteForByte)
         EXPECT_EQ(grid.BuildHtml(0, 0), "<TABLE BORDER=1 WIDTH=90%><TR>\r\n" + cellsA + "</TR></TABLE>\r\n");
         EXPECT_EQ(grid.BuildHtml(1, 0),
                   "<TABLE BORDER=1 WIDTH=90%>\r\n<TR>\r\n" + cellsA + "</TR>\r\n<TR>\r\n" + cellsB + "</TR>\r\n</TABLE>\r\n");
+        // The headings in the window colour, as every cell without a colour of its own.
         const std::string withHeadings = grid.BuildHtml(2, 0);
-        EXPECT_THAT(withHeadings, testing::StartsWith("<TABLE BORDER=1 WIDTH=90%><TR>\r\n"));
-        EXPECT_THAT(withHeadings, HasSubstr(">HIC &lt;15&gt;</TD>\r\n</TR>\r\n<TR>\r\n" + cellsA));
+        EXPECT_EQ(withHeadings, "<TABLE BORDER=1 WIDTH=90%><TR>\r\n"
+                                "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >TSTNO</TD>\r\n"
+                                "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >OCCTYP</TD>\r\n"
+                                "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >DUMSIZ</TD>\r\n"
+                                "<TD ALIGN=CENTER bgcolor=\"#ffffff\" >HIC &lt;15&gt;</TD>\r\n"
+                                "</TR>\r\n<TR>\r\n" +
+                                    cellsA + "</TR>\r\n<TR>\r\n" + cellsB + "</TR>\r\n</TABLE>\r\n");
         EXPECT_THAT(withHeadings, testing::Not(HasSubstr(">0</TD>"))) << "the hidden flags are never copied";
 
         std::string document = grid.BuildHtml(0, 0);
@@ -198,6 +204,14 @@ TEST_F(BatchResultsTest, CopiesAsTabTextAndHtmlByteForByte)
         EXPECT_TRUE(mime->hasHtml());
         EXPECT_THAT(mime->html().toStdString(), HasSubstr(cellsB));
         EXPECT_FALSE(mime->hasText() && !mime->text().isEmpty());
+        // "HTML - Copy All + Column Headers" puts that table on the clipboard; the grid still paints its
+        // headings with the button face.
+        grid.OnMenuCommand(0, 1, platform::grid::UG_GRID, ID_BATCH_HTML_COPY_ALL_HEADINGS);
+        EXPECT_THAT(QApplication::clipboard()->mimeData()->html().toStdString(), HasSubstr(withHeadings));
+        platform::grid::CUGCell heading;
+        grid.GetCellIndirect(3, -1, &heading);
+        EXPECT_EQ(heading.GetBackColor(), platform::grid::kButtonFaceColour);
+        grid.OnMenuCommand(0, 1, platform::grid::UG_GRID, ID_BATCH_HTML_COPY_ROW);
         grid.OnMenuCommand(0, 1, platform::grid::UG_GRID, ID_BATCH_CLEAR_SELECTION);
         EXPECT_THAT(QApplication::clipboard()->mimeData()->html().toStdString(), HasSubstr(cellsB));
 
