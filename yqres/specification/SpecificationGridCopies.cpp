@@ -164,8 +164,12 @@ void CSpecificationGrid::CopyTitlesValues(std::ostream& out) const
         Line(out, cols, [&](int col) { return QuickGetText(col, row); });
 }
 
+// A grid without rows gives no text in every layout, so that an empty table
+// leaves the clipboard as it was.
 void CSpecificationGrid::CopyAllPivot(std::ostream& out) const
 {
+    if (GetNumberRows() == 0)
+        return;
     const std::vector<int> rows = Range(static_cast<int>(GetNumberRows()));
     for (int col = 0; col < GetNumberCols(); ++col)
         Line(out, rows, [&](int row) { return QuickGetText(col, row); });
@@ -173,6 +177,8 @@ void CSpecificationGrid::CopyAllPivot(std::ostream& out) const
 
 void CSpecificationGrid::CopyTitlesValuesPivot(std::ostream& out) const
 {
+    if (GetNumberRows() == 0)
+        return;
     const std::vector<int> rows = Range(static_cast<int>(GetNumberRows()));
     for (const int col : TitleAndValueColumns(GetNumberCols()))
         Line(out, rows, [&](int row) { return QuickGetText(col, row); });

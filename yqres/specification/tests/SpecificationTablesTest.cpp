@@ -424,6 +424,32 @@ TEST_F(SpecificationTablesTest, MissingTestRecordAndEmptyLists)
     });
 }
 
+// An empty restraint table (headings, no rows) is an empty grid: each of the
+// four grid copies gives empty text and leaves the clipboard as it was.
+TEST_F(SpecificationTablesTest, GridCopiesOfATableWithoutRowsLeaveTheClipboard)
+{
+    auto test = Vehicle();
+    test->GetRestraints() = {Make<yq::veh::CRestraint>({{"OCCLOC", std::string("01")}})};
+    CSpecification dialog;
+    dialog.SetVehicleTest(test);
+    Run(dialog, [&](ui::CModalRun&) {
+        CSpecificationGrid& grid = dialog.GetGrid();
+        Click(dialog, yqres::IDC_VEH_RESTRAINTS);
+        test->GetRestraints().clear();
+        dialog.RefreshVehicle();
+        ASSERT_EQ(grid.GetNumberRows(), 0);
+        ASSERT_EQ(grid.GetNumberCols(), 4);
+        for (const int id : {CSpecificationGrid::kCopyAll, CSpecificationGrid::kCopyTitlesValues,
+                             CSpecificationGrid::kCopyAllPivot, CSpecificationGrid::kCopyTitlesValuesPivot}) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(grid.GetCommandText(id), "");
+            QApplication::clipboard()->setText("before");
+            grid.HandleContextCommand(2, 0, platform::grid::UG_GRID, id);
+            EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+        }
+    });
+}
+
 // ---------------------------------------------------------------- the grid
 
 TEST_F(SpecificationTablesTest, GridCopiesAreTabTextWithLineFeeds)
