@@ -97,29 +97,24 @@ bool ComputeStiffness(CTestInfo& info, Messages& messages)
         note(error);
     }
 
-    // The fit times belong to this computation: a walk that finds no
-    // displacement up to the fit start leaves no window.
+    // The walk sets only the times it reaches: a displacement already past the
+    // fit start (or end) at time 0 keeps the time of the computation before.
     CStiffnessFit& fit = info.m_Stiffness;
-    fit.m_FitStartTime = fit.m_FitEndTime = 0.0;
-    info.m_Kw400Computed = false;
-    bool started = false;
     const auto& x = d.GetXData();
     const auto& y = d.GetYData();
     for (std::size_t i = 0; i < y.size() && i < x.size(); ++i) {
         if (y[i] > fit.m_FitEnd)
             break;
-        if (y[i] <= fit.m_FitStart) {
+        if (y[i] <= fit.m_FitStart)
             fit.m_FitStartTime = x[i];
-            started = true;
-        }
         fit.m_FitEndTime = x[i];
     }
-    if (!started || fit.m_FitStartTime >= fit.m_FitEndTime) {
+    // No window: the stiffness keeps its values.
+    if (fit.m_FitStartTime >= fit.m_FitEndTime) {
         std::ostringstream text;
         text << " Error computing time range " << fit.m_FitStartTime << ", " << fit.m_FitEndTime << ", "
              << fit.m_FitStart << ", " << fit.m_FitEnd;
         messages.push_back(text.str());
-        messages.push_back("Kw400 not computed");
         return true;
     }
     try {

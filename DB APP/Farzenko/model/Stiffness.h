@@ -28,7 +28,8 @@ bool LinearFit(const std::vector<double>& x, const std::vector<double>& y, CStif
 bool AverageForce(const std::vector<double>& force, const std::vector<double>& displacement, CStiffnessFit& fit);
 // Kw400 = 2 x average force / (fit start + fit end) of the total force against
 // the displacement sensor's displacement, both shifted in time when asked.
-// False for signals without constant interval.
+// False for signals without constant interval. Without a fit window or a fit
+// the stiffness keeps its values and the reason is among the messages.
 bool ComputeStiffness(CTestInfo& info, Messages& messages);
 
 } // namespace farzenko

@@ -48,7 +48,7 @@ public:
     bool m_TimeShiftOn{false};
     double m_TimeShift{0.0}; // s
     double m_Kw400{0.0};     // N/mm
-    bool m_Kw400Computed{false};
+    bool m_Kw400Computed{false}; // m_Kw400 holds a computed value (kept when a later computation fails)
     CStiffnessFit m_Stiffness;
     Accelerometers m_Accelerometers;
     LoadCells m_LoadCells;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -92,9 +93,10 @@ TEST(FarzenkoStiffness, AverageForceAndKw400OfALinearForce)
     EXPECT_EQ(fit.m_AverageForce, 0.0);
 }
 
-// The fit times were kept from the computation before when the walk set none;
-// they are reset, and a walk without window marks Kw400 not computed.
-TEST(FarzenkoStiffness, ADisplacementOutsideTheWindowGivesNoKw400)
+// A displacement that never passes the fit start: the walk sets both times to
+// its last sample, which leaves no window; the one message names the four
+// numbers and the stiffness keeps its values.
+TEST(FarzenkoStiffness, ADisplacementOutsideTheWindowGivesOneMessageAndKeepsKw400)
 {
     CTestInfo info;
     info.m_Barrier = std::make_shared<CBarrier>();
@@ -113,17 +115,45 @@ TEST(FarzenkoStiffness, ADisplacementOutsideTheWindowGivesNoKw400)
     info.m_Kw400 = 12.0;
     Messages messages;
     EXPECT_TRUE(ComputeStiffness(info, messages));
-    // The walk's own times, not the ones kept from before.
-    EXPECT_NE(info.m_Stiffness.m_FitStartTime, 0.01);
-    EXPECT_EQ(info.m_Stiffness.m_FitStartTime, info.m_Stiffness.m_FitEndTime);
+    const double last = info.m_Stiffness.m_FitEndTime;
+    EXPECT_NEAR(last, 0.0198, 1e-9) << "the walk's own times, not the ones kept from before";
+    EXPECT_EQ(info.m_Stiffness.m_FitStartTime, last);
+    EXPECT_THAT(messages, testing::ElementsAre(" Error computing time range 0.0198, 0.0198, 25, 400"));
+    EXPECT_EQ(info.m_Kw400, 12.0);
     EXPECT_FALSE(info.m_Kw400Computed);
-    EXPECT_THAT(messages, testing::Contains(testing::HasSubstr(" Error computing time range ")));
-    EXPECT_THAT(messages, testing::Contains("Kw400 not computed"));
 
     info.m_DisplacementCurve = 8; // no such sensor: nothing changes
     messages.clear();
     EXPECT_TRUE(ComputeStiffness(info, messages));
     EXPECT_TRUE(messages.empty());
+}
+
+// The walk does not reset the fit times. The displacement starts at 0 mm at
+// time 0, so a fit from -5 to 20 mm gives the walk no start time: it sets only
+// the end time (20 mm at 14.3 ms), before the start time kept from the
+// computation before (25 mm at 16.0 ms). The stiffness keeps its values.
+TEST(FarzenkoStiffness, AWalkThatSetsNoStartTimeKeepsTheOneBeforeAndTheStiffness)
+{
+    CTestInfo info = CrushRecord(10000.0, 10000.0);
+    Messages messages;
+    ASSERT_TRUE(ComputeStiffness(info, messages));
+    ASSERT_TRUE(messages.empty()) << testing::PrintToString(messages);
+    const CStiffnessFit before = info.m_Stiffness;
+    const double kw400 = info.m_Kw400;
+
+    info.m_Stiffness.m_FitStart = -5.0;
+    info.m_Stiffness.m_FitEnd = 20.0;
+    EXPECT_TRUE(ComputeStiffness(info, messages));
+    const CStiffnessFit& after = info.m_Stiffness;
+    EXPECT_EQ(after.m_FitStartTime, before.m_FitStartTime);
+    EXPECT_NEAR(after.m_FitEndTime, std::sqrt(20.0 / kCrush), 1e-4);
+    std::ostringstream range;
+    range << " Error computing time range " << before.m_FitStartTime << ", " << after.m_FitEndTime << ", -5, 20";
+    EXPECT_THAT(messages, testing::ElementsAre(range.str()));
+    EXPECT_EQ(info.m_Kw400, kw400);
+    EXPECT_TRUE(info.m_Kw400Computed);
+    EXPECT_EQ(std::tie(after.m_Intercept, after.m_FitCorrelation, after.m_Slope, after.m_AverageForce),
+              std::tie(before.m_Intercept, before.m_FitCorrelation, before.m_Slope, before.m_AverageForce));
 }
 
 // The fit takes the last samples at or below 25 and 400 mm, so the mean force
