@@ -200,7 +200,7 @@ void WriteChannelLine(std::ostream& out, const std::shared_ptr<const yq::veh::CI
 {
     if (!channel)
         return;
-    Field(out, 5, channel->GetAXIS() == "R" ? std::string("0") : std::to_string(channel->GetCURNO()));
+    Field(out, 5, IEquals(channel->GetAXIS(), "R") ? std::string("0") : std::to_string(channel->GetCURNO()));
     Field(out, 6, std::to_string(channel->GetVEHNO()));
     Field(out, 7, channel->GetSENTYP());
     Field(out, 7, channel->GetSENLOC());

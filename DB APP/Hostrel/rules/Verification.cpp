@@ -64,6 +64,7 @@ const std::vector<std::string>& CVerification::Run()
 {
     m_texts.clear();
     m_texts.push_back(BuildReportHeader());
+    // The groups' answers are not used.
     VerifyTestRecord();
     VerifyOccupantRecords();
     VerifyRestraintRecords();
@@ -301,7 +302,7 @@ bool CVerification::VerifyInstrumentationRecords()
     if (channels.empty()) {
         m_texts.push_back("Verify - Instrumentation Record(s)\n"
                           "Instrumentation Records must contain at least one record.\n");
-        return true;
+        return false;
     }
     constexpr double kDegrees = 0.017453293;
     const bool hasBarrier = m_test->GetBarrier() != nullptr;
@@ -418,9 +419,10 @@ bool CVerification::VerifyInstrumentationRecords()
                 f << "Warning two similar channels: " << "Curve Number: " << first.GetCURNO() << " and "
                   << channels[b]->GetCURNO() << '\n';
     }
-    if (!f.IsEmpty())
-        m_texts.push_back(Section("Verify - Instrumentation Record(s): \n\n", f, "\n"));
-    return true;
+    if (f.IsEmpty())
+        return true;
+    m_texts.push_back(Section("Verify - Instrumentation Record(s): \n\n", f, "\n"));
+    return false;
 }
 
 } // namespace hostrel

@@ -36,7 +36,8 @@ public:
     // "Hostrel - Verify " and the test number, the reference or "A Vehicle Test", two line breaks.
     std::string BuildReportHeader() const;
 
-    // The groups; each appends at most one report text and returns true.
+    // The groups; each appends at most one report text. The instrumentation
+    // group answers false when it appended one, every other group true.
     bool VerifyTestRecord();
     bool VerifyOccupantRecords();
     bool VerifyRestraintRecords();
@@ -59,7 +60,7 @@ bool IsBeltRestraintType(const std::string& type);
 
 // The heading and one channel line of the criteria listing: nine fields
 // right-aligned in the widths 5, 6, 7, 7, 7, 5, 7, 7, 20; a resultant (AXIS
-// "R") shows curve number 0.
+// "R" in either case) shows curve number 0.
 void WriteChannelListingHeader(std::ostream& out);
 void WriteChannelLine(std::ostream& out, const std::shared_ptr<const yq::veh::CInstrumentation>& channel);
 

@@ -101,7 +101,9 @@ std::vector<std::string> Instrumentation(std::vector<Channel> channels, double s
     for (const auto& channel : channels)
         test->AddInstrumentation(channel);
     CVerification verification(test);
-    verification.VerifyInstrumentationRecords();
+    // False exactly when the group appended its section.
+    const bool answer = verification.VerifyInstrumentationRecords();
+    EXPECT_EQ(answer, verification.GetReportTexts().empty());
     return verification.GetReportTexts();
 }
 
@@ -179,7 +181,7 @@ TEST(InstrumentationGroupTest, ChannelFindings)
     }
     auto empty = MakeTest({}, {});
     CVerification verification(empty);
-    verification.VerifyInstrumentationRecords();
+    EXPECT_FALSE(verification.VerifyInstrumentationRecords()) << "the empty-list text is appended";
     EXPECT_THAT(verification.GetReportTexts(),
                 ElementsAre("Verify - Instrumentation Record(s)\nInstrumentation Records must contain at least one record.\n"));
 }

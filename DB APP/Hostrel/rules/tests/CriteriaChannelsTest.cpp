@@ -74,9 +74,13 @@ TEST(ChannelListingTest, HeadingAndLinesInTheirWidths)
     channel->SetSIGNALNAME("A SIGNAL NAME OF TWENTY-SIX");
     channel->SetAXIS("R");
     WriteChannelLine(out, channel);
+    // A resultant stored in lower case is a resultant too.
+    channel->SetAXIS("r");
+    WriteChannelLine(out, channel);
     EXPECT_EQ(out.str(), "CURNO VEHNO SENTYP SENLOC SENATT AXIS DASTAT CHSTAT          SIGNALNAME\n"
                          "   12     1     AC     01   HDCG   XL     AM      P              HEAD X\n"
-                         "    0     1     AC     01   HDCG    R     AM      PA SIGNAL NAME OF TWENTY-SIX\n");
+                         "    0     1     AC     01   HDCG    R     AM      PA SIGNAL NAME OF TWENTY-SIX\n"
+                         "    0     1     AC     01   HDCG    r     AM      PA SIGNAL NAME OF TWENTY-SIX\n");
     // The stream's own flags do not leak into the fields.
     std::ostringstream hex;
     hex << std::hex << std::left;

@@ -27,12 +27,12 @@ std::shared_ptr<yq::veh::CRestraint> Restraint(int vehicle, const char* location
         {{"VEHNO", vehicle}, {"OCCLOC", location}, {"RSTNO", number}, {"RSTTYP", type}, {"DEPLOY", deploy}});
 }
 
-// The texts one group appends.
+// The texts one group appends; these groups answer true whatever they append.
 template <class Group>
 std::vector<std::string> Texts(const std::shared_ptr<yq::CVehicleTest>& test, Group group)
 {
     CVerification verification(test);
-    (verification.*group)();
+    EXPECT_TRUE((verification.*group)());
     return verification.GetReportTexts();
 }
 
