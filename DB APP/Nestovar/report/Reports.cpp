@@ -198,7 +198,8 @@ int CReports::PagesFor(int n, int perPage)
 
 std::string CReports::Coded(const std::string& description, const std::string& code)
 {
-    return Trimmed(description).empty() ? code : description;
+    // Blanks are a description: they print as blanks, which PrintLine trims to nothing.
+    return description.empty() ? code : description;
 }
 
 std::string CReports::Whole(int value) { return std::to_string(value); }

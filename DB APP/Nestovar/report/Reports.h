@@ -82,7 +82,7 @@ public:
     static std::string SectionCode(char digit, int index);
     // Pages of n records at perPage a page: ceil(n / perPage), 0 for none.
     static int PagesFor(int n, int perPage);
-    // The description, else (when it is empty or blank) the code.
+    // The description, else (when it is empty) the code; a description of blanks is not empty.
     static std::string Coded(const std::string& description, const std::string& code);
     // A whole number as decimal text; a real number with two decimals.
     static std::string Whole(int value);

@@ -268,6 +268,33 @@ TEST_F(BioReport, RestraintPagesOfFourInTwoFramedBlocks)
     EXPECT_LT(value->column, 3.0);
 }
 
+// A long value of the left restraint wraps before the divider and the frame
+// holds it; a description of blanks prints nothing, not the code.
+TEST_F(BioReport, LongRestraintValuesWrapBeforeTheDividerAndBlankDescriptionsPrintNothing)
+{
+    const std::string comment = "THE LAP BELT WAS ROUTED OVER THE ILIAC CRESTS BY HAND BEFORE THE RUN AND CHECKED "
+                                "AGAIN AFTER THE SLED WAS BROUGHT TO ITS START POSITION";
+    auto test = MakeTest({false, false, false, 2, 0});
+    test->GetRestraints()[0]->SetRSTCOM(comment);
+    test->GetRestraints()[1]->SetRSTTYPD("  ");
+    const auto page = PrintCode(*Loaded(test), "600");
+    std::vector<const SText*> types;
+    for (std::size_t i = 0; i + 1 < page->texts.size(); ++i)
+        if (page->texts[i].text == "Restraint Type:")
+            types.push_back(&page->texts[i + 1]);
+    ASSERT_EQ(types.size(), 2u);
+    EXPECT_EQ(types[0]->text, "3P"); // RSTTYPD empty: RSTTYP
+    EXPECT_EQ(types[1]->text, "");   // RSTTYPD blank: blanks
+    EXPECT_EQ(types[1]->flags, 0u);
+    const SText* left = page->After("Restraint Comments:");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->text, comment);
+    EXPECT_LE(left->right, 3.8);
+    ASSERT_EQ(page->boxes.size(), 1u);
+    EXPECT_GT(left->next, page->boxes[0].top + 3.0) << "taller than the block's rows";
+    EXPECT_DOUBLE_EQ(page->boxes[0].bottom, left->next);
+}
+
 TEST_F(BioReport, InstrumentationTablesOfTwentyFramedRows)
 {
     const auto report = Loaded(MakeTest({false, false, false, 0, 21}));

@@ -168,6 +168,17 @@ TEST_F(CompReport, InstrumentationPagesSplitTheCurvesByTwenty)
 
     const auto oneRow = Loaded(MakeTest(false, 0, 0, 0, 21));
     EXPECT_THAT(CurveNumbers(*PrintCode(*oneRow, "701")), ElementsAreArray({"021"}));
+
+    // A long sensor type wraps inside its column and its row's frame holds it.
+    auto test = MakeTest(false, 0, 0, 0, 2);
+    test->GetInstrumentationList()[0]->SetSENTYPD("UNIAXIAL ACCELEROMETER ON THE HEADFORM'S REAR PLATE");
+    const auto wrapped = PrintCode(*Loaded(test), "700");
+    const SText* type = wrapped->At(wrapped->Find("001")->row, 2.4);
+    ASSERT_NE(type, nullptr);
+    EXPECT_LE(type->right, 4.2 - 0.05);
+    EXPECT_GT(type->next, wrapped->At(wrapped->Find("001")->row, 4.2)->next) << "more than one line";
+    EXPECT_DOUBLE_EQ(wrapped->boxes[0].bottom, type->next + 0.1);
+    EXPECT_DOUBLE_EQ(wrapped->Find("002")->row, wrapped->boxes[0].bottom + 0.1);
 }
 
 TEST_F(CompReport, TestInformationPage)

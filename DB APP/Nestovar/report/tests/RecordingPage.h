@@ -22,7 +22,8 @@ struct SText {
     unsigned flags{0};
     int size{0};
     std::string text;
-    double next{0}; // the row the page answered
+    double next{0};  // the row the page answered
+    double right{0}; // the right edge of what it printed
 };
 struct SLine {
     double y1{0}, x1{0}, y2{0}, x2{0};
@@ -46,7 +47,7 @@ public:
     double PrintRowText(double row, double column, unsigned flags, int size, std::string_view text) override
     {
         const double next = CPage::PrintRowText(row, column, flags, size, text);
-        texts.push_back({row, column, flags, size, std::string(text), next});
+        texts.push_back({row, column, flags, size, std::string(text), next, GetLastTextRight(true, false)});
         return next;
     }
     void DrawLine(double y1, double x1, double y2, double x2, int pen, unsigned flags) override

@@ -214,7 +214,7 @@ TEST_F(PageTools, SectionCodesAndPageCountsByHand)
     for (const auto& c : pages)
         EXPECT_EQ(CReports::PagesFor(c.n, c.perPage), c.pages) << c.n << " at " << c.perPage;
     EXPECT_EQ(CReports::Coded("", "AB"), "AB");
-    EXPECT_EQ(CReports::Coded("  ", "AB"), "AB");
+    EXPECT_EQ(CReports::Coded("  ", "AB"), "  ") << "blanks are not empty";
     EXPECT_EQ(CReports::Coded("ALDERA", "71"), "ALDERA");
     EXPECT_EQ(CReports::Real(12.5), "12.50");
     EXPECT_EQ(CReports::Real(3), "3.00");

@@ -275,6 +275,14 @@ TEST_F(VehicleReport, VehiclePage)
     EXPECT_EQ(none->After("Make:")->text, "");
     EXPECT_EQ(none->After("Make:")->flags, 0u);
     EXPECT_NE(none->Find("Vehicle Orientation on Moving Cart:"), nullptr);
+
+    // A description of blanks only is not empty: it prints as a value of blanks
+    // (nothing, flags 0), not as the code.
+    auto blanks = MakeTest(true, 2, 0, 0);
+    blanks->GetVehicles()[1]->SetMAKED("   ");
+    const auto blank = PrintCode(*Loaded(blanks), "401");
+    EXPECT_EQ(blank->After("Make:")->text, "");
+    EXPECT_EQ(blank->After("Make:")->flags, 0u);
 }
 
 // The restraint numbers a restraint page shows, in the order printed ("" for an empty place).
@@ -405,6 +413,48 @@ TEST_F(VehicleReport, InstrumentationTablesOfTwentyFramedRows)
     const auto second = PrintCode(*report, "601");
     EXPECT_THAT(CurveNumbers(*second), ElementsAreArray({"021"}));
     EXPECT_EQ(second->boxes.size(), 1u);
+}
+
+// Long texts wrap inside their columns, and each frame holds the tallest cell
+// of its row, so that texts of neighbouring cells and rows never run into each
+// other; a description of blanks prints nothing, not the code.
+TEST_F(VehicleReport, LongTextsWrapInsideTheirColumnsAndFramesHoldTheTallestCell)
+{
+    const std::string sensor = "TRIAXIAL ANGULAR RATE SENSOR OF THE HEAD, MOUNTED IN THE SKULL CAP";
+    const std::string comment = "THE BELT WEBBING WAS FOUND TWISTED AT THE D-RING BEFORE THE TEST AND WAS LEFT SO ON "
+                                "PURPOSE; THE RETRACTOR LOCKED AT 12 MS AND THE WEBBING PAID OUT 40 MM AFTER THAT";
+    auto test = MakeTest(false, 0, 2, 3);
+    test->GetInstrumentationList()[1]->SetSENTYPD(sensor);
+    test->GetInstrumentationList()[2]->SetSENTYPD("   ");
+    test->GetRestraints()[0]->SetRSTCOM(comment);
+    const auto report = Loaded(test);
+
+    const auto table = PrintCode(*report, "600");
+    ASSERT_EQ(table->boxes.size(), 3u);
+    const SText* one = table->At(table->Find("001")->row, 1.2);
+    const SText* two = table->At(table->Find("002")->row, 1.2);
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(two->text, sensor);
+    const double line = one->next - one->row;
+    EXPECT_GT(two->next - two->row, 2.5 * line) << "three lines or more";
+    EXPECT_LE(two->right, 3.4 - 0.05) << "inside its column, left of the next one";
+    EXPECT_DOUBLE_EQ(table->boxes[1].bottom, two->next + 0.1);
+    EXPECT_DOUBLE_EQ(table->boxes[2].top, table->boxes[1].bottom);
+    EXPECT_DOUBLE_EQ(table->Find("003")->row, table->boxes[2].top + 0.1);
+    const SText* blank = table->At(table->Find("003")->row, 1.2);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->text, "");
+    EXPECT_EQ(blank->flags, 0u);
+
+    const auto restraints = PrintCode(*report, "500");
+    const SText* left = restraints->After("Restraint Comments:");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->text, comment);
+    EXPECT_LE(left->right, 3.9) << "wrapped before the divider";
+    const double top = restraints->boxes[0].top;
+    EXPECT_GT(left->next, top + 4.0) << "taller than the block's rows";
+    EXPECT_DOUBLE_EQ(restraints->boxes[0].bottom, left->next);
+    EXPECT_DOUBLE_EQ(restraints->lines.back().y2, left->next); // the divider
 }
 
 } // namespace
