@@ -12,6 +12,10 @@
 # on the terminal (never written to a log or a file) and kept nowhere.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The password leaves the environment at once: no command below (the build
+# among them) sees it; only the offscreen Quorlex gets it, in its own.
+password=${YQ_DEMO_PASSWORD:-}
+unset YQ_DEMO_PASSWORD
 prefix=${YQ_PREFIX:-$PWD/install}
 demo=${YQ_DEMO_DIR:-$PWD/demo}
 
@@ -23,7 +27,6 @@ cmake --install build/release > build/release/install.log
 echo "Installed into $prefix:"
 (cd "$prefix" && find . -type f | sort | sed 's|^\./|  |')
 
-password=${YQ_DEMO_PASSWORD:-}
 if [ -z "$password" ] && [ -t 0 ]; then
   read -r -s -p "Password for the demo database account \"demo\": " password
   echo

@@ -1,4 +1,4 @@
-// Starting programs of the suite with posix_spawn, their output through a pipe, waiting with a time limit.
+// Starting programs of the suite with posix_spawn: no secrets in their environment, output through a pipe, waiting with a time limit.
 #include "platform/base/Process.h"
 
 #include <algorithm>
@@ -85,6 +85,20 @@ EPipe TakeOutput(int fd, std::string& output, std::chrono::milliseconds wait)
     return EPipe::Data;
 }
 
+// This process's environment without the secret variables, for a child.
+std::vector<char*> ChildEnvironment()
+{
+    std::vector<char*> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view variable(*entry);
+        const std::string_view name = variable.substr(0, variable.find('='));
+        if (std::find(kSecretVariables.begin(), kSecretVariables.end(), name) == kSecretVariables.end())
+            variables.push_back(*entry);
+    }
+    variables.push_back(nullptr);
+    return variables;
+}
+
 // Waits for the child without a limit; only after it was killed.
 int Reap(pid_t pid)
 {
@@ -137,8 +151,9 @@ CProgramResult RunProgram(const std::filesystem::path& program, const std::vecto
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<char*> environment = ChildEnvironment();
     pid_t pid = 0;
-    const int rc = ::posix_spawn(&pid, path.c_str(), actions.Get(), nullptr, argv.data(), environ);
+    const int rc = ::posix_spawn(&pid, path.c_str(), actions.Get(), nullptr, argv.data(), environment.data());
     if (rc != 0)
         throw CProgramError("Cannot start " + Quoted(program) + ": " + std::strerror(rc));
     pipe.CloseWrite();
@@ -194,10 +209,12 @@ void StartProgram(const std::filesystem::path& program, const std::vector<std::s
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<char*> environment = ChildEnvironment();
     pid_t pid = 0;
     const bool alongPath = path.find('/') == std::string::npos;
-    const int rc = alongPath ? ::posix_spawnp(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environ)
-                             : ::posix_spawn(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environ);
+    const int rc = alongPath
+                       ? ::posix_spawnp(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environment.data())
+                       : ::posix_spawn(&pid, path.c_str(), actions.Get(), &attributes, argv.data(), environment.data());
     ::posix_spawnattr_destroy(&attributes);
     if (rc != 0)
         throw CProgramError("Cannot start " + Quoted(program) + ": " + std::strerror(rc));

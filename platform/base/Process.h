@@ -1,6 +1,7 @@
 // Starting programs of the suite: finding the executable, running it with an argument list and waiting for its end.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -17,6 +18,12 @@ class CProgramError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The variables that hold the suite's passwords: the demo account's (which
+// the demo's scripted run reads), the test server's, and libpq's. Every
+// program started here gets this process's environment without them.
+inline constexpr std::array<std::string_view, 3> kSecretVariables{"YQ_DEMO_PASSWORD", "YQ_TEST_PGPASSWORD",
+                                                                  "PGPASSWORD"};
 
 // The folder of the running executable; all programs of the suite install into one folder.
 std::filesystem::path ExecutableFolder();
@@ -43,16 +50,17 @@ struct CProgramResult {
 };
 
 // Starts the program with the arguments, as a list and never through a shell,
-// with its standard input empty and no descriptors of this process but its
-// output pipe, and waits for it to end. A program still running after the
+// with its standard input empty, no descriptors of this process but its output
+// pipe and no secret variable in its environment, and waits for it to end. A program still running after the
 // timeout is killed. Throws CProgramError when it cannot be started or did
 // not end in time.
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                           std::chrono::milliseconds timeout);
 
 // Starts the program with the arguments, as a list and never through a shell,
-// in a session of its own with its standard input empty and no descriptors of
-// this process but its standard output and error, and does not wait for it. A
+// in a session of its own with its standard input empty, no descriptors of
+// this process but its standard output and error and no secret variable in
+// its environment, and does not wait for it. A
 // program given without a folder ("xdg-open") is looked for along PATH. When
 // onEnd is given it is called on a thread of its own once the program has
 // ended, with its status (no output is kept). Throws CProgramError when the

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <future>
 #include <unistd.h>
 
@@ -60,6 +61,38 @@ TEST(Process, OnlyTheStandardDescriptorsAreHandedOn)
     const auto result = Shell("if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi", {std::to_string(fd)});
     ::close(fd);
     EXPECT_EQ(result.m_output, "closed\n");
+}
+
+// The passwords of the demo, the test server and libpq stay with this process;
+// everything else of its environment reaches the program, waited for or not.
+TEST(Process, ProgramsGetTheEnvironmentWithoutTheSecrets)
+{
+    for (const std::string_view name : platform::kSecretVariables)
+        ::setenv(std::string(name).c_str(), "Secret-pw1", 1);
+    ::setenv("YQ_PROCESS_PLAIN", "plain value", 1);
+    const std::string expected = "YQ_PROCESS_PLAIN=plain value\n";
+
+    const auto waited = RunProgram("/usr/bin/env", {}, kLong);
+    EXPECT_TRUE(waited.Succeeded());
+    EXPECT_THAT(waited.m_output, HasSubstr(expected));
+    EXPECT_THAT(waited.m_output, testing::Not(HasSubstr("Secret-pw1")));
+
+    std::promise<void> ended;
+    const fs::path file = fs::temp_directory_path() / ("yq-process-env-" + std::to_string(::getpid()));
+    platform::StartProgram("/bin/sh", {"-c", "env > \"$1\"", "sh", file.string()},
+                           [&](const platform::CProgramResult&) { ended.set_value(); });
+    ASSERT_EQ(ended.get_future().wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    std::string started;
+    std::getline(std::ifstream(file), started, '\0');
+    fs::remove(file);
+    EXPECT_THAT(started, HasSubstr(expected));
+    EXPECT_THAT(started, testing::Not(HasSubstr("Secret-pw1")));
+
+    for (const std::string_view name : platform::kSecretVariables) {
+        EXPECT_THAT(waited.m_output, testing::Not(HasSubstr(std::string(name) + "="))) << name;
+        ::unsetenv(std::string(name).c_str());
+    }
+    ::unsetenv("YQ_PROCESS_PLAIN");
 }
 
 TEST(Process, FailuresToStartAndToEndInTime)
