@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <poll.h>
 
@@ -110,13 +111,46 @@ double ParseReal(std::string_view text, bool& ok)
     return value;
 }
 
-// A connection attempt: the handle, and whether it ran out of time.
+// A connection attempt: the handle, whether it ran out of time, and why it was not made at all.
 struct CAttempt {
     CConnHandle conn;
     bool timedOut{false};
+    std::string refused;
 };
 
 constexpr long kDefaultConnectSeconds = 10;
+
+using CParameters = std::vector<std::pair<std::string, std::string>>;
+
+// libpq takes every keyword that a connection leaves out from its environment
+// variable (PGHOST, PGHOSTADDR, PGSSLMODE, PGSERVICE and the rest) before its
+// compiled-in default, so the environment could send the log-on elsewhere or
+// in clear. So every keyword that has a variable is given here: by the
+// service, by the log-on, or as libpq's own default. A variable that is set
+// for a keyword without such a default (PGHOSTADDR, PGSERVICE, PGSSLROOTCERT,
+// ...) stops the log-on: its answer is why, empty when it may go on. The
+// password file is read only without a password, and there always is one.
+std::string GiveEveryKeyword(CParameters& parameters)
+{
+    const auto given = [&](std::string_view key) {
+        return std::any_of(parameters.begin(), parameters.end(),
+                           [&](const auto& p) { return p.first == key && !p.second.empty(); });
+    };
+    const std::unique_ptr<PQconninfoOption, CReleaseWith<PQconninfoFree>> options(PQconndefaults());
+    if (!options)
+        return "out of memory";
+    for (const PQconninfoOption* option = options.get(); option->keyword != nullptr; ++option) {
+        const std::string_view key = option->keyword;
+        if (option->envvar == nullptr || given(key) || (key == "passfile" && given("password")))
+            continue;
+        if (option->compiled != nullptr && *option->compiled != '\0')
+            parameters.emplace_back(key, option->compiled);
+        else if (std::getenv(option->envvar) != nullptr)
+            return std::string("the environment variable ") + option->envvar +
+                   " is set; only the services file says how the service is reached";
+    }
+    return {};
+}
 
 // Roles are named in lower case, as the server folds names written without quotes;
 // so user names are not case-sensitive, as the programs' users expect. The
@@ -125,33 +159,47 @@ constexpr long kDefaultConnectSeconds = 10;
 CAttempt Connect(const CService& service, const std::string& user, const std::string& password)
 {
     const std::string role = ToLowerAscii(user);
-    const std::vector<std::pair<std::string, std::string>> parameters = service.GetConnectionParameters();
-    std::vector<const char*> keys;
-    std::vector<const char*> values;
+    CParameters parameters = service.GetConnectionParameters();
     long seconds = kDefaultConnectSeconds;
+    bool named = false;
+    bool timed = false;
     for (const auto& [key, value] : parameters) {
-        keys.push_back(key.c_str());
-        values.push_back(value.c_str());
+        named = named || key == "dbname";
         if (key == "connect_timeout") {
+            timed = true;
             long given = 0;
             const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), given);
             if (ec == std::errc() && end == value.data() + value.size() && given > 0)
                 seconds = std::min(given, 3600L);
         }
     }
-    const auto add = [&](const char* key, const char* value) {
-        keys.push_back(key);
-        values.push_back(value);
-    };
-    add("user", role.c_str());
-    add("password", password.c_str());
-    add("client_encoding", "WIN1252");
-    add("application_name", "yq");
-    add("options", "-c DateStyle=ISO,YMD");
+    // libpq's own defaults for these, given so that no variable replaces them.
+    if (!named)
+        parameters.emplace_back("dbname", role);
+    if (!timed)
+        parameters.emplace_back("connect_timeout", std::to_string(seconds));
+    parameters.emplace_back("user", role);
+    parameters.emplace_back("password", password);
+    parameters.emplace_back("client_encoding", "WIN1252");
+    parameters.emplace_back("application_name", "yq");
+    parameters.emplace_back("options", "-c DateStyle=ISO,YMD");
+    // The suite speaks SCRAM over the TLS that the service names; GSS
+    // encryption would stand in for that TLS and its certificate check.
+    parameters.emplace_back("gssencmode", "disable");
+    CAttempt attempt;
+    attempt.refused = GiveEveryKeyword(parameters);
+    if (!attempt.refused.empty())
+        return attempt;
+    std::vector<const char*> keys;
+    std::vector<const char*> values;
+    for (const auto& [key, value] : parameters) {
+        keys.push_back(key.c_str());
+        values.push_back(value.c_str());
+    }
     keys.push_back(nullptr);
     values.push_back(nullptr);
     // expand_dbname 0: a database name is a name, never a connection string.
-    CAttempt attempt{CConnHandle(PQconnectStartParams(keys.data(), values.data(), 0))};
+    attempt.conn.reset(PQconnectStartParams(keys.data(), values.data(), 0));
     PGconn* conn = attempt.conn.get();
     if (!conn || PQstatus(conn) == CONNECTION_BAD)
         return attempt;
@@ -199,6 +247,8 @@ std::string RefusalState(std::string_view message)
 // the server's source locations that the verbose form adds.
 std::string RefusalDetail(const CAttempt& attempt)
 {
+    if (!attempt.refused.empty())
+        return attempt.refused;
     if (attempt.timedOut)
         return "no answer within the time allowed";
     if (!attempt.conn)

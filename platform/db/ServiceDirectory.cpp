@@ -6,6 +6,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
+#include <pg_config_manual.h>
+
 #include <algorithm>
 #include <charconv>
 
@@ -213,13 +215,21 @@ std::vector<std::pair<std::string, std::string>> CService::GetConnectionParamete
     const std::string* host = given("host");
     const std::string* hostaddr = given("hostaddr");
     const bool local = (!host || AllLocal(*host)) && (!hostaddr || AllLocal(*hostaddr));
-    if (!local) {
-        if (!given("sslmode"))
-            result.emplace_back("sslmode", "verify-full");
-        if (!given("channel_binding"))
-            result.emplace_back("channel_binding", "require");
-    }
+    // A hostaddr alone says where; the host then only names the server to
+    // libpq, which the log-on does not let the environment do either.
+    if (!host && !hostaddr)
+        result.emplace_back("host", DefaultHost());
+    if (!given("sslmode"))
+        result.emplace_back("sslmode", local ? "prefer" : "verify-full");
+    if (!given("channel_binding"))
+        result.emplace_back("channel_binding", local ? "prefer" : "require");
     return result;
+}
+
+std::string CService::DefaultHost()
+{
+    const std::string folder = DEFAULT_PGSOCKET_DIR;
+    return folder.empty() ? std::string("localhost") : folder;
 }
 
 std::optional<CService> CServiceDirectory::Find(std::string_view name) const

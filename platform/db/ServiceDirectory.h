@@ -23,13 +23,22 @@ struct CService {
     // order given; the file names are absolute.
     std::vector<std::pair<std::string, std::string>> parameters;
 
-    // PostgreSQL: the parameters with which a log-on connects. A server that is
-    // not on this machine (a host or hostaddr other than loopback or a socket
-    // folder) is spoken to only over TLS with its certificate checked against
-    // the host name (sslmode verify-full) and with SCRAM bound to that TLS
-    // channel (channel_binding require), unless the file says otherwise: so the
-    // client refuses a server that asks for the password in clear or as MD5.
+    // PostgreSQL: the service's parameters with which a log-on connects, host,
+    // sslmode and channel_binding always among them, so that the environment
+    // (PGHOST, PGSSLMODE, ...) decides none of them. A service without host
+    // or hostaddr is the server's socket folder on this machine (DefaultHost).
+    // A server that is not on this machine (a host or hostaddr other than
+    // loopback or a socket folder) is spoken to only over TLS with its
+    // certificate checked against the host name (sslmode verify-full) and with
+    // SCRAM bound to that TLS channel (channel_binding require), unless the
+    // file says otherwise: so the client refuses a server that asks for the
+    // password in clear or as MD5. One on this machine gets libpq's defaults
+    // for them (prefer).
     std::vector<std::pair<std::string, std::string>> GetConnectionParameters() const;
+
+    // The socket folder of the server on this machine that libpq was built
+    // for, or "localhost" where it has none.
+    static std::string DefaultHost();
 };
 
 // The services file "services.ini" is an INI text: an optional "default = NAME"

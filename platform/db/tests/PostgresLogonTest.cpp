@@ -1,6 +1,7 @@
 // PostgreSQL log-on against servers that must get nothing: one that refuses TLS, and ones that ask
-// for the password in clear or as MD5 over TLS.
+// for the password in clear or as MD5 over TLS; and libpq's environment variables, which decide nothing.
 #include "PostgresStandIn.h"
+#include "TestDatabase.h"
 
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Connection.h"
@@ -9,7 +10,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +23,33 @@ using namespace platform::db;
 using platform::db::test::CPostgresStandIn;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// Variables set while the object lives, then put back as they were.
+class CEnvironment {
+public:
+    explicit CEnvironment(const std::vector<std::pair<std::string, std::string>>& variables)
+    {
+        for (const auto& [name, value] : variables) {
+            const char* old = std::getenv(name.c_str());
+            m_old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+            ::setenv(name.c_str(), value.c_str(), 1);
+        }
+    }
+    ~CEnvironment()
+    {
+        for (auto it = m_old.rbegin(); it != m_old.rend(); ++it) {
+            if (it->second)
+                ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                ::unsetenv(it->first.c_str());
+        }
+    }
+    CEnvironment(const CEnvironment&) = delete;
+    CEnvironment& operator=(const CEnvironment&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_old;
+};
 
 class PostgresLogonTest : public testing::Test {
 protected:
@@ -73,6 +106,107 @@ TEST_F(PostgresLogonTest, ServersThatAskForThePasswordItselfGetNothing)
     CConnection connection;
     connection.Logon("scott", "Tiger-pw1", "STANDIN", Services(server.GetPort(), "sslmode = disable\nchannel_binding = disable\n"));
     EXPECT_TRUE(server.PasswordArrived());
+}
+
+// libpq would take what the services file leaves out from PGHOST, PGHOSTADDR, PGSSLMODE, PGSERVICE and
+// the rest: none of them sends a log-on to another server or takes its TLS away. A variable that the
+// log-on cannot override stops it before anything is sent.
+TEST_F(PostgresLogonTest, TheEnvironmentDoesNotSteerTheLogon)
+{
+    using ETls = CPostgresStandIn::ETls;
+    std::ofstream(m_folder / "pg_service.conf") << "[steer]\nhostaddr=127.0.0.1\nsslmode=disable\n";
+    const struct {
+        const char* name;
+        ETls tls;
+        // The service's keys after its backend; {port} is the stand-in's port.
+        std::string keys;
+        std::vector<std::pair<std::string, std::string>> environment;
+        const char* refusedFor; // the variable that stops the log-on, if any
+        int tlsStartups;
+    } cases[] = {
+        {"no host in the file, a host in clear in the environment", ETls::Refuse, "dbname = crash\n",
+         {{"PGHOST", "127.0.0.1"}, {"PGPORT", "{port}"}, {"PGSSLMODE", "disable"}, {"PGCHANNELBINDING", "disable"}},
+         nullptr, 0},
+        {"an address from the environment", ETls::Accept,
+         "host = pg.example.test\nport = {port}\nsslrootcert = ca.pem\n", {{"PGHOSTADDR", "127.0.0.1"}},
+         "PGHOSTADDR", 0},
+        {"a libpq service from the environment", ETls::Accept,
+         "host = pg.example.test\nport = {port}\nsslrootcert = ca.pem\n",
+         {{"PGSERVICEFILE", (m_folder / "pg_service.conf").string()}, {"PGSERVICE", "steer"}}, "PGSERVICE", 0},
+        {"no TLS asked for on this machine", ETls::Accept,
+         "host = 127.0.0.1\nport = {port}\nsslrootcert = ca.pem\n",
+         {{"PGSSLMODE", "disable"}, {"PGCHANNELBINDING", "disable"}, {"PGGSSENCMODE", "require"}}, nullptr, 1},
+        {"no TLS asked for elsewhere", ETls::Refuse,
+         "host = pg.example.test\nhostaddr = 127.0.0.1\nport = {port}\nsslrootcert = ca.pem\n",
+         {{"PGSSLMODE", "disable"}, {"PGCHANNELBINDING", "disable"}}, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPostgresStandIn server(c.tls, CPostgresStandIn::EAsk::ClearText, m_certificate);
+        const auto withPort = [&](std::string text) {
+            for (std::size_t at; (at = text.find("{port}")) != std::string::npos;)
+                text.replace(at, 6, std::to_string(server.GetPort()));
+            return text;
+        };
+        std::vector<std::pair<std::string, std::string>> variables;
+        for (const auto& [name, value] : c.environment)
+            variables.emplace_back(name, withPort(value));
+        CServiceDirectory services;
+        services.AddText("[PG]\nbackend = postgresql\nconnect_timeout = 5\n" + withPort(c.keys), m_folder, "test");
+        const CEnvironment environment(variables);
+
+        const auto start = std::chrono::steady_clock::now();
+        CConnection connection;
+        const CLogonResult logon = connection.Logon("scott", "Tiger-pw1", "PG", services);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        if (c.refusedFor) {
+            EXPECT_EQ(logon.GetCode(), kServiceUnreachable);
+            EXPECT_THAT(logon.GetMessage(), StartsWith("ORA-12560: database service PG cannot be reached: "));
+            EXPECT_THAT(logon.GetMessage(), HasSubstr(std::string("the environment variable ") + c.refusedFor + " is set"));
+            EXPECT_EQ(ChangePassword("scott", "Tiger-pw1", "Tiger-pw2", "PG", services).GetCode(), kServiceUnreachable);
+        }
+        if (c.tlsStartups == 0) {
+            EXPECT_FALSE(logon.HasSession());
+            EXPECT_EQ(server.GetStartups(), 0);
+            EXPECT_FALSE(server.PasswordArrived());
+        } else {
+            EXPECT_EQ(server.GetTlsStartups(), c.tlsStartups) << "libpq's prefer stays, whatever PGSSLMODE says";
+        }
+    }
+}
+
+// On the test server: a log-on over TCP and one through the server's socket folder reach that server
+// as the file says, while the environment names another server, another port, no TLS and other
+// session attributes; each log-on would fail, or hang, if libpq took any of them.
+TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
+{
+    if (const std::string why = platform::db::test::CTestDatabase::Unavailable(Backend::Postgres); !why.empty())
+        GTEST_SKIP() << why;
+    const auto env = [](const char* name) { return std::string(std::getenv(name)); };
+    const std::filesystem::path socketFolder = std::filesystem::path(env("YQ_TEST_PGSSLROOTCERT")).parent_path();
+    CServiceDirectory services;
+    services.AddText("[LOOPBACK]\nbackend = postgresql\nhost = 127.0.0.1\nport = " + env("YQ_TEST_PGPORT") +
+                         "\ndbname = postgres\n[SOCKET]\nbackend = postgresql\nhost = " + socketFolder.string() +
+                         "\nport = " + env("YQ_TEST_PGPORT") + "\ndbname = postgres\n",
+                     "/", "test");
+    const CEnvironment environment({{"PGHOST", "192.0.2.1"},
+                                    {"PGPORT", "1"},
+                                    {"PGDATABASE", "nowhere"},
+                                    {"PGUSER", "nobody"},
+                                    {"PGSSLMODE", "disable"},
+                                    {"PGCHANNELBINDING", "require"},
+                                    {"PGGSSENCMODE", "require"},
+                                    {"PGTARGETSESSIONATTRS", "standby"},
+                                    {"PGOPTIONS", "-c search_path=nowhere"},
+                                    {"PGCONNECT_TIMEOUT", "1"}});
+    for (const char* service : {"LOOPBACK", "SOCKET"}) {
+        SCOPED_TRACE(service);
+        const auto start = std::chrono::steady_clock::now();
+        CConnection connection;
+        const CLogonResult logon = connection.Logon(env("YQ_TEST_PGUSER"), env("YQ_TEST_PGPASSWORD"), service, services);
+        EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
 }
 
 } // namespace

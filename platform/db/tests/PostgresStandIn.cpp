@@ -128,6 +128,7 @@ void CPostgresStandIn::Serve()
 void CPostgresStandIn::Answer(int fd)
 {
     CStream stream(fd);
+    bool overTls = false;
     unsigned char head[8];
     // Requests for TLS or GSS encryption come before the start-up message.
     for (;;) {
@@ -143,6 +144,8 @@ void CPostgresStandIn::Answer(int fd)
                     return;
             } else if (!stream.Write("S") || !stream.StartTls(m_context->context)) {
                 return;
+            } else {
+                overTls = true;
             }
         } else {
             break;
@@ -155,6 +158,8 @@ void CPostgresStandIn::Answer(int fd)
     if (!stream.Read(reinterpret_cast<unsigned char*>(rest.data()), rest.size()))
         return;
     ++m_startups;
+    if (overTls)
+        ++m_tlsStartups;
     const std::string request = m_ask == EAsk::ClearText ? "R" + Be32(8) + Be32(3)
                                                          : "R" + Be32(12) + Be32(5) + std::string("salt", 4);
     if (!stream.Write(request))

@@ -26,8 +26,9 @@ public:
     int GetPort() const { return m_port; }
     // Whether a client answered the request with a password message.
     bool PasswordArrived() const { return m_passwordArrived; }
-    // How many clients came as far as the start-up message.
+    // How many clients came as far as the start-up message; how many of them over TLS.
     int GetStartups() const { return m_startups; }
+    int GetTlsStartups() const { return m_tlsStartups; }
 
 private:
     struct CTls;
@@ -42,6 +43,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_passwordArrived{false};
     std::atomic<int> m_startups{0};
+    std::atomic<int> m_tlsStartups{0};
     std::thread m_thread;
 };
 

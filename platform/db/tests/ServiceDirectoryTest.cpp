@@ -43,11 +43,14 @@ TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
 }
 
 // A server elsewhere is spoken to over TLS, its certificate checked against its name and SCRAM bound
-// to the channel, unless the file says otherwise; a server on this machine keeps libpq's defaults.
+// to the channel, unless the file says otherwise; a server on this machine gets libpq's defaults. Host,
+// sslmode and channel_binding are always given, so that libpq never takes them from the environment.
 TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
 {
     using CParameters = std::vector<std::pair<std::string, std::string>>;
     const CParameters tls{{"sslmode", "verify-full"}, {"channel_binding", "require"}};
+    const CParameters plain{{"sslmode", "prefer"}, {"channel_binding", "prefer"}};
+    const std::string socket = CService::DefaultHost();
     const struct {
         const char* name;
         const char* keys;
@@ -55,18 +58,20 @@ TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
     } cases[] = {
         {"host name", "host = db.example.org\n", tls},
         {"address", "host = 192.0.2.7\n", tls},
-        {"loopback address", "host = 127.0.0.1\n", {}},
-        {"other loopback address", "host = 127.1.2.3\n", {}},
+        {"loopback address", "host = 127.0.0.1\n", plain},
+        {"other loopback address", "host = 127.1.2.3\n", plain},
         {"address that only starts like loopback", "host = 127.0.0.1.example.org\n", tls},
-        {"localhost", "host = localhost\n", {}},
-        {"IPv6 loopback", "host = ::1\n", {}},
-        {"socket folder", "host = /run/postgresql\n", {}},
-        {"no host: the socket", "dbname = x\n", {}},
+        {"localhost", "host = localhost\n", plain},
+        {"IPv6 loopback", "host = ::1\n", plain},
+        {"socket folder", "host = /run/postgresql\n", plain},
+        {"no host: the socket", "dbname = x\n", {{"host", socket}, plain[0], plain[1]}},
+        {"an address alone", "hostaddr = 192.0.2.7\n", tls},
         {"one of several hosts elsewhere", "host = localhost,db.example.org\n", tls},
         {"a name checked, an address connected", "host = db.example.org\nhostaddr = 127.0.0.1\n", tls},
         {"loopback name, address elsewhere", "host = localhost\nhostaddr = 192.0.2.7\n", tls},
         {"mode given", "host = db.example.org\nsslmode = verify-ca\n", {{"channel_binding", "require"}}},
         {"both given", "host = db.example.org\nsslmode = require\nchannel_binding = prefer\n", {}},
+        {"both given on this machine", "host = localhost\nsslmode = disable\nchannel_binding = disable\n", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +82,8 @@ TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
         expected.insert(expected.end(), c.added.begin(), c.added.end());
         EXPECT_EQ(service.GetConnectionParameters(), expected);
     }
+    // Where libpq has a socket folder, as on Linux, a service without host is reached through it.
+    EXPECT_TRUE(socket == "localhost" || socket.front() == '/') << socket;
 }
 
 TEST(ServiceDirectory, TheEmbeddedDefaultNeedsNoFile)
