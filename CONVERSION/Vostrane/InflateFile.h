@@ -11,9 +11,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The most bytes an inflation may write unless told otherwise: 1 GiB.
-inline constexpr std::uint64_t kDefaultMaxInflatedBytes = std::uint64_t{1} << 30;
-
 // Reads the zlib stream (RFC 1950) at the start of input in 16 KiB chunks and
 // writes the inflated bytes, unchanged, to output through a temporary file that
 // is renamed over output only when the whole stream was inflated; bytes after
@@ -22,5 +19,4 @@ inline constexpr std::uint64_t kDefaultMaxInflatedBytes = std::uint64_t{1} << 30
 // any failure it throws CInflateError (bad or incomplete data, too large, out
 // of memory) or platform::CFileError (a file that cannot be read or written),
 // and output is left as it was.
-void InflateFile(const std::filesystem::path& input, const std::filesystem::path& output,
-                 std::uint64_t maxBytes = kDefaultMaxInflatedBytes);
+void InflateFile(const std::filesystem::path& input, const std::filesystem::path& output, std::uint64_t maxBytes);

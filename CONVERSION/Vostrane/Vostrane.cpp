@@ -1,9 +1,12 @@
 // Vostrane: inflates the zlib stream of the file named by its last parameter into that path followed by "1".
 #include "CONVERSION/Vostrane/InflateFile.h"
+#include "platform/net/DownloadLimits.h"
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,23 +20,31 @@ int main(int argc, char** argv)
         return 2;
     }
     // Every parameter replaces the one before it: the last one is the input.
-    // Before it, "--max-bytes=N" sets the most bytes the output may have.
-    std::uint64_t maxBytes = kDefaultMaxInflatedBytes;
+    // Before it, "--max-bytes=N" sets the most bytes the output may have; by
+    // default that is what a download of the input's size may inflate to.
+    std::optional<std::uint64_t> maxBytes;
     constexpr std::string_view kLimit = "--max-bytes=";
     for (int i = 1; i < argc - 1; ++i) {
         const std::string_view arg = argv[i];
         if (arg.substr(0, kLimit.size()) != kLimit)
             continue;
         const std::string_view number = arg.substr(kLimit.size());
-        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), maxBytes);
+        std::uint64_t value = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
         if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
             std::fprintf(stderr, "vostrane: \"%s\" is no number of bytes\n", argv[i]);
             return 2;
         }
+        maxBytes = value;
     }
     const std::string input = argv[argc - 1];
+    if (!maxBytes) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(input, error);
+        maxBytes = platform::net::InflationLimit(error ? 0 : size);
+    }
     try {
-        InflateFile(input, input + "1", maxBytes);
+        InflateFile(input, input + "1", *maxBytes);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vostrane: %s\n", error.what());

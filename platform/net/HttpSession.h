@@ -1,6 +1,7 @@
 // An HTTP(S) GET session with one server: status, headers and a checked, size-limited body.
 #pragma once
 
+#include "platform/net/DownloadLimits.h"
 #include "platform/net/HttpHeaders.h"
 #include "platform/net/InternetException.h"
 #include "platform/net/Url.h"
@@ -18,8 +19,6 @@ namespace platform::net {
 
 struct CHttpSettings {
     // Bodies above this size are refused, whatever the server announces.
-    static constexpr std::uint64_t kDefaultMaxBodyBytes = std::uint64_t{256} << 20;
-
     std::uint64_t m_maxBodyBytes{kDefaultMaxBodyBytes};
     // Name lookup, TCP connection and TLS handshake together.
     std::chrono::milliseconds m_connectTimeout{30'000};

@@ -37,10 +37,10 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
         input.Close();
         const std::filesystem::path inflated = input.GetPath().string() + "1";
 
+        const std::uint64_t limit = platform::net::InflationLimit(compressed.size(), settings.m_maxInflatedBytes);
         const std::filesystem::path program = platform::ProgramPath("Vostrane.exe", settings.m_programFolder);
         const platform::CProgramResult result = platform::RunProgram(
-            program, {"--max-bytes=" + std::to_string(settings.m_maxInflatedBytes), input.GetPath().string()},
-            settings.m_timeout);
+            program, {"--max-bytes=" + std::to_string(limit), input.GetPath().string()}, settings.m_timeout);
         if (!result.Succeeded()) {
             const std::string how = result.m_signal != 0 ? "was stopped by signal " + std::to_string(result.m_signal)
                                                          : "ended with exit status " + std::to_string(result.m_exitStatus);
@@ -49,7 +49,7 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
         }
         if (!std::filesystem::is_regular_file(inflated))
             throw std::logic_error("Vostrane wrote no inflated file");
-        std::string text = platform::ReadFileText(inflated, settings.m_maxInflatedBytes);
+        std::string text = platform::ReadFileText(inflated, limit);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         output.swap(text);
     } catch (const std::exception& e) {

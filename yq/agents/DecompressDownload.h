@@ -1,6 +1,8 @@
 // Inflating the compressed test lists and test texts of the web service through the Vostrane program.
 #pragma once
 
+#include "platform/net/DownloadLimits.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -13,16 +15,18 @@ struct CInflateSettings {
     std::filesystem::path m_programFolder;
     // How long Vostrane may take before it is stopped and the inflation fails.
     std::chrono::milliseconds m_timeout{30'000};
-    // The most bytes a download may inflate to; Vostrane refuses more.
-    std::uint64_t m_maxInflatedBytes{std::uint64_t{1} << 30};
+    // The most bytes any download may inflate to. Each may inflate to at most
+    // its own size times the ratio of real lists (platform::net::InflationLimit)
+    // within this; Vostrane refuses more.
+    std::uint64_t m_maxInflatedBytes{platform::net::kDefaultMaxInflatedBytes};
 };
 
 // Makes a new private folder named after the work file path (its name
 // followed by "-" and six random characters, in its folder; "vostrane_temp" in
 // the private temporary folder when the path is empty), writes the compressed
 // bytes to a new file P in it, starts Vostrane on P from the install folder
-// with the size limit, waits for its end and takes the inflated text from P
-// followed by "1", at most the limit, without its CR characters. The folder
+// with the download's limit, waits for its end and takes the inflated text
+// from P followed by "1", at most the limit, without its CR characters. The folder
 // goes with everything in it whatever happens, also what a Vostrane that had
 // to be stopped left. Throws std::logic_error with the text the user sees when
 // a file cannot be written or read, Vostrane cannot be started, does not end

@@ -1,6 +1,7 @@
 // The Vostrane program run as its callers run it: good, damaged and truncated streams, missing files.
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/net/DownloadLimits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -198,6 +199,15 @@ TEST_F(VostraneTest, OutputPastTheLimitIsRefusedAndRemoved)
     EXPECT_EQ(fs::file_size(m_dir / "list.dat1"), 4u << 20);
     fs::remove(m_dir / "list.dat1");
     EXPECT_EQ(Run({"--max-bytes=4194303", input.string()}).status, 1);
+    EXPECT_THAT(Others(input), testing::IsEmpty());
+
+    // Without a limit given, the input may inflate to what a download of its size may.
+    platform::WriteFileAtomic(input, Bomb(64 << 20));
+    const std::uint64_t limit = platform::net::InflationLimit(fs::file_size(input));
+    EXPECT_LT(limit, 8u << 20);
+    outcome = Run({input.string()});
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.error, "vostrane: the inflated data exceeds the limit of " + std::to_string(limit) + " bytes\n");
     EXPECT_THAT(Others(input), testing::IsEmpty());
 
     outcome = Run({"--max-bytes=lots", input.string()});

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -36,6 +38,40 @@ TEST(DecompressDownload, WithoutWorkFilePathInThePrivateTemporaryFolder)
     std::string output;
     DecompressDownload(yq::test::Compress("x|y"), output, "");
     EXPECT_EQ(output, "x|y");
+}
+
+// A download may inflate to 64 times its size: a sparse list of empty columns
+// passes, a few kilobytes made to inflate to megabytes are refused as soon as
+// they pass that, quickly and without a file left.
+TEST(DecompressDownload, DownloadsInflateToAtMostTheirRatio)
+{
+    std::string sparse;
+    for (int row = 0; row < 20000; ++row)
+        sparse += std::to_string(10000 + row) + std::string(16, '|') + "\r\n";
+    const std::string list = yq::test::Compress(sparse);
+    std::string output;
+    DecompressDownload(list, output, "");
+    EXPECT_EQ(output.size(), sparse.size() - 20000);
+
+    platform::test::STempDir work;
+    const std::string bomb = yq::test::Compress(std::string(8 << 20, '\0'));
+    ASSERT_LT(bomb.size(), 10'000u);
+    const std::uint64_t limit = platform::net::InflationLimit(bomb.size());
+    EXPECT_EQ(limit, bomb.size() * platform::net::kMaxInflationRatio);
+    output = "kept";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { DecompressDownload(bomb, output, (work.path / "vostrane_temp").string()); },
+                ThrowsMessage<std::logic_error>(
+                    HasSubstr("the inflated data exceeds the limit of " + std::to_string(limit) + " bytes")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(output, "kept");
+    EXPECT_TRUE(fs::is_empty(work.path)) << "a work or output file was left";
+
+    // The cap holds for downloads of any size.
+    yq::CInflateSettings settings;
+    settings.m_maxInflatedBytes = 100'000;
+    EXPECT_THAT([&] { DecompressDownload(list, output, "", settings); },
+                ThrowsMessage<std::logic_error>(HasSubstr("exceeds the limit of 100000 bytes")));
 }
 
 TEST(DecompressDownload, FailuresSayWhyAndKeepTheOutput)
