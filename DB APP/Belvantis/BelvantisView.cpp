@@ -19,18 +19,39 @@
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
 #include "yq/model/Directory.h"
+#include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SignalDialogs.h"
 
 #include <QRect>
 
 #include <exception>
+#include <stdexcept>
 
 namespace belvantis {
 
 using namespace platform::ui;
 using platform::grid::CUGCell;
 namespace fs = std::filesystem;
+
+namespace {
+
+// The result's channels as UDS files under their own names in a new private folder.
+std::unique_ptr<platform::CTempFolder> WriteChannels(const YqBelvantis& result)
+{
+    auto folder = std::make_unique<platform::CTempFolder>(platform::PrivateTempFolder() / "criterion");
+    for (const std::shared_ptr<yq::CNSignal>& signal : result.GetSignals()) {
+        if (!signal)
+            continue;
+        const std::string& name = signal->GetFileName();
+        if (!yq::CFile::IsPlainFileName(name))
+            throw std::runtime_error("the channel file name \"" + name + "\" is no plain file name");
+        signal->SaveAsUDS((folder->GetPath() / name).string());
+    }
+    return folder;
+}
+
+} // namespace
 
 fs::path SavePath(const fs::path& chosen, ESaveKind kind)
 {
@@ -308,9 +329,15 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     if (!result || !result->HasAllSignals() || doc->m_spawnPath.empty())
         return 0;
     std::string udsFolder;
+    std::unique_ptr<platform::CTempFolder> channels;
     if (source == 2) {
-        std::error_code error;
-        udsFolder = fs::temp_directory_path(error).string();
+        try {
+            channels = WriteChannels(*result);
+            udsFolder = channels->GetPath().string();
+        } catch (const std::exception& error) {
+            AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
     } else if (const auto directory = batch.GetDirectory()) {
         try {
             directory->SetTestNumber(result->GetTestNumber());
@@ -325,6 +352,8 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     try {
         const fs::path program = platform::ProgramPath(result->GetProgramName(), doc->m_spawnPath);
         platform::StartProgram(program, result->GetCommandArguments(0));
+        if (channels)
+            m_channelFolders.push_back(std::move(channels));
     } catch (const platform::CProgramError& error) {
         AfxMessageBox(error.what(), MB_OK | MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "DB APP/Belvantis/BelvantisGrid.h"
+#include "platform/base/TempFile.h"
 #include "platform/ui/View.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace belvantis {
 
@@ -44,7 +47,12 @@ public:
     void OnInjuryOptions();
     void OnQuestionableOption();
     void OnErrorMessages();
-    // A row's double click: its result's criterion program, started with an argument list.
+    // A row's double click: its result's criterion program, started with an
+    // argument list. With the web source the channels exist only here: they
+    // are written as UDS files into a new folder of the user's private
+    // temporary folder, which only the user may enter; the program gets that
+    // folder, which stays until the view ends, as the program may read it
+    // at any time.
     platform::ui::LRESULT OnRunCriterionProgram(platform::ui::WPARAM column, platform::ui::LPARAM row);
 
     void OnUpdate(platform::ui::CView* pSender, platform::ui::LPARAM lHint, platform::ui::CObject* pHint) override;
@@ -62,6 +70,8 @@ private:
     bool HasResults() const;
 
     CBelvantisGrid m_grid;
+    // The channel folders of the criterion programs started from the web source.
+    std::vector<std::unique_ptr<platform::CTempFolder>> m_channelFolders;
     bool m_printing{false};
     int m_page{0};
 };

@@ -9,6 +9,7 @@
 #include "criteria/auto/Belvantis.h"
 #include "criteria/dialogs/Resource.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/TempFile.h"
 #include "platform/base/tests/LastingTempDir.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Admin.h"
@@ -28,6 +29,7 @@
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/model/Directory.h"
 #include "yq/signal/NSignal.h"
+#include "yq/signal/UDSFile.h"
 #include "yq/model/zorvadb/Codes.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/SourceSelection.h"
@@ -47,11 +49,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <thread>
 #include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -471,6 +475,79 @@ TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)
     m_doc->m_spawnPath.clear();
     m_view->OnRunCriterionProgram(0, 1);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// With the web source the program gets a folder made for its run in the user's private temporary
+// folder, open to the user alone, that holds the row's channels under the names it is given.
+TEST_F(BelvantisProgramTest, WithTheWebSourceTheProgramReadsTheChannelsFromAPrivateFolder)
+{
+    Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria"), Batch({"101"}, {{"101", "01"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    const auto result = m_doc->GetResults()[0];
+    ASSERT_TRUE(result->HasAllSignals());
+    m_doc->GetBatchSelection().SetSourceKind(2);
+
+    const fs::path spawn = m_dir.path / "spawn";
+    fs::create_directories(spawn);
+    const fs::path program = spawn / "Jurnak";
+    {
+        std::ofstream script(program);
+        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
+    }
+    fs::permissions(program, fs::perms::owner_all);
+    m_doc->m_spawnPath = spawn.string();
+    const auto folders = [] {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(platform::PrivateTempFolder()))
+            if (entry.path().filename().string().starts_with("criterion-"))
+                found.push_back(entry.path());
+        return found;
+    };
+    const std::vector<fs::path> before = folders();
+    m_view->OnRunCriterionProgram(0, 0);
+    const fs::path args = spawn / "args.txt";
+    for (int i = 0; i < 100 && !fs::exists(args); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string text = platform::ReadFileText(args);
+    const fs::path first = text.substr(0, text.find('\n'));
+    const fs::path folder = first.parent_path();
+    EXPECT_EQ(folder.parent_path(), platform::PrivateTempFolder());
+    EXPECT_THAT(folder.filename().string(), StartsWith("criterion-"));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0) << folder;
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    EXPECT_EQ(info.st_uid, ::getuid());
+    EXPECT_EQ(folders().size(), before.size() + 1);
+
+    std::string expected;
+    std::set<std::string> names;
+    for (const std::string& a : result->GetCommandArguments(0))
+        expected += a + "\n";
+    EXPECT_EQ(text, expected);
+    for (std::size_t slot = 0; slot < result->GetSignals().size(); ++slot) {
+        const auto signal = result->GetSignal(slot);
+        SCOPED_TRACE(signal->GetFileName());
+        names.insert(signal->GetFileName());
+        yq::CUDSFile file;
+        file.Read((folder / signal->GetFileName()).string());
+        yq::CNSignal read;
+        read.SetFromUDSFile(file);
+        EXPECT_EQ(read.GetYCount(), signal->GetYCount());
+    }
+    std::set<std::string> inFolder;
+    for (const auto& entry : fs::directory_iterator(folder))
+        inFolder.insert(entry.path().filename().string());
+    EXPECT_EQ(inFolder, names) << "the channels and nothing else";
+
+    // A program that cannot be started takes its folder with it.
+    fs::remove(program);
+    m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+    m_view->OnRunCriterionProgram(0, 0);
+    EXPECT_EQ(folders().size(), before.size() + 1);
+    // The view of the tests' program lives as long as they run.
+    fs::remove_all(folder);
 }
 
 TEST_F(BelvantisProgramTest, ASideBatchWithOptionsTheComboAndCancelledOpens)
