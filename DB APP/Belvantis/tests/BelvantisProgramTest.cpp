@@ -298,6 +298,29 @@ protected:
             texts.push_back(m_view->GetGrid().QuickGetText(col, row));
         return texts;
     }
+    // A criterion program in the document's spawn folder that writes its arguments, one a line, beside itself.
+    fs::path SpawnArgumentWriter()
+    {
+        const fs::path spawn = m_dir.path / "spawn";
+        fs::create_directories(spawn);
+        const fs::path program = spawn / "Jurnak";
+        {
+            std::ofstream script(program);
+            script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
+        }
+        fs::permissions(program, fs::perms::owner_all);
+        m_doc->m_spawnPath = spawn.string();
+        return program;
+    }
+    // What that program wrote, once it has.
+    static std::string WrittenArguments(const fs::path& program)
+    {
+        const fs::path args = program.parent_path() / "args.txt";
+        for (int i = 0; i < 100 && !fs::exists(args); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return platform::ReadFileText(args);
+    }
     void PrintTo(const fs::path& pdf)
     {
         platform::print::DEVMODE mode;
@@ -439,26 +462,13 @@ TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)
     const auto second = m_doc->GetResults()[1];
     ASSERT_TRUE(second->HasAllSignals());
 
-    // A program that writes its arguments, one a line, beside itself.
-    const fs::path spawn = m_dir.path / "spawn";
-    fs::create_directories(spawn);
-    const fs::path program = spawn / "Jurnak";
-    {
-        std::ofstream script(program);
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
-    }
-    fs::permissions(program, fs::perms::owner_all);
-    m_doc->m_spawnPath = spawn.string();
+    const fs::path program = SpawnArgumentWriter();
     m_view->GetGrid().OnDClicked(3, 1, QRect(), QPoint(), false); // the second occupant's row
     ProcessEventsFor(50);
-    const fs::path args = spawn / "args.txt";
-    for (int i = 0; i < 100 && !fs::exists(args); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::string expected;
     for (const std::string& a : second->GetCommandArguments(0))
         expected += a + "\n";
-    EXPECT_EQ(platform::ReadFileText(args), expected);
+    EXPECT_EQ(WrittenArguments(program), expected);
     EXPECT_THAT(expected, HasSubstr(second->GetSignal(0)->GetFileName()));
 
     // A program that is not there is told.
@@ -487,15 +497,7 @@ TEST_F(BelvantisProgramTest, WithTheWebSourceTheProgramReadsTheChannelsFromAPriv
     ASSERT_TRUE(result->HasAllSignals());
     m_doc->GetBatchSelection().SetSourceKind(2);
 
-    const fs::path spawn = m_dir.path / "spawn";
-    fs::create_directories(spawn);
-    const fs::path program = spawn / "Jurnak";
-    {
-        std::ofstream script(program);
-        script << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$(dirname \"$0\")/args.txt\"\n";
-    }
-    fs::permissions(program, fs::perms::owner_all);
-    m_doc->m_spawnPath = spawn.string();
+    const fs::path program = SpawnArgumentWriter();
     const auto folders = [] {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(platform::PrivateTempFolder()))
@@ -505,11 +507,7 @@ TEST_F(BelvantisProgramTest, WithTheWebSourceTheProgramReadsTheChannelsFromAPriv
     };
     const std::vector<fs::path> before = folders();
     m_view->OnRunCriterionProgram(0, 0);
-    const fs::path args = spawn / "args.txt";
-    for (int i = 0; i < 100 && !fs::exists(args); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    const std::string text = platform::ReadFileText(args);
+    const std::string text = WrittenArguments(program);
     const fs::path first = text.substr(0, text.find('\n'));
     const fs::path folder = first.parent_path();
     EXPECT_EQ(folder.parent_path(), platform::PrivateTempFolder());
