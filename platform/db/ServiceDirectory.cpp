@@ -206,9 +206,10 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
 std::vector<std::pair<std::string, std::string>> CService::GetConnectionParameters() const
 {
     std::vector<std::pair<std::string, std::string>> result = parameters;
+    // An empty value is no value to libpq, which would take the environment's.
     const auto given = [&](std::string_view key) -> const std::string* {
         for (const auto& [k, v] : parameters)
-            if (k == key)
+            if (k == key && !v.empty())
                 return &v;
         return nullptr;
     };

@@ -72,6 +72,8 @@ TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
         {"mode given", "host = db.example.org\nsslmode = verify-ca\n", {{"channel_binding", "require"}}},
         {"both given", "host = db.example.org\nsslmode = require\nchannel_binding = prefer\n", {}},
         {"both given on this machine", "host = localhost\nsslmode = disable\nchannel_binding = disable\n", {}},
+        {"empty values are none", "host = db.example.org\nsslmode =\nchannel_binding =\n", tls},
+        {"an empty host is none", "host =\n", {{"host", socket}, plain[0], plain[1]}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
