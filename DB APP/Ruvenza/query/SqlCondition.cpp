@@ -1,5 +1,6 @@
 // The condition grammar in Boost.Spirit X3: the fragment and its values are made while parsing,
-// and checks of names and types stop the parse with the position they concern.
+// long chains regrouped as they end, and checks of names, types and sizes stop the parse with the
+// position they concern.
 #include "DB APP/Ruvenza/query/SqlCondition.h"
 
 #include "platform/db/SqlText.h"
@@ -24,13 +25,37 @@ struct CRefusal {
     std::string message;
 };
 
+// Both engines parse these many open parentheses in any shape the grammar emits (SQLite's parser
+// stack holds about 15 levels of "a OR b AND NOT ("); the groups of long chains count too.
+constexpr int kMaxDepth = 12;
+// A chain of more operands than this is emitted as parenthesised groups of at most this many, so
+// that no engine meets one flat chain as deep as it is long (SQLite refuses expressions deeper
+// than 1000); the groups add a level for every factor of 16 in the chain's length.
+constexpr std::size_t kFlatChain = 16;
+// Comparisons and values of one condition: within the bind variables of both engines (SQLite's
+// default build 32766, PostgreSQL 65535), and a statement SQLite prepares within seconds.
+constexpr std::size_t kMaxTerms = 20000;
+
+// A chain of operands joined by one keyword (the ORs of a condition, the ANDs of a conjunction), as
+// emitted so far.
+struct CChain {
+    std::size_t start;                                      // its first operand in the fragment
+    Iterator at;                                            // and in the condition
+    int depth;                                              // the parentheses typed around it
+    std::vector<std::pair<std::size_t, std::size_t>> joins; // each keyword in the fragment
+};
+
 // What the parse builds.
 struct CState {
     const db::CTableDef* table{nullptr};
     Iterator begin;
+    Iterator end;
     std::string out;
     std::vector<db::CValue> values;
     const db::CColumnDef* column{nullptr};
+    std::vector<CChain> chains;
+    std::size_t comparisons{0};
+    int depth{0};
 
     void Emit(std::string_view token)
     {
@@ -38,7 +63,13 @@ struct CState {
             out += ' ';
         out += token;
     }
-    std::size_t Position(Iterator at) const { return std::size_t(at - begin) + 1; }
+    // Counted from 1, past the blanks before the text that is meant.
+    std::size_t Position(Iterator at) const
+    {
+        while (at != end && (*at == ' ' || *at == '\t' || *at == '\r' || *at == '\n'))
+            ++at;
+        return std::size_t(at - begin) + 1;
+    }
 };
 
 struct state_tag;
@@ -65,8 +96,99 @@ struct CEmitWord {
 };
 
 constexpr char kAndWord[] = "AND", kOrWord[] = "OR", kNotWord[] = "NOT", kLikeWord[] = "LIKE", kInWord[] = "IN",
-               kBetweenWord[] = "BETWEEN", kIsWord[] = "IS", kNullWord[] = "NULL", kOpenWord[] = "(",
-               kCloseWord[] = ")", kCommaWord[] = ",";
+               kBetweenWord[] = "BETWEEN", kIsWord[] = "IS", kNullWord[] = "NULL", kCommaWord[] = ",";
+
+const auto onOpen = [](auto& ctx) {
+    CState& s = State(ctx);
+    s.Emit("(");
+    ++s.depth;
+};
+
+const auto onClose = [](auto& ctx) {
+    CState& s = State(ctx);
+    s.Emit(")");
+    --s.depth;
+};
+
+const auto onChainStart = [](auto& ctx) {
+    CState& s = State(ctx);
+    s.chains.push_back({s.out.size(), x3::_where(ctx).begin(), s.depth, {}});
+};
+
+// The chain's keyword, and where it stands in the fragment.
+template <const char* Word>
+struct CJoin {
+    template <class Context>
+    void operator()(const Context& ctx) const
+    {
+        CState& s = State(ctx);
+        const std::size_t at = s.out.size();
+        s.Emit(Word);
+        s.chains.back().joins.emplace_back(at, s.out.size());
+    }
+};
+
+// The operands first to last joined by the word, in groups of at most kFlatChain: AND and OR
+// are associative, so the groups mean what the flat chain means.
+std::string Grouped(const std::vector<std::string>& operands, std::size_t first, std::size_t last, const char* word)
+{
+    std::size_t size = 1;
+    while (size * kFlatChain < last - first)
+        size *= kFlatChain;
+    std::string text;
+    for (std::size_t i = first; i < last; i += size) {
+        const std::size_t end = std::min(i + size, last);
+        if (!text.empty())
+            text += std::string(" ") + word + " ";
+        text += end - i == 1 ? operands[i] : "(" + Grouped(operands, i, end, word) + ")";
+    }
+    return text;
+}
+
+// The most parentheses open at once in a fragment (which holds no quoted text).
+int Nesting(std::string_view fragment)
+{
+    int depth = 0, most = 0;
+    for (const char c : fragment) {
+        if (c == '(')
+            most = std::max(most, ++depth);
+        else if (c == ')')
+            --depth;
+    }
+    return most;
+}
+
+// A long chain, ended, becomes its groups.
+template <const char* Word>
+struct CChainEnd {
+    template <class Context>
+    void operator()(const Context& ctx) const
+    {
+        CState& s = State(ctx);
+        const CChain chain = std::move(s.chains.back());
+        s.chains.pop_back();
+        if (chain.joins.size() < kFlatChain)
+            return;
+        std::vector<std::string> operands;
+        std::size_t from = chain.start;
+        const auto operand = [&](std::size_t to) {
+            const std::size_t first = s.out[from] == ' ' ? from + 1 : from;
+            operands.push_back(s.out.substr(first, to - first));
+        };
+        for (const auto& [keyword, after] : chain.joins) {
+            operand(keyword);
+            from = after;
+        }
+        operand(s.out.size());
+        const std::string grouped = Grouped(operands, 0, operands.size(), Word);
+        if (chain.depth + Nesting(grouped) > kMaxDepth)
+            throw CRefusal{s.Position(chain.at), "more than " + std::to_string(kMaxDepth) +
+                                                     " parentheses are open with the groups of the " +
+                                                     std::to_string(operands.size()) + " terms from here"};
+        s.out.resize(s.out[chain.start] == ' ' ? chain.start + 1 : chain.start);
+        s.out += grouped;
+    }
+};
 
 const auto kWordChar = x3::alnum | x3::char_("_$#");
 auto Keyword(const char* word)
@@ -87,6 +209,9 @@ const auto onColumn = [](auto& ctx) {
             throw CRefusal{position, table + " is not the table of this condition, " + own};
         name = text.substr(dot + 1);
     }
+    if (++s.comparisons > kMaxTerms)
+        throw CRefusal{position, "more than " + std::to_string(kMaxTerms) + " comparisons; a condition holds at most " +
+                                     std::to_string(kMaxTerms)};
     for (const db::CColumnDef& column : s.table->columns) {
         if (EqualsNoCase(column.name, name)) {
             s.column = &column;
@@ -125,8 +250,11 @@ const char* TypeName(db::ColumnType type)
 }
 
 // The bind variable of the next value, typed by the column.
-void EmitValue(CState& s, db::CValue value, const char* type)
+void EmitValue(CState& s, Iterator at, db::CValue value, const char* type)
 {
+    if (s.values.size() == kMaxTerms)
+        throw CRefusal{s.Position(at), "more than " + std::to_string(kMaxTerms) + " values; a condition holds at most " +
+                                           std::to_string(kMaxTerms)};
     s.values.push_back(std::move(value));
     s.Emit(":C" + std::to_string(s.values.size()) + "<" + type + ">");
 }
@@ -140,7 +268,7 @@ const auto onText = [](auto& ctx) {
     CState& s = State(ctx);
     if (s.column->type != db::ColumnType::Text)
         RefuseType(s, x3::_attr(ctx).begin());
-    EmitValue(s, Unquoted(x3::_attr(ctx)), "varchar_long");
+    EmitValue(s, x3::_attr(ctx).begin(), Unquoted(x3::_attr(ctx)), "varchar_long");
 };
 
 const auto onNumber = [](auto& ctx) {
@@ -154,13 +282,13 @@ const auto onNumber = [](auto& ctx) {
         const auto [end, ec] = std::from_chars(first, last, value);
         if (ec != std::errc() || end != last)
             RefuseType(s, range.begin());
-        EmitValue(s, value, "long");
+        EmitValue(s, range.begin(), value, "long");
     } else if (s.column->type == db::ColumnType::Real) {
         double value = 0;
         const auto [end, ec] = std::from_chars(first, last, value);
         if (ec != std::errc() || end != last)
             throw CRefusal{s.Position(range.begin()), text + " is no number that can be stored"};
-        EmitValue(s, value, "double");
+        EmitValue(s, range.begin(), value, "double");
     } else {
         RefuseType(s, range.begin());
     }
@@ -186,7 +314,7 @@ const auto onDate = [](auto& ctx) {
     date.tm_year = year - 1900;
     date.tm_mon = month - 1;
     date.tm_mday = day;
-    EmitValue(s, date, "timestamp");
+    EmitValue(s, at, date, "timestamp");
 };
 
 const auto onLikePattern = [](auto& ctx) {
@@ -194,7 +322,7 @@ const auto onLikePattern = [](auto& ctx) {
     if (s.column->type != db::ColumnType::Text)
         throw CRefusal{s.Position(x3::_attr(ctx).begin()), "LIKE compares texts; column " + s.column->name + " holds " +
                                                                 TypeName(s.column->type)};
-    EmitValue(s, Unquoted(x3::_attr(ctx)), "varchar_long");
+    EmitValue(s, x3::_attr(ctx).begin(), Unquoted(x3::_attr(ctx)), "varchar_long");
 };
 
 const auto onOperator = [](auto& ctx) { State(ctx).Emit(x3::_attr(ctx)); };
@@ -239,8 +367,8 @@ const auto number_def = x3::raw[x3::lexeme[-x3::char_("+-") >>
                                             -(x3::no_case['e'] >> -x3::char_("+-") >> +x3::digit) >> !kWordChar]];
 const auto literal_def = (Keyword("DATE") > dateText) | quoted[onText] | number[onNumber];
 const auto values_def = literal % x3::lit(',')[CEmitWord<kCommaWord>{}];
-const auto opening_def = x3::lit('(')[CEmitWord<kOpenWord>{}];
-const auto closing_def = x3::lit(')')[CEmitWord<kCloseWord>{}];
+const auto opening_def = x3::lit('(')[onOpen];
+const auto closing_def = x3::lit(')')[onClose];
 const auto null_def = Keyword("NULL")[CEmitWord<kNullWord>{}];
 const auto betweenAnd_def = Keyword("AND")[CEmitWord<kAndWord>{}];
 const auto negatable = (Keyword("LIKE")[CEmitWord<kLikeWord>{}] > pattern) |
@@ -251,18 +379,17 @@ const auto comparison_def = (kOperators[onOperator] > literal) |
                             (-Keyword("NOT")[CEmitWord<kNotWord>{}] >> negatable);
 const auto predicate_def = column > comparison;
 const auto factor_def = -Keyword("NOT")[CEmitWord<kNotWord>{}] >> ((opening > condition > closing) | predicate);
-const auto conjunction_def = factor >> *(Keyword("AND")[CEmitWord<kAndWord>{}] > factor);
-const auto condition_def = conjunction >> *(Keyword("OR")[CEmitWord<kOrWord>{}] > conjunction);
+const auto conjunction_def = x3::eps[onChainStart] >> factor >> *(Keyword("AND")[CJoin<kAndWord>{}] > factor) >>
+                             x3::eps[CChainEnd<kAndWord>{}];
+const auto condition_def = x3::eps[onChainStart] >> conjunction >> *(Keyword("OR")[CJoin<kOrWord>{}] > conjunction) >>
+                           x3::eps[CChainEnd<kOrWord>{}];
 const auto end_def = x3::eoi;
 
 BOOST_SPIRIT_DEFINE(condition, conjunction, factor, predicate, column, name, quoted, closingQuote, dateText, pattern,
                     number, literal, values, comparison, opening, closing, null, betweenAnd, end)
 
-// The grammar descends once per parenthesis; a condition nested deeper than any
-// typed one is refused before the parse, so it cannot exhaust the stack.
-constexpr int kMaxDepth = 64;
-
 // The position (from 1) of the parenthesis that nests past the limit, outside quotes; 0 for none.
+// Checked before the parse, which descends once per parenthesis.
 std::size_t TooDeep(std::string_view text)
 {
     int depth = 0;
@@ -297,17 +424,17 @@ bool CSqlCondition::Compile(std::string_view text)
     CState state;
     state.table = &m_table;
     state.begin = text.begin();
+    state.end = text.end();
     Iterator first = text.begin();
     const auto parser = x3::with<state_tag>(std::ref(state))[condition > end];
     try {
         if (!x3::phrase_parse(first, text.end(), parser, x3::space))
             throw CRefusal{state.Position(first), "expected a condition"};
     } catch (const x3::expectation_failure<Iterator>& e) {
-        Iterator where = e.where();
-        while (where != text.end() && (*where == ' ' || *where == '\t' || *where == '\r' || *where == '\n'))
-            ++where;
+        const std::size_t position = state.Position(e.where());
+        const Iterator where = text.begin() + std::ptrdiff_t(position - 1);
         const std::string found(where, where + std::min<std::ptrdiff_t>(12, text.end() - where));
-        m_error = "Position " + std::to_string(state.Position(where)) + ": expected " + e.which() +
+        m_error = "Position " + std::to_string(position) + ": expected " + e.which() +
                   (where == text.end() ? " at the end" : ", found \"" + found + "\"");
         return false;
     } catch (const CRefusal& r) {

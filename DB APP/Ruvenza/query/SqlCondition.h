@@ -26,10 +26,13 @@ namespace ruvenza {
 // Keywords are whole words in any case; names are matched without regard to
 // case. Compile yields a fragment whose names are the table definition's, whose
 // operators are the standard ones and whose every literal is a bind variable
-// typed by its column, with the values to bind in order. Anything else
-// (functions, subqueries, other tables or schemas, comments, ";", a second
-// statement, an open quote, a literal of another type than its column's) is
-// refused with a message that names the position and what was expected.
+// typed by its column, with the values to bind in order. A chain of more than
+// 16 operands is emitted in parenthesised groups, which select the same rows,
+// so that both back ends run it. Anything else (functions, subqueries, other
+// tables or schemas, comments, ";", a second statement, an open quote, a
+// literal of another type than its column's, more than 20000 comparisons or
+// values, more than 12 parentheses open with those of the groups) is refused
+// with a message that names the position and what was expected.
 class CSqlCondition {
 public:
     explicit CSqlCondition(const platform::db::CTableDef& table);

@@ -1,5 +1,5 @@
-// Typed conditions compiled to SQL: fragments with bound values, refusals with their positions, and
-// SQL injection tried through the real statement on both back ends.
+// Typed conditions compiled to SQL: fragments with bound values, refusals with their positions, long
+// chains and deep nesting run on both back ends, and SQL injection tried through the real statement.
 #include "DB APP/Ruvenza/query/SqlCondition.h"
 
 #include "yq/agents/TestDatabaseSchema.h"
@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -119,7 +120,7 @@ TEST(SqlCondition, AnythingElseIsRefusedNamingThePositionAndWhatWasExpected)
         {"TEST", "TSTDAT > DATE 2004", "Position 15: expected a date in quotes, 'YYYY-MM-DD', found \"2004\""},
         {"INST", "AXIS IS NOT 'X'", "Position 13: expected NULL"},
         {"INST", "; DROP TABLE VEHDB.INST", "Position 1: expected a condition"},
-        {"INST", std::string(65, '(') + "AXIS='X'" + std::string(65, ')'), "Position 65: more than 64 parentheses are open"},
+        {"INST", std::string(13, '(') + "AXIS='X'" + std::string(13, ')'), "Position 13: more than 12 parentheses are open"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.condition);
@@ -131,9 +132,73 @@ TEST(SqlCondition, AnythingElseIsRefusedNamingThePositionAndWhatWasExpected)
     }
 }
 
-// Attempts at SQL injection through the channel listing's statement: each is refused before
-// any statement runs, or compares as a value; no table changes.
-class SqlConditionInjectionTest : public testing::TestWithParam<Backend> {
+// One level of the nesting that needs most of SQLite's parser stack.
+const std::string kDeepLevel = "CURNO=1 OR CURNO=2 AND NOT (";
+
+// The chains of n comparisons joined by the word, each made by the function of its index.
+template <class Term>
+std::string Chain(std::size_t n, const char* word, Term&& term)
+{
+    std::string text;
+    for (std::size_t i = 0; i < n; ++i)
+        text += (i == 0 ? "" : std::string(" ") + word + " ") + term(i);
+    return text;
+}
+
+TEST(SqlCondition, LongChainsAreGroupedAndKeepTheirOrderAndMeaning)
+{
+    CSqlCondition condition(Table("INST"));
+    const auto axis = [](std::size_t i) { return "AXIS='A" + std::to_string(i) + "'"; };
+    // Sixteen operands stay one flat chain; seventeen become a group of sixteen and one.
+    ASSERT_TRUE(condition.Compile(Chain(16, "OR", axis)));
+    EXPECT_EQ(condition.GetFragment().find('('), std::string::npos);
+    ASSERT_TRUE(condition.Compile(Chain(17, "or", axis)));
+    std::string group;
+    for (int i = 1; i <= 16; ++i)
+        group += (i == 1 ? "" : " OR ") + std::string("AXIS = :C") + std::to_string(i) + "<varchar_long>";
+    EXPECT_EQ(condition.GetFragment(), "(" + group + ") OR AXIS = :C17<varchar_long>");
+    EXPECT_EQ(std::get<std::string>(condition.GetValues().back()), "A16");
+    // The ANDs of each OR operand stay with it; a typed group inside a chain stays whole.
+    const auto pair = [](std::size_t i) { return "CURNO=" + std::to_string(i + 1) + " AND NOT (AXIS='X' OR DASTAT IS NULL)"; };
+    ASSERT_TRUE(condition.Compile(Chain(17, "OR", pair)));
+    EXPECT_THAT(condition.GetFragment(),
+                testing::StartsWith("(CURNO = :C1<long> AND NOT (AXIS = :C2<varchar_long> OR DASTAT IS NULL) OR CURNO"));
+    EXPECT_THAT(condition.GetFragment(),
+                testing::EndsWith("IS NULL)) OR CURNO = :C33<long> AND NOT (AXIS = :C34<varchar_long> OR DASTAT IS NULL)"));
+    ASSERT_EQ(condition.GetValues().size(), 34u);
+    EXPECT_EQ(std::get<std::int64_t>(condition.GetValues()[32]), 17);
+}
+
+TEST(SqlCondition, SizesAndDepthsPastTheLimitsAreRefusedWithTheirPositions)
+{
+    CSqlCondition condition(Table("INST"));
+    const auto axis = [](std::size_t) { return std::string("AXIS='XG'"); };
+    // 20000 comparisons and values are taken; the next one is refused where it stands.
+    ASSERT_TRUE(condition.Compile(Chain(20000, "OR", axis))) << condition.GetError();
+    EXPECT_FALSE(condition.Compile(Chain(20001, "OR", axis)));
+    EXPECT_EQ(condition.GetError(), "Position " + std::to_string(20000 * 13 + 1) +
+                                        ": more than 20000 comparisons; a condition holds at most 20000");
+    const std::string list = "CURNO IN (" + Chain(20001, ",", [](std::size_t i) { return std::to_string(i); }) + ")";
+    EXPECT_FALSE(condition.Compile(list));
+    EXPECT_EQ(condition.GetError(), "Position " + std::to_string(list.rfind("20000") + 1) +
+                                        ": more than 20000 values; a condition holds at most 20000");
+    // A long chain's groups count with the parentheses typed around it.
+    const std::string open = kDeepLevel;
+    const auto nested = [&](int levels, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < levels; ++i)
+            text += open;
+        return text + inner + std::string(std::size_t(levels), ')');
+    };
+    ASSERT_TRUE(condition.Compile(nested(9, Chain(4097, "OR", axis)))) << condition.GetError();
+    EXPECT_FALSE(condition.Compile(nested(10, Chain(4097, "OR", axis))));
+    EXPECT_EQ(condition.GetError(), "Position " + std::to_string(10 * open.size() + 1) +
+                                        ": more than 12 parentheses are open with the groups of the 4097 terms from here");
+    EXPECT_TRUE(condition.Compile(nested(10, Chain(4096, "OR", axis)))) << "two levels of groups";
+}
+
+// The test database with three channels of test 101 and its test row, and a reader's connection.
+class SqlConditionDatabaseTest : public testing::TestWithParam<Backend> {
 protected:
     void SetUp() override
     {
@@ -166,9 +231,80 @@ protected:
         return counts;
     }
 
+    // The curve numbers of test 101 that the compiled condition selects, through the channel listing's statement.
+    std::vector<int> Curves(const CSqlCondition& condition)
+    {
+        platform::db::CStatement st(m_reader, "SELECT CURNO FROM VEHDB.INST WHERE (" + condition.GetFragment() +
+                                                   ") AND (TSTNO=:TSTNO<int>) ORDER BY CURNO");
+        condition.Bind(st);
+        st.Bind(101);
+        std::vector<int> curves;
+        while (st.Fetch())
+            curves.push_back(int(*st.GetInt(0)));
+        m_reader.Rollback();
+        return curves;
+    }
+
     std::unique_ptr<platform::db::test::CTestDatabase> m_db;
     platform::db::CConnection m_reader;
 };
+
+// Long OR, AND and mixed chains, and the deepest nesting taken, select the rows their flat forms mean.
+class SqlConditionChainTest : public SqlConditionDatabaseTest {};
+
+TEST_P(SqlConditionChainTest, LongChainsAndDeepNestingRun)
+{
+    const auto unmet = [](std::size_t i) { return "AXIS='Q" + std::to_string(i) + "'"; };
+    const auto met = [](std::size_t) { return std::string("CURNO<4"); };
+    // SQLite prepares a chain in time that grows with the square of its length: the AND and mixed
+    // chains are run past its depth of 1000, the OR chain up to 10,001 comparisons.
+    const struct {
+        const char* name;
+        std::function<std::string(std::size_t)> condition;
+        std::vector<int> curves;
+        std::vector<std::size_t> sizes;
+    } shapes[] = {
+        // The one OR operand met stands in the middle of a group.
+        {"OR", [&](std::size_t n) { return Chain(n / 2, "OR", unmet) + " OR AXIS='YG' OR " + Chain(n - n / 2 - 1, "OR", unmet); },
+         {2}, {501, 2001, 10001}},
+        {"AND", [&](std::size_t n) { return Chain(n / 2, "AND", met) + " AND SENATT<>'FLOOR' AND " + Chain(n - n / 2 - 1, "AND", met); },
+         {1, 3}, {501, 2001}},
+        // Two comparisons ANDed per OR operand: grouping the ORs must not split an AND.
+        {"mixed", [&](std::size_t n) {
+             return Chain(n / 2 - 1, "OR", [](std::size_t i) { return "CURNO=" + std::to_string(i % 3 + 1) + " AND AXIS='Q'"; }) +
+                    " OR CURNO=3 AND AXIS='ZG' OR CURNO=9";
+         },
+         {3}, {501, 2001}},
+    };
+    for (const auto& shape : shapes) {
+        for (const std::size_t n : shape.sizes) {
+            SCOPED_TRACE(std::string(shape.name) + " " + std::to_string(n));
+            CSqlCondition condition(Table("INST"));
+            ASSERT_TRUE(condition.Compile(shape.condition(n))) << condition.GetError();
+            EXPECT_EQ(Curves(condition), shape.curves);
+        }
+    }
+    // The deepest nesting taken: twelve typed levels, or nine around a chain grouped three deep. Each
+    // level selects curve 1, and curve 2 where the level inside does not.
+    std::string deep = "AXIS='XG'", grouped = Chain(4096, "OR", unmet) + " OR AXIS='XG'";
+    for (int i = 0; i < 12; ++i)
+        deep = kDeepLevel + deep + ")";
+    for (int i = 0; i < 9; ++i)
+        grouped = kDeepLevel + grouped + ")";
+    const std::pair<std::string, std::vector<int>> nested[] = {{deep, {1}}, {grouped, {1, 2}}};
+    for (const auto& [text, curves] : nested) {
+        CSqlCondition condition(Table("INST"));
+        ASSERT_TRUE(condition.Compile(text)) << condition.GetError();
+        EXPECT_EQ(Curves(condition), curves);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, SqlConditionChainTest, testing::Values(Backend::Sqlite, Backend::Postgres),
+                         [](const testing::TestParamInfo<Backend>& info) { return platform::db::BackendName(info.param); });
+
+// Attempts at SQL injection through the channel listing's statement: each is refused before
+// any statement runs, or compares as a value; no table changes.
+class SqlConditionInjectionTest : public SqlConditionDatabaseTest {};
 
 TEST_P(SqlConditionInjectionTest, ConditionsSelectRowsAndDoNothingElse)
 {
@@ -202,17 +338,9 @@ TEST_P(SqlConditionInjectionTest, ConditionsSelectRowsAndDoNothingElse)
         CSqlCondition condition(Table("INST"));
         const bool compiled = condition.Compile(c.condition);
         EXPECT_EQ(compiled, c.rows >= 0) << condition.GetError();
-        if (!compiled)
-            continue;
-        platform::db::CStatement st(m_reader, "SELECT CURNO FROM VEHDB.INST WHERE (" + condition.GetFragment() +
-                                                   ") AND (TSTNO=:TSTNO<int>) ORDER BY CURNO");
-        condition.Bind(st);
-        st.Bind(101);
-        int rows = 0;
-        while (st.Fetch())
-            ++rows;
-        EXPECT_EQ(rows, c.rows);
-        m_reader.Rollback();
+        if (compiled) {
+            EXPECT_EQ(int(Curves(condition).size()), c.rows);
+        }
     }
     EXPECT_EQ(Counts(), before);
 }
