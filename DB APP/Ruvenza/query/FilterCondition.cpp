@@ -169,17 +169,15 @@ int CFilterCondition::ReduceGroup(std::string& text, std::size_t resume, std::ve
     int result = -1;
     while (text.size() > 1) {
         const std::size_t close = text.find(')', resume);
-        for (std::size_t i = resume; i < std::min(close, text.size()); ++i)
+        // Without a further ')' an open group is unbalanced; an '(' is only pushed on the way
+        // to a ')', so with none open the rest of the text is one segment.
+        if (close == std::string::npos && !stack.empty()) {
+            Add("Error: Quote unbalance: " + text);
+            return result;
+        }
+        for (std::size_t i = resume; close != std::string::npos && i < close; ++i)
             if (text[i] == '(' && (stack.empty() || stack.back() < i))
                 stack.push_back(i);
-        if (close == std::string::npos) {
-            if (!stack.empty()) {
-                Add("Error: Quote unbalance: " + text);
-                return result;
-            }
-            m_wholeResult = EvaluateSegment(text);
-            return kWhole;
-        }
         if (stack.empty()) {
             m_wholeResult = EvaluateSegment(text);
             return kWhole;

@@ -793,6 +793,12 @@ TEST_P(RuvenzaListingTest, WebListingsOfTheLoadedTest)
     EXPECT_THAT(boxes[1], StartsWith("Queried tests do not exist.\n\r"));
     EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
     EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
+    // A group left open after the last ')': the rest is one segment whose field name is unknown, and
+    // the box tells only that.
+    boxes = press("(AXIS='XG') AND (SENTYP='AC'", 2);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], "Errors may be found from messages below:\n\r\n\rError: Field-name/operator incorrect: (SENTYP");
+    EXPECT_EQ(Text(ruvenza::IDC_FOUND), "0");
     // A condition the component listing cannot evaluate: every channel passed over, the message once.
     load(301, 16);
     boxes = press("AXIS='XG' AND AXIS='YG' OR AXIS='ZG'", 2);

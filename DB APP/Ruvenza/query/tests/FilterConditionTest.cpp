@@ -59,6 +59,11 @@ TEST(FilterCondition, ConditionsOnOneChannel)
         {"AND AXIS='XG'", 'v', Channel("1", "XG"), 0, {"Error: Operand is absent or wrong: "}},
         {"(AXIS='XG'", 'v', Channel("1", "XG"), -1, {"Error: Quote unbalance: (AXIS= XG "}},
         {"AXIS='XG')", 'v', Channel("1", "XG"), -1, {"Error: Quote unbalance: AXIS= XG )"}},
+        // A group left open after the last ')': the rest is one segment, its '(' part of a field name.
+        {"(AXIS='XG') AND (SENTYP='AC'", 'v', Channel("1", "XG"), 0, {"Error: Field-name/operator incorrect: (SENTYP"}},
+        {"(AXIS='XG') AND (SENTYP='AC'", 'v', Channel("1", "YG"), 0, {}},
+        {"(AXIS='XG') AND ((SENTYP='AC')", 'v', Channel("1", "XG"), 0,
+         {"Error: Quote unbalance: T & (T", "Error: Operand is absent or wrong: (T"}},
         {"VEHNO=1", 'b', Channel("1", "XG"), 0, {unknownVehno}},
         {"VEHNO=1", 'v', Channel("1", "XG"), 1, {}},
         {"AXIS='YG' AND VEHNO=1", 'b', Channel("1", "XG"), 0, {}},
@@ -100,6 +105,13 @@ TEST(FilterCondition, NormalisedOnceAndEvaluatedPerRecord)
         EXPECT_EQ(unknown.Evaluate(), 0);
     }
     EXPECT_THAT(unknown.GetMessages(), ElementsAreArray({"Error: Field-name/operator incorrect: CHSTAT"}));
+    // A group left open after the last ')' tells only of its field name, once over the records.
+    CFilterCondition open('v', "(AXIS='XG') AND (SENTYP='AC'");
+    for (const char* axis : {"XG", "YG", "XG"}) {
+        open.SetValues(Channel("1", axis));
+        EXPECT_EQ(open.Evaluate(), 0);
+    }
+    EXPECT_THAT(open.GetMessages(), ElementsAreArray({"Error: Field-name/operator incorrect: (SENTYP"}));
 }
 
 TEST(FilterCondition, SplitKeepsEmptyPiecesButATrailingOne)
