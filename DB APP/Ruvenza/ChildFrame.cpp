@@ -4,6 +4,9 @@
 #include "DB APP/Ruvenza/Resource.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+
+#include <limits>
 
 namespace ruvenza {
 
@@ -42,6 +45,10 @@ int CChildFrame::OnCreate(CREATESTRUCT* cs)
         return -1;
     if (!DialogBar.Create(this, IDD_DIALOGBAR, CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY, IDD_DIALOGBAR))
         return -1;
+    // The condition boxes take a condition of any length, which List INST reads whole.
+    for (const int id : {IDC_INST_CONDITION, IDC_TEST_CONDITION})
+        if (auto* box = DialogBar.GetDlgItemAs<CEdit>(id))
+            box->LimitText(std::numeric_limits<int>::max());
     if (CWinApp* app = CWinApp::Get())
         m_strSubDbName = app->GetProfile().GetProfileString("Settings", "SubDbName", m_strSubDbName);
     if (auto* combo = DialogBar.GetDlgItemAs<CComboBox>(IDC_DBNAME)) {

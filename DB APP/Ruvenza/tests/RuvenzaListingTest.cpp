@@ -278,6 +278,31 @@ TEST_P(RuvenzaListingTest, ListInstByNumbersRangesAndConditions)
     EXPECT_FALSE(Bar().GetDlgItem(ruvenza::IDC_LIST_TEST)->IsWindowEnabled());
 }
 
+// A condition of exactly 40,000 characters: comparisons that no row meets, blanks, then the one that selects.
+std::string LongCondition(const std::string& column, const std::string& met)
+{
+    const std::size_t length = 40000;
+    const std::string tail = " OR " + column + "=" + met;
+    std::string text;
+    for (int i = 0; text.size() + 30 + tail.size() < length; ++i)
+        text += (i == 0 ? "" : " OR ") + column + "='Q" + std::to_string(i) + "'";
+    return text + std::string(length - text.size() - tail.size(), ' ') + tail;
+}
+
+TEST_P(RuvenzaListingTest, ConditionBoxesTakeTheWholeText)
+{
+    const std::string inst = LongCondition("AXIS", "'XG'");
+    const std::string test = LongCondition("TSTCFN", "'SLN'");
+    ASSERT_EQ(inst.size(), 40000u);
+    ASSERT_EQ(test.size(), 40000u);
+    EXPECT_TRUE(ListInst(2, "5 7 9", inst, test).empty());
+    EXPECT_EQ(Text(ruvenza::IDC_INST_CONDITION).size(), 40000u);
+    EXPECT_TRUE(Text(ruvenza::IDC_INST_CONDITION) == inst);
+    EXPECT_TRUE(Text(ruvenza::IDC_TEST_CONDITION) == test);
+    EXPECT_THAT(Names(List()), ElementsAre("V00007001.UDS", "V00009001.UDS"));
+    EXPECT_EQ(m_view->TestList, (std::vector<int>{7, 9}));
+}
+
 TEST_P(RuvenzaListingTest, StatementsBindEveryValue)
 {
     m_view->TestList = {5};
