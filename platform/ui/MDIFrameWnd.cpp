@@ -145,6 +145,9 @@ QMainWindow* CMDIChildWnd::CreateFrameWindow(CWnd* parent)
     if (m_mdiFrame == nullptr || m_mdiFrame->m_area == nullptr)
         throw std::logic_error("A child frame needs the main frame of a multiple-document program");
     QMainWindow* window = CFrameWnd::CreateFrameWindow(nullptr);
+    // Tile and the user may make a child smaller than its contents (its bars are then cut off); left
+    // to its contents' minimum, the client area would grow past the main window to hold the tiles.
+    window->setMinimumSize(1, 1);
     QMdiSubWindow* sub = m_mdiFrame->m_area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     // The icon of the child's resource, or none (not Qt's).
@@ -168,8 +171,19 @@ bool CMDIChildWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, 
     if (!CFrameWnd::LoadFrame(resourceId, style, parent, context))
         return false;
     if (m_subWindow != nullptr) {
-        const QSize area = m_mdiFrame->m_area->size();
-        m_subWindow->resize(std::max(area.width() * 2 / 3, 400), std::max(area.height() * 2 / 3, 300));
+        // Two thirds of the client area, at least 400 x 300 and at least what the contents ask for
+        // (a bar whole above a few rows of the view), but never past the client area: the area
+        // placed the child while it was empty, so it is moved back inside where it now reaches out.
+        const QSize area = m_mdiFrame->m_area->viewport()->size();
+        QSize size = QSize(area.width() * 2 / 3, area.height() * 2 / 3).expandedTo(QSize(400, 300));
+        size = size.expandedTo(m_subWindow->sizeHint());
+        if (m_mdiFrame->m_area->isVisible()) {
+            size = size.boundedTo(area);
+            const QPoint at = m_subWindow->pos();
+            m_subWindow->move(std::clamp(at.x(), 0, area.width() - size.width()),
+                              std::clamp(at.y(), 0, area.height() - size.height()));
+        }
+        m_subWindow->resize(size);
     }
     return true;
 }

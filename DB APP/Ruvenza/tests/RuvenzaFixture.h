@@ -9,18 +9,28 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 namespace ruvenza::test {
 
 // The test program's application object: Ruvenza's own, made on first use; it lives until the process ends.
+// Offscreen, its screen is a desktop's (1920 x 1080), so that the main window opens at the size it has there.
 inline CRuvenzaApp& App()
 {
     static int argc = 1;
     static char name[] = "Ruvenza";
     static char* argv[] = {name, nullptr};
-    static CRuvenzaApp* application = new CRuvenzaApp(argc, argv);
+    static CRuvenzaApp* application = [] {
+        static platform::test::STempDir folder{"ruvenza-screen"};
+        const std::filesystem::path config = folder.path / "screen.json";
+        std::ofstream(config) << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
+                                 R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform != nullptr && std::string(platform) == "offscreen")
+            ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
+        return new CRuvenzaApp(argc, argv);
+    }();
     return *application;
 }
 

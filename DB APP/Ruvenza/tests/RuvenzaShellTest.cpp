@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTreeView>
 
@@ -354,6 +355,78 @@ TEST_P(RuvenzaWinEntryTest, FramesBarListMarksColumnsAndPictures)
     ui::test::SavePicture(frame->GetFrameWindow(), std::string("Ruvenza-main-") + platform::db::BackendName(GetParam()));
     EXPECT_EQ(m_driver.GetPendingCount(), 0u);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The child window's query form whole in its client area: the list buttons and the "Found:" box, above a few
+// rows of the list; and the child within the main window's client area.
+void ExpectWholeQueryForm(ruvenza::CChildFrame& child)
+{
+    QWidget* client = child.GetFrameWindow();
+    const QWidget* area = child.GetMDIFrame()->GetMdiArea()->viewport();
+    EXPECT_TRUE(area->rect().contains(client->parentWidget()->geometry()))
+        << "the child within the main window's client area";
+    for (const int id : {ruvenza::IDC_LIST_INST, ruvenza::IDC_LIST_TEST, ruvenza::IDC_LIST_ALL_TESTS, ruvenza::IDC_FOUND}) {
+        const QWidget* control = child.DialogBar.GetDlgItem(id)->GetWidget();
+        EXPECT_TRUE(client->rect().contains(QRect(control->mapTo(client, QPoint(0, 0)), control->size()))) << id;
+    }
+    const QWidget* list = child.GetActiveView()->GetWidget();
+    EXPECT_GE(list->height(), 5 * list->fontMetrics().height()) << "a heading and a few rows";
+}
+
+TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "the windows' sizes do not depend on the back end";
+    const std::string user = m_db->AddAccount("sizes", "Good-pw1");
+    ASSERT_TRUE(Start(user, "Good-pw1", "KWV", nullptr));
+    ruvenza::CMainFrame* frame = App().GetMainFrame();
+    QApplication::processEvents();
+    const auto active = [] { return dynamic_cast<ruvenza::CRuvenzaView*>(App().GetActiveView())->GetChildFrame(); };
+    // At the main window's default size, the first child window after the log-on.
+    EXPECT_EQ(frame->GetFrameWindow()->size(), QSize(1440, 810));
+    ExpectWholeQueryForm(*active());
+    ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-default");
+
+    // A smaller main window, which still holds the bar: a new child is as wide as its form.
+    frame->GetFrameWindow()->resize(1100, 520);
+    QApplication::processEvents();
+    frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
+    QApplication::processEvents();
+    ExpectWholeQueryForm(*active());
+    ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-small");
+    // One narrower than the bar: the child fills the client area's width and no more.
+    frame->GetFrameWindow()->resize(700, 450);
+    QApplication::processEvents();
+    frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
+    QApplication::processEvents();
+    const QWidget* area = frame->GetMdiArea()->viewport();
+    const QWidget* narrow = active()->GetFrameWindow()->parentWidget();
+    EXPECT_EQ(narrow->x(), 0);
+    EXPECT_EQ(narrow->width(), area->width());
+    EXPECT_TRUE(area->rect().contains(narrow->geometry()));
+
+    // Cascade and Tile arrange the three children in the client area, which stays as it is.
+    frame->GetFrameWindow()->resize(1440, 810);
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> children = frame->GetMdiArea()->subWindowList();
+    ASSERT_EQ(children.size(), 3);
+    frame->SendMessage(ui::WM_COMMAND, ui::ID_WINDOW_CASCADE);
+    QApplication::processEvents();
+    ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-cascade");
+    for (int i = 1; i < children.size(); ++i) {
+        EXPECT_GT(children[i]->x(), children[i - 1]->x());
+        EXPECT_GT(children[i]->y(), children[i - 1]->y());
+    }
+    frame->SendMessage(ui::WM_COMMAND, ui::ID_WINDOW_TILE_HORZ);
+    QApplication::processEvents();
+    ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-tile");
+    EXPECT_EQ(frame->GetFrameWindow()->size(), QSize(1440, 810)) << "tiles narrower than the bars";
+    for (int i = 0; i < children.size(); ++i) {
+        EXPECT_TRUE(area->rect().contains(children[i]->geometry())) << i;
+        for (int j = 0; j < i; ++j)
+            EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << " " << j;
+    }
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuvenzaWinEntryTest, testing::Values(Backend::Sqlite, Backend::Postgres),
