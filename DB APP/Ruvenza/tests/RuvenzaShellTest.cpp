@@ -387,20 +387,20 @@ TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
     ExpectWholeQueryForm(*active());
     ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-default");
 
+    // The new child window of the main window at a size.
+    const auto newChild = [&](int width, int height) {
+        frame->GetFrameWindow()->resize(width, height);
+        QApplication::processEvents();
+        frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
+        QApplication::processEvents();
+        return active();
+    };
     // A smaller main window, which still holds the bar: a new child is as wide as its form.
-    frame->GetFrameWindow()->resize(1100, 520);
-    QApplication::processEvents();
-    frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
-    QApplication::processEvents();
-    ExpectWholeQueryForm(*active());
+    ExpectWholeQueryForm(*newChild(1100, 520));
     ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-small");
     // One narrower than the bar: the child fills the client area's width and no more.
-    frame->GetFrameWindow()->resize(700, 450);
-    QApplication::processEvents();
-    frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
-    QApplication::processEvents();
+    const QWidget* narrow = newChild(700, 450)->GetFrameWindow()->parentWidget();
     const QWidget* area = frame->GetMdiArea()->viewport();
-    const QWidget* narrow = active()->GetFrameWindow()->parentWidget();
     EXPECT_EQ(narrow->x(), 0);
     EXPECT_EQ(narrow->width(), area->width());
     EXPECT_TRUE(area->rect().contains(narrow->geometry()));
