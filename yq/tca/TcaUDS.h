@@ -112,7 +112,8 @@ public:
 
     // Reading. ReadTcaUdsFile reads the samples of the channels the container holds from a
     // multi-channel file, matched by curve number; ReadTcaUdsTestFile reads a whole test into the
-    // cleared container; ReadOneUDS adds a single-channel file's channel and the records not yet held.
+    // cleared container; ReadOneUDS adds a single-channel file's channel and the records not yet held
+    // (a vehicle of a new VEHNO; amber and rollover records while the container holds none of their kind).
     bool ReadTcaUdsFile(const std::string& path, CTcaData& data, std::vector<std::string>& errors);
     bool ReadTcaUdsTestFile(const std::string& path, CTcaData& data, std::vector<std::string>& errors);
     bool ReadOneUDS(CTcaData& data, const std::string& path, std::vector<std::string>& errors);
@@ -224,11 +225,11 @@ private:
     void ReadVariableInst(CTcaInstInfo& c);
     // Single-channel blocks.
     bool IsTagAt(const char* tag);
-    bool ReadTest(CTcaData& data, bool& newTest);
+    bool ReadTest(CTcaData& data);
     void ReadVehicle(CTcaData& data);
     void ReadLowerBeam(CTcaData& data);
-    void ReadAmber(CTcaData& data, bool take);
-    void ReadRollover(CTcaData& data, bool take);
+    void ReadAmber(CTcaData& data);
+    void ReadRollover(CTcaData& data);
     void ReadInst(CTcaInstInfo& inst);
     bool ReadCurve(CTcaInstInfo& inst, long long count);
     // Writers.

@@ -509,15 +509,12 @@ bool CTcaUDS::ReadOneUDSFromBuffer(CTcaData& data)
         }
         if (!ReadHeader(data, wideId ? "TCAUDS2018  " : kSingleId, wideId ? 12 : 10, "ReadOneUDS"))
             return false;
-        bool newTest = false;
-        if (!ReadTest(data, newTest))
+        if (!ReadTest(data))
             return false;
         ReadVehicle(data);
         ReadLowerBeam(data);
-        // The amber and rollover records repeat in every channel file of a test: they are taken from the file
-        // that brought the test record.
-        ReadAmber(data, newTest);
-        ReadRollover(data, newTest);
+        ReadAmber(data);
+        ReadRollover(data);
         CTcaInstInfo inst;
         ReadInst(inst);
         ReadCurve(inst, static_cast<long long>(inst.NLP) - inst.NFP + 1);
@@ -526,14 +523,13 @@ bool CTcaUDS::ReadOneUDSFromBuffer(CTcaData& data)
     });
 }
 
-bool CTcaUDS::ReadTest(CTcaData& data, bool& newTest)
+bool CTcaUDS::ReadTest(CTcaData& data)
 {
     if (!IsTagAt("#TESTINFO ")) {
         AddError("ReadTest", "Couldn't open output file");
         return false;
     }
-    newTest = data.GetTestInfo() == nullptr;
-    if (!newTest) {
+    if (data.GetTestInfo() != nullptr) {
         CheckSpace(m_position, kTestSkipSize);
         m_position += kTestSkipSize;
         return true;
@@ -622,7 +618,9 @@ void CTcaUDS::ReadLowerBeam(CTcaData& data)
     ReadTextInto(b.LBEAM_COM, m_position, 300);
 }
 
-void CTcaUDS::ReadAmber(CTcaData& data, bool take)
+// The amber and rollover records repeat in every channel file of a test: they are taken once for the test,
+// from the first file read into a container that holds none of their kind.
+void CTcaUDS::ReadAmber(CTcaData& data)
 {
     if (!IsTagAt("#AMBERINFO")) {
         m_position -= 10;
@@ -630,7 +628,7 @@ void CTcaUDS::ReadAmber(CTcaData& data, bool take)
     }
     CTcaAmberInfo a;
     a.VEHNO = ReadIntAt(m_position);
-    if (a.VEHNO == 0 || !take) {
+    if (a.VEHNO == 0 || !data.GetAmbers().empty()) {
         CheckSpace(m_position, 411 - 14);
         m_position += 411 - 14;
         return;
@@ -648,9 +646,10 @@ void CTcaUDS::ReadAmber(CTcaData& data, bool take)
     data.GetAmbers().push_back(std::move(a));
 }
 
-void CTcaUDS::ReadRollover(CTcaData& data, bool take)
+void CTcaUDS::ReadRollover(CTcaData& data)
 {
     // One block per rollover record of the test.
+    const bool take = data.GetRollovers().empty();
     while (IsTagAt("#ROLLOINFO")) {
         CTcaRolloInfo r;
         for (int* v : {&r.RNO, &r.ATRACK, &r.FTRK, &r.RTRK, &r.WHBS, &r.LWH, &r.RWH, &r.WGT, &r.ANG, &r.MTN, &r.HCG,

@@ -247,3 +247,43 @@ TEST(TcaUDSSingle, AnIndependentReaderAgreesFieldByField)
         EXPECT_EQ(fields.at(name), value) << name;
     }
 }
+
+TEST(TcaUDSSingle, AmberAndRolloverComeFromTheFirstFileThatHasThem)
+{
+    CTcaData d;
+    FillTest(d);
+    d.GetRollovers().resize(1);
+    STempDir dir;
+    CTcaUDS writer(std::string(), false);
+    ASSERT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "one.uds")), "");
+    ASSERT_EQ(writer.WriteFixedChannelFile(d, 1, File(dir, "two.uds")), "");
+
+    // A container that holds its test record already (from the database, or an earlier file).
+    CTcaData back;
+    back.EnsureTestInfo();
+    std::vector<std::string> errors;
+    ASSERT_TRUE(CTcaUDS().ReadOneUDS(back, File(dir, "one.uds"), errors)) << ::testing::PrintToString(errors);
+    ASSERT_EQ(back.GetAmbers().size(), 1u);
+    EXPECT_EQ(back.GetAmbers()[0].VEHNO, 1);
+    EXPECT_EQ(back.GetAmbers()[0].X[0], Padded("x1", 30));
+    ASSERT_EQ(back.GetRollovers().size(), 1u);
+    EXPECT_EQ(back.GetRollovers()[0].WHBS, 6);
+    EXPECT_TRUE(back.GetRollovers()[0].TIP);
+    // Later files of the test bring the same records: they are not taken again.
+    ASSERT_TRUE(CTcaUDS().ReadOneUDS(back, File(dir, "two.uds"), errors)) << ::testing::PrintToString(errors);
+    EXPECT_EQ(back.GetAmbers().size(), 1u);
+    EXPECT_EQ(back.GetRollovers().size(), 1u);
+    EXPECT_EQ(back.GetInsts().size(), 2u);
+
+    // Records of a kind the container holds stay as they are, whatever the file carries.
+    CTcaData held;
+    held.EnsureTestInfo();
+    held.GetAmbers().emplace_back().VEHNO = 7;
+    held.GetRollovers().emplace_back().RNO = 9;
+    ASSERT_TRUE(CTcaUDS().ReadOneUDS(held, File(dir, "one.uds"), errors)) << ::testing::PrintToString(errors);
+    ASSERT_EQ(held.GetAmbers().size(), 1u);
+    EXPECT_EQ(held.GetAmbers()[0].VEHNO, 7);
+    ASSERT_EQ(held.GetRollovers().size(), 1u);
+    EXPECT_EQ(held.GetRollovers()[0].RNO, 9);
+    EXPECT_THAT(held.GetInsts().at(0).Samples, ElementsAre(1.5, -2.25, 40.0));
+}
