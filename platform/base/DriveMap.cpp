@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -25,18 +26,44 @@ int LetterIndex(char letter)
 
 std::filesystem::path PathOf(std::string_view cp1252) { return std::filesystem::path(Cp1252ToUtf8(cp1252)); }
 
-// The names of the rest of a path, which "\" or "/" separate, appended one by one.
-void AppendNames(std::filesystem::path& path, std::string_view rest)
+// The names of a path text, which "\" or "/" separate; empty names left out.
+std::vector<std::string_view> NamesOf(std::string_view rest)
 {
+    std::vector<std::string_view> names;
     while (!rest.empty()) {
         const std::size_t end = rest.find_first_of("\\/");
         const std::string_view name = rest.substr(0, end);
         if (!name.empty())
-            path /= PathOf(name);
+            names.push_back(name);
         if (end == std::string_view::npos)
             break;
         rest.remove_prefix(end + 1);
     }
+    return names;
+}
+
+void AppendNames(std::filesystem::path& path, const std::vector<std::string_view>& names)
+{
+    for (const std::string_view name : names)
+        path /= PathOf(name);
+}
+
+// The names of a path below a drive's folder with "." and ".." taken out; nullopt when a ".." would
+// climb above the drive's folder. Worked out on the text, so names that do not exist yet count too.
+std::optional<std::vector<std::string_view>> NamesBelowDrive(std::string_view rest)
+{
+    std::vector<std::string_view> names;
+    for (const std::string_view name : NamesOf(rest)) {
+        if (name == ".")
+            continue;
+        if (name != "..")
+            names.push_back(name);
+        else if (names.empty())
+            return std::nullopt;
+        else
+            names.pop_back();
+    }
+    return names;
 }
 
 } // namespace
@@ -75,9 +102,10 @@ std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windows
     if (windowsPath.size() < 2 || windowsPath[1] != ':')
         return std::nullopt;
     std::optional<std::filesystem::path> path = GetFolder(windowsPath.front());
-    if (!path)
+    const std::optional<std::vector<std::string_view>> names = NamesBelowDrive(windowsPath.substr(2));
+    if (!path || !names)
         return std::nullopt;
-    AppendNames(*path, windowsPath.substr(2));
+    AppendNames(*path, *names);
     return path;
 }
 
@@ -88,7 +116,7 @@ std::optional<std::filesystem::path> CDriveMap::ToLocalPath(std::string_view tex
     if (text.size() >= 2 && text[1] == ':' && LetterIndex(text[0]) >= 0)
         return Resolve(text);
     std::filesystem::path path = text.find_first_of("\\/") == 0 ? "/" : "";
-    AppendNames(path, text);
+    AppendNames(path, NamesOf(text));
     if (path.empty())
         path = ".";
     return path;

@@ -30,14 +30,18 @@ public:
 
     // A Windows-style path such as "Q:\evdata\vehdb\" as a path of this machine:
     // the drive's folder followed by the names of the rest, which "\" or "/"
-    // separate. nullopt when the text does not begin with a letter and ":", or
-    // the letter has no folder.
+    // separate, with "." and ".." taken out ("Q:\a\..\b" is the folder's b).
+    // A path on a drive stays below the drive's folder. nullopt when the text
+    // does not begin with a letter and ":", the letter has no folder, or a ".."
+    // would climb above the drive's folder ("Q:\..\etc"): such a path names
+    // nothing, and the caller reports it as it reports a path that is not there.
     std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
 
     // A path text of the program as a path of this machine: one that begins
     // with a letter and ":" as Resolve reads it; any other with "\" and "/"
     // both separating names and a leading separator standing for the root
-    // folder. nullopt for an empty text or a letter without a folder.
+    // folder, its "." and ".." kept. nullopt for an empty text, or a drive
+    // path that Resolve refuses.
     std::optional<std::filesystem::path> ToLocalPath(std::string_view text) const;
 
 private:

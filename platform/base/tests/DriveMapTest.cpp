@@ -44,6 +44,35 @@ TEST(DriveMapTest, ResolvesThroughTheMappedFolders)
     EXPECT_THROW(drives.SetFolder(':', "/x"), std::invalid_argument);
 }
 
+TEST(DriveMapTest, APathOnADriveStaysBelowTheDrivesFolder)
+{
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', "/srv/archive/q");
+    const struct {
+        const char* text;
+        std::optional<fs::path> path;
+    } cases[] = {
+        {"Q:\\..\\..\\etc\\passwd", std::nullopt},
+        {"Q:\\..", std::nullopt},
+        {"Q:..\\q\\a", std::nullopt},
+        {"Q:/a/../../b", std::nullopt},
+        {"Q:\\a\\.\\..\\..\\", std::nullopt},
+        {"Q:\\a\\..\\b", fs::path("/srv/archive/q/b")},
+        {"Q:\\a\\b\\..\\..\\c/./d", fs::path("/srv/archive/q/c/d")},
+        {"Q:\\a\\..", fs::path("/srv/archive/q")},
+        {"Q:\\.\\uds\\.", fs::path("/srv/archive/q/uds")},
+        {"Q:\\...\\..x", fs::path("/srv/archive/q/.../..x")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(drives.Resolve(c.text), c.path);
+        EXPECT_EQ(drives.ToLocalPath(c.text), c.path);
+    }
+    // Paths of this machine are not on a drive: their ".." stays for the file system.
+    EXPECT_EQ(drives.ToLocalPath("..\\data"), fs::path("../data"));
+    EXPECT_EQ(drives.ToLocalPath("/srv/archive/q/../x"), fs::path("/srv/archive/q/../x"));
+}
+
 TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
 {
     platform::CDriveMap drives;

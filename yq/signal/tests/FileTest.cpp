@@ -166,6 +166,33 @@ TEST_F(FileTest, FilesAreFoundAndReadWhateverTheCaseOfTheirNames)
     EXPECT_THROW(file.ReadText(), std::logic_error);
 }
 
+TEST_F(FileTest, APathOnADriveNamesNothingAboveTheDrivesFolder)
+{
+    // Drive Q is the folder a; the folder data beside it holds a test file.
+    Touch(m_dir.path / "data" / "b12345.ev5", "TEST|1");
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', m_dir.path / "a");
+    for (const std::string folder : {"Q:\\..\\data", "Q:/../data", "Q:\\a\\..\\..\\data"}) {
+        SCOPED_TRACE(folder);
+        CFile file;
+        file.SetDriveMap(drives);
+        EXPECT_THAT([&] { file.SetPath(folder); }, ThrowsMessage<std::logic_error>("Invalid Directory: " + folder + "\\"));
+        file.SetFileName("b12345.ev5");
+        file.MakeFullPath();
+        EXPECT_FALSE(file.FileExists());
+        EXPECT_THAT([&] { file.ReadText(); }, ThrowsMessage<std::logic_error>("Failure to open file: " + folder +
+                                                                              "\\b12345.ev5 for reading."));
+        EXPECT_EQ(file.GetText(), "");
+    }
+    // A ".." that stays on the drive is a path like any other.
+    Touch(m_dir.path / "a" / "b12345.ev5", "TEST|3");
+    CFile inside;
+    inside.SetDriveMap(drives);
+    inside.SetFullPath("Q:\\sub\\..\\b12345.ev5");
+    inside.ReadText();
+    EXPECT_EQ(inside.GetText(), "TEST|3");
+}
+
 TEST_F(FileTest, UdsFilesMatchTheWholeNameOfTheTestsChannel)
 {
     CFile file = InFolder({"b11111_003ANM.uds", "b12345_003.uds", "b12345_003ANM.dat", "b12345_003anm.uds",
