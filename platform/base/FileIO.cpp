@@ -41,12 +41,21 @@ private:
     int m_fd;
 };
 
+CFileError TooLarge(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    return CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes",
+                      CFileError::EStep::Size);
+}
+
 template <class Container>
 Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
 {
     CFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         throw CFileError(Describe(file, "Cannot open", errno));
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
+        throw TooLarge(file, maxBytes);
     Container out;
     char buffer[1 << 16];
     for (;;) {
@@ -59,7 +68,7 @@ Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
         if (n == 0)
             break;
         if (out.size() + static_cast<std::uint64_t>(n) > maxBytes)
-            throw CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes");
+            throw TooLarge(file, maxBytes);
         out.insert(out.end(), buffer, buffer + n);
     }
     return out;

@@ -12,10 +12,11 @@
 namespace platform {
 
 // A file that cannot be read or written. The text names the file and the cause;
-// the step tells callers that word their own messages what went wrong.
+// the step tells callers that word their own messages what went wrong (Size: the
+// file is larger than the reader takes).
 class CFileError : public std::runtime_error {
 public:
-    enum class EStep { Other, Open, Info, Read };
+    enum class EStep { Other, Open, Info, Read, Size };
 
     using std::runtime_error::runtime_error;
     CFileError(const std::string& text, EStep step) : std::runtime_error(text), m_step(step) {}
@@ -27,7 +28,8 @@ private:
 };
 
 // Reads the whole file. Throws CFileError when it cannot be opened or read,
-// or when it is larger than maxBytes.
+// or, step Size, when it is larger than maxBytes: a regular file is measured
+// before anything is read, and one that grows while read stops at the limit.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file,
                                         std::uint64_t maxBytes = UINT64_MAX);
 std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);

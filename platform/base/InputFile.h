@@ -37,8 +37,9 @@ private:
 };
 
 // The whole regular file read as a text file: each CR LF becomes LF, a lone
-// CR stays. Throws CFileError as CInputFile does, step Read also when the file
-// is larger than maxBytes.
+// CR stays. Throws CFileError as CInputFile does, and step Size, before any
+// byte is read, when the file is larger than maxBytes; a file that grows
+// while read is read at the size it had when it was opened.
 std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
 
 // Each CR LF of the text becomes LF.

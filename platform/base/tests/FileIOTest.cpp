@@ -1,9 +1,12 @@
 // Whole-file reads and atomic writes: contents, failures, and no leftovers.
 #include "platform/base/FileIO.h"
+#include "platform/base/InputFile.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +56,39 @@ TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
         EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
         fs::permissions(dir.path, fs::perms::owner_all);
         EXPECT_EQ(platform::ReadFileText(file), "0123456789");
+    }
+}
+
+TEST(FileIO, FilesAboveTheLimitAreRefusedByTheirSize)
+{
+    TempDir dir;
+    const fs::path small = dir.path / "small.txt";
+    platform::WriteFileAtomic(small, "0123456789");
+    // Sparse: 8 GiB that take no room; a read of it would take the memory of its size.
+    const fs::path huge = dir.path / "huge.bin";
+    platform::WriteFileAtomic(huge, "");
+    fs::resize_file(huge, std::uint64_t{1} << 33);
+    const struct {
+        const char* name;
+        std::function<std::size_t(const fs::path&, std::uint64_t)> read;
+    } readers[] = {
+        {"bytes", [](const fs::path& f, std::uint64_t max) { return platform::ReadFileBytes(f, max).size(); }},
+        {"text", [](const fs::path& f, std::uint64_t max) { return platform::ReadFileText(f, max).size(); }},
+        {"text file", [](const fs::path& f, std::uint64_t max) { return platform::ReadTextFile(f, max).size(); }},
+    };
+    for (const auto& r : readers) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(r.read(small, 10), 10u);
+        for (const auto& [file, max] : {std::pair{small, std::uint64_t{9}}, std::pair{huge, std::uint64_t{1} << 30}}) {
+            try {
+                r.read(file, max);
+                ADD_FAILURE() << "read " << file;
+            } catch (const platform::CFileError& e) {
+                EXPECT_EQ(e.GetStep(), platform::CFileError::EStep::Size);
+                EXPECT_EQ(std::string(e.what()),
+                          "File \"" + file.string() + "\" is larger than " + std::to_string(max) + " bytes");
+            }
+        }
     }
 }
 
