@@ -2,6 +2,7 @@
 #include "yq/ev5/EVBase.h"
 
 #include "platform/base/FileIO.h"
+#include "yq/signal/File.h"
 
 #include <exception>
 
@@ -10,7 +11,8 @@ namespace yq {
 bool CEVBase::ReadFile(const std::filesystem::path& file)
 {
     std::string text;
-    if (!Guard([&] { text = platform::ReadFileText(file); }))
+    // A test text file as the file agent reads it: one larger than any test's is refused before it is read.
+    if (!Guard([&] { text = platform::ReadFileText(file, CFile::kMaxTextBytes); }))
         return false;
     return Read(text);
 }

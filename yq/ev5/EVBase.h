@@ -23,7 +23,8 @@ public:
     // Writes the whole file onto the stream, lines ended by LF.
     virtual std::ostream& WriteStream(std::ostream& out) = 0;
 
-    // Read of the whole file.
+    // Read of the whole file; one larger than CFile::kMaxTextBytes is refused
+    // with a message that names it, before it is read.
     bool ReadFile(const std::filesystem::path& file);
     // The text of Write with CR LF line ends, through a temporary file renamed
     // over the target: the target is untouched unless the whole file was written.

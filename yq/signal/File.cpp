@@ -126,8 +126,11 @@ void CFile::ReadText()
 {
     MakeFullPath();
     try {
-        m_text = platform::ReadTextFile(LocalPath(m_fullPath));
-    } catch (const platform::CFileError&) {
+        m_text = platform::ReadTextFile(LocalPath(m_fullPath), kMaxTextBytes);
+    } catch (const platform::CFileError& e) {
+        if (e.GetStep() == platform::CFileError::EStep::Size)
+            Fail("Failure to read file: " + m_fullPath + " is larger than " + std::to_string(kMaxTextBytes) +
+                 " bytes.");
         Fail("Failure to open file: " + m_fullPath + " for reading.");
     }
 }

@@ -3,6 +3,7 @@
 
 #include "platform/base/DriveMap.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -58,7 +59,13 @@ public:
     // folders and the file; as given where nothing matches.
     std::filesystem::path GetLocalPath() const;
 
+    // The largest text file ReadText takes. It reads a test's EV5, extended EV5 or
+    // IP5 file: the test's records and at most 999 channel lines, well under a
+    // megabyte even for the largest tests; the limit is far above that and still
+    // small enough to hold in memory.
+    static constexpr std::uint64_t kMaxTextBytes = std::uint64_t{64} << 20;
     // Replaces the text by the whole file at the new full path, CR LF read as LF.
+    // A file larger than kMaxTextBytes is refused before it is read.
     void ReadText();
     const std::string& GetText() const { return m_text; }
 

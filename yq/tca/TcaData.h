@@ -3,6 +3,7 @@
 
 #include "yq/tca/TcaRecords.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ namespace yq {
 // The container is never copied.
 class CTcaData {
 public:
+    // The largest pipe file read: one test's records, a line each of at most 1,023 characters; with
+    // the 999 channels that three-digit curve numbers allow, about a megabyte at the most.
+    static constexpr std::uint64_t kMaxPipeFileBytes = std::uint64_t{16} << 20;
+
     CTcaData() = default;
     CTcaData(const CTcaData&) = delete;
     CTcaData& operator=(const CTcaData&) = delete;
@@ -45,7 +50,9 @@ public:
     // The TCA pipe text file. LoadPipeFile reads the records of the file and the samples of the
     // curve text files beside it; problems go to the message list. WritePipeFile writes the records
     // (no curve files) through a temporary file, appending ".ev5" to the caller's path when its
-    // extension is not "ev5"; a container without a test record is refused.
+    // extension is not "ev5"; a container without a test record is refused. A pipe file larger than
+    // kMaxPipeFileBytes, or a curve text file larger than CTcaInstInfo::kMaxSampleTextBytes, is
+    // refused before it is read: "File <path> is too large".
     bool LoadPipeFile(const std::string& path);
     bool ReadPipeFile(const std::string& path);
     bool ParsePipeSections();

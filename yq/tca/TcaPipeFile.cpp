@@ -20,6 +20,20 @@ constexpr const char* kMarkers[kSectionCount] = {
 // The section names of the messages, as the system has always written them.
 constexpr const char* kNames[kSectionCount] = {"TEST", "VEHICLE", "LBEAM", "AMBER", "ROLLOVER", "TNSTRUMENTATION"};
 
+// The whole text file into text, or false with the import's message on the list.
+bool ReadWholeText(const std::string& path, std::uint64_t maxBytes, std::string& text,
+                   std::vector<std::string>& messages)
+{
+    try {
+        text = platform::ReadTextFile(path, maxBytes);
+        return true;
+    } catch (const platform::CFileError& e) {
+        const bool tooLarge = e.GetStep() == platform::CFileError::EStep::Size;
+        messages.push_back("File " + path + (tooLarge ? " is too large" : " cannot open"));
+        return false;
+    }
+}
+
 // Fields of one record line, read in order.
 class CFields {
 public:
@@ -83,12 +97,8 @@ bool CTcaData::LoadPipeFile(const std::string& path)
 bool CTcaData::ReadPipeFile(const std::string& path)
 {
     std::string text;
-    try {
-        text = platform::ReadTextFile(path);
-    } catch (const platform::CFileError&) {
-        m_messages.push_back("File " + path + " cannot open");
+    if (!ReadWholeText(path, kMaxPipeFileBytes, text, m_messages))
         return false;
-    }
     m_sectionStarts.assign(kSectionCount, -1);
     m_lines.clear();
     // Lines of any length are read whole.
@@ -355,17 +365,9 @@ bool CTcaData::ReadCurveFiles(const std::string& pipePath)
 bool CTcaData::ReadCurveTextFile(const std::string& path, std::vector<double>& samples)
 {
     std::string text;
-    try {
-        text = platform::ReadTextFile(path);
-    } catch (const platform::CFileError&) {
-        m_messages.push_back("File " + path + " cannot open");
+    if (!ReadWholeText(path, CTcaInstInfo::kMaxSampleTextBytes, text, m_messages))
         return false;
-    }
-    samples.clear();
-    if (text.empty())
-        return true;
-    for (const std::string& line : tca::SplitText(text, '\n', true))
-        samples.push_back(tca::TextToDouble(line));
+    samples = tca::SamplesOfLines(text);
     return true;
 }
 

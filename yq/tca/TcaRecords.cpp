@@ -132,18 +132,11 @@ void CTcaInstInfo::FitLastPoint()
 
 bool CTcaInstInfo::ReadSampleTextFile(const std::string& path)
 {
-    std::string text;
     try {
-        text = platform::ReadTextFile(path);
+        Samples = tca::SamplesOfLines(platform::ReadTextFile(path, kMaxSampleTextBytes));
     } catch (const std::exception&) {
         return false;
     }
-    std::vector<std::string> lines = tca::SplitText(text, '\n', true);
-    if (text.empty())
-        lines.clear();
-    Samples.clear();
-    for (const std::string& line : lines)
-        Samples.push_back(tca::TextToDouble(line));
     return true;
 }
 

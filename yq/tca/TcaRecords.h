@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,12 @@ public:
     double BuildTimeAxis(std::vector<double>& axis) const;
     // NLP = NFP + sample count - 1 when they disagree.
     void FitLastPoint();
-    // Samples become the numbers of the lines of a text file; false, samples unchanged, when it cannot be read.
+    // The largest curve text file read: one sample a line of at most 31 characters. A channel of
+    // a crash-avoidance test (100 Hz over seconds or minutes) is well under a megabyte of such
+    // text; 256 MiB still holds eight million samples at the longest lines.
+    static constexpr std::uint64_t kMaxSampleTextBytes = std::uint64_t{256} << 20;
+    // Samples become the numbers of the lines of a text file; false, samples unchanged, when it
+    // cannot be read or is larger than kMaxSampleTextBytes (refused before it is read).
     bool ReadSampleTextFile(const std::string& path);
     // The channel's signal (single-channel file) name, stored in SIGNALNAME. The name is
     // built from copies of the codes: the record's SUBTYP, DEPVAR, CHANTYP and YUNITS stay as they are.

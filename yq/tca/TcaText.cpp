@@ -5,6 +5,7 @@
 #include "platform/base/Folder.h"
 #include "platform/base/NumberText.h"
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdio>
@@ -189,6 +190,24 @@ int AddTextLength(const std::string& text, int& total)
     const int length = static_cast<int>(text.size());
     total += length;
     return length;
+}
+
+std::vector<double> SamplesOfLines(std::string_view text)
+{
+    std::vector<double> samples;
+    if (text.empty())
+        return samples;
+    // One sample for every line break, and one for a last line without one.
+    samples.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        samples.push_back(TextToDouble(text.substr(start, end - start)));
+        start = end + 1;
+    }
+    return samples;
 }
 
 void ScaleSamples(std::vector<double>& samples, double factor)

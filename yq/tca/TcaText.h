@@ -41,6 +41,9 @@ std::string ExtensionOfPath(std::string_view path);
 std::vector<std::string> SplitText(std::string_view text, char separator, bool dropTrailingEmpty);
 // The length of the text in bytes, also added to the running total.
 int AddTextLength(const std::string& text, int& total);
+// The samples of a curve text: one a line, read with TextToDouble (a blank line gives 0.0); the empty
+// rest after a final line break gives none, and neither does an empty text.
+std::vector<double> SamplesOfLines(std::string_view text);
 // Every sample multiplied by the factor.
 void ScaleSamples(std::vector<double>& samples, double factor);
 // The file names of the folder (no folders), in the platform's folder order, whose extension lower-cased

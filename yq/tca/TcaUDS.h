@@ -204,6 +204,10 @@ public:
     const std::vector<int>& GetSampleCounts() const { return m_sampleCounts; }
     CTcaBlockSizes& GetBlockSizes() { return m_blockSizes; }
 
+    // The largest file the readers take: offsets and counts in the file are 32-bit ints, so a larger
+    // file cannot be a TCA UDS file; it is refused before it is read.
+    static constexpr std::uint64_t kMaxFileBytes = INT32_MAX;
+
     static constexpr int kTestSkipSize = 278;
     static constexpr int kVehicleSkipSize = 161;
 

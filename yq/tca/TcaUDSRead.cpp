@@ -41,8 +41,7 @@ bool CTcaUDS::LoadImage(const std::string& path, const char* openLocation)
     FreeImage();
     try {
         platform::CInputFile file(path);
-        // Offsets in the file are 32-bit: a larger file cannot be a TCA UDS file.
-        if (file.GetSize() > static_cast<std::uint64_t>(INT_MAX)) {
+        if (file.GetSize() > kMaxFileBytes) {
             AddError(openLocation, "File " + path + " is too large");
             return false;
         }

@@ -5,6 +5,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "yq/ev5/tests/VehicleSample.h"
 #include "yq/model/PipeText.h"
+#include "yq/signal/File.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -404,6 +405,13 @@ TEST(EV5VehTest, FilesAreWrittenWithCrLfThroughATemporaryFile)
         EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
         EXPECT_FALSE(reader->ReadFile(folder / "none.ev5"));
         EXPECT_THAT(reader->GetErrorText(), testing::HasSubstr("none.ev5"));
+
+        // A sparse file just above what any test's text needs: refused by its size, the test as it was.
+        std::filesystem::resize_file(path, yq::CFile::kMaxTextBytes + 1);
+        EXPECT_FALSE(reader->ReadFile(path));
+        EXPECT_EQ(reader->GetErrorText(), "File \"" + path.string() + "\" is larger than " +
+                                              std::to_string(yq::CFile::kMaxTextBytes) + " bytes");
+        ExpectTestCarried(*test, *original, extension ? 4711 : 0, extension);
     }
 }
 

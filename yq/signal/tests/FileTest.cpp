@@ -159,6 +159,15 @@ TEST_F(FileTest, FilesAreFoundAndReadWhateverTheCaseOfTheirNames)
     EXPECT_EQ(file.GetText(), "VEHICLE|1\nTEST|2\nlast");
     EXPECT_FALSE(file.FileExists());
 
+    // A sparse file just above what a test's text needs: refused by its size, the text read before kept.
+    file.SetFileName("b12345.ev5");
+    file.MakeFullPath();
+    fs::resize_file(file.GetLocalPath(), CFile::kMaxTextBytes + 1);
+    EXPECT_THAT([&] { file.ReadText(); },
+                ThrowsMessage<std::logic_error>("Failure to read file: C:\\DATA\\b12345.ev5 is larger than " +
+                                                std::to_string(CFile::kMaxTextBytes) + " bytes."));
+    EXPECT_EQ(file.GetText(), "VEHICLE|1\nTEST|2\nlast");
+
     // A folder is something at the path, but not a text to read.
     file.SetFullPath("C:\\a");
     EXPECT_EQ(file.GetFileName(), "a");

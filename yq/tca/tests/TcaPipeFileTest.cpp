@@ -210,6 +210,32 @@ TEST(TcaPipeFile, CurveTextFilesByCurveNumber)
     EXPECT_EQ(order.CurveIndexOfExtension("7"), -1); // above the record count: searched, not read past the list
 }
 
+TEST(TcaPipeFile, FilesLargerThanTheirFormatHoldsAreRefusedBeforeTheyAreRead)
+{
+    STempDir dir;
+    std::string text = std::string("----- TEST -----\n") + kTestLine + "\n----- INSTRUMENTATION -----\n";
+    for (const char* curno : {"1", "2"})
+        text += std::string("1|") + curno + std::string(27, '|') + "\n";
+    text += "----- END -----";
+    const std::string path = Write(dir, "test.ev5", text);
+    Write(dir, "test.001", "1.5\n2\n");
+    // Sparse files just above the limits: they take no room and are never read.
+    Write(dir, "test.002", "3\n");
+    std::filesystem::resize_file(dir.path / "test.002", CTcaInstInfo::kMaxSampleTextBytes + 1);
+    CTcaData d;
+    ASSERT_TRUE(d.LoadPipeFile(path));
+    EXPECT_THAT(d.GetInsts().at(0).Samples, ElementsAre(1.5, 2.0));
+    EXPECT_THAT(d.GetInsts().at(1).Samples, IsEmpty());
+    EXPECT_THAT(d.GetMessages(), ElementsAre("File " + dir.path.string() + "/test.002 is too large"));
+    EXPECT_FALSE(d.GetInsts()[1].ReadSampleTextFile((dir.path / "test.002").string()));
+
+    std::filesystem::resize_file(path, CTcaData::kMaxPipeFileBytes + 1);
+    CTcaData big;
+    EXPECT_FALSE(big.LoadPipeFile(path));
+    EXPECT_THAT(big.GetMessages(), ElementsAre("File " + path + " is too large"));
+    EXPECT_EQ(big.GetTestInfo(), nullptr);
+}
+
 TEST(TcaPipeFile, WriteThenLoad)
 {
     CTcaData d;

@@ -100,6 +100,11 @@ TEST(TcaText, SplitKeepsOrDropsTheTrailingEmptyPiece)
     int total = 3;
     EXPECT_EQ(AddTextLength("abcd", total), 4);
     EXPECT_EQ(total, 7);
+    // A sample a line; the empty rest after the last line break adds none, a blank line gives 0.
+    EXPECT_THAT(SamplesOfLines(""), ElementsAre());
+    EXPECT_THAT(SamplesOfLines("\n"), ElementsAre(0.0));
+    EXPECT_THAT(SamplesOfLines("1.5\n\n-2"), ElementsAre(1.5, 0.0, -2.0));
+    EXPECT_THAT(SamplesOfLines("1\r\n2\n"), ElementsAre(1.0, 2.0));
     std::vector<double> samples{1.0, -2.0};
     ScaleSamples(samples, 2.5);
     EXPECT_THAT(samples, ElementsAre(2.5, -5.0));

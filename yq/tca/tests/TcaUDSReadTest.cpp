@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <filesystem>
 
@@ -271,6 +272,17 @@ TEST(TcaUDSRead, MalformedMultiChannelFiles)
     EXPECT_FALSE(CTcaUDS().ReadTcaUdsTestFile(dir.path.string(), records, errors));
     EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadTcaUdsFile: Couldn't open file " + (dir.path / "missing.uds").string(),
                                     "CTcaUDS:: ReadTcaUdsFile: Couldn't open file " + dir.path.string()));
+
+    // A sparse file just above what 32-bit offsets reach: refused by its size, never read.
+    const std::string huge = Write(dir, "huge.uds", {});
+    std::filesystem::resize_file(huge, CTcaUDS::kMaxFileBytes + 1);
+    errors.clear();
+    EXPECT_FALSE(CTcaUDS().ReadTcaUdsFile(huge, records, errors));
+    EXPECT_FALSE(CTcaUDS().ReadTcaUdsTestFile(huge, records, errors));
+    EXPECT_FALSE(CTcaUDS().ReadOneUDS(records, huge, errors));
+    EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadTcaUdsFile: File " + huge + " is too large",
+                                    "CTcaUDS:: ReadTcaUdsFile: File " + huge + " is too large",
+                                    "CTcaUDS:: ReadOneUDS: File " + huge + " is too large"));
 }
 
 TEST(TcaUDSRead, FindCurveChannelReadsTheTag)
