@@ -38,8 +38,11 @@ std::unique_ptr<CCodeDatabase> OpenCodeDatabase(const std::filesystem::path& fil
 
 // The readers themselves.
 std::unique_ptr<CCodeDatabase> OpenSqliteCodeDatabase(const std::filesystem::path& file);
-// The Jet reader takes the whole file in memory (at most kMaxJetFileBytes),
-// checks it (CheckJetFile) and hands it to libmdb.
+// The Jet reader takes the whole file in memory (at most kMaxJetFileBytes) and
+// checks it (CheckJetFile); libmdb reads it, after the checks of what it trusts,
+// in a child process for each reading (JetFileReader.h), so that a damaged file
+// it cannot read, whatever libmdb does with it, gives "The Jet database file is
+// damaged: ..." and never harms the program.
 inline constexpr std::uint64_t kMaxJetFileBytes = 512ull << 20;
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file);
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(std::vector<std::uint8_t> bytes);

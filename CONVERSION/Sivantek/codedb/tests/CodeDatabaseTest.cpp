@@ -190,7 +190,9 @@ TEST_F(CodeDatabaseTest, DamagedPageMapsAreRefused)
     } cases[] = {
         {"no map rows", [](auto& b) { b[kPage + 12] = 0; }, "MSysObjects has a page map in a row its page does not have"},
         {"map page missing", [](auto& b) { b[3 * kPage + 0x37 + 1] = 0x7F; }, "MAKE has a page map on a page the file"},
-        {"map row out of its page", [](auto& b) { b[kPage + 14 + 2 * 2 + 1] = 0x1F; }, "MAKE has a page map outside its row"},
+        // The page of maps is damaged: the catalogue's maps on it are refused first.
+        {"map row out of its page", [](auto& b) { b[kPage + 14 + 2 * 2 + 1] = 0x1F; },
+         "MSysObjects has a page map outside its row"},
         {"unknown kind", [&](auto& b) { mapRow(b, 2)[0] = 7; }, "MAKE has a page map of an unknown kind"},
         {"map of pages naming a missing one", [&](auto& b) { std::memset(mapRow(b, 2), 1, 9); },
          "MAKE has a page map naming a page"},
@@ -201,7 +203,7 @@ TEST_F(CodeDatabaseTest, DamagedPageMapsAreRefused)
         c.damage(bytes);
         EXPECT_THAT(
             [&] {
-                const std::unique_ptr<CCodeDatabase> db = OpenJetCodeDatabase(std::move(bytes));
+                const std::unique_ptr<CCodeDatabase> db = OpenJetCodeDatabase(bytes);
                 db->Run(CodeTableStatement("MAKE", ""));
             },
             ThrowsMessage<CCodeDatabaseError>(HasSubstr(c.error)));
