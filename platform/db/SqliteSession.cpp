@@ -1,6 +1,7 @@
 // The embedded back end: a folder with the catalog (accounts, password policy, schemas,
 // procedures) and one SQLite file per schema, attached under the schema's name.
 #include "platform/db/Session.h"
+#include "platform/db/SqliteSettings.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -247,8 +248,7 @@ CDbHandle OpenCatalog(const CService& service)
     if (rc != SQLITE_OK)
         throw CDbError(kServiceUnreachable, UnreachableText(service.name, std::string(sqlite3_errstr(rc)) + " (" + path + ")"));
     sqlite3_busy_timeout(db.get(), kBusyMilliseconds);
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    UseDefensiveSettings(db.get());
     // A file that is not a catalog is no database of this service.
     try {
         Run(db.get(), "SELECT name FROM main.accounts LIMIT 0");

@@ -1,6 +1,8 @@
 // The code database as an SQLite 3 file: the listing's statement run with its patterns bound.
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 
+#include "platform/db/SqliteSettings.h"
+
 #include <sqlite3.h>
 
 namespace sivantek {
@@ -18,6 +20,8 @@ public:
             sqlite3_close(m_db);
             throw CCodeDatabaseError(text);
         }
+        // The file comes from outside: opened as the test databases are, defensive and its schema untrusted.
+        platform::db::UseDefensiveSettings(m_db);
         // A damaged file shows here rather than at the first listing.
         char* error = nullptr;
         if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &error) != SQLITE_OK) {

@@ -2,12 +2,14 @@
 // errors, transactions, password changes, procedures and the schemas' names.
 #include "TestDatabase.h"
 
+#include "platform/db/SqliteSettings.h"
 #include "platform/db/Statement.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace {
@@ -454,6 +456,21 @@ TEST(EmbeddedDatabase, RefusesDamagedCatalogs)
     EXPECT_EQ(r.GetCode(), kServiceUnreachable);
     EXPECT_THAT(r.GetMessage(), HasSubstr("invalid schema \"../../etc/evil\""));
     EXPECT_FALSE(c.IsConnected());
+}
+
+// The settings every SQLite file from outside is opened with.
+TEST(EmbeddedDatabase, DefensiveSettings)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    UseDefensiveSettings(db);
+    int defensive = -1;
+    int trusted = -1;
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, -1, &defensive);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, -1, &trusted);
+    sqlite3_close(db);
+    EXPECT_EQ(defensive, 1);
+    EXPECT_EQ(trusted, 0);
 }
 
 // An unknown name is checked against a hash as a wrong password is, so the time taken

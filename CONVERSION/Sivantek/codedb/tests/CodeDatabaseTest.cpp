@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstring>
 #include <functional>
@@ -79,6 +80,27 @@ TEST_F(CodeDatabaseTest, SqliteListingBindsItsPatterns)
     EXPECT_TRUE(db->Run(CodeTableStatement("MAKE", "' OR '1'='1")).empty());
     EXPECT_THAT([&] { db->Run(CodeTableStatement("BODY", "")); },
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("ZORVADB_BODY")));
+}
+
+// The code database is opened as the test databases are: its schema is not trusted, so a code table that is a
+// view over a virtual table (here the table list of a pragma) is refused; plain views are read.
+TEST_F(CodeDatabaseTest, SqliteFileIsOpenedDefensively)
+{
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(m_file.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TABLE codes (MAKE TEXT, MAKED TEXT, MAKE_COMMENT TEXT, REFERENCE TEXT);"
+                           "INSERT INTO codes VALUES ('05', 'CHEVROLET', NULL, 'VEHDB');"
+                           "CREATE VIEW ZORVADB_MAKE AS SELECT * FROM codes;"
+                           "CREATE VIEW ZORVADB_BODY AS SELECT name AS BODY, type AS BODYD, NULL AS BODY_COMMENT, "
+                           "'VEHDB' AS REFERENCE FROM pragma_table_info('codes');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+    EXPECT_THAT(db->Run(CodeTableStatement("MAKE", "VEH")), ElementsAre(CCodeRecord{"05", "CHEVROLET", std::nullopt}));
+    EXPECT_THAT([&] { db->Run(CodeTableStatement("BODY", "VEH")); },
+                ThrowsMessage<CCodeDatabaseError>(HasSubstr("unsafe use of virtual table \"pragma_table_info\"")));
 }
 
 // The same listing from the Jet file the tool writes, read back through libmdb: patterns, order, nulls told
