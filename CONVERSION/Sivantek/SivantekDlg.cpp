@@ -2,6 +2,7 @@
 #include "CONVERSION/Sivantek/SivantekDlg.h"
 
 #include "CONVERSION/Sivantek/Resource.h"
+#include "CONVERSION/Sivantek/codedb/CodeParameter.h"
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 
 #include "platform/ui/Clipboard.h"
@@ -71,11 +72,9 @@ bool CSivantekDlg::OnInitDialog()
     SetWindowText("Sivantek - " + m_strReference + "." + m_strCodeTable);
     // A table or column name that is no plain name never reaches a statement.
     try {
-        if (!m_strFilterValue.empty())
-            SetListing(m_strCodeTable, {},
-                       ModelStatement(m_strCodeTable, m_strFilterColumn, m_strFilterValue, m_strReference));
-        else if (!m_strReference.empty() && !m_strCodeTable.empty())
-            SetListing(m_strCodeTable, m_strReference, CodeTableStatement(m_strCodeTable, m_strReference));
+        if (const std::optional<CCodeStatement> query =
+                ParameterListing({m_strReference, m_strCodeTable, m_strFilterColumn, m_strFilterValue}))
+            SetListing(m_strCodeTable, query->filterColumn.empty() ? m_strReference : std::string(), query);
     } catch (const std::invalid_argument& e) {
         MessageBox(this, e.what());
     }
