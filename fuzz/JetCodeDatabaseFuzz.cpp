@@ -15,13 +15,14 @@
 #endif
 
 #ifdef YQ_JET_FUZZ_CHECKS_READS
-#include <mdbtools.h>
-#include <sanitizer/asan_interface.h>
-#include <sanitizer/common_interface_defs.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+
+#include <mdbtools.h>
+#include <sanitizer/asan_interface.h>
+#include <sanitizer/common_interface_defs.h>
 
 // libmdb is built without AddressSanitizer, so its reads go unchecked. It reads its numbers through these
 // exported functions, and the definitions here take the place of its own: each read is checked by

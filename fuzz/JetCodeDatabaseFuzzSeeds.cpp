@@ -1,5 +1,7 @@
-// Seeds of the Jet code database reader: the Jet 4 files the code database tool writes, whole and damaged, and
-// Jet 3 and Jet 4 headers over empty pages.
+// Seeds of the Jet code database reader: the Jet 4 files the code database tool writes, whole and damaged, Jet 3
+// and Jet 4 headers over empty pages, the damaged files fuzzing found (kept in data/JetCodeDatabase), and answers
+// of the reading process.
+#include "CONVERSION/Sivantek/codedb/JetFileReader.h"
 #include "tools/codedb/CodeDatabaseWriter.h"
 
 #include "platform/base/FileIO.h"
@@ -62,5 +64,17 @@ int main(int argc, char** argv)
     damaged[4096 + 12] = 0; // the page of usage maps without rows
     platform::WriteFileAtomic(folder / "jet4-maps", damaged);
     platform::WriteFileAtomic(folder / "jet4-cut", bytes.substr(0, 4 * 4096));
+
+    // Files on which libmdb read past its page buffer (rows whose offsets carry flags, cracked where the
+    // offset pointed without them removed).
+    for (const auto& found : std::filesystem::directory_iterator(YQ_JET_FUZZ_DATA))
+        std::filesystem::copy_file(found.path(), folder / found.path().filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+
+    platform::WriteFileAtomic(folder / "answer-rows",
+                              sivantek::EncodeJetAnswer({{"05", "CHEVROLET", std::nullopt}, {"", "x", "caf\xe9"}}));
+    platform::WriteFileAtomic(folder / "answer-none", sivantek::EncodeJetAnswer({}));
+    platform::WriteFileAtomic(folder / "answer-error",
+                              sivantek::EncodeJetError("The table ZORVADB_X is not in the code database."));
     return 0;
 }
