@@ -2,8 +2,8 @@
 #include "CONVERSION/Sivantek/SivantekDlg.h"
 
 #include "CONVERSION/Sivantek/Resource.h"
-#include "CONVERSION/Sivantek/codedb/CodeParameter.h"
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
+#include "CONVERSION/Sivantek/codedb/CodeParameter.h"
 
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DataExchange.h"
