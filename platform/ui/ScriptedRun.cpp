@@ -12,6 +12,7 @@
 #include "platform/ui/WindowPicture.h"
 #include "platform/ui/Wnd.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 
@@ -31,108 +32,27 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
+#include <cstdint>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace platform::ui {
 
 namespace {
 
-bool ParseNumber(const std::string& text, int& value)
-{
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-bool IsBlockStart(CScriptStep::Kind kind)
-{
-    return kind == CScriptStep::Kind::Dialog || kind == CScriptStep::Kind::Message;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
+// A script holds a few dozen lines.
+constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
 
 } // namespace
-
-std::vector<CScriptStep> ParseScript(const std::string& text)
-{
-    std::vector<CScriptStep> steps;
-    std::istringstream lines(text);
-    std::string raw;
-    int number = 0;
-    bool inBlock = false;
-    while (std::getline(lines, raw)) {
-        ++number;
-        const std::string line = Trimmed(raw);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::size_t blank = line.find_first_of(" \t");
-        const std::string command = line.substr(0, blank);
-        const std::string rest = blank == std::string::npos ? std::string() : Trimmed(line.substr(blank));
-        const auto bad = [&](const std::string& why) {
-            return std::invalid_argument("Script line " + std::to_string(number) + ": " + why);
-        };
-        CScriptStep step{CScriptStep::Kind::Exit, number};
-        std::string first = rest.substr(0, rest.find_first_of(" \t"));
-        const auto needNumber = [&] {
-            if (!ParseNumber(first, step.id))
-                throw bad("\"" + command + "\" needs a number, not \"" + first + "\"");
-        };
-        if (command == "dialog" || command == "message" || command == "press" || command == "timeout" ||
-            command == "wait") {
-            needNumber();
-            if (first.size() != rest.size())
-                throw bad("\"" + command + "\" takes one number");
-            step.kind = command == "dialog"    ? CScriptStep::Kind::Dialog
-                        : command == "message" ? CScriptStep::Kind::Message
-                        : command == "press"   ? CScriptStep::Kind::Press
-                        : command == "wait"    ? CScriptStep::Kind::Wait
-                                               : CScriptStep::Kind::Timeout;
-        } else if (command == "set") {
-            needNumber();
-            step.kind = CScriptStep::Kind::Set;
-            step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
-        } else if (command == "click") {
-            needNumber();
-            step.kind = CScriptStep::Kind::Click;
-            step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
-            if (step.value.empty())
-                throw bad("\"click\" needs a control and an item");
-        } else if (command == "picture") {
-            if (rest.empty())
-                throw bad("\"picture\" needs a file");
-            step.kind = CScriptStep::Kind::Picture;
-            step.value = rest;
-        } else if (command == "exit") {
-            if (!rest.empty())
-                throw bad("\"exit\" takes nothing");
-        } else {
-            throw bad("unknown command \"" + command + "\"");
-        }
-        if (step.kind == CScriptStep::Kind::Set || step.kind == CScriptStep::Kind::Press) {
-            if (!inBlock || steps.back().kind == CScriptStep::Kind::Message)
-                throw bad("\"" + command + "\" belongs after a \"dialog\" line");
-        } else {
-            inBlock = IsBlockStart(step.kind);
-        }
-        steps.push_back(step);
-    }
-    return steps;
-}
 
 CScriptedRun::CScriptedRun(const std::filesystem::path& script)
 {
     try {
-        m_steps = ParseScript(platform::ReadFileText(script, 1 << 20));
+        m_steps = ParseScript(platform::ReadFileText(script, kMaxScriptBytes));
+        TakeScriptVariables(m_steps);
     } catch (const std::exception& error) {
+        m_steps.clear();
         m_failed = true;
         m_failure = std::string("YQ_SCRIPT: ") + error.what();
         std::cerr << m_failure << std::endl;
@@ -141,6 +61,14 @@ CScriptedRun::CScriptedRun(const std::filesystem::path& script)
 
 CScriptedRun::CScriptedRun(std::vector<CScriptStep> steps) : m_steps(std::move(steps))
 {
+    try {
+        TakeScriptVariables(m_steps);
+    } catch (const std::invalid_argument& error) {
+        m_steps.clear();
+        m_failed = true;
+        m_failure = std::string("YQ_SCRIPT: ") + error.what();
+        std::cerr << m_failure << std::endl;
+    }
 }
 
 CScriptedRun::~CScriptedRun() = default;
@@ -151,7 +79,7 @@ void CScriptedRun::Start()
         return;
     m_driver = std::make_unique<CModalDriver>();
     for (std::size_t i = 0; i < m_steps.size(); ++i) {
-        if (!IsBlockStart(m_steps[i].kind))
+        if (!m_steps[i].IsBlockStart())
             continue;
         ++m_pendingBlocks;
         m_driver->Push([this, i](CModalRun& run) { RunBlock(i, run); });
@@ -212,6 +140,12 @@ void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
         const CScriptStep& step = m_steps[i];
         if (step.kind == CScriptStep::Kind::Set) {
             Set(step, run);
+            // A value from the environment is kept no longer than it is needed.
+            if (!step.variable.empty()) {
+                std::string& value = m_steps[i].value;
+                std::fill(value.begin(), value.end(), '\0');
+                value.clear();
+            }
             continue;
         }
         if (!run.IsRunning()) {
@@ -230,16 +164,9 @@ void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
 
 void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
 {
-    std::string value = step.value;
-    if (value.size() > 3 && value.compare(0, 2, "${") == 0 && value.back() == '}') {
-        const std::string name = value.substr(2, value.size() - 3);
-        const char* fromEnvironment = std::getenv(name.c_str());
-        if (fromEnvironment == nullptr) {
-            Fail(step.line, "the environment variable " + name + " is not set");
-            return;
-        }
-        value = Utf8ToCp1252(fromEnvironment);
-    }
+    const std::string& value = step.value;
+    // A value from the environment is named by its variable, never shown.
+    const std::string shown = step.variable.empty() ? value : "${" + step.variable + "}";
     CDialog* dialog = run.GetDialog();
     CWnd* control = dialog != nullptr && run.IsRunning() ? dialog->GetDlgItem(step.id) : nullptr;
     QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;
@@ -249,7 +176,7 @@ void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
     }
     const QString text = ToQString(value);
     int number = 0;
-    const bool isNumber = ParseNumber(value, number);
+    const bool isNumber = platform::ParseScriptNumber(value, number);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text);
     } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
@@ -263,11 +190,11 @@ void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
         else if (combo->isEditable())
             combo->setEditText(text);
         else
-            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + value + "\"");
+            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + shown + "\"");
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchFixedString);
         if (items.isEmpty())
-            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + value + "\"");
+            Fail(step.line, "control " + std::to_string(step.id) + " has no entry \"" + shown + "\"");
         else
             list->setCurrentItem(items.front());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button != nullptr && button->isCheckable()) {
@@ -283,7 +210,7 @@ void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
     } else if (auto* spin = qobject_cast<QSpinBox*>(widget); spin != nullptr && isNumber) {
         spin->setValue(number);
     } else {
-        Fail(step.line, "control " + std::to_string(step.id) + " takes no value \"" + value + "\"");
+        Fail(step.line, "control " + std::to_string(step.id) + " takes no value \"" + shown + "\"");
     }
 }
 
@@ -315,7 +242,7 @@ void CScriptedRun::Click(const CScriptStep& step)
     std::size_t from = 0;
     while (from <= step.value.size()) {
         const std::size_t to = std::min(step.value.find(" > ", from), step.value.size());
-        const std::string text = Trimmed(step.value.substr(from, to - from));
+        const std::string text(platform::TrimSpace(std::string_view(step.value).substr(from, to - from)));
         item = level;
         while (item != nullptr && tree->GetItemText(item) != text)
             item = tree->GetNextSiblingItem(item);
@@ -332,7 +259,7 @@ void CScriptedRun::Click(const CScriptStep& step)
 
 void CScriptedRun::RunIdleSteps(bool fromHook)
 {
-    while (!m_failed && m_next < m_steps.size() && !IsBlockStart(m_steps[m_next].kind)) {
+    while (!m_failed && m_next < m_steps.size() && !m_steps[m_next].IsBlockStart()) {
         const CScriptStep& step = m_steps[m_next++];
         m_since = std::chrono::steady_clock::now();
         switch (step.kind) {
@@ -386,7 +313,7 @@ void CScriptedRun::Watch()
     if (m_failed || m_next >= m_steps.size())
         return;
     const CScriptStep& step = m_steps[m_next];
-    if (IsBlockStart(step.kind)) {
+    if (step.IsBlockStart()) {
         if (QApplication::activeModalWidget() == nullptr && std::chrono::steady_clock::now() - m_since > m_timeout)
             Fail(step.line, step.kind == CScriptStep::Kind::Dialog ? "no dialog " + std::to_string(step.id) + " appeared"
                                                                    : "no message box appeared");

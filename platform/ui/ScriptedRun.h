@@ -1,6 +1,8 @@
 // Scripted runs of an installed program: its modal dialogs answered from a script file, pictures of its main window.
 #pragma once
 
+#include "platform/base/ScriptStep.h"
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,10 +16,13 @@ namespace platform::ui {
 class CModalDriver;
 class CModalRun;
 
+using platform::CScriptStep;
+using platform::ParseScript;
+
 // When the environment variable YQ_SCRIPT names a script file, the program
 // runs it; without the variable nothing of this runs. The script is read when
-// the program starts; one command a line, words separated by blanks, empty
-// lines and lines starting with "#" skipped:
+// the program starts (platform/base/ScriptStep.h); one command a line, words
+// separated by blanks, empty lines and lines starting with "#" skipped:
 //
 //   dialog <id>            the next modal window must be the dialog with this template id;
 //                          the set and press lines after it are done in it
@@ -26,7 +31,9 @@ class CModalRun;
 //                          entry of that text, a check box or radio button 1 (checked)
 //                          or 0, a slider or spin box the number; the value is the rest
 //                          of the line, or ${NAME} for the value of the environment
-//                          variable NAME (so that a password never stands in a file)
+//                          variable NAME (so that a password never stands in a file),
+//                          read when the script is loaded and then removed from the
+//                          environment, so that the programs it starts never see it
 //   press <button id>      clicks the button (1 OK, 2 Cancel, or any button of the dialog)
 //   message <answer>       the next modal window must be a message box; presses its
 //                          button of that answer (1 OK, 2 Cancel, 6 Yes, 7 No, ...)
@@ -42,25 +49,17 @@ class CModalRun;
 //                          the next step (work it queued for itself, such as posted requests)
 //   exit                   once the program waits for the user, closes the main window
 //
-// A dialog left open after its lines ends as Escape would end it. A step that
-// finds no dialog, a different dialog, no such control, button or entry, or no
-// environment variable of that name stops the run: the reason goes to the
-// standard error stream and the program ends with exit status 2.
-struct CScriptStep {
-    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit, Wait };
-    Kind kind;
-    int line{0};
-    int id{0};           // dialog, control, button or answer
-    std::string value{}; // set: the value; click: the item; picture: the file
-};
-
-// The steps of a script; throws std::invalid_argument naming the line of a malformed one.
-std::vector<CScriptStep> ParseScript(const std::string& text);
-
+// A dialog left open after its lines ends as Escape would end it. A script
+// that cannot be read, has a malformed line or names an environment variable
+// that is not set fails when it is loaded, and the program does not start; a
+// step that finds no dialog, a different dialog, or no such control, button
+// or entry stops the run. Either way the reason goes to the standard error
+// stream and the program ends with exit status 2.
 class CScriptedRun {
 public:
     static constexpr const char* kVariable = "YQ_SCRIPT";
 
+    // Both take the script's environment variables (TakeScriptVariables).
     explicit CScriptedRun(const std::filesystem::path& script);
     CScriptedRun(std::vector<CScriptStep> steps);
     CScriptedRun(const CScriptedRun&) = delete;

@@ -104,8 +104,12 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Main()
 {
-    if (m_script)
+    if (m_script) {
+        // A script that could not be loaded runs nothing of the program: no dialog would be answered.
+        if (m_script->Failed())
+            return 2;
         m_script->Start();
+    }
     if (!InitInstance()) {
         ExitInstance();
         return m_script && m_script->Failed() ? 2 : 1;

@@ -28,8 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace platform::ui;
-using testing::HasSubstr;
-using testing::ThrowsMessage;
 
 constexpr int IDR_MAINFRAME = 128;
 constexpr int IDD_ENTRY = 900;
@@ -38,6 +36,8 @@ constexpr int IDC_FILTER = 1002;
 
 std::string g_entered;
 int g_opened = 0;
+// The scripted run's variable could still be read when the program's first dialog opened.
+bool g_secretVisible = false;
 
 class CEntryDlg : public CDialog {
 public:
@@ -70,6 +70,7 @@ public:
     {
         AddCommand(ID_FILE_OPEN, [] {
             ++g_opened;
+            g_secretVisible = std::getenv("YQ_TEST_SECRET") != nullptr;
             CEntryDlg dlg;
             if (dlg.DoModal() == IDOK)
                 g_entered = dlg.m_name + (dlg.m_filter ? "+filter" : "");
@@ -149,49 +150,6 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
     EXPECT_EXIT(RunProgram({"/nonexistent/test.ev5"}, true), testing::ExitedWithCode(1), "");
 }
 
-TEST(Startup, ScriptParsing)
-{
-    const auto steps = ParseScript("# log on\n\ndialog 900\n  set 1001 ${PASSWORD}\nset 1002 Vehicle Test \npress 1\n"
-                                   "message 6\npicture /tmp/main window.png\ntimeout 5\nwait 250\nexit\n"
-                                   "click 59648 2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL\n");
-    ASSERT_EQ(steps.size(), 10u);
-    EXPECT_EQ(steps[0].kind, CScriptStep::Kind::Dialog);
-    EXPECT_EQ(steps[0].id, 900);
-    EXPECT_EQ(steps[0].line, 3);
-    EXPECT_EQ(steps[1].value, "${PASSWORD}");
-    EXPECT_EQ(steps[2].value, "Vehicle Test");
-    EXPECT_EQ(steps[3].kind, CScriptStep::Kind::Press);
-    EXPECT_EQ(steps[4].kind, CScriptStep::Kind::Message);
-    EXPECT_EQ(steps[4].id, 6);
-    EXPECT_EQ(steps[5].value, "/tmp/main window.png");
-    EXPECT_EQ(steps[6].id, 5);
-    EXPECT_EQ(steps[7].kind, CScriptStep::Kind::Wait);
-    EXPECT_EQ(steps[7].id, 250);
-    EXPECT_EQ(steps[8].kind, CScriptStep::Kind::Exit);
-    EXPECT_EQ(steps[9].kind, CScriptStep::Kind::Click);
-    EXPECT_EQ(steps[9].id, 59648);
-    EXPECT_EQ(steps[9].value, "2022 ALDERA > LEFT FRONT SEAT > G'S X - LOCAL");
-
-    const struct {
-        const char* script;
-        const char* message;
-    } bad[] = {
-        {"press 1\n", "Script line 1: \"press\" belongs after a \"dialog\" line"},
-        {"dialog 900\nmessage 1\nset 3 x\n", "Script line 3: \"set\" belongs after a \"dialog\" line"},
-        {"dialog x\n", "Script line 1: \"dialog\" needs a number, not \"x\""},
-        {"dialog 900 901\n", "Script line 1: \"dialog\" takes one number"},
-        {"\ntap 1\n", "Script line 2: unknown command \"tap\""},
-        {"click 59648\n", "Script line 1: \"click\" needs a control and an item"},
-        {"click tree A\n", "Script line 1: \"click\" needs a number, not \"tree\""},
-        {"picture\n", "Script line 1: \"picture\" needs a file"},
-        {"wait\n", "Script line 1: \"wait\" needs a number, not \"\""},
-    };
-    for (const auto& c : bad) {
-        SCOPED_TRACE(c.script);
-        EXPECT_THAT([&] { ParseScript(c.script); }, ThrowsMessage<std::invalid_argument>(c.message));
-    }
-}
-
 // A scripted run of the program: the script answers its dialog, pictures its window and ends it.
 [[noreturn]] void RunScriptAndCheck(const std::string& script, const fs::path& folder, const std::string& expected)
 {
@@ -212,6 +170,8 @@ TEST(Startup, ScriptParsing)
     }
     if (status == 0 && g_entered != expected)
         status = 30;
+    if (status == 0 && (g_secretVisible || std::getenv("YQ_TEST_SECRET") != nullptr))
+        status = 31;
     std::_Exit(status);
 }
 
@@ -223,7 +183,8 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     const std::size_t build = std::hash<std::string>{}(fs::read_symlink("/proc/self/exe").string());
     const fs::path folder = fs::temp_directory_path() / ("yq-startup-script-" + std::to_string(build));
     const fs::path picture = folder / "main.png";
-    // The password comes from the environment, never from the script.
+    // The password comes from the environment, never from the script, and is gone from the environment
+    // before the program's first dialog (status 31 otherwise).
     EXPECT_EXIT(RunScriptAndCheck("dialog 900\nset 1001 ${YQ_TEST_SECRET}\nset 1002 1\npress 1\npicture " +
                                       picture.string() + "\nexit\n",
                                   folder, "s3cr\xE9t+filter"),
@@ -231,7 +192,8 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     const QImage saved(QString::fromStdString(picture.string()));
     EXPECT_EQ(saved.width(), 400);
 
-    // A step that finds another dialog, no control, no variable, or no dialog at all fails the run
+    // A step that finds another dialog, no control, or no dialog at all fails the run; a variable that is not
+    // set fails it at load, before the program's first dialog, even when it is named after that dialog
     // (each script below follows a first line "timeout 1").
     const struct {
         std::string script;
@@ -239,7 +201,9 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     } failures[] = {
         {"dialog 901\npress 1\n", "YQ_SCRIPT line 2: expected dialog 901, found \"Entry\" \\(dialog 900\\)"},
         {"dialog 900\nset 1099 x\n", "YQ_SCRIPT line 3: the dialog has no control 1099"},
-        {"dialog 900\nset 1001 ${YQ_NO_SUCH_VARIABLE}\n", "YQ_SCRIPT line 3: the environment variable YQ_NO_SUCH_VARIABLE is not set"},
+        {"dialog 900\npress 2\ndialog 900\nset 1001 ${YQ_NO_SUCH_VARIABLE}\n",
+         "YQ_SCRIPT: Script line 5: the environment variable YQ_NO_SUCH_VARIABLE is not set"},
+        {"dialog 900\npress 1\ntap\n", "YQ_SCRIPT: Script line 4: unknown command \"tap\""},
         {"dialog 900\npress 1\ntimeout 1\ndialog 900\n", "YQ_SCRIPT line 5: no dialog 900 appeared"},
         {"dialog 900\nmessage 6\n", "YQ_SCRIPT line 3: no message box appeared"},
         {"dialog 900\npress 1\nclick 1001 A\n", "YQ_SCRIPT line 4: the main window has no tree 1001"},
