@@ -2,11 +2,12 @@
 #include "yqres/common/MyCommandInfo.h"
 
 #include "platform/base/AsciiText.h"
-#include "platform/base/FileIO.h"
 #include "platform/base/NumberText.h"
+#include "platform/ui/MessageBox.h"
+#include "yqres/files/ListFile.h"
 
+#include <iterator>
 #include <string_view>
-#include <utility>
 
 namespace yqres {
 
@@ -87,24 +88,13 @@ void CMyCommandInfo::ParseSwitch(const std::string& text)
 
 bool CMyCommandInfo::ReadListFile(const std::filesystem::path& file)
 {
-    std::string text;
-    try {
-        text = platform::ReadFileText(file);
-    } catch (const std::exception&) {
+    SListFile list = LoadListFile(file);
+    if (!list.refusal.empty())
+        platform::ui::AfxMessageBox(list.refusal, platform::ui::MB_OK | platform::ui::MB_ICONEXCLAMATION);
+    if (!list.read)
         return false;
-    }
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (!line.empty())
-            m_entries.push_back(std::move(line));
-        start = end + 1;
-    }
+    m_entries.insert(m_entries.end(), std::make_move_iterator(list.entries.begin()),
+                     std::make_move_iterator(list.entries.end()));
     return true;
 }
 

@@ -15,11 +15,14 @@ namespace yqres {
 // none matched, "CRITICAL_VALUE" followed by a number sets the critical value.
 // "/L" (alone) makes the next argument a list file, whose non-empty lines
 // become entries; every other argument is an entry. Unknown switches and list
-// files that cannot be read are passed over without a message.
+// files that cannot be opened are passed over without a message; a list file
+// larger than such a file can sensibly be (yqres/files/ListFile.h) is refused
+// unread with a message naming it.
 class CMyCommandInfo : public platform::ui::CCommandLineInfo {
 public:
     void ParseParam(const std::string& param, bool flag, bool last) override;
     // Appends the file's non-empty lines (LF or CR LF ended) to the entries; false when it cannot be read.
+    // A file that is refused after it was opened (too large, or failing to read) is told in a message box.
     bool ReadListFile(const std::filesystem::path& file);
     // No entry was collected.
     bool IsEmpty() const { return m_entries.empty(); }

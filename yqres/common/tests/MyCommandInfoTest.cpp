@@ -3,10 +3,14 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/UiTest.h"
+#include "yqres/files/ListFile.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 
@@ -116,6 +120,31 @@ TEST(MyCommandInfoTest, ListFiles)
     EXPECT_EQ(direct.GetEntries().size(), 3u);
     // "/L" last: the list file is still expected.
     EXPECT_TRUE(Parse({"/L"}).m_bListFileExpected);
+}
+
+TEST(MyCommandInfoTest, AListFileTooLargeIsRefusedWithAMessageNamingIt)
+{
+    platform::ui::test::Application();
+    platform::ui::CModalDriver driver;
+    platform::test::STempDir dir;
+    // A sparse file: its size is refused before anything of it is read.
+    const auto list = dir.path / "huge.txt";
+    platform::WriteFileAtomic(list, std::string_view("101\n"));
+    std::filesystem::resize_file(list, yqres::kMaxListFileBytes + 1);
+    std::string box;
+    driver.Push([&](platform::ui::CModalRun& run) {
+        box = run.GetText();
+        run.Press(platform::ui::IDOK);
+    });
+    const CMyCommandInfo info = Parse({"/L", list.string(), "201"});
+    EXPECT_THAT(info.GetEntries(), ElementsAre("201"));
+    EXPECT_FALSE(info.m_bListFileExpected);
+    EXPECT_EQ(box, "The list file \"" + list.string() + "\" is larger than 16777216 bytes; it is not read.");
+    EXPECT_EQ(driver.GetPendingCount(), 0u);
+    // A list file that is not there still tells nothing.
+    CMyCommandInfo direct;
+    EXPECT_FALSE(direct.ReadListFile(dir.path / "none.txt"));
+    EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
 }
 
 } // namespace
