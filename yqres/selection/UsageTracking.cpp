@@ -9,9 +9,9 @@
 #include "platform/ui/WinApp.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/OTLLogin.h"
+#include "yqres/files/TrackingAccount.h"
 
-#include <boost/algorithm/string.hpp>
-
+#include <cstdint>
 #include <future>
 #include <iomanip>
 #include <locale>
@@ -29,6 +29,8 @@ namespace {
 constexpr const char* kTrackingCall = "call www_user.OracleTracker.counter( :APP<char[256]> , :INFO<char[1024]> )";
 constexpr int kConnectTimeoutSeconds = 3;
 constexpr std::chrono::seconds kMainFrameWait{5};
+// The account file holds three short lines.
+constexpr std::uint64_t kMaxTrackingFileBytes = 64 * 1024;
 
 std::string ProcessUserName()
 {
@@ -48,28 +50,16 @@ std::optional<CLoginValues> ReadTrackingAccount(const std::filesystem::path& fil
         return std::nullopt;
     std::string text;
     try {
-        text = platform::ReadTextFile(file, 64 * 1024);
+        text = platform::ReadTextFile(file, kMaxTrackingFileBytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    // Copied straight from the text into the account: no other copy of the password is made.
+    const STrackingAccountText values = ParseTrackingAccount(text);
     CLoginValues account;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t equals = line.find('=');
-        if (equals == std::string::npos)
-            continue;
-        const std::string key = boost::algorithm::to_lower_copy(boost::algorithm::trim_copy(line.substr(0, equals)));
-        std::string value = boost::algorithm::trim_copy(line.substr(equals + 1));
-        if (key == "user")
-            account.user = value;
-        else if (key == "password")
-            account.password = value;
-        else if (key == "service")
-            account.service = value;
-        WipeText(value);
-    }
-    WipeText(line);
+    account.user.assign(values.user);
+    account.password.assign(values.password);
+    account.service.assign(values.service);
     WipeText(text);
     if (account.user.empty() || account.password.empty())
         return std::nullopt;
