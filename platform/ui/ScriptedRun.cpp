@@ -48,22 +48,20 @@ constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
 
 CScriptedRun::CScriptedRun(const std::filesystem::path& script)
 {
-    try {
-        m_steps = ParseScript(platform::ReadFileText(script, kMaxScriptBytes));
-        TakeScriptVariables(m_steps);
-    } catch (const std::exception& error) {
-        m_steps.clear();
-        m_failed = true;
-        m_failure = std::string("YQ_SCRIPT: ") + error.what();
-        std::cerr << m_failure << std::endl;
-    }
+    Load([&] { return ParseScript(platform::ReadFileText(script, kMaxScriptBytes)); });
 }
 
-CScriptedRun::CScriptedRun(std::vector<CScriptStep> steps) : m_steps(std::move(steps))
+CScriptedRun::CScriptedRun(std::vector<CScriptStep> steps)
+{
+    Load([&] { return std::move(steps); });
+}
+
+void CScriptedRun::Load(const std::function<std::vector<CScriptStep>()>& read)
 {
     try {
+        m_steps = read();
         TakeScriptVariables(m_steps);
-    } catch (const std::invalid_argument& error) {
+    } catch (const std::exception& error) {
         m_steps.clear();
         m_failed = true;
         m_failure = std::string("YQ_SCRIPT: ") + error.what();

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,8 @@ public:
     bool Finished() const { return m_next >= m_steps.size() && m_pendingBlocks == 0; }
 
 private:
+    // The steps, their environment variables taken; a failure fails the run before it starts.
+    void Load(const std::function<std::vector<CScriptStep>()>& read);
     void Fail(int line, const std::string& why);
     void RunBlock(std::size_t first, CModalRun& run);
     void Set(const CScriptStep& step, CModalRun& run);
