@@ -1,0 +1,30 @@
+// Shared by the seed writers of texts: the corpus folder of the one argument, and seeds written into it by number.
+#pragma once
+
+#include "platform/base/FileIO.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace yq::fuzz {
+
+// The seed writer's usage is "<writer> <folder>": the folder made, or an empty path for other arguments.
+inline std::filesystem::path SeedFolder(int argc, char** argv)
+{
+    if (argc != 2)
+        return {};
+    const std::filesystem::path folder(argv[1]);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Each text as the file seed0, seed1, ... of the folder.
+inline void WriteSeeds(const std::filesystem::path& folder, const std::vector<std::string>& seeds)
+{
+    int n = 0;
+    for (const std::string& seed : seeds)
+        platform::WriteFileAtomic(folder / ("seed" + std::to_string(n++)), seed);
+}
+
+} // namespace yq::fuzz
