@@ -134,6 +134,7 @@ TEST(MyCommandInfoTest, AListFileTooLargeIsRefusedWithAMessageNamingIt)
     std::string box;
     driver.Push([&](platform::ui::CModalRun& run) {
         box = run.GetText();
+        platform::ui::test::SavePicture(run.GetWindow(), "MyCommandInfo-ListFileTooLarge");
         run.Press(platform::ui::IDOK);
     });
     const CMyCommandInfo info = Parse({"/L", list.string(), "201"});
