@@ -1,4 +1,5 @@
 // Fuzz target: any bytes as a list file of the criteria programs' command line, as text and through the file.
+#include "FuzzTempFolder.h"
 #include "yqres/files/ListFile.h"
 
 #include "platform/base/FileIO.h"

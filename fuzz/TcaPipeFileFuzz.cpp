@@ -1,5 +1,6 @@
 // Fuzz target: a TCA pipe text file with curve text files beside it, imported whole; each curve text file also read
 // as a channel's sample text file; an imported test written as a pipe text file again and imported the same.
+#include "FuzzTempFolder.h"
 #include "yq/tca/TcaData.h"
 #include "yq/tca/TcaText.h"
 

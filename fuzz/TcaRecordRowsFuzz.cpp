@@ -1,5 +1,6 @@
 // Fuzz target: rows of any values in the crash-avoidance tables (TCADB) of an embedded database, loaded as Quorlex
 // loads a test: its TRACK status checked and set right, its records and their descriptions read into a container.
+#include "FuzzTempFolder.h"
 #include "RecordRowsFuzz.h"
 
 #include "yq/tca/TcaData.h"

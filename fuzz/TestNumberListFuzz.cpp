@@ -1,5 +1,6 @@
 // Fuzz target: any bytes as a test-number list, parsed by the grammar and read as a file: the numbers read up to
 // the first line that is none, written again and read back the same.
+#include "FuzzTempFolder.h"
 #include "yq/model/TestNumberList.h"
 
 #include "platform/base/FileIO.h"
