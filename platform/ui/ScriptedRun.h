@@ -17,9 +17,6 @@ namespace platform::ui {
 class CModalDriver;
 class CModalRun;
 
-using platform::CScriptStep;
-using platform::ParseScript;
-
 // When the environment variable YQ_SCRIPT names a script file, the program
 // runs it; without the variable nothing of this runs. The script is read when
 // the program starts (platform/base/ScriptStep.h); one command a line, words
