@@ -27,4 +27,14 @@ inline void WriteSeeds(const std::filesystem::path& folder, const std::vector<st
         platform::WriteFileAtomic(folder / ("seed" + std::to_string(n++)), seed);
 }
 
+// The whole of a seed writer of fixed texts: 2 for wrong arguments, else the texts written as seeds.
+inline int WriteSeeds(int argc, char** argv, const std::vector<std::string>& seeds)
+{
+    const std::filesystem::path folder = SeedFolder(argc, argv);
+    if (folder.empty())
+        return 2;
+    WriteSeeds(folder, seeds);
+    return 0;
+}
+
 } // namespace yq::fuzz

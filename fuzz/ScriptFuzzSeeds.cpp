@@ -8,10 +8,7 @@
 int main(int argc, char** argv)
 {
     using namespace std::string_literals;
-    const std::filesystem::path folder = yq::fuzz::SeedFolder(argc, argv);
-    if (folder.empty())
-        return 2;
-    const std::vector<std::string> seeds = {
+    return yq::fuzz::WriteSeeds(argc, argv, {
         // The demo's Quorlex run.
         "message 1\ndialog 3009\nset 1107 ${YQ_DEMO_PASSWORD}\npress 1\ndialog 3010\nset 1114 101\npress 1\n"
         "click 59648 2022 ALDERA SERENO > LEFT FRONT SEAT > HEAD CG > G'S X - LOCAL\n"
@@ -24,7 +21,5 @@ int main(int argc, char** argv)
         "click 59648\n",
         "wait -1\ntimeout 99999999999\n",
         "dialog\t7\nset\t1\t\0x\n"s,
-    };
-    yq::fuzz::WriteSeeds(folder, seeds);
-    return 0;
+    });
 }

@@ -8,15 +8,10 @@
 int main(int argc, char** argv)
 {
     using namespace std::string_literals;
-    const std::filesystem::path folder = yq::fuzz::SeedFolder(argc, argv);
-    if (folder.empty())
-        return 2;
-    const std::vector<std::string> seeds = {
+    return yq::fuzz::WriteSeeds(argc, argv, {
         "; the tracking account\nuser = tracker\npassword = Secret=pw1\nservice = SHARED\n",
         "USER=tracker\r\nPassword =\tpw \r\n",
         "user = a\nuser = b\npassword\npassword: x\n= \n==\n",
         "service = S\0T\nuser = \xE9t\xE9\npassword = p q"s,
-    };
-    yq::fuzz::WriteSeeds(folder, seeds);
-    return 0;
+    });
 }
