@@ -61,10 +61,18 @@ std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connect
         SCodeTable table{std::string(name), CodeTableColumns(std::string(name)), {}};
         platform::db::CStatement st(connection, SqlCodeTable(name, true));
         st.Execute();
+        // ZORVADB keeps an empty text as NULL; the code database keeps the
+        // description and the comment, which the code picker shows, as texts.
+        const std::string description = table.name + "D";
+        const std::string comment = table.name + "_COMMENT";
         while (st.Fetch()) {
             Row row;
-            for (std::size_t c = 0; c < table.columns.size(); ++c)
-                row.push_back(st.GetText(static_cast<int>(c)));
+            for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                std::optional<std::string> value = st.GetText(static_cast<int>(c));
+                if (!value && (table.columns[c] == description || table.columns[c] == comment))
+                    value.emplace();
+                row.push_back(std::move(value));
+            }
             table.rows.push_back(std::move(row));
         }
         tables.push_back(std::move(table));
@@ -110,38 +118,40 @@ void StoreCodeTables(platform::db::CConnection& connection, const std::vector<SC
 
 std::vector<SCodeTable> SampleCodeTables()
 {
-    const auto code = [](const char* c, const char* d, const char* ref, const char* comment) {
-        return Row{c, d, ref, comment != nullptr ? std::optional<std::string>(comment) : std::nullopt};
+    // Every row has a comment, the empty text where there is none: a code
+    // database from these rows lists without a message for a null.
+    const auto code = [](const char* c, const char* d, const char* ref, const char* comment = "") {
+        return Row{c, d, ref, comment};
     };
     SCodeTable make{"MAKE", CodeTableColumns("MAKE"), {}};
-    make.rows = {code("01", "AMERICAN MOTORS", "VEHDB", nullptr),
-                 code("02", "JEEP", "VEHDB", nullptr),
+    make.rows = {code("01", "AMERICAN MOTORS", "VEHDB"),
+                 code("02", "JEEP", "VEHDB"),
                  code("05", "CHEVROLET", "VEHDB COMDB", "General Motors division"),
-                 code("07", "FORD", "VEHDB COMDB", nullptr),
-                 code("18", "BUICK", "VEHDB", nullptr),
-                 code("20", "CHRYSLER", "VEHDB COMDB", nullptr),
+                 code("07", "FORD", "VEHDB COMDB"),
+                 code("18", "BUICK", "VEHDB"),
+                 code("20", "CHRYSLER", "VEHDB COMDB"),
                  code("35", "DATSUN/NISSAN", "VEHDB", "Datsun until 1983"),
-                 code("37", "HONDA", "VEHDB", nullptr),
-                 code("41", "MAZDA", "VEHDB", nullptr),
-                 code("49", "TOYOTA", "VEHDB COMDB", nullptr),
-                 code("51", "VOLVO", "VEHDB", nullptr),
-                 code("52", "VOLKSWAGEN", "VEHDB", nullptr),
-                 code("OT", "OTHER", "VEHDB BIODB COMDB", nullptr)};
+                 code("37", "HONDA", "VEHDB"),
+                 code("41", "MAZDA", "VEHDB"),
+                 code("49", "TOYOTA", "VEHDB COMDB"),
+                 code("51", "VOLVO", "VEHDB"),
+                 code("52", "VOLKSWAGEN", "VEHDB"),
+                 code("OT", "OTHER", "VEHDB BIODB COMDB")};
     SCodeTable model{"MODEL", CodeTableColumns("MODEL"), {}};
     const auto m = [](const char* makeCode, const char* c, const char* d) {
-        return Row{makeCode, c, d, "VEHDB", std::nullopt};
+        return Row{makeCode, c, d, "VEHDB", ""};
     };
     model.rows = {m("05", "0501", "CAMARO"),   m("05", "0502", "CAVALIER"), m("05", "0503", "MALIBU"),
                   m("07", "0701", "ESCORT"),   m("07", "0702", "TAURUS"),   m("07", "0703", "F-150"),
                   m("37", "3701", "ACCORD"),   m("37", "3702", "CIVIC"),    m("49", "4901", "CAMRY"),
                   m("49", "4902", "COROLLA"),  m("51", "5101", "240"),      m("52", "5201", "JETTA")};
     SCodeTable body{"BODY", CodeTableColumns("BODY"), {}};
-    body.rows = {code("2C", "TWO DOOR COUPE", "VEHDB", nullptr), code("4S", "FOUR DOOR SEDAN", "VEHDB", nullptr),
-                 code("PU", "PICKUP TRUCK", "VEHDB COMDB", nullptr), code("SW", "STATION WAGON", "VEHDB", nullptr),
-                 code("UV", "UTILITY VEHICLE", "VEHDB", nullptr), code("VN", "VAN", "VEHDB", nullptr)};
+    body.rows = {code("2C", "TWO DOOR COUPE", "VEHDB"), code("4S", "FOUR DOOR SEDAN", "VEHDB"),
+                 code("PU", "PICKUP TRUCK", "VEHDB COMDB"), code("SW", "STATION WAGON", "VEHDB"),
+                 code("UV", "UTILITY VEHICLE", "VEHDB"), code("VN", "VAN", "VEHDB")};
     SCodeTable units{"UNITS", CodeTableColumns("UNITS"), {}};
     const auto u = [](const char* c, const char* d, const char* measure) {
-        return Row{c, d, "VEHDB BIODB COMDB", std::nullopt, measure, std::nullopt};
+        return Row{c, d, "VEHDB BIODB COMDB", "", measure, std::nullopt};
     };
     units.rows = {u("G'S", "ACCELERATION IN G", "AC"), u("MPS", "METERS PER SECOND", "VE"),
                   u("MM", "MILLIMETERS", "DS"), u("NWT", "NEWTONS", "FO"), u("DEG", "DEGREES", "AN")};

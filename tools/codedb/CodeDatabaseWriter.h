@@ -24,7 +24,8 @@ struct SCodeTable {
 // has MAKE first, UNITS MEASUR and MEASUREMENT_TYPE last), as ZORVADB has them.
 std::vector<std::string> CodeTableColumns(const std::string& name);
 
-// Every code table of the connection's ZORVADB with its rows, in code order.
+// Every code table of the connection's ZORVADB with its rows, in code order;
+// a NULL description or comment (ZORVADB's empty text) as the empty text.
 // Throws CDbError for what the database refuses.
 std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connection);
 
@@ -35,7 +36,9 @@ std::vector<SCodeTable> ReadZorvadbCodeTables(platform::db::CConnection& connect
 // and CDbError for what the database refuses; either way nothing is stored.
 void StoreCodeTables(platform::db::CConnection& connection, const std::vector<SCodeTable>& tables);
 
-// Sample code tables for the demo and tests: makes, models by make, units, body types.
+// Sample code tables for the demo and tests: makes, models by make, units,
+// body types; every row has a description and a comment (the empty text where
+// there is none).
 std::vector<SCodeTable> SampleCodeTables();
 
 // Throws std::invalid_argument for a name that is no plain name of letters,

@@ -81,18 +81,35 @@ TEST_F(SivantekProgramTest, AnswersOnStandardOutputWithItsStatus)
     }
 }
 
-// The tool writes the Jet file into the working folder as a user would, and the program answers from it.
-TEST_F(SivantekProgramTest, AnswersFromTheToolsJetFile)
+// The tool writes the code database into the working folder as a user would,
+// in either form, and the program lists every sample code table without a
+// message box (every sample row has a comment) and answers from it.
+TEST_F(SivantekProgramTest, AnswersFromTheToolsFilesWithoutAMessage)
 {
     const char* bin = std::getenv("YQ_BIN_DIR");
-    const platform::CProgramResult made =
-        platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "MakeCodeDatabase",
-                             {"--out", (m_dir / "zcodes.mdb").string(), "--jet", "--sample"}, std::chrono::seconds(20));
-    ASSERT_EQ(made.m_exitStatus, 0) << made.m_output;
-    // The sample's three Ford models have no comment: a message box for each.
-    SRun model = Run({"VEHDB|MODEL|MAKE|07"}, "message 1\nmessage 1\nmessage 1\ndialog 102\nset 1000 0702\npress 1\n");
-    EXPECT_EQ(model.status, 0);
-    EXPECT_THAT(model.lines, Contains("0702|TAURUS"));
+    for (const char* form : {"--jet", ""}) {
+        SCOPED_TRACE(*form != '\0' ? "Jet 4 file" : "SQLite file");
+        std::vector<std::string> args{"--out", (m_dir / "zcodes.mdb").string(), "--sample"};
+        if (*form != '\0')
+            args.emplace_back(form);
+        const platform::CProgramResult made = platform::RunProgram(
+            fs::path(bin != nullptr ? bin : ".") / "MakeCodeDatabase", args, std::chrono::seconds(20));
+        ASSERT_EQ(made.m_exitStatus, 0) << made.m_output;
+        const struct {
+            const char* parameter;
+            const char* search;
+            const char* answer;
+        } picks[] = {{"VEHDB|MAKE", "07", "07|FORD"},
+                     {"VEHDB|MODEL|MAKE|07", "0702", "0702|TAURUS"},
+                     {"VEHDB|BODY", "pu", "PU|PICKUP TRUCK"},
+                     {"BIODB|UNITS", "nwt", "NWT|NEWTONS"}};
+        for (const auto& pick : picks) {
+            SCOPED_TRACE(pick.parameter);
+            SRun run = Run({pick.parameter}, std::string("dialog 102\nset 1000 ") + pick.search + "\npress 1\n");
+            EXPECT_EQ(run.status, 0);
+            EXPECT_THAT(run.lines, Contains(pick.answer));
+        }
+    }
 }
 
 TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)

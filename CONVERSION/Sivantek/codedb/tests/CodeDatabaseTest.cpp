@@ -17,6 +17,7 @@
 namespace {
 
 using namespace sivantek;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -173,17 +174,41 @@ TEST_P(ZorvadbCodeTablesTest, SampleRowsToTheJetFile)
     for (const yq::tools::SCodeTable& table : tables) {
         stored += table.rows.size();
         if (table.name == "MODEL") {
+            // ZORVADB keeps the empty comment as NULL; the code tables read from it have it as a text.
             EXPECT_EQ(table.rows.front(), (std::vector<std::optional<std::string>>{"05", "0501", "CAMARO", "VEHDB",
-                                                                                   std::nullopt}));
+                                                                                   ""}));
         }
     }
     EXPECT_EQ(stored, 36u);
-    const std::filesystem::path file = m_temporary.path / "zcodes.mdb";
-    yq::tools::WriteJetCodeDatabase(file, tables);
-    const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(file);
-    EXPECT_THAT(db->Run(ModelStatement("MODEL", "MAKE", "49", "VEHDB")),
-                ElementsAre(CCodeRecord{"4901", "CAMRY", std::nullopt}, CCodeRecord{"4902", "COROLLA", std::nullopt}));
-    EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "COMDB")).size(), 5u);
+    // Both forms, from the sample rows and from the ZORVADB: every row of every
+    // code table has its code, description and comment, so the picker lists
+    // them without a message for a null.
+    for (const bool jet : {false, true}) {
+        for (const bool sample : {false, true}) {
+            SCOPED_TRACE(std::string(jet ? "Jet" : "SQLite") + (sample ? " from the sample rows" : " from ZORVADB"));
+            const std::filesystem::path file = m_temporary.path / (std::string(jet ? "jet" : "sqlite") +
+                                                                   (sample ? "-sample" : "-zorvadb") + ".mdb");
+            const std::vector<yq::tools::SCodeTable> written = sample ? yq::tools::SampleCodeTables() : tables;
+            if (jet)
+                yq::tools::WriteJetCodeDatabase(file, written);
+            else
+                yq::tools::WriteSqliteCodeDatabase(file, written);
+            const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(file);
+            std::size_t listed = 0;
+            for (const char* name : {"MAKE", "MODEL", "BODY", "UNITS"}) {
+                for (const CCodeRecord& row : db->Run(CodeTableStatement(name, ""))) {
+                    ++listed;
+                    EXPECT_TRUE(row[0] && row[1] && row[2]) << name << " " << row[0].value_or("(null)");
+                }
+            }
+            EXPECT_EQ(listed, 36u);
+            EXPECT_THAT(db->Run(ModelStatement("MODEL", "MAKE", "49", "VEHDB")),
+                        ElementsAre(CCodeRecord{"4901", "CAMRY", ""}, CCodeRecord{"4902", "COROLLA", ""}));
+            EXPECT_THAT(db->Run(CodeTableStatement("MAKE", "COMDB")),
+                        Contains(CCodeRecord{"05", "CHEVROLET", "General Motors division"}));
+            EXPECT_EQ(db->Run(CodeTableStatement("MAKE", "COMDB")).size(), 5u);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ZorvadbCodeTablesTest,
