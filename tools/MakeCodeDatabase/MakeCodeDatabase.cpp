@@ -2,6 +2,7 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/sampledb/SampleDatabase.h"
 
+#include "platform/base/CommandLine.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
@@ -28,40 +29,6 @@ struct SOptions {
     bool jet{false};
     bool sample{false};
 };
-
-std::optional<SOptions> ParseArguments(const std::vector<std::string>& args)
-{
-    SOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--jet") {
-            o.jet = true;
-            continue;
-        }
-        if (args[i] == "--sample") {
-            o.sample = true;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return std::nullopt;
-        const std::string& value = args[++i];
-        if (args[i - 1] == "--out")
-            o.out = value;
-        else if (args[i - 1] == "--folder")
-            o.folder = value;
-        else if (args[i - 1] == "--service")
-            o.service = value;
-        else if (args[i - 1] == "--services")
-            o.services = value;
-        else if (args[i - 1] == "--user")
-            o.user = value;
-        else
-            return std::nullopt;
-    }
-    const int sources = int(o.sample) + int(!o.folder.empty()) + int(!o.service.empty());
-    if (o.out.empty() || sources != 1 || (!o.sample && o.user.empty()) || (!o.services.empty() && o.service.empty()))
-        return std::nullopt;
-    return o;
-}
 
 std::string ReadPassword()
 {
@@ -98,21 +65,36 @@ std::vector<yq::tools::SCodeTable> ReadTables(const SOptions& o)
 
 int main(int argc, char** argv)
 {
-    const std::optional<SOptions> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    SOptions o;
+    const platform::COptions options = platform::COptions("MakeCodeDatabase", kUsage)
+                                           .Value("--out", o.out)
+                                           .Flag("--jet", o.jet)
+                                           .Flag("--sample", o.sample)
+                                           .Value("--folder", o.folder)
+                                           .Value("--service", o.service)
+                                           .Value("--services", o.services)
+                                           .Value("--user", o.user);
+    if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
+        return *status;
+    const int sources = int(o.sample) + int(!o.folder.empty()) + int(!o.service.empty());
+    if (o.out.empty())
+        return options.Fail("no --out given");
+    if (sources != 1)
+        return options.Fail("give one of --sample, --folder and --service");
+    if (!o.sample && o.user.empty())
+        return options.Fail("no --user given");
+    if (!o.services.empty() && o.service.empty())
+        return options.Fail("--services needs --service");
     try {
-        const std::vector<yq::tools::SCodeTable> tables = ReadTables(*options);
-        if (options->jet)
-            yq::tools::WriteJetCodeDatabase(options->out, tables);
+        const std::vector<yq::tools::SCodeTable> tables = ReadTables(o);
+        if (o.jet)
+            yq::tools::WriteJetCodeDatabase(o.out, tables);
         else
-            yq::tools::WriteSqliteCodeDatabase(options->out, tables);
+            yq::tools::WriteSqliteCodeDatabase(o.out, tables);
         std::size_t rows = 0;
         for (const auto& t : tables)
             rows += t.rows.size();
-        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << options->out << ".\n";
+        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.out << ".\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "MakeCodeDatabase: " << e.what() << '\n';

@@ -1,34 +1,41 @@
 // MakeSampleArchive: writes the sample test archive into a folder and lists what it wrote.
-#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/DemoArchive.h"
+#include "tools/sampledb/SampleTcaTest.h"
 
+#include "platform/base/CommandLine.h"
 #include "yq/model/Database.h"
+#include "yq/tca/TcaData.h"
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <utility>
+#include <string>
 #include <vector>
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: MakeSampleArchive FOLDER\n"
+    "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
+    "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/: the\n"
+    "vehicle tests 101 to 108, the biomechanics test 201, the component tests 301 and\n"
+    "302 (roof strength), the load-cell barrier tests 401 to 403 and the crash-avoidance\n"
+    "test 1234 as its TCA UDS 2018 file. MakeSampleDatabase --archive stores the same tests.\n";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "Usage: MakeSampleArchive <folder>\n"
-                             "Writes synthetic crash tests as the archive drive holds them: EV5, EV5 Extension\n"
-                             "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/,\n"
-                             "the load-cell barrier tests 401 to 403, the ankle tests 104 and 105 and the roof\n"
-                             "strength test 302.\n");
-        return 2;
-    }
+    std::vector<std::string> folders;
+    const platform::COptions options = platform::COptions("MakeSampleArchive", kUsage).Operands(folders);
+    if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
+        return *status;
+    if (folders.size() != 1)
+        return options.Fail(folders.empty() ? "no folder given" : "more than one folder given");
     try {
-        const std::filesystem::path root = argv[1];
-        std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(root);
-        for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(root))
-            tests.push_back(std::move(test));
-        for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(root))
-            tests.push_back(std::move(test));
-        for (yq::tools::SSampleTest& test : yq::tools::WriteSubmariningTests(root))
-            tests.push_back(std::move(test));
-        tests.push_back(yq::tools::WriteRoofTest(root));
+        const std::filesystem::path root = folders.front();
+        yq::CTcaData tca;
+        const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(root, tca);
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;
             database.SetByCode(test.database);
@@ -36,6 +43,9 @@ int main(int argc, char** argv)
                         test.description.c_str(), test.channels.size(), test.evdataFolder.string().c_str(),
                         test.udsFolder.string().c_str());
         }
+        yq::CDatabase tcadb;
+        tcadb.SetByCode(yq::CDatabase::kCrashAvoidance);
+        std::printf("%s %d: crash-avoidance test\n", tcadb.GetTitle().c_str(), yq::tools::kTcaSampleTestNumber);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());

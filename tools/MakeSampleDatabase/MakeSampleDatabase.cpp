@@ -1,10 +1,10 @@
 // MakeSampleDatabase: creates a test database, embedded in a folder or on a PostgreSQL service, with its schemas and an account.
 #include "tools/codedb/CodeDatabaseWriter.h"
-#include "tools/samplearchive/SampleArchive.h"
+#include "tools/sampledb/DemoArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
-#include "tools/sampledb/SampleTcaTest.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 
+#include "platform/base/CommandLine.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
@@ -15,7 +15,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -28,41 +27,12 @@ constexpr const char* kUsage =
     "service of the services file, where the administrator creates the account NAME that may\n"
     "read them. ZORVADB gets the sample code tables (makes, models, body types, units).\n"
     "Passwords are read from standard input, one a line: the administrator's first.\n"
-    "With --archive, the sample test archive is written into that folder (as MakeSampleArchive\n"
-    "does) with a crash-avoidance test, and its tests are stored in the databases.\n";
+    "With --archive, the sample test archive is written into that folder as MakeSampleArchive\n"
+    "writes it, and all its tests are stored in the databases.\n";
 
 struct SOptions {
     std::string folder, service, services, admin, user, archive;
 };
-
-std::optional<SOptions> ParseArguments(const std::vector<std::string>& args)
-{
-    SOptions o;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (i + 1 >= args.size())
-            return std::nullopt;
-        const std::string& value = args[i + 1];
-        if (args[i] == "--folder")
-            o.folder = value;
-        else if (args[i] == "--service")
-            o.service = value;
-        else if (args[i] == "--services")
-            o.services = value;
-        else if (args[i] == "--admin")
-            o.admin = value;
-        else if (args[i] == "--user")
-            o.user = value;
-        else if (args[i] == "--archive")
-            o.archive = value;
-        else
-            return std::nullopt;
-    }
-    const bool embedded = !o.folder.empty() && o.service.empty() && o.services.empty() && o.admin.empty();
-    const bool server = o.folder.empty() && !o.service.empty() && !o.admin.empty();
-    if (o.user.empty() || embedded == server)
-        return std::nullopt;
-    return o;
-}
 
 // One line of standard input without its line end.
 std::string ReadPassword(const char* whose)
@@ -75,24 +45,14 @@ std::string ReadPassword(const char* whose)
     return line;
 }
 
-// The sample archive written into its folder and its tests stored through the connection.
+// The sample archive written into its folder (as MakeSampleArchive writes it) and its tests stored through the connection.
 void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
 {
     if (o.archive.empty())
         return;
-    std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteSampleArchive(o.archive);
-    for (yq::tools::SSampleTest& test : yq::tools::WriteBarrierTests(o.archive))
-        tests.push_back(std::move(test));
-    for (yq::tools::SSampleTest& test : yq::tools::WriteAnkleTests(o.archive))
-        tests.push_back(std::move(test));
-    for (yq::tools::SSampleTest& test : yq::tools::WriteSubmariningTests(o.archive))
-        tests.push_back(std::move(test));
-    yq::tools::StoreSampleArchive(connection, tests);
-    // The crash-avoidance test: its channel file in the archive, its rows in TCADB.
     yq::CTcaData tca;
-    yq::tools::FillTcaSampleTest(tca);
-    yq::tools::WriteTcaSampleTest(o.archive, tca);
-    yq::tools::StoreTcaTest(connection, tca);
+    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(o.archive, tca);
+    yq::tools::StoreDemoArchive(connection, tests, tca);
     std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() + 1 << " tests.\n";
 }
 
@@ -142,13 +102,24 @@ void Run(const SOptions& o)
 
 int main(int argc, char** argv)
 {
-    const std::optional<SOptions> options = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-    if (!options) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    SOptions o;
+    const platform::COptions options = platform::COptions("MakeSampleDatabase", kUsage)
+                                           .Value("--folder", o.folder)
+                                           .Value("--service", o.service)
+                                           .Value("--services", o.services)
+                                           .Value("--admin", o.admin)
+                                           .Value("--user", o.user)
+                                           .Value("--archive", o.archive);
+    if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
+        return *status;
+    const bool embedded = !o.folder.empty() && o.service.empty() && o.services.empty() && o.admin.empty();
+    const bool server = o.folder.empty() && !o.service.empty() && !o.admin.empty();
+    if (o.user.empty())
+        return options.Fail("no --user given");
+    if (embedded == server)
+        return options.Fail("give either --folder, or --service and --admin");
     try {
-        Run(*options);
+        Run(o);
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "MakeSampleDatabase: " << e.what() << '\n';
