@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -99,25 +100,43 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         QTreeWidget::mouseReleaseEvent(event);
-        const QPoint point = viewport()->mapTo(this, event->position().toPoint());
-        if (event->button() == Qt::LeftButton && m_checkBoxes) {
+        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+            ClickedAt(event->position().toPoint(), event->button());
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        // Space is a click on the selected item's state image, for the keyboard's user.
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && m_stateImages) {
+            if (QTreeWidgetItem* item = currentItem(); item != nullptr) {
+                scrollToItem(item);
+                ClickedAt(Layout(visualItemRect(item), item).state.center(), Qt::LeftButton);
+                event->accept();
+                return;
+            }
+        }
+        QTreeWidget::keyPressEvent(event);
+    }
+    // After a click at the viewport point: a check box style tree toggles the
+    // state image under it; then the parent hears of the click.
+    void ClickedAt(QPoint at, Qt::MouseButton button)
+    {
+        const QPoint point = viewport()->mapTo(this, at);
+        if (button == Qt::LeftButton && m_checkBoxes) {
             UINT flags = 0;
-            if (QTreeWidgetItem* item = Hit(event->position().toPoint(), flags); item != nullptr && flags == TVHT_ONITEMSTATEICON) {
+            if (QTreeWidgetItem* item = Hit(at, flags); item != nullptr && flags == TVHT_ONITEMSTATEICON) {
                 const UINT state = StoredState(item);
                 const UINT index = (state & TVIS_STATEIMAGEMASK) >> 12;
                 const UINT next = index == 2 ? 1 : 2;
                 item->setData(0, kStateRole, (state & ~TVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(next));
             }
         }
-        if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-            CNotification notification;
-            notification.code = event->button() == Qt::LeftButton ? Notification::Clicked : Notification::RightClicked;
-            notification.point = {point.x(), point.y()};
-            notification.button = event->button() == Qt::LeftButton ? MK_LBUTTON : MK_RBUTTON;
-            UINT flags = 0;
-            notification.treeItem = HandleOf(Hit(event->position().toPoint(), flags));
-            detail::Notify(this, notification);
-        }
+        CNotification notification;
+        notification.code = button == Qt::LeftButton ? Notification::Clicked : Notification::RightClicked;
+        notification.point = {point.x(), point.y()};
+        notification.button = button == Qt::LeftButton ? MK_LBUTTON : MK_RBUTTON;
+        UINT flags = 0;
+        notification.treeItem = HandleOf(Hit(at, flags));
+        detail::Notify(this, notification);
     }
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {

@@ -82,7 +82,9 @@ struct TVINSERTSTRUCT {
 // 1 to 15 of the state image list; 0 draws none), its image from the normal
 // image list, and its text. The check rules are the caller's, except that a
 // tree with style::CheckBoxes gives new items the unchecked state image and
-// toggles it on a click on the state image. Notifications: Clicked and
+// toggles it on a click on the state image. Space on the selected item of a
+// tree with state images is such a click, with the same notification, at the
+// middle of its state image. Notifications: Clicked and
 // RightClicked (point in client coordinates, after the click), DoubleClicked,
 // SelectionChanged (treeItem: the new selection; also for SelectItem), and
 // ItemExpanding (treeItem, expanding) when the user opens or closes an item.

@@ -252,4 +252,52 @@ TEST_F(TreeCtrlTest, HitTestAndClicksOnTheStateImage)
     dlg.DoModal();
 }
 
+// Space on the selected item is the click on its state image: the same
+// notification at the state image, so the caller's rule and a check-box tree
+// toggle as they do for the mouse; without a selection it does nothing.
+TEST_F(TreeCtrlTest, SpaceOnTheSelectedItemClicksItsStateImage)
+{
+    CTreesDlg dlg;
+    m_driver.Push([&](CModalRun& run) {
+        auto* tree = dlg.GetDlgItemAs<CTreeCtrl>(kTree);
+        QWidget* widget = tree->GetWidget();
+        widget->setFocus();
+        QTest::keyClick(widget, Qt::Key_Space);
+        EXPECT_TRUE(dlg.m_clicks.empty());
+        // Down from the top: vehicle, seat, channel.
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down})
+            QTest::keyClick(widget, key);
+        ASSERT_EQ(tree->GetSelectedItem(), dlg.m_channel);
+        QTest::keyClick(widget, Qt::Key_Space);
+        EXPECT_EQ(StateImage(*tree, dlg.m_channel), 2u);
+        EXPECT_EQ(tree->GetSelectedItem(), dlg.m_channel);
+        QTest::keyClick(widget, Qt::Key_Space);
+        EXPECT_EQ(StateImage(*tree, dlg.m_channel), 1u);
+        QTest::keyClick(widget, Qt::Key_Down);
+        QTest::keyClick(widget, Qt::Key_Down);
+        ASSERT_EQ(tree->GetSelectedItem(), dlg.m_crossed);
+        QTest::keyClick(widget, Qt::Key_Space);
+        EXPECT_EQ(StateImage(*tree, dlg.m_crossed), 4u); // the rule leaves a crossed box alone
+        EXPECT_THAT(dlg.m_clicks, testing::ElementsAre(TVHT_ONITEMSTATEICON, TVHT_ONITEMSTATEICON, TVHT_ONITEMSTATEICON));
+
+        // A check-box tree toggles by itself; other keys still move the selection.
+        auto* checks = dlg.GetDlgItemAs<CTreeCtrl>(kCheckTree);
+        const HTREEITEM first = checks->InsertItem("First");
+        const HTREEITEM second = checks->InsertItem("Second");
+        checks->SelectItem(first);
+        QWidget* checkView = checks->GetWidget();
+        QTest::keyClick(checkView, Qt::Key_Space);
+        EXPECT_TRUE(checks->GetCheck(first));
+        QTest::keyClick(checkView, Qt::Key_Down);
+        EXPECT_EQ(checks->GetSelectedItem(), second);
+        QTest::keyClick(checkView, Qt::Key_Space);
+        EXPECT_TRUE(checks->GetCheck(second));
+        QTest::keyClick(checkView, Qt::Key_Space);
+        EXPECT_FALSE(checks->GetCheck(second));
+        EXPECT_TRUE(checks->GetCheck(first));
+        run.Press(IDCANCEL);
+    });
+    dlg.DoModal();
+}
+
 } // namespace
