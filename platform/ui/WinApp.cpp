@@ -3,6 +3,7 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/Memory.h"
+#include "platform/ui/AppStyle.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FileDialog.h"
@@ -59,6 +60,7 @@ CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_prof
     ChoosePlatform();
     KeepFreedMemoryForReuse();
     m_application = std::make_unique<QApplication>(argc, argv);
+    ApplyApplicationStyle(*m_application);
     // Qt has set the locale from the environment; numbers stay in the C form.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
