@@ -344,6 +344,7 @@ bool CBatchTestNumbers::LoadTestList(Picker& picker, int databaseCode)
         picker.SetTestList(m_dataAgent->GetComTestList());
     else
         picker.SetTestList(m_dataAgent->GetVehicleTestList());
+    TellSkippedListRows(this, *m_dataAgent);
     return true;
 }
 

@@ -336,6 +336,7 @@ void CDataSelection::MoveToTop(const std::string& text)
 template <class Picker, class Rows>
 void CDataSelection::RunPicker(Picker& picker, int databaseCode, const Rows& (yq::CDataAgent::*list)() const)
 {
+    bool loadedNow = false;
     {
         ui::CWaitCursor wait;
         if (picker.GetTestList().empty() || IsDlgButtonChecked(IDC_DS_RELOAD)) {
@@ -352,8 +353,11 @@ void CDataSelection::RunPicker(Picker& picker, int databaseCode, const Rows& (yq
                 return;
             }
             picker.SetTestList(((*m_dataAgent).*list)());
+            loadedNow = true;
         }
     }
+    if (loadedNow)
+        TellSkippedListRows(this, *m_dataAgent);
     if (picker.DoModal() != ui::IDOK)
         return;
     const int number = picker.GetTestNumber();

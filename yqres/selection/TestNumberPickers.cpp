@@ -2,16 +2,31 @@
 #include "yqres/selection/TestNumberPickers.h"
 
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
 #include "yqres/common/NumberConversion.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/TestSelectionTemplates.h"
+#include "yq/agents/DataAgent.h"
 
 #include <optional>
 
 namespace yqres {
 
 namespace ui = platform::ui;
+
+std::string SkippedListRowsText(std::size_t rows)
+{
+    if (rows == 0)
+        return {};
+    return std::to_string(rows) + (rows == 1 ? " row" : " rows") + " of the test list could not be read";
+}
+
+void TellSkippedListRows(ui::CWnd* owner, const yq::CDataAgent& agent)
+{
+    if (const std::string text = SkippedListRowsText(agent.GetSkippedListRows()); !text.empty())
+        ui::MessageBox(owner, text, {}, ui::MB_OK | ui::MB_ICONINFORMATION);
+}
 
 CTestNumberPicker::CTestNumberPicker(const ui::DialogTemplate& dialogTemplate, CPickerLevelsBase& levels,
                                      bool clearChoicesWithoutNumber, ui::CWnd* parent)

@@ -7,10 +7,24 @@
 #include "yq/model/veh/Selection.h"
 #include "yqres/selection/PickerLevels.h"
 
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace yq {
+class CDataAgent;
+}
+
 namespace yqres {
+
+// "N rows of the test list could not be read" ("1 row ..." for one); empty for none.
+std::string SkippedListRowsText(std::size_t rows);
+
+// After a test list was loaded for a picker: when the agent left rows of it
+// out, a message box of the owner says how many, so that no row vanishes
+// without a word. Every dialog that loads a test list calls it once per load.
+void TellSkippedListRows(platform::ui::CWnd* owner, const yq::CDataAgent& agent);
 
 // The dialog of every picker: each level's combo is filled from its entries,
 // a single entry shows disabled, the remembered choice (or the first entry) is
