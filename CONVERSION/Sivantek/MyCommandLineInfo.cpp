@@ -13,6 +13,15 @@ void MyCommandLineInfo::ParseParam(const std::string& param, bool flag, bool /*l
     m_bHasParameter = true;
 }
 
+std::string MyCommandLineInfo::GetUsage(const std::string& program) const
+{
+    return "Usage: " + program + " REFERENCE|TABLE[|COLUMN|VALUE]\n"
+           "Lists the codes of code table TABLE of the code database zcodes.mdb in the working\n"
+           "folder whose REFERENCE holds the reference (the model table: whose COLUMN begins\n"
+           "with VALUE) and puts the code chosen, \"|\" and its description on the clipboard\n"
+           "and on standard output. Options other than --help are passed over.\n";
+}
+
 void MyCommandLineInfo::SplitParameter(const std::string& param)
 {
     SCodeParameter fields{m_strReference, m_strCodeTable, m_strFilterColumn, m_strFilterValue};

@@ -15,6 +15,7 @@ public:
     // Flags ("/x", "-x") and empty parameters are ignored; any other is split.
     // The base class is not called: no shell command is ever recognised.
     void ParseParam(const std::string& param, bool flag, bool last) override;
+    std::string GetUsage(const std::string& program) const override;
 
     // Without "|" nothing is set. Otherwise A and B are the first two fields;
     // C and D are set only from exactly four fields.

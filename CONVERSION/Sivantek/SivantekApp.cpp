@@ -31,6 +31,10 @@ bool CSivantekApp::OpenCodeDatabase(const std::filesystem::path& file)
 
 bool CSivantekApp::InitInstance()
 {
+    // The command line is read first, so that --help needs no code database.
+    MyCommandLineInfo cmdInfo;
+    if (!ParseCommandLine(cmdInfo))
+        return false;
     std::error_code ec;
     const std::filesystem::path folder = std::filesystem::current_path(ec);
     const std::filesystem::path file = folder / kCodeDatabaseName;
@@ -44,8 +48,6 @@ bool CSivantekApp::InitInstance()
     }
     CSivantekDlg dlg(m_pConnection.get());
     m_pMainWnd = &dlg;
-    MyCommandLineInfo cmdInfo;
-    ParseCommandLine(cmdInfo);
     dlg.m_strReference = cmdInfo.GetReference();
     dlg.m_strCodeTable = cmdInfo.GetCodeTable();
     dlg.m_strFilterColumn = cmdInfo.GetFilterColumn();

@@ -1,5 +1,7 @@
 // Vostrane: inflates the zlib stream of the file named by its last parameter into that path followed by "1".
 #include "CONVERSION/Vostrane/InflateFile.h"
+
+#include "platform/base/CommandLine.h"
 #include "platform/net/DownloadLimits.h"
 
 #include <charconv>
@@ -10,15 +12,26 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: Vostrane [--max-bytes=N] FILE\n"
+    "Inflates the zlib stream of FILE into FILE followed by \"1\" (at most N bytes, by\n"
+    "default what a download of FILE's size may inflate to). The last parameter is the\n"
+    "file; any other but --help is passed over.\n";
+
+} // namespace
+
 // Shows nothing and waits for nobody: the callers read the output file, and a
-// failure leaves none. Exit status 0 on success, 1 on a failure, 2 without a
-// path or with a limit that is no number.
+// failure leaves none. Exit status 0 on success (and after --help), 1 on a
+// failure, 2 without a path or with a limit that is no number.
 int main(int argc, char** argv)
 {
-    if (argc < 2 || argv[argc - 1][0] == '\0') {
-        std::fputs("vostrane: no input file given\n", stderr);
-        return 2;
-    }
+    for (int i = 1; i < argc; ++i)
+        if (platform::IsHelpOption(argv[i]))
+            return platform::PrintUsage(kUsage);
+    if (argc < 2 || argv[argc - 1][0] == '\0')
+        return platform::PrintUsageError("vostrane", "no input file given", kUsage);
     // Every parameter replaces the one before it: the last one is the input.
     // Before it, "--max-bytes=N" sets the most bytes the output may have; by
     // default that is what a download of the input's size may inflate to.
@@ -31,10 +44,8 @@ int main(int argc, char** argv)
         const std::string_view number = arg.substr(kLimit.size());
         std::uint64_t value = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
-            std::fprintf(stderr, "vostrane: \"%s\" is no number of bytes\n", argv[i]);
-            return 2;
-        }
+        if (number.empty() || ec != std::errc() || end != number.data() + number.size())
+            return platform::PrintUsageError("vostrane", "\"" + std::string(arg) + "\" is no number of bytes", kUsage);
         maxBytes = value;
     }
     const std::string input = argv[argc - 1];

@@ -39,8 +39,7 @@ bool CKelvadraApp::InitInstance()
     LoadStdProfileSettings(0);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CKelvadraDoc>(),
                                                         RuntimeClass<CMainFrame>(), RuntimeClass<CKelvadraView>()));
-    ParseCommandLine(m_commandInfo);
-    if (!ProcessShellCommand(m_commandInfo) || m_pMainWnd == nullptr)
+    if (!ParseCommandLine(m_commandInfo) || !ProcessShellCommand(m_commandInfo) || m_pMainWnd == nullptr)
         return false;
     m_pMainWnd->ShowWindow(SW_SHOWNORMAL);
     m_pMainWnd->UpdateWindow();

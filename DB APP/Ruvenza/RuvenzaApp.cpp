@@ -30,6 +30,11 @@ CRuvenzaApp::~CRuvenzaApp()
 
 bool CRuvenzaApp::InitInstance()
 {
+    // The command line is read before any window: --help or one the program
+    // does not take ends it here. It is processed where the start-up does so.
+    CCommandLineInfo info;
+    if (!ParseCommandLine(info))
+        return false;
     SetRegistryKey("ZORVA Vazuderizuzuroz");
     LoadStdProfileSettings(4);
     AddRuvenzaResources();
@@ -46,8 +51,6 @@ bool CRuvenzaApp::InitInstance()
     frame->ActivateFrame();
 
     // The first child window opens without a prompt: no entry is chosen yet.
-    CCommandLineInfo info;
-    ParseCommandLine(info);
     if (!ProcessShellCommand(info))
         return false;
     frame->SetTitle(kMainTitle);

@@ -1,6 +1,7 @@
 // The application object: Qt on the right platform with the "C" numeric locale, templates, the shell command, the main window.
 #include "platform/ui/WinApp.h"
 
+#include "platform/base/CommandLine.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/Memory.h"
 #include "platform/ui/AppStyle.h"
@@ -44,6 +45,8 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool flag, bool)
     if (flag) {
         if (param == "p" || param == "P")
             m_nShellCommand = FilePrint;
+        else
+            Reject();
         return;
     }
     if (m_strFileName.empty()) {
@@ -51,6 +54,14 @@ void CCommandLineInfo::ParseParam(const std::string& param, bool flag, bool)
         if (m_nShellCommand == FileNew)
             m_nShellCommand = FileOpen;
     }
+}
+
+std::string CCommandLineInfo::GetUsage(const std::string& program) const
+{
+    return "Usage: " + program + " [/p] [FILE]\n"
+           "Starts " + program + " and lets the user choose the data. FILE names a document of the\n"
+           "program to open first; /p asks for it to be printed.\n"
+           "  --help  shows this text.\n";
 }
 
 CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_profile(std::move(programName))
@@ -114,6 +125,8 @@ int CWinApp::Main()
     }
     if (!InitInstance()) {
         ExitInstance();
+        if (m_commandLineStatus)
+            return *m_commandLineStatus;
         return m_script && m_script->Failed() ? 2 : 1;
     }
     if (m_script && m_script->Failed()) {
@@ -150,8 +163,14 @@ std::vector<CDocTemplate*> CWinApp::GetDocTemplates() const
     return templates;
 }
 
-void CWinApp::ParseCommandLine(CCommandLineInfo& info)
+bool CWinApp::ParseCommandLine(CCommandLineInfo& info)
 {
+    for (const std::string& argument : m_arguments) {
+        if (IsHelpOption(argument)) {
+            m_commandLineStatus = PrintUsage(info.GetUsage(GetProgramName()));
+            return false;
+        }
+    }
     for (std::size_t i = 0; i < m_arguments.size(); ++i) {
         const std::string& argument = m_arguments[i];
         // "/CFC600" is an option; "/data/test.ev5" (a path) is not.
@@ -160,8 +179,16 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& info)
                           (argument.front() == '-' ||
                            (argument.front() == '/' && argument.find('/', 1) == std::string::npos &&
                             !std::filesystem::exists(std::filesystem::path(Cp1252ToUtf8(argument)), error)));
+        info.m_bRejectCurrent = false;
         info.ParseParam(flag ? argument.substr(1) : argument, flag, i + 1 == m_arguments.size());
+        if (info.m_bRejectCurrent && info.m_strRejected.empty())
+            info.m_strRejected = argument;
     }
+    const std::string error = !info.m_strRejected.empty() ? "unknown option " + info.m_strRejected : info.GetMissing();
+    if (error.empty())
+        return true;
+    m_commandLineStatus = PrintUsageError(GetProgramName(), error, info.GetUsage(GetProgramName()));
+    return false;
 }
 
 bool CWinApp::ProcessShellCommand(CCommandLineInfo& info)

@@ -5,6 +5,7 @@
 #include "platform/ui/CmdTarget.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,18 +21,35 @@ class CView;
 class CWnd;
 
 // What the command line asks for: a new document (no file named), the file
-// named (the first argument that is no option), nothing, or printing. Options
-// start with "-", or with "/" when no other "/" follows and no such file exists
-// ("/CFC600", not "/data/test.ev5"); a program that takes its own overrides ParseParam.
+// named (the first argument that is no option), nothing, or printing ("/p").
+// Options start with "-", or with "/" when no other "/" follows and no such
+// file exists ("/CFC600", not "/data/test.ev5"); any other option is one the
+// program does not take. A program that takes its own overrides ParseParam
+// and GetUsage.
 class CCommandLineInfo {
 public:
     enum Shell { FileNew, FileOpen, FilePrint, FileNothing };
     virtual ~CCommandLineInfo() = default;
     // One argument (Windows-1252); flag: it was an option, given without its "/" or "-".
     virtual void ParseParam(const std::string& param, bool flag, bool last);
+    // The usage that --help prints and a command line the program does not take shows.
+    virtual std::string GetUsage(const std::string& program) const;
+    // After the last argument: what the command line lacks (a value that an
+    // option at its end expects), empty when nothing.
+    virtual std::string GetMissing() const { return {}; }
 
     Shell m_nShellCommand{FileNew};
     std::string m_strFileName;
+    // The first argument the program does not take, as given; empty when none.
+    std::string m_strRejected;
+
+protected:
+    // From ParseParam: the program does not take the current argument.
+    void Reject() { m_bRejectCurrent = true; }
+
+private:
+    friend class CWinApp;
+    bool m_bRejectCurrent{false};
 };
 
 // One per program, made first thing in main. It chooses Qt's platform
@@ -64,7 +82,8 @@ public:
     // After the event loop; answers the exit code. Default: the loop's code.
     virtual int ExitInstance();
     // InitInstance, the event loop, ExitInstance; answers the program's exit
-    // status (1 when InitInstance failed, 2 when a scripted run failed).
+    // status (1 when InitInstance failed, 2 when a scripted run failed; when
+    // the command line ended it, 0 after --help and 2 for a wrong one).
     int Main();
     // Runs the event loop until the program quits; answers its exit code.
     int Run();
@@ -75,7 +94,14 @@ public:
     std::vector<CDocTemplate*> GetDocTemplates() const;
     // The program's arguments after its name (Windows-1252).
     const std::vector<std::string>& GetArguments() const { return m_arguments; }
-    void ParseCommandLine(CCommandLineInfo& info);
+    // Hands each argument to the info. With --help it prints the usage
+    // instead, and for an argument the program does not take (or a value
+    // missing at the end) it prints the usage and the error on standard
+    // error: false then, and InitInstance returns false at once, having
+    // written nothing, so that Main answers 0 or 2.
+    bool ParseCommandLine(CCommandLineInfo& info);
+    // The exit status the command line ended the program with; nullopt when it did not.
+    std::optional<int> GetCommandLineStatus() const { return m_commandLineStatus; }
     // File New, or opens the file named; false when that fails or no main window results.
     bool ProcessShellCommand(CCommandLineInfo& info);
     // A new document of the first template.
@@ -112,6 +138,8 @@ private:
     std::unique_ptr<CScriptedRun> m_script;
     std::unique_ptr<CFrameWnd> m_mainFrame;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
+    // Set when the command line ended the program: its exit status.
+    std::optional<int> m_commandLineStatus;
 };
 
 inline CWinApp* AfxGetApp()

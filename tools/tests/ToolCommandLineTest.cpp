@@ -23,14 +23,6 @@ fs::path Tool(const std::string& name)
     return fs::path(bin != nullptr ? bin : ".") / name;
 }
 
-std::vector<std::string> Contents(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        names.push_back(fs::relative(entry.path(), folder).string());
-    return names;
-}
-
 struct SCase {
     const char* tool;
     std::vector<std::string> arguments;
@@ -70,7 +62,7 @@ TEST(ToolCommandLineTest, HelpAndWrongCommandLinesPrintTheUsageAndWriteNothing)
         EXPECT_EQ(r.m_exitStatus, c.status) << r.m_output;
         EXPECT_THAT(r.m_output, HasSubstr(std::string("Usage: ") + c.tool));
         EXPECT_THAT(r.m_output, HasSubstr(c.says));
-        EXPECT_THAT(Contents(dir.path), IsEmpty());
+        EXPECT_THAT(platform::test::FolderContents(dir.path), IsEmpty());
     }
 }
 
@@ -82,7 +74,7 @@ TEST(ToolCommandLineTest, ARightCommandLineStillRuns)
     const platform::CProgramResult r = platform::RunProgram(Tool("MakeCodeDatabase"), {"--sample", "--jet", "--out", "z.mdb"},
                                                             std::chrono::seconds(30));
     EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
-    EXPECT_THAT(Contents(dir.path), testing::ElementsAre("z.mdb"));
+    EXPECT_THAT(platform::test::FolderContents(dir.path), testing::ElementsAre("z.mdb"));
 }
 
 } // namespace

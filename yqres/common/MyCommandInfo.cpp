@@ -65,6 +65,22 @@ void CMyCommandInfo::ParseParam(const std::string& param, bool flag, bool)
     m_entries.push_back(param);
 }
 
+std::string CMyCommandInfo::GetUsage(const std::string& program) const
+{
+    return "Usage: " + program + " [SWITCH...] [ENTRY...] [/L LISTFILE]\n"
+           "Starts " + program + " on the entries (channel files or test numbers, also the lines\n"
+           "of a list file); without any, it lets the user choose the data. Switches, with \"/\"\n"
+           "or \"-\" in any case: /CFC60 /CFC180 /CFC600 /CFC1000 /CFC1K /NOSAE /XYZ /RESULTANT\n"
+           "/WIN15 /WIN36 /NOWIN /SFC /3D /RES /V6 ... /V10 /LEFTSIDE /RIGHTSIDE /A_HIC\n"
+           "/CRITICAL_VALUE<number>; other switches are passed over.\n"
+           "  --help  shows this text.\n";
+}
+
+std::string CMyCommandInfo::GetMissing() const
+{
+    return m_bListFileExpected ? "the option /L needs a list file" : std::string();
+}
+
 void CMyCommandInfo::ParseSwitch(const std::string& text)
 {
     if (text.empty())

@@ -21,6 +21,9 @@ namespace yqres {
 class CMyCommandInfo : public platform::ui::CCommandLineInfo {
 public:
     void ParseParam(const std::string& param, bool flag, bool last) override;
+    std::string GetUsage(const std::string& program) const override;
+    // "/L" as the last argument lacks its list file.
+    std::string GetMissing() const override;
     // Appends the file's non-empty lines (LF or CR LF ended) to the entries; false when it cannot be read.
     // A file that is refused after it was opened (too large, or failing to read) is told in a message box.
     bool ReadListFile(const std::filesystem::path& file);

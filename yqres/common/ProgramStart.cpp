@@ -17,8 +17,7 @@ bool StartSingleDocumentProgram(CWinApp& app, std::unique_ptr<CDocTemplate> docT
     app.LoadStdProfileSettings(recentFiles);
     app.AddDocTemplate(std::move(docTemplate));
     CCommandLineInfo info;
-    app.ParseCommandLine(info);
-    if (!app.ProcessShellCommand(info) || app.m_pMainWnd == nullptr)
+    if (!app.ParseCommandLine(info) || !app.ProcessShellCommand(info) || app.m_pMainWnd == nullptr)
         return false;
     app.m_pMainWnd->ShowWindow(SW_SHOW);
     app.m_pMainWnd->UpdateWindow();

@@ -25,7 +25,7 @@ namespace {
 
 struct Outcome {
     int status{-1};
-    std::string error; // what the program wrote to its standard error
+    std::string error; // what the program wrote to its standard error (and output)
 };
 
 class VostraneTest : public testing::Test {
@@ -38,6 +38,7 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 2, 1);
         std::vector<char*> argv{const_cast<char*>(program.c_str())};
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -212,7 +213,21 @@ TEST_F(VostraneTest, OutputPastTheLimitIsRefusedAndRemoved)
 
     outcome = Run({"--max-bytes=lots", input.string()});
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.error, "vostrane: \"--max-bytes=lots\" is no number of bytes\n");
+    EXPECT_THAT(outcome.error, testing::StartsWith("vostrane: \"--max-bytes=lots\" is no number of bytes\nUsage: Vostrane"));
+    EXPECT_THAT(Others(input), testing::IsEmpty());
+}
+
+// --help anywhere: the usage, status 0 and no output file, also beside a file.
+TEST_F(VostraneTest, HelpPrintsTheUsageAndInflatesNothing)
+{
+    const fs::path input = m_dir / "list.dat";
+    platform::WriteFileAtomic(input, Compress("text"));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--help", input.string()}}) {
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 0);
+        EXPECT_THAT(outcome.error, testing::StartsWith("Usage: Vostrane [--max-bytes=N] FILE\n"));
+        EXPECT_THAT(Others(input), testing::IsEmpty());
+    }
 }
 
 TEST_F(VostraneTest, UnreadableInputAndUnwritableOutput)
@@ -228,7 +243,7 @@ TEST_F(VostraneTest, UnreadableInputAndUnwritableOutput)
 
     outcome = Run({});
     EXPECT_EQ(outcome.status, 2);
-    EXPECT_EQ(outcome.error, "vostrane: no input file given\n");
+    EXPECT_THAT(outcome.error, testing::StartsWith("vostrane: no input file given\nUsage: Vostrane"));
 
     // The output name is taken by a folder that cannot be replaced.
     const fs::path input = m_dir / "list.dat";

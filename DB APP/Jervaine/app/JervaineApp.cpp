@@ -39,8 +39,7 @@ bool CJervaineApp::InitInstance()
     LoadStdProfileSettings(4);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CJervaineDoc>(),
                                                         RuntimeClass<CMainFrame>(), RuntimeClass<CJervaineView>()));
-    ParseCommandLine(m_commandInfo);
-    if (!ProcessShellCommand(m_commandInfo) || m_pMainWnd == nullptr)
+    if (!ParseCommandLine(m_commandInfo) || !ProcessShellCommand(m_commandInfo) || m_pMainWnd == nullptr)
         return false;
     m_pMainWnd->ShowWindow(SW_SHOWMAXIMIZED);
     m_pMainWnd->UpdateWindow();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::test {
 
@@ -27,5 +28,14 @@ struct STempDir {
         std::filesystem::remove_all(path, ignored);
     }
 };
+
+// Every file and folder below the folder, relative to it, in the listing's order.
+inline std::vector<std::string> FolderContents(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        names.push_back(std::filesystem::relative(entry.path(), folder).string());
+    return names;
+}
 
 } // namespace platform::test

@@ -101,8 +101,7 @@ public:
         AddDocTemplate(new CSingleDocTemplate(IDR_MAINFRAME, RuntimeClass<CStartDoc>(), RuntimeClass<CStartFrame>(),
                                               RuntimeClass<CView>()));
         CCommandLineInfo info;
-        ParseCommandLine(info);
-        if (!ProcessShellCommand(info))
+        if (!ParseCommandLine(info) || !ProcessShellCommand(info))
             return false;
         m_pMainWnd->ShowWindow(SW_SHOW);
         m_pMainWnd->SetWindowText(CResources::Get().LoadString(AFX_IDS_APP_TITLE));
@@ -148,6 +147,11 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
     EXPECT_EXIT(RunProgram({}, true, 1), testing::ExitedWithCode(0), "");
     // A file named on the command line that cannot be opened ends the start.
     EXPECT_EXIT(RunProgram({"/nonexistent/test.ev5"}, true), testing::ExitedWithCode(1), "");
+    // --help anywhere prints the usage; an option the program does not take ends it with the usage and status 2.
+    EXPECT_EXIT(RunProgram({"/nonexistent/test.ev5", "--help"}, true), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(RunProgram({"--print"}, true), testing::ExitedWithCode(2),
+                "Startrel: unknown option --print\nUsage: Startrel \\[/p\\] \\[FILE\\]");
+    EXPECT_EXIT(RunProgram({"/x"}, true), testing::ExitedWithCode(2), "Startrel: unknown option /x");
 }
 
 // A scripted run of the program: the script answers its dialog, pictures its window and ends it.
