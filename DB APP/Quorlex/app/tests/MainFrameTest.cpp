@@ -184,6 +184,30 @@ TEST_F(MainFrameTest, TheTreeTakesAThirdAndTheChartCommandsWaitForAChart)
     ui::test::SavePicture(m_frame->GetFrameWindow(), "quorlex-main-frame-two-channels");
 }
 
+// Without a mouse: Space on the selected channel checks it and draws it, Space again takes it off.
+TEST_F(MainFrameTest, SpaceOnTheSelectedChannelPlotsIt)
+{
+    m_doc->OpenChosenTest(FromFiles(101));
+    QApplication::processEvents();
+    int number = 0;
+    for (const auto& channel : m_doc->GetDataAgent()->GetVehicleTest()->GetInstrumentationList())
+        if (channel->GetDASTAT() != "NO" && number == 0)
+            number = channel->GetCURNO();
+    ASSERT_NE(number, 0);
+    const ui::HTREEITEM item = m_frame->GetTreeView()->FindChannel(number);
+    ASSERT_TRUE(Tree().EnsureVisible(item) && Tree().SelectItem(item));
+    QWidget* tree = Tree().GetWidget();
+    QTest::keyClick(tree, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_THAT(m_doc->m_checkedNumbers, testing::ElementsAre(number));
+    EXPECT_EQ(m_doc->m_curves.size(), 1u);
+    ui::test::SavePicture(m_frame->GetFrameWindow(), "quorlex-space-checks-a-channel");
+    QTest::keyClick(tree, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(m_doc->m_checkedNumbers.empty());
+    EXPECT_TRUE(m_doc->m_curves.empty());
+}
+
 TEST_F(MainFrameTest, SignalOperationsChangeEveryChannelOrNone)
 {
     OpenAndCheck(2);
