@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::ui {
@@ -106,8 +107,9 @@ struct ControlTemplate {
 
 struct DialogFont {
     // "MS Shell Dlg" and the other Windows dialog faces stand for the system's
-    // user-interface font.
-    std::string face{"MS Shell Dlg"};
+    // user-interface font. Faces are the templates' literals, so a view serves
+    // and the templates' static initialisation has no text to construct.
+    std::string_view face{"MS Shell Dlg"};
     int pointSize{8};
 };
 
