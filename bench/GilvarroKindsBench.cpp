@@ -1,6 +1,7 @@
 // Grouping and counting the channel records of a batch of 20 vehicle tests with 600 channels each into signal
 // kinds, against sorting the same records alone.
 #include "DB APP/Gilvarro/core/SignalKinds.h"
+#include "platform/base/StringWarnings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,11 @@ const Records& Batch()
                 record->SetCURNO(curve);
                 const int kind = curve % 50 == 0 ? curve + test * 7 : curve;
                 record->SetVEHNO(1 + kind % 2);
+                YQ_STRING_RESTRICT_BEGIN
                 record->SetSENLOC("0" + std::to_string(1 + kind / 60 % 9));
                 record->SetSENATT(attachments[kind % 10]);
                 record->SetAXIS(axes[kind / 10 % 6]);
+                YQ_STRING_RESTRICT_END
                 all.push_back(std::move(record));
             }
         return all;

@@ -5,6 +5,7 @@
 #include "DB APP/Ruvenza/Resource.h"
 #include "DB APP/Ruvenza/RuvenzaApp.h"
 #include "DB APP/Ruvenza/RuvenzaView.h"
+#include "platform/base/StringWarnings.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
@@ -69,8 +70,11 @@ SRun& Run()
                    "'a comment of the channel', :C<varchar_long>)");
         for (int n = 1; n <= kTests; ++n) {
             test.Bind(n).Execute();
-            for (int c = 1; c <= kChannels; ++c)
+            for (int c = 1; c <= kChannels; ++c) {
+                YQ_STRING_RESTRICT_BEGIN
                 channel.Bind(n).Bind(c).Bind("V" + std::to_string(100000 + n) + std::to_string(1000 + c) + ".UDS").Execute();
+                YQ_STRING_RESTRICT_END
+            }
         }
         admin.Commit();
         platform::db::CService service = *r->db->Services().Find("TESTDB");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs all tests: the g++ build with warnings as errors,
-# then the non-UI targets under AddressSanitizer and UndefinedBehaviorSanitizer
-# with clang, and every fuzz target for a bounded time.
+# Builds everything and runs all tests: the g++ build with the flags of the
+# main job's release build and warnings as errors, then the non-UI targets
+# under AddressSanitizer and UndefinedBehaviorSanitizer with clang, and every
+# fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,8 +15,10 @@ source scripts/services.sh
 trap yq_services_stop EXIT
 yq_services_start
 
-echo "== build (g++, warnings are errors)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DYQ_WERROR=ON
+# The release build's flags (those of scripts/run.sh), so that a warning that
+# only its optimisation draws stops the tests too.
+echo "== build (g++, release flags, warnings are errors)"
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Release -DYQ_WERROR=ON
 cmake --build build/test -j "$jobs"
 echo "== tests"
 ctest --test-dir build/test -j "$jobs" --output-on-failure --timeout 600

@@ -44,8 +44,11 @@ int main(int argc, char** argv)
         const std::string_view number = arg.substr(kLimit.size());
         std::uint64_t value = 0;
         const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-        if (number.empty() || ec != std::errc() || end != number.data() + number.size())
-            return platform::PrintUsageError("vostrane", "\"" + std::string(arg) + "\" is no number of bytes", kUsage);
+        if (number.empty() || ec != std::errc() || end != number.data() + number.size()) {
+            std::string error(1, '"');
+            error.append(arg).append("\" is no number of bytes");
+            return platform::PrintUsageError("vostrane", error, kUsage);
+        }
         maxBytes = value;
     }
     const std::string input = argv[argc - 1];

@@ -4,6 +4,7 @@
 
 #include "DB APP/Ruvenza/ListDialogs.h"
 #include "DB APP/Ruvenza/MainFrame.h"
+#include "platform/base/StringWarnings.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Clipboard.h"
@@ -132,7 +133,9 @@ std::string CRuvenzaView::GetArchiveFolder(const std::string& schema, const std:
         return {};
     }
     const int h = (n / 100) * 100;
+    YQ_STRING_RESTRICT_BEGIN
     const std::string hundreds = h == 0 ? "0000" : h < 1000 ? "0" + std::to_string(h) : std::to_string(h);
+    YQ_STRING_RESTRICT_END
     char folder[32];
     std::snprintf(folder, sizeof folder, "\\%c%04d\\", letter, n);
     return "Q" + head + hundreds + folder;

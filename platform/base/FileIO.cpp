@@ -1,6 +1,8 @@
 // Whole-file reading and writing through a temporary file renamed over the target.
 #include "platform/base/FileIO.h"
 
+#include "platform/base/StringWarnings.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -110,7 +112,9 @@ CAtomicFileWriter::CAtomicFileWriter(std::filesystem::path file) : m_file(std::m
     std::filesystem::path folder = m_file.parent_path();
     if (folder.empty())
         folder = ".";
+    YQ_STRING_RESTRICT_BEGIN
     std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
+    YQ_STRING_RESTRICT_END
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0)
         throw CFileError(Describe(m_file, "Cannot write", errno));

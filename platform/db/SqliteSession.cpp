@@ -3,6 +3,8 @@
 #include "platform/db/Session.h"
 #include "platform/db/SqliteSettings.h"
 
+#include "platform/base/StringWarnings.h"
+
 #include <sodium.h>
 #include <sqlite3.h>
 
@@ -373,7 +375,10 @@ public:
             if (!step)
                 break;
             for (std::size_t i = 0; i < binds.size(); ++i) {
-                const int index = sqlite3_bind_parameter_index(step.get(), ("?" + std::to_string(i + 1)).c_str());
+                YQ_STRING_RESTRICT_BEGIN
+                const std::string name = "?" + std::to_string(i + 1);
+                YQ_STRING_RESTRICT_END
+                const int index = sqlite3_bind_parameter_index(step.get(), name.c_str());
                 if (index > 0)
                     BindValue(m_db, step.get(), index, binds[i]);
             }
@@ -401,8 +406,11 @@ private:
 std::string ProcedureKey(const std::vector<std::string>& parts)
 {
     std::string key;
-    for (const std::string& p : parts)
-        key += (key.empty() ? "" : ".") + ToLowerAscii(p);
+    for (const std::string& p : parts) {
+        if (!key.empty())
+            key += '.';
+        key += ToLowerAscii(p);
+    }
     return key;
 }
 

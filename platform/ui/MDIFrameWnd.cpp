@@ -226,7 +226,8 @@ void CMDIChildWnd::OnUpdateFrameTitle(bool)
         const std::vector<CFrameWnd*> frames = document->GetFrames();
         if (frames.size() > 1) {
             const auto at = std::find(frames.begin(), frames.end(), this);
-            title += ":" + std::to_string(at - frames.begin() + 1);
+            title += ':';
+            title += std::to_string(at - frames.begin() + 1);
         }
     }
     GetFrameWindow()->setWindowTitle(ToQString(title));

@@ -3,6 +3,7 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/base/NumberText.h"
+#include "platform/base/StringWarnings.h"
 #include "yq/signal/StringToInt.h"
 
 #include <array>
@@ -69,7 +70,12 @@ std::optional<int> WholeNumber(std::string_view text)
 }
 
 // n in decimal, with a zero put in front of a single digit (as %02d does).
-std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int n)
+{
+    YQ_STRING_RESTRICT_BEGIN
+    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
+    YQ_STRING_RESTRICT_END
+}
 
 // A year with four characters at least, so that the date reads back: 0999, -099.
 std::string FourCharacterYear(long long year)

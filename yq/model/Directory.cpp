@@ -2,6 +2,7 @@
 #include "yq/model/Directory.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/StringWarnings.h"
 
 #include <stdexcept>
 
@@ -32,6 +33,7 @@ CDirectory::CDirectory()
 void CDirectory::SetMode(int mode)
 {
     m_mode = mode;
+    YQ_STRING_RESTRICT_BEGIN
     if (mode == kSlashMode) {
         m_separator = "/";
         m_trailingSeparator.clear();
@@ -41,6 +43,7 @@ void CDirectory::SetMode(int mode)
         m_trailingSeparator = kBackslash;
         m_root = kDefaultRoot;
     }
+    YQ_STRING_RESTRICT_END
     m_path = m_root;
 }
 
@@ -48,6 +51,7 @@ void CDirectory::SetRoot(const std::string& root)
 {
     if (root.empty())
         return;
+    YQ_STRING_RESTRICT_BEGIN
     if (m_mode == kSlashMode) {
         m_separator = "/";
         m_trailingSeparator.clear();
@@ -63,6 +67,7 @@ void CDirectory::SetRoot(const std::string& root)
         m_path.clear();
         throw std::logic_error(kNoLetter);
     }
+    YQ_STRING_RESTRICT_END
     m_path = m_root;
 }
 

@@ -241,7 +241,9 @@ std::string EncodeJetAnswer(const std::vector<CCodeRecord>& records)
 
 std::string EncodeJetError(std::string_view message)
 {
-    return "E" + std::string(message.substr(0, kMaxErrorBytes));
+    std::string encoded(1, 'E');
+    encoded += message.substr(0, kMaxErrorBytes);
+    return encoded;
 }
 
 std::optional<std::vector<CCodeRecord>> DecodeJetAnswer(std::string_view answer)

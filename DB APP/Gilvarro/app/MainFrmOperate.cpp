@@ -123,8 +123,10 @@ void CMainFrame::OnStandardDeviation()
         const std::vector<std::size_t> unaligned = AlignToFirst(aligned);
         if (!unaligned.empty()) {
             std::string text = "These signals cannot be aligned with the first signal; no corridor was made:";
-            for (const std::size_t place : unaligned)
-                text += "\n" + TestCurveName(*aligned[place - 1]);
+            for (const std::size_t place : unaligned) {
+                text += '\n';
+                text += TestCurveName(*aligned[place - 1]);
+            }
             AfxMessageBox(text, MB_OK | MB_ICONERROR);
             return;
         }

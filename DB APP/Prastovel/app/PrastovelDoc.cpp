@@ -4,6 +4,7 @@
 #include "DB APP/Prastovel/app/Resource.h"
 #include "DB APP/Prastovel/model/IihsPoints.h"
 
+#include "platform/base/StringWarnings.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
@@ -79,6 +80,7 @@ void CPrastovelDoc::OnFileOpen()
 
 void CPrastovelDoc::FillSides()
 {
+    YQ_STRING_RESTRICT_BEGIN
     m_sides.clear();
     for (const auto& row : m_intrusions)
         if (row->GetIPLOC() == "D") {
@@ -93,6 +95,7 @@ void CPrastovelDoc::FillSides()
                 m_sideCode = "P";
             break;
         }
+    YQ_STRING_RESTRICT_END
 }
 
 void CPrastovelDoc::FillVehicles()
@@ -104,6 +107,7 @@ void CPrastovelDoc::FillVehicles()
                 return true;
         return false;
     };
+    YQ_STRING_RESTRICT_BEGIN
     if (hasVehicle(1)) {
         m_vehicles[1] = "1";
         m_vehicleNumber = 1;
@@ -113,6 +117,7 @@ void CPrastovelDoc::FillVehicles()
         if (m_vehicleNumber == 0)
             m_vehicleNumber = 2;
     }
+    YQ_STRING_RESTRICT_END
 }
 
 void CPrastovelDoc::FillPlotTypes()

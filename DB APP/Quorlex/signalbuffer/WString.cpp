@@ -2,6 +2,7 @@
 #include "DB APP/Quorlex/signalbuffer/WString.h"
 
 #include "platform/base/NumberText.h"
+#include "platform/base/StringWarnings.h"
 
 #include <cctype>
 #include <cerrno>
@@ -329,7 +330,9 @@ std::string CWString::SetPad5(std::string text)
 
 std::string CWString::PrefixPad5(char prefix, int value)
 {
+    YQ_STRING_RESTRICT_BEGIN
     return std::string(1, prefix) + Pad5(value);
+    YQ_STRING_RESTRICT_END
 }
 
 std::string CWString::Validate()

@@ -186,10 +186,10 @@ int CFilterCondition::ReduceGroup(std::string& text, std::size_t resume, std::ve
         const int group = EvaluateFlat(text.substr(open + 1, close - open - 1));
         if (group == -1)
             return result;
-        text.replace(open, close - open + 1, group == 1 ? "T" : "F");
+        text.replace(open, close - open + 1, 1, group == 1 ? 'T' : 'F');
         result = group;
         if (open > 0 && text[open - 1] == '!') {
-            text.replace(open - 1, 2, group == 1 ? "F" : "T");
+            text.replace(open - 1, 2, 1, group == 1 ? 'F' : 'T');
             result = 1 - group;
             --open;
         }

@@ -138,9 +138,18 @@ std::string Grouped(const std::vector<std::string>& operands, std::size_t first,
     std::string text;
     for (std::size_t i = first; i < last; i += size) {
         const std::size_t end = std::min(i + size, last);
-        if (!text.empty())
-            text += std::string(" ") + word + " ";
-        text += end - i == 1 ? operands[i] : "(" + Grouped(operands, i, end, word) + ")";
+        if (!text.empty()) {
+            text += ' ';
+            text += word;
+            text += ' ';
+        }
+        if (end - i == 1) {
+            text += operands[i];
+        } else {
+            text += '(';
+            text += Grouped(operands, i, end, word);
+            text += ')';
+        }
     }
     return text;
 }

@@ -81,15 +81,15 @@ std::string CTestRangeParser::Normalize(std::string text)
     ReplaceAll(text, "-", " TO ");
     ReplaceAll(text, "FROM", " FROM ");
     if (!text.empty() && (text[0] == '<' || text[0] == '>'))
-        text.insert(1, " ");
+        text.insert(1, 1, ' ');
     // From the second-to-last character down to the second one.
     for (std::size_t i = text.size() >= 2 ? text.size() - 2 : 0; i >= 1 && i + 1 < text.size(); --i) {
         if (!IsOperator(text[i]))
             continue;
         if (text[i + 1] != ' ')
-            text.insert(i + 1, " ");
+            text.insert(i + 1, 1, ' ');
         if (text[i - 1] != ' ')
-            text.insert(i, " ");
+            text.insert(i, 1, ' ');
     }
     std::string single;
     for (const char c : text)

@@ -9,6 +9,7 @@
 #include "DB APP/Ruvenza/Resource.h"
 #include "DB APP/Ruvenza/RuvenzaDoc.h"
 #include "DB APP/Ruvenza/RuvenzaView.h"
+#include "platform/base/StringWarnings.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/print/DevMode.h"
@@ -653,6 +654,7 @@ TEST_P(RuvenzaListingTest, PrintedPages)
     Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_PRODUCTION)->SetCheck(ui::BST_UNCHECKED);
     m_view->SetupBarInstColumns();
     int row = 0;
+    YQ_STRING_RESTRICT_BEGIN
     for (int i = 0; i < 115; ++i) {
         std::vector<std::string> cells(13, "x");
         cells[0] = "F" + std::to_string(i);
@@ -662,6 +664,7 @@ TEST_P(RuvenzaListingTest, PrintedPages)
     std::vector<std::string> expected;
     for (int i = 0; i < 115; ++i)
         expected.push_back("F" + std::to_string(i));
+    YQ_STRING_RESTRICT_END
     const struct {
         int page;
         int from;

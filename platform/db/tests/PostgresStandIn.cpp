@@ -1,6 +1,7 @@
 // The stand-in PostgreSQL server: the protocol's start-up up to the password request, plain or over TLS.
 #include "PostgresStandIn.h"
 
+#include "platform/base/StringWarnings.h"
 #include "platform/net/testserver/TestCertificate.h"
 
 #include <openssl/ssl.h>
@@ -160,8 +161,10 @@ void CPostgresStandIn::Answer(int fd)
     ++m_startups;
     if (overTls)
         ++m_tlsStartups;
+    YQ_STRING_RESTRICT_BEGIN
     const std::string request = m_ask == EAsk::ClearText ? "R" + Be32(8) + Be32(3)
                                                          : "R" + Be32(12) + Be32(5) + std::string("salt", 4);
+    YQ_STRING_RESTRICT_END
     if (!stream.Write(request))
         return;
     unsigned char type = 0;

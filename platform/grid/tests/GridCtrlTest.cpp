@@ -1,5 +1,6 @@
 // The grid control in a window, offscreen, driven by real clicks and keys: set-up, frozen columns, joins, check boxes,
 // sorting, menus, hints, fitting, redraw off and on, copies, printing and the pictures.
+#include "platform/base/StringWarnings.h"
 #include "platform/grid/UGCtrl.h"
 #include "platform/print/ImageDC.h"
 #include "platform/ui/Clipboard.h"
@@ -267,11 +268,13 @@ TEST_F(GridCtrlTest, FrozenColumnsStayInViewWhileTheGridScrolls)
     grid.CreateGrid(&m_parent, 234322, QRect(0, 0, 520, 260));
     Fill(grid, 12);
     grid.SetNumberCols(20);
+    YQ_STRING_RESTRICT_BEGIN
     for (int col = 8; col < 20; ++col) {
         grid.SetColWidth(col, 70);
         grid.QuickSetText(col, -1, "Extra " + std::to_string(col));
         grid.QuickSetText(col, 0, "e" + std::to_string(col));
     }
+    YQ_STRING_RESTRICT_END
     grid.LockColumns(2);
     Show();
 

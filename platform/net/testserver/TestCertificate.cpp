@@ -75,7 +75,10 @@ std::string AlternativeNames(const std::vector<std::string>& names)
         unsigned char address[16];
         const bool ip = ::inet_pton(AF_INET, name.c_str(), address) == 1 ||
                         ::inet_pton(AF_INET6, name.c_str(), address) == 1;
-        text += (text.empty() ? "" : ",") + std::string(ip ? "IP:" : "DNS:") + name;
+        if (!text.empty())
+            text += ',';
+        text += ip ? "IP:" : "DNS:";
+        text += name;
     }
     return text;
 }

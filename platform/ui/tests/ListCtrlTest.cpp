@@ -1,4 +1,5 @@
 // Report list controls: columns, rows and states, text callbacks, sorting by the caller, hit tests, and what is drawn: whole-row highlight, "...", custom and owner-drawn cells.
+#include "platform/base/StringWarnings.h"
 #include "platform/ui/Colour.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListCtrl.h"
@@ -62,7 +63,9 @@ public:
             });
         });
         SetNotifyHandler(Notification::GetDispInfo, kList, [](CNotification& n) {
+            YQ_STRING_RESTRICT_BEGIN
             n.text = "#" + std::to_string(n.itemData) + "/" + std::to_string(n.subItem);
+            YQ_STRING_RESTRICT_END
         });
         SetNotifyHandler(Notification::CustomDraw, kList, [this](CNotification& n) {
             if (m_marked.count(n.itemData) != 0) {

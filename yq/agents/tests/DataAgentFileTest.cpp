@@ -2,6 +2,7 @@
 #include "yq/agents/DataAgentFile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/StringWarnings.h"
 #include "platform/base/tests/TempDir.h"
 #include "yq/agents/CurveHeader.h"
 #include "yq/ev5/EV5Veh.h"
@@ -362,8 +363,10 @@ TEST_F(DataAgentFileTest, WithoutANumberTheTestIsTheOneItsFileOrFolderIsNamedFor
             EXPECT_EQ(channel->GetTestNumber(), c.number);
         EXPECT_EQ(loaded->GetVehicles().front()->GetTestNumber(), c.number);
         if (c.type == 5) {
+            YQ_STRING_RESTRICT_BEGIN
             EXPECT_EQ(loaded->GetInstrumentation(7)->GetSIGNALNAME(),
                       "v" + yq::ZeroPadded(c.number, 5) + "_007fa0.uds");
+            YQ_STRING_RESTRICT_END
         }
     }
 

@@ -6,6 +6,7 @@
 #include "yq/agents/SqlVehdb.h"
 #include "yq/agents/SqlZorvadb.h"
 
+#include "platform/base/StringWarnings.h"
 #include "yq/agents/tests/SqlText.h"
 
 #include <gmock/gmock.h>
@@ -115,7 +116,9 @@ std::vector<std::string> Binds(const std::string& statement)
     for (std::sregex_iterator it(statement.begin(), statement.end(), bind), end; it != end; ++it) {
         EXPECT_EQ((*it)[2], "int") << statement;
         // Each bind is compared with the column of its own name.
+        YQ_STRING_RESTRICT_BEGIN
         EXPECT_THAT(statement, HasSubstr(" " + (*it)[1].str() + "=:" + (*it)[1].str() + "<"));
+        YQ_STRING_RESTRICT_END
         binds.push_back((*it)[1]);
     }
     return binds;

@@ -1,4 +1,5 @@
 // Tables: widths, headings, row heights in both mappings, inches given back, cell sizes, and the descriptions and cells refused.
+#include "platform/base/StringWarnings.h"
 #include "yqres/print/PrintTable.h"
 #include "yqres/print/tests/PageFixture.h"
 
@@ -129,8 +130,10 @@ TEST_F(PrintTable, AHeadingOnlyTableTakesCellsInItsHeadingRow)
     spec.right = 1000;
     spec.top = 100;
     spec.rowCount = 0;
+    YQ_STRING_RESTRICT_BEGIN
     spec.columns[0].heading = " ";
     spec.columns[1].heading = " ";
+    YQ_STRING_RESTRICT_END
     page.DrawTable(&spec);
     page.PrintTableCell(&spec, 0, 1, 10, PT_CENTER, "Heading 100%");
     EXPECT_GT(page.GetLastTextRightUnits(), 500);

@@ -1,4 +1,5 @@
 // Real pages printed through the printer device, as PDF and as PNG pictures to look at: a report page in the 1000 x 1000 mapping and a listing in inches.
+#include "platform/base/StringWarnings.h"
 #include "yqres/print/PrintTable.h"
 #include "yqres/print/tests/PageFixture.h"
 
@@ -87,8 +88,10 @@ void DrawListingPage(CDC& dc)
     header.columnCount = 3;
     header.rowCount = 0;
     header.headingFill = FILL_LIGHTGRAY;
+    YQ_STRING_RESTRICT_BEGIN
     for (auto& c : header.columns)
         c.heading = " ";
+    YQ_STRING_RESTRICT_END
     page.MakeTable(&header);
     const char* titles[] = {"Number", "Name", "Units %"};
     for (int c = 0; c < 3; ++c)

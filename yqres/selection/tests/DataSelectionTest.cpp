@@ -56,8 +56,11 @@ std::string Entries(const ui::CDialog& dialog, int id)
 {
     const auto* box = dialog.GetDlgItemAs<ui::CComboBox>(id);
     std::string entries = box->IsWindowEnabled() ? "" : "-";
-    for (int i = 0; i < box->GetCount(); ++i)
-        entries += (i > 0 ? " " : "") + box->GetLBText(i);
+    for (int i = 0; i < box->GetCount(); ++i) {
+        if (i > 0)
+            entries += ' ';
+        entries += box->GetLBText(i);
+    }
     return entries + " [" + box->GetWindowText() + "]";
 }
 
@@ -70,8 +73,11 @@ platform::CProfile& Profile()
 std::string History()
 {
     std::string text;
-    for (int key = 0; Profile().HasProfileValue("TestNumber", std::to_string(key)); ++key)
-        text += (key > 0 ? " " : "") + Profile().GetProfileString("TestNumber", std::to_string(key));
+    for (int key = 0; Profile().HasProfileValue("TestNumber", std::to_string(key)); ++key) {
+        if (key > 0)
+            text += ' ';
+        text += Profile().GetProfileString("TestNumber", std::to_string(key));
+    }
     return text;
 }
 

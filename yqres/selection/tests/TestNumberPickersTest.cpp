@@ -32,8 +32,11 @@ std::string State(const ui::CDialog& dialog, int id)
 {
     const auto* box = dialog.GetDlgItemAs<ui::CComboBox>(id);
     std::string state = box->IsWindowEnabled() ? "" : "-";
-    for (int i = 0; i < box->GetCount(); ++i)
-        state += (i > 0 ? " " : "") + box->GetLBText(i);
+    for (int i = 0; i < box->GetCount(); ++i) {
+        if (i > 0)
+            state += ' ';
+        state += box->GetLBText(i);
+    }
     return state + " [" + (box->GetCurSel() >= 0 ? box->GetLBText(box->GetCurSel()) : "") + "]";
 }
 

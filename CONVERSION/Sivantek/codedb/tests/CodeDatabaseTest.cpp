@@ -4,6 +4,7 @@
 #include "tools/sampledb/SampleDatabase.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/StringWarnings.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
 
@@ -115,9 +116,11 @@ TEST_F(CodeDatabaseTest, JetListingOfTheToolsFile)
                  Row{"D", "no reference", std::nullopt, ""}, Row{"G", "Pelvic G\x92s", "BIODB", "caf\xe9"},
                  Row{"L", std::string(600, 'L') + "\x80", "LONG", std::nullopt}};
     yq::tools::SCodeTable model{"MODEL", yq::tools::CodeTableColumns("MODEL"), {}};
+    YQ_STRING_RESTRICT_BEGIN
     for (int i = 0; i < 400; ++i) // several data pages
         model.rows.push_back(Row{i % 2 ? "05" : "07", "M" + std::to_string(1000 + i), std::string(60, 'x'),
                                  "VEHDB", std::nullopt});
+    YQ_STRING_RESTRICT_END
     const yq::tools::SCodeTable body{"BODY", yq::tools::CodeTableColumns("BODY"), {}};
     yq::tools::WriteJetCodeDatabase(m_file, {make, model, body});
     const std::vector<std::uint8_t> bytes = platform::ReadFileBytes(m_file, kMaxJetFileBytes);
@@ -264,8 +267,10 @@ TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
     using Row = std::vector<std::optional<std::string>>;
     const auto table = [](std::string name, std::size_t columns, Row row) {
         yq::tools::SCodeTable t{std::move(name), {}, {std::move(row)}};
+        YQ_STRING_RESTRICT_BEGIN
         for (std::size_t c = 0; c < columns; ++c)
             t.columns.push_back("C" + std::to_string(c));
+        YQ_STRING_RESTRICT_END
         return t;
     };
     const struct {

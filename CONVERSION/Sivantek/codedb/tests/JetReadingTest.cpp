@@ -243,10 +243,11 @@ TEST(JetPageChecksTest, Jet3RowsWithAndWithoutJumps)
     damaged = small;
     damaged[7] = 7; // the second value ends before it starts
     EXPECT_THAT([&] { check(damaged); }, ThrowsMessage<CCodeDatabaseError>(HasSubstr("values lie outside it")));
-    // 280 bytes and "yz": the second value starts at 281, so the jump byte names it (value 1).
-    Bytes jumped{2};
-    jumped.insert(jumped.end(), 280, 'x');
-    jumped.insert(jumped.end(), {'y', 'z', 283 - 256, 281 - 256, 1, 1, 2, 0x03});
+    // Count 2, 280 bytes and "yz": the second value starts at 281, so the jump byte names it (value 1).
+    Bytes jumped(281, 'x');
+    jumped[0] = 2;
+    const Bytes tail{'y', 'z', 283 - 256, 281 - 256, 1, 1, 2, 0x03};
+    jumped.insert(jumped.end(), tail.begin(), tail.end());
     EXPECT_NO_THROW(check(jumped));
     jumped[285] = 100; // the first value's start, with a jump before it: past the table
     jumped[286] = 0;

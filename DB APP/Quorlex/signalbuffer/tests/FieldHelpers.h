@@ -2,6 +2,7 @@
 #pragma once
 
 #include "DB APP/Quorlex/signalbuffer/FieldTable.h"
+#include "platform/base/StringWarnings.h"
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ void FillFields(R& record, const FieldTable<R>& table, int seed)
         std::visit(
             [&](auto member) {
                 using Field = std::remove_reference_t<decltype(record.*member)>;
+                YQ_STRING_RESTRICT_BEGIN
                 if constexpr (std::is_same_v<Field, CWString>)
                     record.*member = CWString("t" + std::to_string(n));
                 else if constexpr (std::is_same_v<Field, CWInt>)
@@ -30,6 +32,7 @@ void FillFields(R& record, const FieldTable<R>& table, int seed)
                            std::to_string(2000 + n);
                     record.*member = date;
                 }
+                YQ_STRING_RESTRICT_END
             },
             entry.member);
     }
