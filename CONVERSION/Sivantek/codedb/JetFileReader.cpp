@@ -28,7 +28,6 @@ using CTableHandle = std::unique_ptr<MdbTableDef, CTableDefClose>;
 // The values of named columns per row as libmdb gives them (UTF-8); nullopt is a null.
 using CRawRows = std::vector<std::vector<std::optional<std::string>>>;
 
-constexpr std::uint32_t kOffsetMask = 0x1FFF;
 // The catalogue's own definition is always on page 2.
 constexpr unsigned long kCatalogPage = 2;
 constexpr std::size_t kMaxErrorBytes = 4096;
@@ -122,8 +121,8 @@ struct CJetFileReader::SState {
             if (mdb_find_row(mdb, static_cast<int>(table->cur_row) - 1, &start, &size) == 0) {
                 // The offset's top bits are flags, as libmdb's own reading of the row drops them. The count
                 // comes from the row's own bytes; only the table's columns are filled in.
-                const int n = std::min({mdb_crack_row(table.get(), start & static_cast<int>(kOffsetMask), size,
-                                                      fields.data()),
+                const int offset = start & static_cast<int>(kJetRowOffsetMask);
+                const int n = std::min({mdb_crack_row(table.get(), offset, size, fields.data()),
                                         static_cast<int>(table->num_cols), static_cast<int>(fields.size())});
                 for (int f = 0; f < n; ++f)
                     for (std::size_t b = 0; b < bound.size(); ++b)

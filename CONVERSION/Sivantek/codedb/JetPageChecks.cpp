@@ -10,7 +10,6 @@ namespace sivantek {
 
 namespace {
 
-constexpr std::uint32_t kOffsetMask = 0x1FFF;
 constexpr std::uint32_t kDeletedRow = 0x4000;
 constexpr std::uint8_t kDataPage = 0x01;
 // A memo's value in its row: length and kind, the pointer to its first row elsewhere, 4 bytes unknown.
@@ -53,7 +52,7 @@ std::optional<std::vector<SRowSlot>> RowSlots(const std::uint8_t* page, const SJ
     std::size_t end = form.pageSize;
     for (std::size_t r = 0; r < count; ++r) {
         const std::uint32_t entry = Get16(page + form.rowCountOffset + 2 + 2 * r);
-        const std::size_t start = entry & kOffsetMask;
+        const std::size_t start = entry & kJetRowOffsetMask;
         if (start < headerEnd || start > end)
             return std::nullopt;
         rows.push_back({start, end - start, (entry & kDeletedRow) != 0});

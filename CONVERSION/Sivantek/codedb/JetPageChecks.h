@@ -29,6 +29,9 @@ struct SJetColumn {
     bool listed{false};          // its values are read as texts
 };
 
+// A data page's row offset without the flags in its top bits (deleted, looked up elsewhere).
+inline constexpr std::uint32_t kJetRowOffsetMask = 0x1FFF;
+
 // Jet column kinds.
 inline constexpr int kJetBoolean = 0x01;
 inline constexpr int kJetByte = 0x02;
