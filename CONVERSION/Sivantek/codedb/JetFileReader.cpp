@@ -5,6 +5,7 @@
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 #include "CONVERSION/Sivantek/codedb/JetPageChecks.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/Cp1252.h"
 
 #include <mdbtools.h>
@@ -31,14 +32,6 @@ using CRawRows = std::vector<std::vector<std::optional<std::string>>>;
 // The catalogue's own definition is always on page 2.
 constexpr unsigned long kCatalogPage = 2;
 constexpr std::size_t kMaxErrorBytes = 4096;
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return text;
-}
 
 SJetPageForm PageForm(const MdbHandle& mdb)
 {
@@ -89,7 +82,7 @@ struct CJetFileReader::SState {
             int found = -1;
             for (unsigned i = 0; i < table->num_cols; ++i) {
                 const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table->columns, i));
-                if (Upper(col->name) == Upper(name))
+                if (platform::EqualsNoCaseAscii(col->name, name))
                     found = static_cast<int>(i);
             }
             if (found < 0)
@@ -177,7 +170,7 @@ std::vector<CCodeRecord> CJetFileReader::Run(const CCodeStatement& statement)
     const std::string tableName = statement.GetTableName();
     MdbCatalogEntry* entry = nullptr;
     for (const auto& table : m_state->tables)
-        if (entry == nullptr && Upper(table->object_name) == Upper(tableName))
+        if (entry == nullptr && platform::EqualsNoCaseAscii(table->object_name, tableName))
             entry = table.get();
     if (entry == nullptr)
         throw CCodeDatabaseError("The table " + tableName + " is not in the code database.");
