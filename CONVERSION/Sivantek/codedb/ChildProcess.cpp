@@ -71,6 +71,15 @@ bool ReadAnswer(int in, std::size_t maxBytes, std::chrono::steady_clock::time_po
     }
 }
 
+// Ends the child and waits until it is gone, so that it leaves no zombie.
+void KillAndReap(pid_t child)
+{
+    ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // Waits for the child until the deadline (it closed its pipe, so it is leaving); true when it left with 0.
 bool WaitForExit(pid_t child, std::chrono::steady_clock::time_point deadline)
 {
@@ -85,9 +94,7 @@ bool WaitForExit(pid_t child, std::chrono::steady_clock::time_point deadline)
             break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    ::kill(child, SIGKILL);
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    KillAndReap(child);
     return false;
 }
 
@@ -116,10 +123,7 @@ std::optional<std::string> RunInChildProcess(const std::function<std::string()>&
     const bool whole = ReadAnswer(pipe[0], maxBytes + kLengthBytes, deadline, answer);
     ::close(pipe[0]);
     if (!whole) {
-        ::kill(child, SIGKILL);
-        int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        KillAndReap(child);
         return std::nullopt;
     }
     // The child closes its pipe when it leaves: a moment past the time is enough for that.
