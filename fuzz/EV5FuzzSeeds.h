@@ -1,10 +1,9 @@
-// The seed writers of the EV5 fuzz targets: texts of the writers and damaged copies of them.
+// The seed writers of the EV5 fuzz targets: texts of the writers and damaged copies of them, written by FuzzSeeds.h.
 #pragma once
 
-#include "platform/base/FileIO.h"
+#include "fuzz/FuzzSeeds.h"
 #include "yq/ev5/EV5.h"
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,19 +43,6 @@ inline std::vector<std::string> SeedsOf(const std::string& plain, const std::str
             plain.substr(cut) + plain.substr(0, cut),
             extension.substr(0, extension.find(CEV5::kEnd)),
             std::string(CEV5::kTest) + "\n" + plain.substr(cut)};
-}
-
-// Writes the seeds into the folder named by the only argument.
-inline int WriteSeeds(int argc, char** argv, const std::vector<std::string>& seeds)
-{
-    if (argc != 2)
-        return 2;
-    const std::filesystem::path folder(argv[1]);
-    std::filesystem::create_directories(folder);
-    int n = 0;
-    for (const std::string& seed : seeds)
-        platform::WriteFileAtomic(folder / ("seed" + std::to_string(n++)), seed);
-    return 0;
 }
 
 } // namespace yq::fuzz
