@@ -80,7 +80,15 @@ struct CInput {
     }
 };
 
-// The table of the test schemas; a name they lack is a fault of the target.
+// The schema and the table of the test schemas; a name they lack is a fault of the target.
+inline const platform::db::CSchemaDef& TestSchema(std::string_view name)
+{
+    for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas())
+        if (schema.name == name)
+            return schema;
+    std::abort();
+}
+
 inline const platform::db::CTableDef& Table(std::string_view schema, std::string_view name)
 {
     const platform::db::CTableDef* table = FindTestTable(schema, name);
@@ -107,9 +115,7 @@ struct SFuzzDatabase {
         platform::db::CConnection c;
         if (!c.Logon("FUZZ", "Fuzz-pw1", "FUZZ", services).HasSession())
             std::abort();
-        for (const platform::db::CSchemaDef& s : TestDatabaseSchemas())
-            if (s.name == schema)
-                platform::db::CreateSchema(c, s);
+        platform::db::CreateSchema(c, TestSchema(schema));
         c.Commit();
     }
 
@@ -133,6 +139,14 @@ inline platform::db::CConnection& Database(std::string_view schema)
         return c;
     }();
     return *connection;
+}
+
+// Deletes every row of the schema's tables and commits.
+inline void ClearTables(platform::db::CConnection& db, std::string_view schema)
+{
+    for (const platform::db::CTableDef& table : TestSchema(schema).tables)
+        platform::db::CStatement(db, "DELETE FROM " + std::string(schema) + "." + table.name).Execute();
+    db.Commit();
 }
 
 // One row of input-chosen values into the table. Throws CDbError when the engine refuses it.

@@ -20,14 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace yq::fuzz;
 
-const std::vector<platform::db::CTableDef>& Tables(std::string_view schema)
-{
-    for (const platform::db::CSchemaDef& s : yq::TestDatabaseSchemas())
-        if (s.name == schema)
-            return s.tables;
-    std::abort();
-}
-
 // One seed per stored row of each table of the readers: the table's place among them, then the row.
 template <std::size_t N>
 void WriteRowSeeds(platform::db::CConnection& db, std::string_view schema, const STableReader (&readers)[N],
@@ -43,18 +35,11 @@ void WriteRowSeeds(platform::db::CConnection& db, std::string_view schema, const
 std::string AllRows(platform::db::CConnection& db, std::string_view schema)
 {
     std::string input;
-    const std::vector<platform::db::CTableDef>& tables = Tables(schema);
+    const std::vector<platform::db::CTableDef>& tables = TestSchema(schema).tables;
     for (std::size_t i = 0; i < tables.size(); ++i)
         for (const std::string& row : EncodeRows(db, schema, tables[i]))
             input += static_cast<char>(i) + row;
     return input;
-}
-
-void ClearTables(platform::db::CConnection& db, std::string_view schema)
-{
-    for (const platform::db::CTableDef& table : Tables(schema))
-        platform::db::CStatement(db, "DELETE FROM " + std::string(schema) + "." + table.name).Execute();
-    db.Commit();
 }
 
 // The sample crash-avoidance test stored as the production rows, as the holding rows, and as holding rows that

@@ -34,11 +34,7 @@ void Clear(platform::db::CConnection& db)
     platform::db::CStatement track(db, "SELECT COUNT(*) FROM TCADB.TRACK");
     if (!track.Fetch() || track.ReadInt().value_or(0) == 0)
         return;
-    for (const platform::db::CSchemaDef& schema : yq::TestDatabaseSchemas())
-        if (schema.name == "TCADB")
-            for (const platform::db::CTableDef& table : schema.tables)
-                platform::db::CStatement(db, "DELETE FROM TCADB." + table.name).Execute();
-    db.Commit();
+    yq::fuzz::ClearTables(db, "TCADB");
 }
 
 } // namespace
@@ -49,13 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     yq::COtlConn& connection = Connection();
     platform::db::CConnection& db = connection.GetConnection();
-    const std::vector<platform::db::CTableDef>* tables = nullptr;
-    for (const platform::db::CSchemaDef& schema : yq::TestDatabaseSchemas())
-        if (schema.name == "TCADB")
-            tables = &schema.tables;
+    const std::vector<platform::db::CTableDef>& tables = yq::fuzz::TestSchema("TCADB").tables;
     yq::fuzz::CInput in{data, size};
     for (int row = 0; row < kMaxRows && in.size > 0; ++row) {
-        const platform::db::CTableDef& table = (*tables)[in.Byte() % tables->size()];
+        const platform::db::CTableDef& table = tables[in.Byte() % tables.size()];
         try {
             yq::fuzz::InsertRow(db, "TCADB", table, in);
         } catch (const platform::db::CDbError&) {
