@@ -3,7 +3,7 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/base/NumberText.h"
-#include "platform/base/StringWarnings.h"
+#include "yq/model/TestNumber.h"
 #include "yq/signal/StringToInt.h"
 
 #include <array>
@@ -67,14 +67,6 @@ std::optional<int> WholeNumber(std::string_view text)
     if (!PointsGroupDigits(text))
         return std::nullopt;
     return TryStringToInt(WithoutPoints(text));
-}
-
-// n in decimal, with a zero put in front of a single digit (as %02d does).
-std::string TwoDigits(int n)
-{
-    YQ_STRING_RESTRICT_BEGIN
-    return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n);
-    YQ_STRING_RESTRICT_END
 }
 
 // A year with four characters at least, so that the date reads back: 0999, -099.
@@ -168,8 +160,9 @@ std::string CEV5::FormatDate(const std::tm* date)
         return {};
     if (date->tm_mon < 0 || date->tm_mon > 11)
         return {};
-    return TwoDigits(date->tm_mday) + "/" + std::string(kMonthAbbreviations[static_cast<std::size_t>(date->tm_mon)]) +
-           "/" + FourCharacterYear(1900LL + date->tm_year);
+    return ZeroPadded(date->tm_mday, 2) + "/" +
+           std::string(kMonthAbbreviations[static_cast<std::size_t>(date->tm_mon)]) + "/" +
+           FourCharacterYear(1900LL + date->tm_year);
 }
 
 std::string CEV5::GetDateText()
@@ -177,7 +170,8 @@ std::string CEV5::GetDateText()
     const auto today = Today();
     if (!today)
         return "00/00/0000";
-    return TwoDigits(today->tm_mon + 1) + "/" + TwoDigits(today->tm_mday) + "/" + std::to_string(1900 + today->tm_year);
+    return ZeroPadded(today->tm_mon + 1, 2) + "/" + ZeroPadded(today->tm_mday, 2) + "/" +
+           std::to_string(1900 + today->tm_year);
 }
 
 std::string CEV5::GetExtensionDateText()
@@ -185,8 +179,8 @@ std::string CEV5::GetExtensionDateText()
     const auto today = Today();
     if (!today)
         return "00/00/0000";
-    return TwoDigits(today->tm_mday) + "/" + std::string(kMonthNames[static_cast<std::size_t>(today->tm_mon)]) + "/" +
-           std::to_string(1900 + today->tm_year);
+    return ZeroPadded(today->tm_mday, 2) + "/" + std::string(kMonthNames[static_cast<std::size_t>(today->tm_mon)]) +
+           "/" + std::to_string(1900 + today->tm_year);
 }
 
 void CEV5::AppendHeader(std::string& out) const
