@@ -2,7 +2,7 @@
 #include "DB APP/Quorlex/signalbuffer/WDate.h"
 
 #include "DB APP/Quorlex/signalbuffer/WString.h"
-#include "platform/base/StringWarnings.h"
+#include "yq/model/TestNumber.h"
 
 #include <ctime>
 #include <string_view>
@@ -220,18 +220,14 @@ std::string CWDate::DayText(int day)
 {
     if (day < 1 || day > 31)
         return {};
-    YQ_STRING_RESTRICT_BEGIN
-    return (day < 10 ? "0" : "") + std::to_string(day);
-    YQ_STRING_RESTRICT_END
+    return yq::ZeroPadded(day, 2);
 }
 
 std::string CWDate::MonthDigits(int month)
 {
     if (month < 1 || month > 12)
         return {};
-    YQ_STRING_RESTRICT_BEGIN
-    return (month < 10 ? "0" : "") + std::to_string(month);
-    YQ_STRING_RESTRICT_END
+    return yq::ZeroPadded(month, 2);
 }
 
 std::string CWDate::MonthAbbrev(int month)
