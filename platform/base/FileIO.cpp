@@ -43,12 +43,6 @@ private:
     int m_fd;
 };
 
-CFileError TooLarge(const std::filesystem::path& file, std::uint64_t maxBytes)
-{
-    return CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes",
-                      CFileError::EStep::Size);
-}
-
 template <class Container>
 Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
 {
@@ -57,7 +51,7 @@ Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
         throw CFileError(Describe(file, "Cannot open", errno));
     struct stat info {};
     if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        throw TooLarge(file, maxBytes);
+        throw CFileError::TooLarge(file, maxBytes);
     Container out;
     char buffer[1 << 16];
     for (;;) {
@@ -70,7 +64,7 @@ Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
         if (n == 0)
             break;
         if (out.size() + static_cast<std::uint64_t>(n) > maxBytes)
-            throw TooLarge(file, maxBytes);
+            throw CFileError::TooLarge(file, maxBytes);
         out.insert(out.end(), buffer, buffer + n);
     }
     return out;
@@ -96,6 +90,12 @@ mode_t CurrentUmask()
 }
 
 } // namespace
+
+CFileError CFileError::TooLarge(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    return CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes",
+                      EStep::Size);
+}
 
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file, std::uint64_t maxBytes)
 {

@@ -20,6 +20,8 @@ public:
 
     using std::runtime_error::runtime_error;
     CFileError(const std::string& text, EStep step) : std::runtime_error(text), m_step(step) {}
+    // "File "<file>" is larger than <maxBytes> bytes", step Size: what every whole-file reader throws.
+    static CFileError TooLarge(const std::filesystem::path& file, std::uint64_t maxBytes);
 
     EStep GetStep() const { return m_step; }
 

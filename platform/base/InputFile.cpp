@@ -77,8 +77,7 @@ std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxByt
 {
     CInputFile input(file);
     if (input.GetSize() > maxBytes || input.GetSize() > std::numeric_limits<std::size_t>::max() / 2)
-        throw CFileError("File \"" + file.string() + "\" is larger than " + std::to_string(maxBytes) + " bytes",
-                         CFileError::EStep::Size);
+        throw CFileError::TooLarge(file, maxBytes);
     std::string text(static_cast<std::size_t>(input.GetSize()), '\0');
     input.ReadExact(text.data(), text.size());
     CrLfToLf(text);
