@@ -73,13 +73,19 @@ void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
     }
 }
 
-std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+std::string ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes)
 {
     CInputFile input(file);
     if (input.GetSize() > maxBytes || input.GetSize() > std::numeric_limits<std::size_t>::max() / 2)
         throw CFileError::TooLarge(file, maxBytes);
-    std::string text(static_cast<std::size_t>(input.GetSize()), '\0');
-    input.ReadExact(text.data(), text.size());
+    std::string bytes(static_cast<std::size_t>(input.GetSize()), '\0');
+    input.ReadExact(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    std::string text = ReadRegularFile(file, maxBytes);
     CrLfToLf(text);
     return text;
 }

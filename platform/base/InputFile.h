@@ -36,10 +36,13 @@ private:
     std::uint64_t m_size{0};
 };
 
-// The whole regular file read as a text file: each CR LF becomes LF, a lone
-// CR stays. Throws CFileError as CInputFile does, and step Size, before any
-// byte is read, when the file is larger than maxBytes; a file that grows
-// while read is read at the size it had when it was opened.
+// The whole regular file's bytes as they are. Throws CFileError as CInputFile
+// does, and step Size, before any byte is read, when the file is larger than
+// maxBytes; a file that grows while read is read at the size it had when it
+// was opened.
+std::string ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
+
+// ReadRegularFile read as a text file: each CR LF becomes LF, a lone CR stays.
 std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
 
 // Each CR LF of the text becomes LF.

@@ -27,19 +27,14 @@ SListFile LoadListFile(const std::filesystem::path& file)
 {
     SListFile list;
     try {
-        platform::CInputFile input(file);
-        if (input.GetSize() > kMaxListFileBytes) {
-            list.refusal = "The list file \"" + file.string() + "\" is larger than " +
-                           std::to_string(kMaxListFileBytes) + " bytes; it is not read.";
-            return list;
-        }
-        std::string text(static_cast<std::size_t>(input.GetSize()), '\0');
-        input.ReadExact(text.data(), text.size());
-        list.entries = ListFileEntries(text);
+        list.entries = ListFileEntries(platform::ReadRegularFile(file, kMaxListFileBytes));
         list.read = true;
     } catch (const platform::CFileError& error) {
-        // Opened and then failed: that is told; a file that cannot be opened is passed over.
-        if (error.GetStep() == platform::CFileError::EStep::Read)
+        // Opened and then refused or failed: that is told; a file that cannot be opened is passed over.
+        if (error.GetStep() == platform::CFileError::EStep::Size)
+            list.refusal = "The list file \"" + file.string() + "\" is larger than " +
+                           std::to_string(kMaxListFileBytes) + " bytes; it is not read.";
+        else if (error.GetStep() == platform::CFileError::EStep::Read)
             list.refusal = error.what();
     }
     return list;

@@ -75,6 +75,7 @@ TEST(FileIO, FilesAboveTheLimitAreRefusedByTheirSize)
         {"bytes", [](const fs::path& f, std::uint64_t max) { return platform::ReadFileBytes(f, max).size(); }},
         {"text", [](const fs::path& f, std::uint64_t max) { return platform::ReadFileText(f, max).size(); }},
         {"text file", [](const fs::path& f, std::uint64_t max) { return platform::ReadTextFile(f, max).size(); }},
+        {"regular file", [](const fs::path& f, std::uint64_t max) { return platform::ReadRegularFile(f, max).size(); }},
     };
     for (const auto& r : readers) {
         SCOPED_TRACE(r.name);
