@@ -1,4 +1,4 @@
-// C-locale white space and ASCII case of 8-bit texts.
+// C-locale white space, lines and ASCII case of 8-bit texts.
 #include "platform/base/AsciiText.h"
 
 namespace platform {
@@ -18,6 +18,23 @@ std::string_view TrimSpace(std::string_view text)
     while (begin < text.size() && IsSpace(text[begin]))
         ++begin;
     return text.substr(begin);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
 }
 
 void ToUpperAscii(std::string& text)

@@ -1,8 +1,9 @@
-// Texts in the system's 8-bit code page handled byte by byte: C-locale white space and ASCII case.
+// Texts in the system's 8-bit code page handled byte by byte: C-locale white space, lines and ASCII case.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +17,11 @@ constexpr bool IsSpace(char c)
 // The text without its trailing (or leading and trailing) white space.
 std::string_view TrimRightSpace(std::string_view text);
 std::string_view TrimSpace(std::string_view text);
+
+// The lines of the text, split at each line feed, each without it and without
+// a carriage return just before it. A last line without a line feed counts;
+// after a final line feed there is none (the empty text has no line).
+std::vector<std::string_view> SplitLines(std::string_view text);
 
 // Upper-cases the ASCII letters a to z; every other byte stays as it is.
 void ToUpperAscii(std::string& text);

@@ -1,6 +1,7 @@
 // The per-program profile as an INI file, read at every call and written atomically.
 #include "platform/base/Profile.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/ConfigFolder.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
@@ -51,15 +52,7 @@ std::string_view Trim(std::string_view s)
 Ini Parse(const std::string& text)
 {
     Ini ini;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : SplitLines(text)) {
         const std::string_view trimmed = Trim(line);
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#')
             continue;

@@ -1,6 +1,7 @@
 // List files: their lines, and the bounded read of the file.
 #include "yqres/files/ListFile.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/InputFile.h"
 
 namespace yqres {
@@ -8,18 +9,9 @@ namespace yqres {
 std::vector<std::string> ListFileEntries(std::string_view text)
 {
     std::vector<std::string> entries;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : platform::SplitLines(text))
         if (!line.empty())
             entries.emplace_back(line);
-        start = end + 1;
-    }
     return entries;
 }
 

@@ -8,13 +8,7 @@ namespace yqres {
 STrackingAccountText ParseTrackingAccount(std::string_view text)
 {
     STrackingAccountText account;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    for (const std::string_view line : platform::SplitLines(text)) {
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
