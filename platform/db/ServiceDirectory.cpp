@@ -48,10 +48,16 @@ bool IsFileKeyword(std::string_view key)
     return key == "sslrootcert" || key == "sslcert" || key == "sslkey";
 }
 
+// A socket folder (or an abstract socket name), where only the server's owner can listen.
+bool IsSocket(std::string_view host)
+{
+    return !host.empty() && (host.front() == '/' || host.front() == '@');
+}
+
 // A host libpq reaches on this machine: a socket folder, loopback by name or address.
 bool IsLocalHost(std::string_view host)
 {
-    if (host.empty() || host.front() == '/' || host.front() == '@' || host == "localhost" || host == "::1")
+    if (host.empty() || IsSocket(host) || host == "localhost" || host == "::1")
         return true;
     // 127.0.0.0/8 in dotted form.
     if (host.substr(0, 4) != "127.")
@@ -66,13 +72,13 @@ bool IsLocalHost(std::string_view host)
     return dots == 3;
 }
 
-// Every host of a comma-separated list is local.
-bool AllLocal(std::string_view hosts)
+// Every host of a comma-separated list passes the test.
+bool EveryHost(std::string_view hosts, bool (*test)(std::string_view))
 {
     std::size_t from = 0;
     for (;;) {
         const std::size_t comma = hosts.find(',', from);
-        if (!IsLocalHost(Trim(hosts.substr(from, comma == std::string_view::npos ? comma : comma - from))))
+        if (!test(Trim(hosts.substr(from, comma == std::string_view::npos ? comma : comma - from))))
             return false;
         if (comma == std::string_view::npos)
             return true;
@@ -215,15 +221,20 @@ std::vector<std::pair<std::string, std::string>> CService::GetConnectionParamete
     };
     const std::string* host = given("host");
     const std::string* hostaddr = given("hostaddr");
-    const bool local = (!host || AllLocal(*host)) && (!hostaddr || AllLocal(*hostaddr));
     // A hostaddr alone says where; the host then only names the server to
     // libpq, which the log-on does not let the environment do either.
     if (!host && !hostaddr)
         result.emplace_back("host", DefaultHost());
+    // The socket folder keeps libpq's defaults; every server reached over TCP,
+    // loopback included, is spoken to only over TLS with SCRAM bound to it.
+    const std::string hosts = host ? *host : hostaddr ? std::string() : DefaultHost();
+    const bool socket = !hostaddr && EveryHost(hosts, IsSocket);
+    const bool loopback = EveryHost(hosts, IsLocalHost) && (!hostaddr || EveryHost(*hostaddr, IsLocalHost));
+    const char* sslmode = socket ? "prefer" : loopback && !given("sslrootcert") ? "require" : "verify-full";
     if (!given("sslmode"))
-        result.emplace_back("sslmode", local ? "prefer" : "verify-full");
+        result.emplace_back("sslmode", sslmode);
     if (!given("channel_binding"))
-        result.emplace_back("channel_binding", local ? "prefer" : "require");
+        result.emplace_back("channel_binding", socket ? "prefer" : "require");
     return result;
 }
 

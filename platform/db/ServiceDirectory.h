@@ -26,14 +26,16 @@ struct CService {
     // PostgreSQL: the service's parameters with which a log-on connects, host,
     // sslmode and channel_binding always among them, so that the environment
     // (PGHOST, PGSSLMODE, ...) decides none of them. A service without host
-    // or hostaddr is the server's socket folder on this machine (DefaultHost).
-    // A server that is not on this machine (a host or hostaddr other than
-    // loopback or a socket folder) is spoken to only over TLS with its
-    // certificate checked against the host name (sslmode verify-full) and with
-    // SCRAM bound to that TLS channel (channel_binding require), unless the
-    // file says otherwise: so the client refuses a server that asks for the
-    // password in clear or as MD5. One on this machine gets libpq's defaults
-    // for them (prefer).
+    // or hostaddr is the server's socket folder on this machine (DefaultHost),
+    // which only the server's owner can listen on: it gets libpq's defaults
+    // (prefer). Every server reached over TCP, loopback included, is spoken to
+    // only over TLS and with SCRAM bound to that TLS channel (channel_binding
+    // require), unless the file says otherwise: so the client refuses a server,
+    // or whatever listens on its port, that asks for the password in clear or
+    // as MD5. The certificate is checked against the host name (sslmode
+    // verify-full) for a server elsewhere, and on loopback when the file names
+    // the authority (sslrootcert); a loopback server without one gets TLS
+    // unchecked (require).
     std::vector<std::pair<std::string, std::string>> GetConnectionParameters() const;
 
     // The socket folder of the server on this machine that libpq was built

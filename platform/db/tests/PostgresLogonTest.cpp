@@ -3,6 +3,7 @@
 #include "PostgresStandIn.h"
 #include "TestDatabase.h"
 
+#include "platform/base/tests/Environment.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Connection.h"
 #include "platform/net/testserver/TestCertificate.h"
@@ -21,35 +22,9 @@ namespace {
 
 using namespace platform::db;
 using platform::db::test::CPostgresStandIn;
+using platform::test::CEnvironment;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// Variables set while the object lives, then put back as they were.
-class CEnvironment {
-public:
-    explicit CEnvironment(const std::vector<std::pair<std::string, std::string>>& variables)
-    {
-        for (const auto& [name, value] : variables) {
-            const char* old = std::getenv(name.c_str());
-            m_old.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-            ::setenv(name.c_str(), value.c_str(), 1);
-        }
-    }
-    ~CEnvironment()
-    {
-        for (auto it = m_old.rbegin(); it != m_old.rend(); ++it) {
-            if (it->second)
-                ::setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                ::unsetenv(it->first.c_str());
-        }
-    }
-    CEnvironment(const CEnvironment&) = delete;
-    CEnvironment& operator=(const CEnvironment&) = delete;
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_old;
-};
 
 class PostgresLogonTest : public testing::Test {
 protected:
@@ -65,7 +40,7 @@ protected:
         return services;
     }
 
-    platform::net::CTestCertificate m_certificate{{"pg.example.test"}};
+    platform::net::CTestCertificate m_certificate{{"pg.example.test", "127.0.0.1"}};
     platform::test::STempDir m_work{"yq-pg-standin"};
     const std::filesystem::path m_folder{m_work.path};
 };
@@ -106,6 +81,85 @@ TEST_F(PostgresLogonTest, ServersThatAskForThePasswordItselfGetNothing)
     CConnection connection;
     connection.Logon("scott", "Tiger-pw1", "STANDIN", Services(server.GetPort(), "sslmode = disable\nchannel_binding = disable\n"));
     EXPECT_TRUE(server.PasswordArrived());
+}
+
+// A service on loopback over TCP gets what a server elsewhere gets: TLS and SCRAM bound to it, so that a
+// program that listens on the port while the server is down learns nothing of the password. With the
+// authority named the certificate is checked too; a group that relaxes both modes gives the password away.
+TEST_F(PostgresLogonTest, ALoopbackServiceGivesAListenerOnItsPortNothing)
+{
+    using ETls = CPostgresStandIn::ETls;
+    using EAsk = CPostgresStandIn::EAsk;
+    const platform::net::CTestCertificate otherAuthority{{"127.0.0.1"}};
+    std::ofstream(m_folder / "other-ca.pem") << otherAuthority.GetAuthorityPem();
+    const struct {
+        const char* name;
+        const char* host;
+        ETls tls;
+        EAsk ask;
+        const char* keys;   // the group's own keys
+        const char* why;    // in the refusal; none where the password goes
+        int startups;       // per attempt
+    } cases[] = {
+        {"no TLS, clear text", "127.0.0.1", ETls::Refuse, EAsk::ClearText, "", "SSL", 0},
+        {"no TLS, MD5", "localhost", ETls::Refuse, EAsk::Md5, "", "SSL", 0},
+        {"TLS, clear text", "127.0.0.1", ETls::Accept, EAsk::ClearText, "", "channel binding", 1},
+        {"TLS, MD5", "localhost", ETls::Accept, EAsk::Md5, "", "channel binding", 1},
+        {"checked TLS, clear text", "127.0.0.1", ETls::Accept, EAsk::ClearText, "sslrootcert = ca.pem\n",
+         "channel binding", 1},
+        {"a certificate of another authority", "127.0.0.1", ETls::Accept, EAsk::ClearText,
+         "sslrootcert = other-ca.pem\n", "certificate verify failed", 0},
+        {"a certificate for another name", "localhost", ETls::Accept, EAsk::ClearText, "sslrootcert = ca.pem\n",
+         "does not match host name", 0},
+        {"only TLS relaxed", "127.0.0.1", ETls::Refuse, EAsk::ClearText, "sslmode = prefer\n", "channel binding", 1},
+        {"both relaxed", "127.0.0.1", ETls::Refuse, EAsk::ClearText, "sslmode = prefer\nchannel_binding = prefer\n",
+         nullptr, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPostgresStandIn server(c.tls, c.ask, m_certificate);
+        CServiceDirectory services;
+        services.AddText("[LOOP]\nbackend = postgresql\nhost = " + std::string(c.host) + "\nport = " +
+                             std::to_string(server.GetPort()) + "\ndbname = crash\nconnect_timeout = 5\n" + c.keys,
+                         m_folder, "loopback services");
+        CConnection connection;
+        const CLogonResult logon = connection.Logon("scott", "Tiger-pw1", "LOOP", services);
+        EXPECT_FALSE(connection.IsConnected());
+        EXPECT_EQ(server.PasswordArrived(), c.why == nullptr);
+        if (c.why == nullptr)
+            continue;
+        EXPECT_EQ(logon.GetCode(), kServiceUnreachable);
+        EXPECT_THAT(logon.GetMessage(), StartsWith("ORA-12560: database service LOOP cannot be reached: "));
+        EXPECT_THAT(logon.GetMessage(), HasSubstr(c.why));
+        EXPECT_EQ(ChangePassword("scott", "Tiger-pw1", "Tiger-pw2", "LOOP", services).GetCode(), kServiceUnreachable);
+        EXPECT_FALSE(server.PasswordArrived());
+        EXPECT_EQ(server.GetStartups(), 2 * c.startups);
+    }
+}
+
+// The test server speaks SCRAM over TLS: a loopback service without modes logs on to it, its certificate
+// checked when the file names the run's authority, and refused when it names another.
+TEST_F(PostgresLogonTest, TheTestServerTakesTheScramLogonOfALoopbackService)
+{
+    if (const std::string why = platform::db::test::CTestDatabase::Unavailable(Backend::Postgres); !why.empty())
+        GTEST_SKIP() << why;
+    const auto env = [](const char* name) { return std::string(std::getenv(name)); };
+    const std::string server = "backend = postgresql\nport = " + env("YQ_TEST_PGPORT") + "\ndbname = postgres\n";
+    CServiceDirectory services;
+    services.AddText("[PLAIN]\n" + server + "host = 127.0.0.1\n" +
+                         "[CHECKED]\n" + server + "host = localhost\nsslrootcert = " + env("YQ_TEST_PGSSLROOTCERT") + "\n" +
+                         "[OTHER]\n" + server + "host = 127.0.0.1\nsslrootcert = ca.pem\n",
+                     m_folder, "test");
+    for (const char* service : {"PLAIN", "CHECKED"}) {
+        SCOPED_TRACE(service);
+        CConnection connection;
+        const CLogonResult logon = connection.Logon(env("YQ_TEST_PGUSER"), env("YQ_TEST_PGPASSWORD"), service, services);
+        EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
+    }
+    CConnection connection;
+    const CLogonResult logon = connection.Logon(env("YQ_TEST_PGUSER"), env("YQ_TEST_PGPASSWORD"), "OTHER", services);
+    EXPECT_EQ(logon.GetCode(), kServiceUnreachable);
+    EXPECT_THAT(logon.GetMessage(), HasSubstr("certificate verify failed"));
 }
 
 // libpq would take what the services file leaves out from PGHOST, PGHOSTADDR, PGSSLMODE, PGSERVICE and
@@ -165,13 +219,12 @@ TEST_F(PostgresLogonTest, TheEnvironmentDoesNotSteerTheLogon)
             EXPECT_THAT(logon.GetMessage(), HasSubstr(std::string("the environment variable ") + c.refusedFor + " is set"));
             EXPECT_EQ(ChangePassword("scott", "Tiger-pw1", "Tiger-pw2", "PG", services).GetCode(), kServiceUnreachable);
         }
-        if (c.tlsStartups == 0) {
-            EXPECT_FALSE(logon.HasSession());
+        EXPECT_FALSE(logon.HasSession());
+        EXPECT_FALSE(server.PasswordArrived());
+        if (c.tlsStartups == 0)
             EXPECT_EQ(server.GetStartups(), 0);
-            EXPECT_FALSE(server.PasswordArrived());
-        } else {
-            EXPECT_EQ(server.GetTlsStartups(), c.tlsStartups) << "libpq's prefer stays, whatever PGSSLMODE says";
-        }
+        else
+            EXPECT_EQ(server.GetTlsStartups(), c.tlsStartups) << "the service's TLS stays, whatever PGSSLMODE says";
     }
 }
 

@@ -7,9 +7,11 @@
 #include <openssl/ssl.h>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <cstdint>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <stdexcept>
 #include <string>
 #include <sys/socket.h>
@@ -112,6 +114,12 @@ CPostgresStandIn::~CPostgresStandIn()
 
 void CPostgresStandIn::Serve()
 {
+    // A client that drops the TLS handshake leaves writes to a closed socket: this thread gets EPIPE for
+    // them, never the signal that would end the process.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     while (!m_stop) {
         pollfd p{m_listener, POLLIN, 0};
         if (::poll(&p, 1, 50) <= 0)

@@ -42,13 +42,15 @@ TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
     EXPECT_FALSE(d.Find("NONE"));
 }
 
-// A server elsewhere is spoken to over TLS, its certificate checked against its name and SCRAM bound
-// to the channel, unless the file says otherwise; a server on this machine gets libpq's defaults. Host,
+// A server reached over TCP, loopback included, is spoken to only over TLS with SCRAM bound to the channel,
+// unless the file says otherwise: its certificate is checked against its name wherever it is elsewhere,
+// and on loopback when the file names the authority. The socket folder gets libpq's defaults. Host,
 // sslmode and channel_binding are always given, so that libpq never takes them from the environment.
-TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
+TEST(ServiceDirectory, ServersOverTcpAreReachedOnlyOverTlsWithScramBoundToIt)
 {
     using CParameters = std::vector<std::pair<std::string, std::string>>;
-    const CParameters tls{{"sslmode", "verify-full"}, {"channel_binding", "require"}};
+    const CParameters checked{{"sslmode", "verify-full"}, {"channel_binding", "require"}};
+    const CParameters tls{{"sslmode", "require"}, {"channel_binding", "require"}};
     const CParameters plain{{"sslmode", "prefer"}, {"channel_binding", "prefer"}};
     const std::string socket = CService::DefaultHost();
     const struct {
@@ -56,23 +58,30 @@ TEST(ServiceDirectory, ServersElsewhereAreReachedOnlyOverCheckedTls)
         const char* keys;
         CParameters added;
     } cases[] = {
-        {"host name", "host = db.example.org\n", tls},
-        {"address", "host = 192.0.2.7\n", tls},
-        {"loopback address", "host = 127.0.0.1\n", plain},
-        {"other loopback address", "host = 127.1.2.3\n", plain},
-        {"address that only starts like loopback", "host = 127.0.0.1.example.org\n", tls},
-        {"localhost", "host = localhost\n", plain},
-        {"IPv6 loopback", "host = ::1\n", plain},
+        {"host name", "host = db.example.org\n", checked},
+        {"address", "host = 192.0.2.7\n", checked},
+        {"loopback address", "host = 127.0.0.1\n", tls},
+        {"other loopback address", "host = 127.1.2.3\n", tls},
+        {"address that only starts like loopback", "host = 127.0.0.1.example.org\n", checked},
+        {"localhost", "host = localhost\n", tls},
+        {"IPv6 loopback", "host = ::1\n", tls},
+        {"loopback with its authority", "host = 127.0.0.1\nsslrootcert = ca.pem\n", checked},
         {"socket folder", "host = /run/postgresql\n", plain},
+        {"several socket folders", "host = /run/postgresql,/tmp\n", plain},
+        {"a socket folder and loopback", "host = /run/postgresql,localhost\n", tls},
+        {"a socket folder reached at an address", "host = /run/postgresql\nhostaddr = 127.0.0.1\n", tls},
         {"no host: the socket", "dbname = x\n", {{"host", socket}, plain[0], plain[1]}},
-        {"an address alone", "hostaddr = 192.0.2.7\n", tls},
-        {"one of several hosts elsewhere", "host = localhost,db.example.org\n", tls},
-        {"a name checked, an address connected", "host = db.example.org\nhostaddr = 127.0.0.1\n", tls},
-        {"loopback name, address elsewhere", "host = localhost\nhostaddr = 192.0.2.7\n", tls},
+        {"an address alone", "hostaddr = 192.0.2.7\n", checked},
+        {"a loopback address alone", "hostaddr = 127.0.0.1\n", tls},
+        {"one of several hosts elsewhere", "host = localhost,db.example.org\n", checked},
+        {"a name checked, an address connected", "host = db.example.org\nhostaddr = 127.0.0.1\n", checked},
+        {"loopback name, address elsewhere", "host = localhost\nhostaddr = 192.0.2.7\n", checked},
         {"mode given", "host = db.example.org\nsslmode = verify-ca\n", {{"channel_binding", "require"}}},
+        {"mode given on loopback", "host = localhost\nsslmode = prefer\n", {{"channel_binding", "require"}}},
+        {"binding given on loopback", "host = localhost\nchannel_binding = prefer\n", {{"sslmode", "require"}}},
         {"both given", "host = db.example.org\nsslmode = require\nchannel_binding = prefer\n", {}},
         {"both given on this machine", "host = localhost\nsslmode = disable\nchannel_binding = disable\n", {}},
-        {"empty values are none", "host = db.example.org\nsslmode =\nchannel_binding =\n", tls},
+        {"empty values are none", "host = db.example.org\nsslmode =\nchannel_binding =\n", checked},
         {"an empty host is none", "host =\n", {{"host", socket}, plain[0], plain[1]}},
     };
     for (const auto& c : cases) {

@@ -48,13 +48,10 @@ CTestDatabase::CTestDatabase(Backend backend) : m_backend(backend)
         Logon(m_admin, kAdminUser, kAdminPassword);
         return;
     }
-    // The server is on loopback, where the layer leaves libpq's defaults; the tests
-    // ask for what a server elsewhere gets, TLS checked against the host name and
-    // SCRAM bound to the channel, since this libpq cannot be told to refuse other
-    // ways of authentication.
+    // The server is on loopback: the layer speaks to it as to every server over TCP, with its
+    // certificate checked against the run's authority and SCRAM bound to the channel.
     const std::string server = "host = " + Env("YQ_TEST_PGHOST") + "\nport = " + Env("YQ_TEST_PGPORT") +
-                               "\nsslmode = verify-full\nchannel_binding = require\nsslrootcert = " +
-                               Env("YQ_TEST_PGSSLROOTCERT") + "\n";
+                               "\nsslrootcert = " + Env("YQ_TEST_PGSSLROOTCERT") + "\n";
     m_database = "yqt_" + Tag();
     m_services.AddText("[PGADMIN]\nbackend = postgresql\n" + server + "dbname = postgres\n"
                        "[TESTDB]\nbackend = postgresql\n" + server + "dbname = " + m_database + "\n"
