@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
+#include <strings.h>
 
 namespace platform::db {
 
@@ -118,6 +119,38 @@ struct CAttempt {
     std::string refused;
 };
 
+// The session settings that the statements and the cell reads rely on. The
+// log-on asks for them in the connection's options and sets them again once
+// connected: libpq sends PGDATESTYLE, PGTZ and PGGEQO from the environment
+// after the options, and the server takes the later value; and a role or a
+// database may carry settings of its own, which the options do not override.
+// The values hold no space, which the options would need escaped.
+constexpr std::pair<const char*, const char*> kSessionSettings[] = {
+    {"DateStyle", "ISO,YMD"},    // dates as "YYYY-MM-DD HH:MM:SS", the one form a date cell reads
+    {"TimeZone", "UTC"},         // time-zone dates and now() seen in UTC, as the embedded database keeps times
+    {"extra_float_digits", "3"}, // reals as texts that read back as the same double
+    {"geqo", "on"},              // the server's built-in planner, which PGGEQO could turn off
+};
+
+// The environment variables that libpq sends as session settings, unless they hold "default".
+constexpr const char* kEnvironmentSettings[] = {"PGDATESTYLE", "PGTZ", "PGGEQO"};
+
+std::string SessionOptions()
+{
+    std::string options;
+    for (const auto& [name, value] : kSessionSettings)
+        options += std::string(options.empty() ? "" : " ") + "-c " + name + "=" + value;
+    return options;
+}
+
+void SetSessionSettings(PGconn* conn)
+{
+    std::string sql;
+    for (const auto& [name, value] : kSessionSettings)
+        sql += std::string(sql.empty() ? "SELECT " : ", ") + "set_config('" + name + "', '" + value + "', false)";
+    Exec(conn, sql);
+}
+
 constexpr long kDefaultConnectSeconds = 10;
 
 using CParameters = std::vector<std::pair<std::string, std::string>>;
@@ -182,7 +215,7 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
     parameters.emplace_back("password", password);
     parameters.emplace_back("client_encoding", "WIN1252");
     parameters.emplace_back("application_name", "yq");
-    parameters.emplace_back("options", "-c DateStyle=ISO,YMD");
+    parameters.emplace_back("options", SessionOptions());
     // The suite speaks SCRAM over the TLS that the service names; GSS
     // encryption would stand in for that TLS and its certificate check.
     parameters.emplace_back("gssencmode", "disable");
@@ -288,7 +321,18 @@ CLogonResult Refusal(const CService& service, const CAttempt& attempt)
     if (state.empty() || state == "3D000" || state.substr(0, 2) == "08" || state.substr(0, 2) == "53" ||
         state.substr(0, 2) == "57")
         return {kServiceUnreachable, UnreachableText(service.name, detail), false};
-    return {kLogonDenied, "ORA-01045: logon denied: " + detail, false};
+    // A value that the server refuses for a setting: perhaps one that libpq took from the environment.
+    std::string sent;
+    if (state == "22023") {
+        for (const char* variable : kEnvironmentSettings) {
+            const char* value = std::getenv(variable);
+            if (value != nullptr && strcasecmp(value, "default") != 0)
+                sent += (sent.empty() ? "" : ", ") + std::string(variable);
+        }
+    }
+    if (!sent.empty())
+        sent = " (libpq sends the environment's " + sent + " to the server as session settings)";
+    return {kLogonDenied, "ORA-01045: logon denied: " + detail + sent, false};
 }
 
 // The expiry of the session's account and the policy's warning days: the log-on
@@ -688,6 +732,12 @@ std::unique_ptr<CSession> LogonPostgres(const CService& service, const std::stri
     CAttempt attempt = Connect(service, user, password);
     if (!Connected(attempt)) {
         result = Refusal(service, attempt);
+        return nullptr;
+    }
+    try {
+        SetSessionSettings(attempt.conn.get());
+    } catch (const CDbError& e) {
+        result = {e.GetCode(), e.GetMessage(), false};
         return nullptr;
     }
     result = ExpiryState(attempt.conn.get());

@@ -40,14 +40,7 @@ bool ConvertDateTime(const std::tm& in, std::tm& out)
 
 std::tm ReadDateColumn(const platform::db::CStatement& statement, int column)
 {
-    std::optional<std::tm> value;
-    try {
-        value = statement.GetDate(column);
-    } catch (const platform::db::CDbError& e) {
-        // A stored text that is no date is as invalid as 31 April.
-        if (e.GetCode() != platform::db::kBadDateText)
-            throw;
-    }
+    const std::optional<std::tm> value = statement.GetDate(column);
     std::tm out{};
     if (value)
         ConvertDateTime(*value, out);

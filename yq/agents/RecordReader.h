@@ -33,7 +33,8 @@ bool IsLeapYear(int year);
 bool ConvertDateTime(const std::tm& in, std::tm& out);
 
 // Column i of the current row as a record's date: the converted date, or the
-// unset date for NULL, for a text that is no date and for an invalid date.
+// unset date for NULL and for a date that the calendar does not have (31
+// April). A value that is no date at all throws CDbError naming the column.
 std::tm ReadDateColumn(const platform::db::CStatement& statement, int column);
 
 // "Column X of the statement ... is no column of the record." (std::logic_error)

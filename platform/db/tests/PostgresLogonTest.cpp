@@ -6,6 +6,7 @@
 #include "platform/base/tests/Environment.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Statement.h"
 #include "platform/net/testserver/TestCertificate.h"
 
 #include <gmock/gmock.h>
@@ -259,6 +260,85 @@ TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
         const CLogonResult logon = connection.Logon(env("YQ_TEST_PGUSER"), env("YQ_TEST_PGPASSWORD"), service, services);
         EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+}
+
+// A date, a time-zone date seen as a date, a real sum, the planner and the code page, as the session reads
+// them; or the error that reading them threw.
+std::string SessionRow(CConnection& connection)
+{
+    try {
+        CStatement st(connection, "SELECT CAST('2022-05-17 13:45:07' AS TIMESTAMP), "
+                                  "CAST(CAST('2022-05-17 00:00:00+00' AS TIMESTAMPTZ) AS TIMESTAMP), "
+                                  "CAST(0.1 AS DOUBLE PRECISION) + CAST(0.2 AS DOUBLE PRECISION), "
+                                  "current_setting('geqo'), current_setting('client_encoding')");
+        if (!st.Fetch())
+            return "no row";
+        std::string row = FormatDateTime(st.ReadDate().value());
+        row += " | " + FormatDateTime(st.ReadDate().value());
+        row += " | " + FormatReal(st.ReadDouble().value());
+        row += " | " + st.ReadText().value();
+        return row + " | " + st.ReadText().value();
+    } catch (const CDbError& e) {
+        return e.what();
+    }
+}
+
+// libpq sends PGDATESTYLE, PGTZ and PGGEQO as session settings after the connection's own, and a role
+// may carry settings of its own: the session still reads dates as dates and reals exactly, and has the
+// program's time zone, planner and code page.
+TEST(PostgresEnvironment, TheSessionSettingsAreTheProgramsWhateverTheEnvironmentOrTheRoleHold)
+{
+    if (const std::string why = platform::db::test::CTestDatabase::Unavailable(Backend::Postgres); !why.empty())
+        GTEST_SKIP() << why;
+    platform::db::test::CTestDatabase db(Backend::Postgres);
+    const std::string user = db.AddAccount("settings", "Settings-pw1");
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> environment;
+        const char* roleSettings; // ALTER ROLE ... SET, one per line
+        const char* refused;      // in the message of a log-on that the server refuses
+    } cases[] = {
+        {"PGDATESTYLE", {{"PGDATESTYLE", "SQL, DMY"}}, "", nullptr},
+        {"PGTZ", {{"PGTZ", "Pacific/Chatham"}}, "", nullptr},
+        {"PGGEQO", {{"PGGEQO", "off"}}, "", nullptr},
+        {"all three, and PGOPTIONS and PGCLIENTENCODING",
+         {{"PGDATESTYLE", "German"}, {"PGTZ", "Asia/Kathmandu"}, {"PGGEQO", "off"},
+          {"PGOPTIONS", "-c DateStyle=German -c extra_float_digits=-15"}, {"PGCLIENTENCODING", "UTF8"}},
+         "", nullptr},
+        {"the role's own", {},
+         "DateStyle = 'Postgres, DMY'\nTimeZone = 'Asia/Kathmandu'\nextra_float_digits = -15\ngeqo = off\n"
+         "client_encoding = 'UTF8'\n",
+         nullptr},
+        {"a time zone that the server does not know", {{"PGTZ", "Nowhere/Atlantis"}, {"PGGEQO", "default"}}, "",
+         "invalid value for parameter \"TimeZone\": \"Nowhere/Atlantis\" (libpq sends the environment's PGTZ to the "
+         "server as session settings)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto alter = [&](const std::string& what) {
+            CStatement(db.Admin(), "ALTER ROLE " + user + " " + what).Execute();
+            db.Admin().Commit();
+        };
+        for (std::string_view rest = c.roleSettings; !rest.empty();) {
+            const std::size_t end = rest.find('\n');
+            alter("SET " + std::string(rest.substr(0, end)));
+            rest.remove_prefix(end + 1);
+        }
+        const CEnvironment environment(c.environment);
+        CConnection connection;
+        const CLogonResult logon = connection.Logon(user, "Settings-pw1", "TESTDB", db.Services());
+        if (c.refused) {
+            EXPECT_EQ(logon.GetCode(), kLogonDenied);
+            EXPECT_THAT(logon.GetMessage(), HasSubstr(c.refused));
+        } else {
+            EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
+        }
+        if (logon.HasSession()) {
+            EXPECT_EQ(SessionRow(connection),
+                      "2022-05-17 13:45:07 | 2022-05-17 00:00:00 | 0.30000000000000004 | on | WIN1252");
+        }
+        alter("RESET ALL");
     }
 }
 

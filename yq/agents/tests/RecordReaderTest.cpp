@@ -13,6 +13,7 @@
 #include "yq/model/veh/Selection.h"
 #include "yq/model/zorvadb/Codes.h"
 
+#include "platform/base/tests/Environment.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "yq/model/tests/ColumnChecks.h"
 
@@ -137,9 +138,9 @@ TEST_P(RecordReaderTest, DatesOutsideTheCalendarAreUnset)
                                "VALUES (:TSTNO<int>, :CURNO<int>, :A<timestamp>, :B<timestamp>, :C<timestamp>)";
     Run(insert, [](CStatement& s) { s.Bind(1).Bind(1).Bind(Date(2004, 2, 29, 13, 45, 7)).Bind(Date(1899, 12, 31)).BindNull(); });
     if (IsSqlite()) {
-        // The embedded database keeps dates as texts, which need not be dates.
+        // The embedded database keeps dates as texts, which may name days that do not exist.
         Run("INSERT INTO VEHDB.INST (TSTNO, CURNO, CALDAT, SIGCREDATE, SIGREVDATE) "
-            "VALUES (1, 2, '2004-02-30', '1900-02-29 10:00:00', 'not a date')");
+            "VALUES (1, 2, '2004-02-30', '1900-02-29 10:00:00', '1998-04-31')");
     }
     const auto channels = Read<yq::veh::CInstrumentation>(yq::SQL_VEHDB_INST, 1);
     ASSERT_EQ(channels.size(), IsSqlite() ? 2u : 1u);
@@ -150,6 +151,35 @@ TEST_P(RecordReaderTest, DatesOutsideTheCalendarAreUnset)
         for (const std::tm& date : {channels[1]->GetCALDAT(), channels[1]->GetSIGCREDATE(), channels[1]->GetSIGREVDATE()})
             EXPECT_TRUE(yq::test::SameDate(date, std::tm{}));
     }
+}
+
+// A value that is no date at all (a text the embedded database keeps, or a server's date in another
+// style) is an error that names its column, never the unset date.
+TEST_P(RecordReaderTest, AValueThatIsNoDateIsAnErrorNamingItsColumn)
+{
+    Run("INSERT INTO VEHDB.INST (TSTNO, CURNO) VALUES (1, 1)");
+    CStatement st(Admin(), "SELECT TSTNO, CURNO, '17/05/2022 00:00:00' AS CALDAT FROM VEHDB.INST WHERE TSTNO=:TSTNO<int>");
+    st.Bind(1);
+    EXPECT_THAT([&] { yq::ReadAll<yq::veh::CInstrumentation>(st); },
+                ThrowsMessage<CDbError>(HasSubstr("Value \"17/05/2022 00:00:00\" of CALDAT (column 3) is not a date")));
+}
+
+// libpq sends PGDATESTYLE, PGTZ and PGGEQO to the server: a session logged on under them reads the dates
+// that the others read.
+TEST_P(RecordReaderTest, DatesReadTheSameWhateverTheEnvironmentHolds)
+{
+    Run("INSERT INTO VEHDB.TRACK (TSTNO, STATUS, QCDATE, DATALOADDATE) "
+        "VALUES (12, 'PRODUCTION', '2022-05-17 00:00:00', '2011-06-30 13:45:07')");
+    const std::string user = m_db->AddAccount("dates", "Dates-pw1", std::nullopt, {"VEHDB"});
+    const platform::test::CEnvironment environment(
+        {{"PGDATESTYLE", "SQL, DMY"}, {"PGTZ", "Pacific/Chatham"}, {"PGGEQO", "off"}});
+    CConnection connection;
+    m_db->Logon(connection, user, "Dates-pw1");
+    yq::CVehicleTest vehicle;
+    yq::LoadVehTrack(connection, 12, vehicle);
+    ASSERT_TRUE(vehicle.GetTrack());
+    EXPECT_TRUE(yq::test::SameDate(vehicle.GetTrack()->GetQCDATE(), Date(2022, 5, 17)));
+    EXPECT_TRUE(yq::test::SameDate(vehicle.GetTrack()->GetDATALOADDATE(), Date(2011, 6, 30, 13, 45, 7)));
 }
 
 TEST_P(RecordReaderTest, SecurityIsReadWhereTheStatementSelectsIt)

@@ -4,6 +4,7 @@
 #include "yq/tca/TcaData.h"
 
 #include "platform/base/DriveMap.h"
+#include "platform/base/tests/Environment.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Admin.h"
 #include "platform/db/DbError.h"
@@ -227,6 +228,28 @@ TEST_P(TcaDbAccessTest, TheTrackStatusChoosesTheTables)
     EXPECT_FALSE(access.CountRows(ETcaTable::Test, 1234, "TEST; DROP TABLE TCADB.TRACK; --"));
     EXPECT_EQ(access.GetErrors().size(), 3u);
     EXPECT_EQ(loaded.GetInsts().size(), 4u);
+}
+
+// The sample test opens on a session logged on under libpq's session variables, its dates read as dates.
+TEST_P(TcaDbAccessTest, TheSampleTestOpensWhateverSessionSettingsTheEnvironmentAsksFor)
+{
+    yq::CTcaData sample;
+    tools::FillTcaSampleTest(sample);
+    tools::StoreTcaTest(m_db->Admin(), sample);
+    const platform::test::CEnvironment environment(
+        {{"PGDATESTYLE", "SQL,DMY"}, {"PGTZ", "Pacific/Chatham"}, {"PGGEQO", "off"}});
+    COtlConn connection;
+    ASSERT_TRUE(Logon(connection)) << connection.GetMessage();
+    CTcaDbAccess access(connection, 't', 1234, "");
+    EXPECT_EQ(access.SetTablePrefix(access.CheckTrackStatus()), "");
+    yq::CTcaData loaded;
+    access.LoadRecords(loaded);
+    EXPECT_THAT(access.GetErrors(), testing::IsEmpty());
+    ASSERT_NE(loaded.GetTestInfo(), nullptr);
+    EXPECT_EQ(loaded.GetTestInfo()->TSTDAT, "5/17/2022");
+    ASSERT_EQ(loaded.GetInsts().size(), 4u);
+    for (const CTcaInstInfo& channel : loaded.GetInsts())
+        EXPECT_EQ(channel.CALDAT, "3/2/2022");
 }
 
 TEST_P(TcaDbAccessTest, AReaderCannotSetAWrongTrackStatusRightAndIsTold)
