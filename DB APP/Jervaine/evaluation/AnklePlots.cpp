@@ -72,7 +72,9 @@ std::optional<SAnklePlot> TimeHistory(const CAnkleEvaluation& e, int kind)
         plot.curves.push_back(std::move(curve));
         xUnits.push_back(signal.GetXUnits());
         yUnits.push_back(signal.GetYUnits());
-        plot.horizontal.push_back({e.GetRotation(slot)->GetIarv(), 5, colours[axis]});
+        // A dummy without a limit computes with a limit of 0: no line for it.
+        if (const double limit = e.GetRotation(slot)->GetIarv(); limit != 0.0)
+            plot.horizontal.push_back({limit, 5, colours[axis]});
     }
     if (plot.curves.empty())
         return std::nullopt;

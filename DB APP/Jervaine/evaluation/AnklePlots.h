@@ -51,6 +51,8 @@ struct SAnklePlot {
 // kind, no computations, every curve without its signals). Each curve keeps
 // all samples of its own signals; a cross plot pairs them up to the shorter
 // one. A signal the evaluation did not find is left out with its curve and its markers.
+// A time history has a line at the limit of each shown axis, none for an axis
+// computed without a limit (0: a dummy the limits do not list).
 std::optional<SAnklePlot> BuildPlot(const CAnkleEvaluation& evaluation, int kind);
 
 // "Start: (1.0, -2.5)": a marker's text, numbers with one decimal.

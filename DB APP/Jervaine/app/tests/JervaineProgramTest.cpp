@@ -37,6 +37,7 @@
 #include <QImage>
 #include <QMainWindow>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -50,9 +51,9 @@ using testing::HasSubstr;
 using testing::StartsWith;
 using S = YqAutoJervaine;
 
-fs::path SampleFolder(int number)
+fs::path SampleFolder(int number, const std::vector<yq::tools::SSampleTest>& tests = jervaine::test::AnkleTests())
 {
-    for (const auto& t : jervaine::test::AnkleTests())
+    for (const auto& t : tests)
         if (t.testNumber == number)
             return t.evdataFolder;
     return {};
@@ -87,11 +88,11 @@ protected:
 
     // File Open through the source selection on the test's folder; the message
     // boxes and dialogs that follow are answered by the hooks pushed before.
-    void Open(int number)
+    void Open(int number, const std::vector<yq::tools::SSampleTest>& tests = jervaine::test::AnkleTests())
     {
         if (!m_internet)
             m_driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); }); // no connection to the web service
-        const fs::path folder = SampleFolder(number);
+        const fs::path folder = SampleFolder(number, tests);
         m_driver.Push([folder](ui::CModalRun& run) {
             ui::CDialog* source = run.GetDialog();
             ASSERT_NE(source, nullptr);
@@ -142,6 +143,19 @@ protected:
         ui::test::SavePicture(m_frame->GetFrameWindow(), name);
     }
 
+    // Pictures of the main window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one.
+    void Pictures(const std::string& name)
+    {
+        QWidget* window = m_frame->GetFrameWindow();
+        const QSize before = window->size();
+        for (const auto& [width, height] : {std::pair{1366, 740}, std::pair{1920, 1050}}) {
+            window->resize(width, height);
+            Picture(name + "-" + std::to_string(width));
+        }
+        window->resize(before);
+        Settle();
+    }
+
     platform::test::STempDir m_home{"jervaine-program"};
     ui::CModalDriver m_driver;
     bool m_internet{true};
@@ -174,6 +188,7 @@ TEST_F(JervaineProgramTest, ATHORTestOpensOnTheLeftAndRightPlotAndItsBarsChooseA
     EXPECT_EQ(m_frame->GetToolTip().GetToolText(m_frame->GetSelectionBar().GetDlgItem(IDC_PLOT_TYPE)),
               "<ct=0x0000FF>Plot Types</ct>");
     Picture("jervaine-left-right");
+    Pictures("jervaine-left-right");
 
     // A time history: the axis bar with all boxes checked; a cleared box drops its curve.
     Choose(IDC_PLOT_TYPE, "Left Ankle - Time History");
@@ -261,6 +276,60 @@ TEST_F(JervaineProgramTest, TheResultsDialogShowsAndCopiesThePeaks)
     EXPECT_EQ(std::count(copied.begin(), copied.end(), '\t'), 26);
 }
 
+TEST_F(JervaineProgramTest, ADummyWithoutLimitsHasNoLimitLinesAndItsPeaksAreMarkedAsAnyDummys)
+{
+    const struct {
+        const char* name;
+        int test;
+        const std::vector<yq::tools::SSampleTest>& tests;
+        bool bothFeet;
+    } cases[] = {{"hybrid-one-foot", 105, jervaine::test::AnkleTests(), false},
+                 {"hybrid-both-feet", 104, jervaine::test::AnkleTestsOf("H3", "50"), true},
+                 {"thor95-one-foot", 105, jervaine::test::AnkleTestsOf("TH", "95"), false},
+                 {"thor95-both-feet", 104, jervaine::test::AnkleTestsOf("TH", "95"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(c.test, c.tests);
+        ASSERT_TRUE(m_doc->HasRotations());
+        EXPECT_EQ(m_doc->GetRotation(S::kLeftX)->GetIarv(), 0.0);
+        Choose(IDC_PLOT_TYPE, "Left Ankle - Time History");
+        ASSERT_NE(Model(), nullptr);
+        EXPECT_EQ(Model()->series.size(), 3u);
+        EXPECT_TRUE(Model()->lines.empty()) << "no limit, no limit line";
+        Pictures(std::string("jervaine-") + c.name + "-left-time-history");
+        Choose(IDC_PLOT_TYPE, "Right Ankle - Time History");
+        if (c.bothFeet) {
+            ASSERT_NE(Model(), nullptr);
+            EXPECT_EQ(Model()->series.size(), 3u);
+            EXPECT_TRUE(Model()->lines.empty());
+        } else {
+            EXPECT_EQ(m_doc->m_hChart, 0u);
+        }
+
+        // The results dialog marks only a peak beyond its boxes' 35 degrees, as for any dummy; zeros stand unmarked.
+        int marked = 0;
+        m_driver.Push([&](ui::CModalRun& run) {
+            auto* dialog = dynamic_cast<CAnkleResults*>(run.GetDialog());
+            ASSERT_NE(dialog, nullptr);
+            for (const int left : {IDC_LEFT_MAX_X, IDC_LEFT_MAX_Y, IDC_LEFT_MAX_Z, IDC_LEFT_MIN_X, IDC_LEFT_MIN_Z}) {
+                for (const int id : {left, left + IDC_RIGHT_OFFSET}) {
+                    const double value = std::stod(dialog->GetDlgItem(id)->GetWindowText());
+                    const bool inside = std::fabs(value) <= 35.0;
+                    EXPECT_EQ(dialog->Edit(id).IsValid(), inside) << id;
+                    EXPECT_EQ(dialog->Edit(id).GetBackgroundColour(),
+                              inside ? yqres::CNEdit::kValidBackground : yqres::CNEdit::kInvalidBackground)
+                        << id;
+                    marked += inside ? 0 : 1;
+                }
+            }
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANGLE_RESULTS));
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+        EXPECT_EQ(marked, c.bothFeet ? 1 : 0) << "the right dorsiflexion of test 104 passes 35 degrees";
+    }
+}
+
 TEST_F(JervaineProgramTest, OneFootOnlyAndFailuresLeaveNoPlot)
 {
     Open(105);
@@ -273,6 +342,7 @@ TEST_F(JervaineProgramTest, OneFootOnlyAndFailuresLeaveNoPlot)
     Choose(IDC_PLOT_TYPE, "Left Ankle - Y-Z Plot");
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->markers.size(), 3u);
+    Pictures("jervaine-one-foot-left-yz");
 
     // An occupant without ankle channels: the criterion's messages, no plot, "No Plot" chosen, no criterion.
     std::string told;

@@ -1,4 +1,5 @@
-// Jervaine's plot contents, Copy Data and the results line, on the sample archive's ankle tests.
+// Jervaine's plot contents, limit lines, Copy Data and the results line, on the sample archive's ankle
+// tests.
 #include "DB APP/Jervaine/evaluation/AnklePlots.h"
 #include "DB APP/Jervaine/evaluation/tests/AnkleTestData.h"
 
@@ -177,6 +178,65 @@ TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
     EXPECT_FALSE(BuildPlot(hybrid, kNoPlot));
     hybrid.DropCriterion();
     EXPECT_FALSE(BuildPlot(hybrid, kLeftRight));
+}
+
+TEST_F(AnklePlotsTest, TimeHistoriesHaveNoLimitLineForAnAxisWithoutALimit)
+{
+    // Dummies the limits do not list are computed with a limit of 0.
+    const struct {
+        const char* name;
+        int test;
+        const std::vector<yq::tools::SSampleTest>& tests;
+        const char *type, *size;
+        bool bothFeet;
+    } cases[] = {{"Hybrid III, one foot", 105, jervaine::test::AnkleTests(), "H3", "50", false},
+                 {"Hybrid III, both feet", 104, jervaine::test::AnkleTestsOf("H3", "50"), "H3", "50", true},
+                 {"THOR 95th, one foot", 105, jervaine::test::AnkleTestsOf("TH", "95"), "TH", "95", false},
+                 {"THOR 95th, both feet", 104, jervaine::test::AnkleTestsOf("TH", "95"), "TH", "95", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAnkleEvaluation e;
+        ASSERT_EQ(OpenAndEvaluate(e, c.test, "01", c.tests), "");
+        EXPECT_EQ(e.GetRotation(S::kLeftZ)->GetOccupantType(), c.type);
+        EXPECT_EQ(e.GetRotation(S::kLeftZ)->GetDummySize(), c.size);
+        for (const int kind : {kLeftTimeHistory, kRightTimeHistory}) {
+            SCOPED_TRACE(kind);
+            const auto plot = BuildPlot(e, kind);
+            if (kind == kRightTimeHistory && !c.bothFeet) {
+                EXPECT_FALSE(plot);
+                continue;
+            }
+            ASSERT_TRUE(plot);
+            EXPECT_EQ(plot->curves.size(), 3u);
+            EXPECT_TRUE(plot->horizontal.empty());
+        }
+        for (int slot = 0; slot < S::kSlots; ++slot)
+            EXPECT_EQ(e.GetRotation(slot)->GetIarv(), e.GetSignal(slot) ? 0.0 : 1.0) << slot;
+        // The cross plots keep their fixed 35-degree lines.
+        const auto cross = BuildPlot(e, kLeftRight);
+        ASSERT_TRUE(cross);
+        EXPECT_EQ(cross->horizontal.size(), 2u);
+        EXPECT_EQ(cross->vertical.size(), 2u);
+    }
+
+    // The limit is not copied: Copy Data and the results line of a dummy without limits are those of the THOR.
+    CAnkleEvaluation hybrid;
+    ASSERT_EQ(OpenAndEvaluate(hybrid, 104, "01", jervaine::test::AnkleTestsOf("H3", "50")), "");
+    for (const int kind : {kLeftTimeHistory, kRightTimeHistory, kLeftYZ, kRightYZ, kLeftRight})
+        EXPECT_EQ(PlotDataText(hybrid, kind), PlotDataText(m_thor, kind)) << kind;
+    const SResultsLine fields{"104", "ZR-23-104", 1, "01", "H3", "50"};
+    EXPECT_EQ(ResultsCopyText(fields, hybrid, true), ResultsCopyText(fields, m_thor, true));
+
+    // One axis without a limit loses its line; the other axes keep theirs in their colours.
+    m_thor.GetRotation(S::kLeftY)->ComputeForDummy("H3", "50");
+    const auto mixed = BuildPlot(m_thor, kLeftTimeHistory);
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->curves.size(), 3u);
+    ASSERT_EQ(mixed->horizontal.size(), 2u);
+    EXPECT_EQ(mixed->horizontal[0].position, 35.0);
+    EXPECT_EQ(mixed->horizontal[0].colour, 0x0000FFu);
+    EXPECT_EQ(mixed->horizontal[1].position, 35.0);
+    EXPECT_EQ(mixed->horizontal[1].colour, 0xFF0000u);
 }
 
 TEST_F(AnklePlotsTest, TestTexts)
