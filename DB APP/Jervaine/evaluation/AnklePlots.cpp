@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 namespace jervaine {
@@ -153,9 +154,13 @@ std::string Number(double value)
 
 std::string MarkerText(const char* what, double x, double y)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, "%s: (%.1f, %.1f)", what, x, y);
-    return text;
+    // A value that rounds to zero reads "0.0", whatever its sign.
+    const auto oneDecimal = [](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", value);
+        return std::string(std::strcmp(text, "-0.0") == 0 ? text + 1 : text);
+    };
+    return std::string(what) + ": (" + oneDecimal(x) + ", " + oneDecimal(y) + ")";
 }
 
 std::string ToFixedString(double value)

@@ -55,7 +55,7 @@ struct SAnklePlot {
 // computed without a limit (0: a dummy the limits do not list).
 std::optional<SAnklePlot> BuildPlot(const CAnkleEvaluation& evaluation, int kind);
 
-// "Start: (1.0, -2.5)": a marker's text, numbers with one decimal.
+// "Start: (1.0, -2.5)": a marker's text, numbers with one decimal; one that rounds to zero has no sign.
 std::string MarkerText(const char* what, double x, double y);
 
 // Copy Data: the plotted signals as TAB-separated lines by plot kind; empty

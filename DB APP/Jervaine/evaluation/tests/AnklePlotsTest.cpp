@@ -1,4 +1,4 @@
-// Jervaine's plot contents, limit lines, Copy Data and the results line, on the sample archive's ankle
+// Jervaine's plot contents, limit lines, marker texts, Copy Data and the results line, on the sample archive's ankle
 // tests.
 #include "DB APP/Jervaine/evaluation/AnklePlots.h"
 #include "DB APP/Jervaine/evaluation/tests/AnkleTestData.h"
@@ -146,8 +146,19 @@ TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
         EXPECT_EQ(m[2].y, curve.y.back());
         EXPECT_EQ(m[2].axis, c.axis);
     }
-    EXPECT_EQ(MarkerText("Start", 1.04, -2.55), "Start: (1.0, -2.5)");
-    EXPECT_EQ(MarkerText("Finish", -0.04, 12.0), "Finish: (-0.0, 12.0)");
+    // The sample loops start and end at rest: no marker reads a signed zero.
+    for (const SMarker& m : plot->markers) {
+        EXPECT_EQ(m.text.find("(-0.0,"), std::string::npos) << m.text;
+        EXPECT_EQ(m.text.find(" -0.0)"), std::string::npos) << m.text;
+    }
+    const struct {
+        double x, y;
+        const char* text;
+    } texts[] = {{1.04, -2.55, "Start: (1.0, -2.5)"}, {-0.04, 12.0, "Start: (0.0, 12.0)"},
+                 {-0.0, -0.0, "Start: (0.0, 0.0)"},   {0.049, -0.049, "Start: (0.0, 0.0)"},
+                 {-0.06, -35.0, "Start: (-0.1, -35.0)"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(MarkerText("Start", t.x, t.y), t.text);
     ASSERT_EQ(plot->horizontal.size(), 2u);
     EXPECT_EQ(plot->horizontal[0].position, -35.0);
     EXPECT_EQ(plot->horizontal[1].type, 1);
