@@ -37,9 +37,6 @@ void CKelvadraEvaluation::Evaluate(int database, yq::CDataAgent* agent,
     case yq::CDatabase::kBiomechanics:
         m_criterion.ComputeBioTest(agent, bioTest.get());
         break;
-    case yq::CDatabase::kComponent:
-        m_messages.push_back("Test " + std::to_string(testNumber) + kNothingToEvaluate);
-        break;
     default:
         break;
     }

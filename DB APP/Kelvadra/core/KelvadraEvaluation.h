@@ -19,8 +19,7 @@ class CVehicleTest;
 
 namespace kelvadra {
 
-// Nothing is thrown to the caller: the criterion's errors and warnings, and
-// the notice that a component test has nothing to evaluate, are messages.
+// Nothing is thrown to the caller: the criterion's errors and warnings are messages.
 class CKelvadraEvaluation {
 public:
     CKelvadraEvaluation();
@@ -31,8 +30,8 @@ public:
     // The test the user chose (database 4, 16 or 256): the plot data and the
     // criterion reset, then a vehicle test evaluated for vehicle 1 at "01", a
     // biomechanics test over all its channels, a component test not at all
-    // (one message says so); the criterion's messages follow; the plot list
-    // is rebuilt with the bar chart current.
+    // (no message: its plots show nothing evaluated); the criterion's
+    // messages follow; the plot list is rebuilt with the bar chart current.
     void Evaluate(int database, yq::CDataAgent* agent, const std::shared_ptr<yq::CVehicleTest>& vehicleTest,
                   const std::shared_ptr<yq::CBioTest>& bioTest, int testNumber);
     void BuildPlotList();
@@ -44,10 +43,6 @@ public:
     void BuildChartArrays();
     void BuildTitles();
     bool HasSignals() const { return !m_plotSignals.empty(); }
-
-    static constexpr const char* kNothingToEvaluate =
-        " is a component test: nothing to evaluate. The abdominal impulse ratio is evaluated for the child dummy of "
-        "a vehicle or biomechanics test.";
 
     const YqAutoAbdominalImpulseRatio& GetCriterion() const { return m_criterion; }
     int GetDatabaseKind() const { return m_databaseKind; }

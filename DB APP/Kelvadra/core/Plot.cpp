@@ -59,6 +59,8 @@ std::vector<SBar> IndicatorBars(double ratio, double ratioReference, double minM
     const auto bar = [&](const char* label, double value, double reference) {
         if (reference != 0.0)
             bars.push_back({label, std::fabs(value / reference)});
+        else if (value == 0.0)
+            bars.push_back({label, 0.0});
     };
     bar("AIR", ratio, ratioReference);
     bar("Lumbar Moment", minMoment, momentReference);
@@ -68,11 +70,6 @@ std::vector<SBar> IndicatorBars(double ratio, double ratioReference, double minM
 
 bool CPlotBarChart::Compute(const YqAutoAbdominalImpulseRatio& criterion, SignalList& signals, LabelList& labels)
 {
-    m_note.clear();
-    if (!criterion.IsComputed()) {
-        m_note = kNothingEvaluated;
-        return true;
-    }
     const std::vector<SBar> bars = IndicatorBars(
         criterion.GetAbdominalImpulseRatio(), criterion.GetRatioReference(), criterion.GetMinLumbarMoment(),
         criterion.GetLumbarMomentReference(), criterion.GetMaxLumbarShear(), criterion.GetLumbarShearReference());
@@ -81,7 +78,10 @@ bool CPlotBarChart::Compute(const YqAutoAbdominalImpulseRatio& criterion, Signal
         values.push_back(bar.value);
         labels.push_back(bar.label);
     }
-    if (criterion.GetLumbarMomentReference() == 0.0 || criterion.GetLumbarShearReference() == 0.0)
+    m_note.clear();
+    if (!criterion.IsComputed())
+        m_note = kNothingEvaluated;
+    else if (criterion.GetLumbarMomentReference() == 0.0 || criterion.GetLumbarShearReference() == 0.0)
         m_note = kReferencesUnknown;
     if (values.empty())
         return true;

@@ -75,9 +75,11 @@ protected:
 };
 
 // The indicator values against their references: |AIR / 2|, |Mmin / 125|,
-// |Fmax / 2500| for the accepted dummy. A bar whose reference is unknown
-// (0: another dummy) is not drawn and the subtitle says so; a criterion that
-// computed nothing gives no bars at all.
+// |Fmax / 2500| for the accepted dummy. A value whose reference is unknown
+// (0: another dummy) has no bar and the subtitle says so. A criterion that
+// computed nothing (a component test, a missing channel) has the three bars
+// at 0: the ratio over its reference of 1, and the moment and the force, 0,
+// over their references of 0; the subtitle says that nothing was evaluated.
 class CPlotBarChart : public CPlot {
 public:
     bool IsBarChart() const override { return true; }
@@ -142,7 +144,8 @@ public:
 
 // The bars of the chart in order, each with its label: |ratio / ratio
 // reference|, |smallest moment / moment reference|, |largest shear / shear
-// reference|; a bar whose reference is 0 is left out.
+// reference|. Over a reference of 0 a value of 0 gives a bar of 0 and any
+// other value no bar, so that no bar is infinite or not a number.
 struct SBar {
     std::string label;
     double value{0.0};

@@ -78,12 +78,12 @@ protected:
 
     // File Open through the source selection on the test's folder; the
     // messages, when the test has any, are answered in the error dialog.
-    std::vector<std::string> Open(int number)
+    std::vector<std::string> Open(int number) { return Open(number, test::SubmariningTest(number).evdataFolder); }
+    std::vector<std::string> Open(int number, const fs::path& folder)
     {
         ui::CModalDriver driver;
         if (!m_internet)
             driver.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); }); // no connection to the web service
-        const fs::path folder = test::SubmariningTest(number).evdataFolder;
         driver.Push([folder](ui::CModalRun& run) {
             ui::CDialog* source = run.GetDialog();
             ASSERT_NE(source, nullptr);
@@ -131,6 +131,18 @@ protected:
         m_frame->OnIdleUpdateCmdUI();
         Settle();
         ui::test::SavePicture(m_frame->GetFrameWindow(), name);
+    }
+    // Pictures of the main window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one.
+    void Pictures(const std::string& name)
+    {
+        QWidget* window = m_frame->GetFrameWindow();
+        const QSize before = window->size();
+        for (const auto& [width, height] : {std::pair{1366, 740}, std::pair{1920, 1050}}) {
+            window->resize(width, height);
+            Picture(name + "-" + std::to_string(width));
+        }
+        window->resize(before);
+        Settle();
     }
     // The command run with its folder chooser answered by the folder; answers the texts of the message boxes that follow.
     std::vector<std::string> RunWithFolder(int command, const fs::path& folder)
@@ -241,7 +253,7 @@ TEST_F(KelvadraProgramTest, TheChildTestOpensOnTheBarChartAndEachPlotDrawsItsCur
     EXPECT_EQ(Model()->pointLabels.size(), 3u);
 }
 
-TEST_F(KelvadraProgramTest, AnAdultDummyAndAMissingChannelAreToldAndTheirBarsLeftOut)
+TEST_F(KelvadraProgramTest, AnAdultDummyAndAMissingChannelAreToldWithTheirBars)
 {
     EXPECT_THAT(Open(107), ElementsAre("Error and Warning Messages"));
     ASSERT_EQ(m_doc->GetMessages().size(), 1u);
@@ -265,7 +277,9 @@ TEST_F(KelvadraProgramTest, AnAdultDummyAndAMissingChannelAreToldAndTheirBarsLef
     EXPECT_THAT(m_doc->GetMessages(), ElementsAre(HasSubstr("found 5 signals / UDS files, need 6")));
     EXPECT_EQ(Selected(), "Bar Chart");
     ASSERT_NE(Model(), nullptr);
-    EXPECT_TRUE(Model()->series.empty());
+    EXPECT_THAT(Model()->pointLabels, ElementsAre("AIR", "Lumbar Moment", "Lumbar Force"));
+    ASSERT_EQ(Model()->series.size(), 1u);
+    EXPECT_EQ(Model()->series[0].y, (std::vector<double>{0.0, 0.0, 0.0})) << "nothing computed: every bar at 0";
     EXPECT_EQ(Model()->subtitle, CPlotBarChart::kNothingEvaluated);
     Picture("kelvadra-bar-chart-nothing");
     Choose("Force (all)");
@@ -282,6 +296,30 @@ TEST_F(KelvadraProgramTest, AnAdultDummyAndAMissingChannelAreToldAndTheirBarsLef
     ASSERT_NE(Model(), nullptr);
     EXPECT_TRUE(Model()->series.empty());
     EXPECT_TRUE(Model()->lines.empty());
+}
+
+TEST_F(KelvadraProgramTest, TheDemoComponentTestOpensWithoutAMessageOnTheBarChartAtZero)
+{
+    static platform::test::STempDir dir("kelvadra-program-component");
+    static const fs::path roof = yq::tools::WriteRoofTest(dir.path).evdataFolder;
+    ui::test::Application().GetProfile().WriteProfileString("Settings", "Database", "comdb");
+    EXPECT_THAT(Open(302, roof), IsEmpty()) << "no messages, no error dialog";
+    EXPECT_EQ(m_doc->GetDatabaseKind(), 16);
+    EXPECT_THAT(m_doc->GetMessages(), IsEmpty());
+    EXPECT_FALSE(m_frame->ExecuteCommand(ID_ERROR_MESSAGES)) << "no messages";
+    EXPECT_EQ(Selected(), "Bar Chart");
+    EXPECT_EQ(m_view->GetChartKind(), CKelvadraView::kBar);
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_EQ(Model()->title, "Submarine Indicator Values");
+    EXPECT_EQ(Model()->subtitle, CPlotBarChart::kNothingEvaluated);
+    EXPECT_THAT(Model()->pointLabels, ElementsAre("AIR", "Lumbar Moment", "Lumbar Force"));
+    ASSERT_EQ(Model()->series.size(), 1u);
+    EXPECT_EQ(Model()->series[0].y, (std::vector<double>{0.0, 0.0, 0.0}));
+    Pictures("kelvadra-bar-chart-component");
+    // The channel plots have no data: an empty chart.
+    Choose("Force (all)");
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_TRUE(Model()->series.empty());
 }
 
 TEST_F(KelvadraProgramTest, SavesWriteEverySignalAndTellEachFailure)

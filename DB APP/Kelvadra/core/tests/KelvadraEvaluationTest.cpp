@@ -1,8 +1,11 @@
 // Kelvadra's evaluation of the sample archive's submarining tests: messages, the ratio against its formula, the bars,
-// the seven plots' signals and labels, the chart texts and what a component test or a second test leaves.
+// the seven plots' signals and labels, the chart texts, a component test and what a second test leaves.
 #include "DB APP/Kelvadra/core/KelvadraEvaluation.h"
 #include "DB APP/Kelvadra/core/tests/SubmariningTestData.h"
 
+#include "yq/model/ComTest.h"
+#include "yq/model/com/Instrumentation.h"
+#include "yq/model/com/Test.h"
 #include "yq/signal/NSignal.h"
 
 #include <gmock/gmock.h>
@@ -127,10 +130,12 @@ TEST(KelvadraEvaluation, AMissingChannelIsToldAndNothingOfAnEarlierTestRemains)
     EXPECT_FALSE(evaluation.GetCriterion().IsComputed());
     EXPECT_EQ(evaluation.GetCriterion().GetAbdominalImpulseRatio(), 0.0);
     EXPECT_THAT(LabelsOf(evaluation, kForce), ElementsAre("Left Upper", "Left Lower", "Right Upper", "Lumbar Shear"));
-    EXPECT_THAT(LabelsOf(evaluation, kBarChart), IsEmpty());
+    // Nothing computed: the three bars stand at 0.
+    EXPECT_THAT(LabelsOf(evaluation, kBarChart), ElementsAre("AIR", "Lumbar Moment", "Lumbar Force"));
+    EXPECT_EQ(evaluation.GetPlotSignals()[0]->GetYData(), (std::vector<double>{0.0, 0.0, 0.0}));
     EXPECT_EQ(evaluation.GetCurrentPlot()->GetSubtitle(), CPlotBarChart::kNothingEvaluated);
-    EXPECT_TRUE(evaluation.GetArrays().IsEmpty());
     EXPECT_THAT(LabelsOf(evaluation, kAir), IsEmpty());
+    EXPECT_TRUE(evaluation.GetArrays().IsEmpty());
 
     // Without impulse curves the impulse plot keeps the chart's former data.
     evaluation.SelectPlot(kLumbarMoment);
@@ -142,24 +147,60 @@ TEST(KelvadraEvaluation, AMissingChannelIsToldAndNothingOfAnEarlierTestRemains)
     EXPECT_GT(points, 0);
 }
 
-TEST(KelvadraEvaluation, AComponentTestHasNothingToEvaluate)
+TEST(KelvadraEvaluation, AComponentTestIsNotEvaluatedWithoutAMessageAndItsBarsStandAtZero)
 {
+    // One built here, with a lumbar load cell among its channels, and the demo data's roof test.
+    auto built = std::make_shared<yq::CComTest>();
+    built->SetTest(std::make_shared<yq::com::CTest>());
+    built->SetTestNumber(9007);
+    auto lumbar = std::make_shared<yq::com::CInstrumentation>();
+    lumbar->SetCURNO(1);
+    lumbar->SetSENATT("LUMB");
+    lumbar->SetAXIS("XL");
+    lumbar->SetYUNITS("NWT");
+    built->AddInstrumentation(lumbar);
+    auto builtAgent = std::make_shared<yq::CDataAgentFile>();
+    builtAgent->SetComTest(built);
+    const struct {
+        const char* name;
+        std::shared_ptr<yq::CDataAgentFile> agent;
+    } cases[] = {{"built", builtAgent}, {"demo roof test", test::LoadComponentTest()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CKelvadraEvaluation evaluation;
+        test::Evaluate(evaluation, 106);
+        const auto& com = c.agent->GetComTest();
+        ASSERT_NE(com, nullptr);
+        evaluation.Evaluate(yq::CDatabase::kComponent, c.agent.get(), nullptr, nullptr, com->GetTestNumber());
+        EXPECT_EQ(evaluation.GetDatabaseKind(), 16);
+        EXPECT_THAT(evaluation.GetMessages(), IsEmpty());
+        EXPECT_FALSE(evaluation.GetCriterion().IsComputed());
+        EXPECT_EQ(evaluation.GetCurrentPlotKind(), kBarChart);
+
+        // The bar chart as for any test: the ratio over its reference of 1 and the moment and the force, 0, over
+        // their references of 0, all three at 0.
+        EXPECT_THAT(LabelsOf(evaluation, kBarChart), ElementsAre("AIR", "Lumbar Moment", "Lumbar Force"));
+        ASSERT_EQ(evaluation.GetPlotSignals().size(), 1u);
+        EXPECT_EQ(evaluation.GetPlotSignals()[0]->GetYData(), (std::vector<double>{0.0, 0.0, 0.0}));
+        EXPECT_EQ(evaluation.GetArrays().curveCount, 1);
+        EXPECT_EQ(evaluation.GetArrays().pointCount, 3);
+        for (const double value : evaluation.GetArrays().y)
+            EXPECT_TRUE(std::isfinite(value));
+        EXPECT_EQ(evaluation.GetCurrentPlot()->GetTitle(), "Submarine Indicator Values");
+        EXPECT_EQ(evaluation.GetCurrentPlot()->GetSubtitle(), CPlotBarChart::kNothingEvaluated);
+
+        // The channel plots get empty signals: no data on the chart.
+        EXPECT_THAT(LabelsOf(evaluation, kForce),
+                    ElementsAre("Left Upper", "Left Lower", "Right Upper", "Right Lower", "Lumbar Shear"));
+        EXPECT_EQ(evaluation.GetArrays().pointCount, 0);
+        EXPECT_TRUE(evaluation.GetArrays().IsEmpty());
+        evaluation.SelectPlot(kUpperLowerForce);
+        EXPECT_TRUE(evaluation.ComputePlot());
+        EXPECT_FALSE(evaluation.HasSignals());
+        evaluation.SelectPlot(kImpulse);
+        EXPECT_FALSE(evaluation.ComputePlot());
+    }
     CKelvadraEvaluation evaluation;
-    test::Evaluate(evaluation, 106);
-    evaluation.Evaluate(yq::CDatabase::kComponent, nullptr, nullptr, nullptr, 302);
-    EXPECT_EQ(evaluation.GetDatabaseKind(), 16);
-    EXPECT_THAT(evaluation.GetMessages(), ElementsAre(std::string("Test 302") + CKelvadraEvaluation::kNothingToEvaluate));
-    EXPECT_EQ(evaluation.GetCurrentPlotKind(), kBarChart);
-    EXPECT_THAT(LabelsOf(evaluation, kBarChart), IsEmpty());
-    EXPECT_EQ(evaluation.GetCurrentPlot()->GetSubtitle(), CPlotBarChart::kNothingEvaluated);
-    // The channel plots get empty signals: no data on the chart.
-    EXPECT_THAT(LabelsOf(evaluation, kForce),
-                ElementsAre("Left Upper", "Left Lower", "Right Upper", "Right Lower", "Lumbar Shear"));
-    EXPECT_EQ(evaluation.GetArrays().pointCount, 0);
-    EXPECT_TRUE(evaluation.GetArrays().IsEmpty());
-    evaluation.SelectPlot(kUpperLowerForce);
-    EXPECT_TRUE(evaluation.ComputePlot());
-    EXPECT_FALSE(evaluation.HasSignals());
     evaluation.SelectPlot(9);
     EXPECT_EQ(evaluation.GetCurrentPlotKind(), kNoPlot);
     EXPECT_FALSE(evaluation.ComputePlot());

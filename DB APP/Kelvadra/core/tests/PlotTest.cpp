@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 namespace {
@@ -37,6 +39,10 @@ TEST(KelvadraPlots, BarsAreMagnitudesOfTheValuesOverTheirKnownReferences)
         {"negative values give positive bars", -0.5, 2.0, 62.5, 125.0, -1250.0, 2500.0,
          {{"AIR", 0.25}, {"Lumbar Moment", 0.5}, {"Lumbar Force", 0.5}}},
         {"another dummy: no reference for moment and force", 0.8, 1.0, -150.0, 0.0, 3000.0, 0.0, {{"AIR", 0.8}}},
+        {"nothing computed: 0 over references of 0 stands at 0", 0.0, 1.0, 0.0, 0.0, 0.0, 0.0,
+         {{"AIR", 0.0}, {"Lumbar Moment", 0.0}, {"Lumbar Force", 0.0}}},
+        {"no reference at all", 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+         {{"AIR", 0.0}, {"Lumbar Moment", 0.0}, {"Lumbar Force", 0.0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,6 +51,7 @@ TEST(KelvadraPlots, BarsAreMagnitudesOfTheValuesOverTheirKnownReferences)
         for (std::size_t i = 0; i < bars.size(); ++i) {
             EXPECT_EQ(bars[i].label, c.bars[i].first);
             EXPECT_NEAR(bars[i].value, c.bars[i].second, 1e-12);
+            EXPECT_TRUE(std::isfinite(bars[i].value));
         }
     }
 }

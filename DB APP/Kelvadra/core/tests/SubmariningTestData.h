@@ -1,4 +1,5 @@
-// The submarining tests of the sample archive written once per test program, and their evaluation through the file agent.
+// The submarining tests of the sample archive written once per test program, and their evaluation through the file
+// agent; the demo data's component test.
 #pragma once
 
 #include "DB APP/Kelvadra/core/KelvadraEvaluation.h"
@@ -38,6 +39,20 @@ inline std::shared_ptr<yq::CDataAgentFile> LoadSubmariningTest(int number)
     EXPECT_TRUE(agent->SetOutputFolder(t.udsFolder.string(), yq::CDataAgentFile::kUdsType));
     EXPECT_TRUE(agent->SetTestNumber(number));
     EXPECT_TRUE(agent->LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent->GetErrorText();
+    return agent;
+}
+
+// The demo data's component test, the roof strength test 302, written once per test program and loaded through
+// the file agent.
+inline std::shared_ptr<yq::CDataAgentFile> LoadComponentTest()
+{
+    static platform::test::STempDir* dir = new platform::test::STempDir("kelvadra-component");
+    static const auto* roof = new yq::tools::SSampleTest(yq::tools::WriteRoofTest(dir->path));
+    auto agent = std::make_shared<yq::CDataAgentFile>();
+    EXPECT_TRUE(agent->SetInputFolder(roof->evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
+    EXPECT_TRUE(agent->SetOutputFolder(roof->udsFolder.string(), yq::CDataAgentFile::kUdsType));
+    EXPECT_TRUE(agent->SetTestNumber(roof->testNumber));
+    EXPECT_TRUE(agent->LoadDatabaseTest(yq::CDatabase::kComponent)) << agent->GetErrorText();
     return agent;
 }
 
