@@ -3,6 +3,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/SqliteSettings.h"
 
+#include "platform/base/MadeFiles.h"
 #include "platform/base/StringWarnings.h"
 
 #include <sodium.h>
@@ -620,33 +621,30 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
 {
     InitialiseClientEnvironment();
     std::error_code ec;
-    // A folder made here is its owner's alone, like the files in it.
-    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
     const std::filesystem::path path = folder / kCatalogFile;
     if (std::filesystem::exists(path, ec))
         throw CDbError(kNameInUse, "A database already exists in " + folder.string());
     CheckAccount(user, password);
+    // A failure takes away the catalog and any folder made for it.
+    platform::CMadeFiles made(folder);
+    // A folder made here is its owner's alone, like the files in it.
+    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
     CreatePrivateFile(path);
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    CDbHandle db(raw);
-    if (rc != SQLITE_OK) {
-        db.reset();
-        std::filesystem::remove(path, ec);
-        throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + sqlite3_errstr(rc));
-    }
-    CSqliteSession session(std::move(db), folder);
-    try {
+    {
+        sqlite3* raw = nullptr;
+        const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        CDbHandle db(raw);
+        if (rc != SQLITE_OK)
+            throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + sqlite3_errstr(rc));
+        CSqliteSession session(std::move(db), folder);
         session.ExecuteDirect("BEGIN");
         for (const char* table : kCatalogTables)
             session.ExecuteDirect(table);
         session.CreateAccount(user, password, std::nullopt);
         session.ExecuteDirect("COMMIT");
-    } catch (...) {
-        std::filesystem::remove(path, ec);
-        throw;
     }
+    made.Keep();
 }
 
 } // namespace platform::db

@@ -2,6 +2,9 @@
 // errors, transactions, password changes, procedures and the schemas' names.
 #include "TestDatabase.h"
 
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/db/Admin.h"
 #include "platform/db/SqliteSettings.h"
 #include "platform/db/Statement.h"
 
@@ -495,6 +498,36 @@ TEST(EmbeddedDatabase, UnknownNamesCostWhatWrongPasswordsCost)
     }
     EXPECT_GT(unknownName, 0.5 * wrongPassword);
     EXPECT_LT(unknownName, 2.0 * wrongPassword);
+}
+
+// A creation the account's name or password stops makes nothing: no folder, no
+// catalog that a second try would take for an existing database.
+TEST(EmbeddedDatabase, AFailedCreationLeavesNothingItMade)
+{
+    struct SCase {
+        const char* folder;
+        const char* user;
+        const char* password;
+        int code;
+    };
+    const SCase cases[] = {
+        {"new/db", "demo", "", kBadCredentials},
+        {"new/db", "bad name", "Demo-pw12", kInvalidIdentifier},
+        {"kept", "demo", "", kBadCredentials},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.folder + std::string(" ") + c.user);
+        platform::test::STempDir dir("dbcreate");
+        std::filesystem::create_directory(dir.path / "kept");
+        platform::WriteFileAtomic(dir.path / "kept" / "notes.txt", "mine");
+        EXPECT_EQ(ErrorOf([&] { CreateEmbeddedDatabase(dir.path / c.folder, c.user, c.password); }).GetCode(), c.code);
+        EXPECT_THAT(platform::test::FolderContents(dir.path), testing::UnorderedElementsAre("kept", "kept/notes.txt"));
+    }
+    // The next try finds no database in its way.
+    platform::test::STempDir dir("dbcreate");
+    EXPECT_THROW(CreateEmbeddedDatabase(dir.path / "db", "demo", ""), CDbError);
+    CreateEmbeddedDatabase(dir.path / "db", "demo", "Demo-pw12");
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "db" / "catalog.sqlite"));
 }
 
 // The database files and a folder made for them are their owner's alone, whatever the umask.
