@@ -2,6 +2,7 @@
 #include "platform/base/CommandLine.h"
 
 #include <cstdio>
+#include <system_error>
 
 namespace platform {
 
@@ -33,6 +34,12 @@ COptions::COptions(std::string program, std::string usage) : m_program(std::move
 COptions& COptions::Value(const std::string& name, std::string& target)
 {
     m_options.push_back({name, &target, nullptr});
+    return *this;
+}
+
+COptions& COptions::Path(const std::string& name, std::filesystem::path& target)
+{
+    m_options.push_back({name, nullptr, nullptr, &target});
     return *this;
 }
 
@@ -82,7 +89,15 @@ std::optional<int> COptions::Parse(const std::vector<std::string>& arguments) co
             // "--folder --user NAME" lacks the folder; a value never starts with "--".
             if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
                 return Fail("the option " + argument + " needs a value");
-            *option->value = arguments[++i];
+            const std::string& value = arguments[++i];
+            if (option->path == nullptr) {
+                *option->value = value;
+                continue;
+            }
+            std::error_code ec;
+            *option->path = value.empty() ? std::filesystem::path() : std::filesystem::absolute(value, ec);
+            if (ec)
+                return Fail("the working folder is unknown: " + ec.message());
             continue;
         }
         if (m_operands == nullptr)

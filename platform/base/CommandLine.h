@@ -1,6 +1,7 @@
 // A program's command line: --help, unknown options and missing values answered alike by every program.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,10 @@ public:
     // "--name VALUE": the value (which does not start with "--") into the
     // target; the last one given counts.
     COptions& Value(const std::string& name, std::string& target);
+    // "--name PATH": as Value, the path taken from the working folder (made
+    // absolute) once, so that nothing the program does with it later depends
+    // on where it runs or on the folder it is joined to; an empty value stays empty.
+    COptions& Path(const std::string& name, std::filesystem::path& target);
     // "--name": sets the target.
     COptions& Flag(const std::string& name, bool& target);
     // The operands, in order. Without it, an operand is an error.
@@ -49,6 +54,7 @@ private:
         std::string name;
         std::string* value{nullptr};
         bool* flag{nullptr};
+        std::filesystem::path* path{nullptr};
     };
     const SOption* Find(std::string_view name) const;
 

@@ -8,6 +8,7 @@
 #include "platform/db/ServiceDirectory.h"
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -25,7 +26,8 @@ constexpr const char* kUsage =
     "The file is an SQLite 3 database; with --jet a Jet 4 database.\n";
 
 struct SOptions {
-    std::string out, folder, service, services, user;
+    std::filesystem::path out, folder, services;
+    std::string service, user;
     bool jet{false};
     bool sample{false};
 };
@@ -67,12 +69,12 @@ int main(int argc, char** argv)
 {
     SOptions o;
     const platform::COptions options = platform::COptions("MakeCodeDatabase", kUsage)
-                                           .Value("--out", o.out)
+                                           .Path("--out", o.out)
                                            .Flag("--jet", o.jet)
                                            .Flag("--sample", o.sample)
-                                           .Value("--folder", o.folder)
+                                           .Path("--folder", o.folder)
                                            .Value("--service", o.service)
-                                           .Value("--services", o.services)
+                                           .Path("--services", o.services)
                                            .Value("--user", o.user);
     if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
         return *status;
@@ -94,7 +96,8 @@ int main(int argc, char** argv)
         std::size_t rows = 0;
         for (const auto& t : tables)
             rows += t.rows.size();
-        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.out << ".\n";
+        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.out.string()
+                  << ".\n";
         return 0;
     } catch (const std::exception& e) {
         std::cerr << "MakeCodeDatabase: " << e.what() << '\n';

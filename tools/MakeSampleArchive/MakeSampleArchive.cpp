@@ -3,6 +3,7 @@
 #include "tools/sampledb/SampleTcaTest.h"
 
 #include "platform/base/CommandLine.h"
+#include "platform/base/MadeFiles.h"
 #include "yq/model/Database.h"
 #include "yq/tca/TcaData.h"
 
@@ -30,10 +31,14 @@ int main(int argc, char** argv)
     const platform::COptions options = platform::COptions("MakeSampleArchive", kUsage).Operands(folders);
     if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
         return *status;
-    if (folders.size() != 1)
-        return options.Fail(folders.empty() ? "no folder given" : "more than one folder given");
+    if (folders.size() > 1)
+        return options.Fail("more than one folder given");
+    if (folders.empty() || folders.front().empty())
+        return options.Fail("no folder given");
     try {
-        const std::filesystem::path root = folders.front();
+        // Taken from the working folder once, as the other tools take their paths.
+        const std::filesystem::path root = std::filesystem::absolute(folders.front());
+        platform::CMadeFiles made(root);
         yq::CTcaData tca;
         const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(root, tca);
         for (const yq::tools::SSampleTest& test : tests) {
@@ -46,6 +51,7 @@ int main(int argc, char** argv)
         yq::CDatabase tcadb;
         tcadb.SetByCode(yq::CDatabase::kCrashAvoidance);
         std::printf("%s %d: crash-avoidance test\n", tcadb.GetTitle().c_str(), yq::tools::kTcaSampleTestNumber);
+        made.Keep();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());

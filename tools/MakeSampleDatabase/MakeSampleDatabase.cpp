@@ -5,6 +5,7 @@
 #include "tools/sampledb/TestDatabaseWriter.h"
 
 #include "platform/base/CommandLine.h"
+#include "platform/base/MadeFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -31,7 +33,8 @@ constexpr const char* kUsage =
     "writes it, and all its tests are stored in the databases.\n";
 
 struct SOptions {
-    std::string folder, service, services, admin, user, archive;
+    std::filesystem::path folder, services, archive;
+    std::string service, admin, user;
 };
 
 // One line of standard input without its line end.
@@ -53,7 +56,7 @@ void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
     yq::CTcaData tca;
     const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(o.archive, tca);
     yq::tools::StoreDemoArchive(connection, tests, tca);
-    std::cout << "Wrote the sample archive to " << o.archive << " and stored its " << tests.size() + 1 << " tests.\n";
+    std::cout << "Wrote the sample archive to " << o.archive.string() << " and stored its " << tests.size() + 1 << " tests.\n";
 }
 
 // The sample code tables (makes, models, body types, units) into ZORVADB.
@@ -67,16 +70,23 @@ void StoreCodes(platform::db::CConnection& connection)
     std::cout << "Stored " << rows << " sample code rows in ZORVADB.\n";
 }
 
+// A run that fails takes away the database folder and the archive it made:
+// the next run finds no half-made database in its way.
 void Run(const SOptions& o)
 {
     if (!o.folder.empty()) {
         const std::string password = ReadPassword("account");
+        platform::CMadeFiles madeFolder(o.folder);
+        platform::CMadeFiles madeArchive(o.archive);
         yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, password);
-        std::cout << "Created the test databases in " << o.folder << " with the account " << o.user << ".\n";
+        std::cout << "Created the test databases in " << o.folder.string() << " with the account " << o.user
+                  << ".\n";
         platform::db::CConnection connection;
         yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
         StoreCodes(connection);
         StoreArchive(o, connection);
+        madeFolder.Keep();
+        madeArchive.Keep();
         return;
     }
     platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
@@ -92,10 +102,12 @@ void Run(const SOptions& o)
         throw platform::db::CDbError(r.GetCode(), r.GetMessage());
     if (admin.GetBackend() != platform::db::Backend::Postgres)
         throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
+    platform::CMadeFiles madeArchive(o.archive);
     yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
     std::cout << "Created the test databases on " << o.service << " with the account " << o.user << ".\n";
     StoreCodes(admin);
     StoreArchive(o, admin);
+    madeArchive.Keep();
 }
 
 } // namespace
@@ -104,12 +116,12 @@ int main(int argc, char** argv)
 {
     SOptions o;
     const platform::COptions options = platform::COptions("MakeSampleDatabase", kUsage)
-                                           .Value("--folder", o.folder)
+                                           .Path("--folder", o.folder)
                                            .Value("--service", o.service)
-                                           .Value("--services", o.services)
+                                           .Path("--services", o.services)
                                            .Value("--admin", o.admin)
                                            .Value("--user", o.user)
-                                           .Value("--archive", o.archive);
+                                           .Path("--archive", o.archive);
     if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
         return *status;
     const bool embedded = !o.folder.empty() && o.service.empty() && o.services.empty() && o.admin.empty();

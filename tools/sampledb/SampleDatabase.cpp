@@ -27,8 +27,10 @@ void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
 void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,
                    const std::string& user, const std::string& password)
 {
+    // The location "." is the folder the text belongs to: the folder's name,
+    // relative or not, is joined to nothing and need not fit into the text.
     platform::db::CServiceDirectory services;
-    services.AddText("[NEW]\nbackend = sqlite\nlocation = " + folder.string() + "\n", folder, "new database");
+    services.AddText("[NEW]\nbackend = sqlite\nlocation = .\n", folder, "new database");
     const platform::db::CLogonResult r = connection.Logon(user, password, "NEW", services);
     if (!r.HasSession())
         throw platform::db::CDbError(r.GetCode(), r.GetMessage());

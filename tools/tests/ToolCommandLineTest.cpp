@@ -1,4 +1,5 @@
-// The sample-data tools' command lines: --help, unknown options and missing values, run as a user runs them.
+// The sample-data tools' command lines: --help, unknown options, missing values and paths, run as a user runs them.
+#include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/tests/WorkingFolder.h"
@@ -6,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +16,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -21,6 +25,21 @@ fs::path Tool(const std::string& name)
 {
     const char* bin = std::getenv("YQ_BIN_DIR");
     return fs::path(bin != nullptr ? bin : ".") / name;
+}
+
+// The tool run with the text on its standard input, as "printf TEXT | tool ARGUMENTS" runs it.
+platform::CProgramResult RunWithInput(const std::string& tool, const std::vector<std::string>& arguments,
+                                      const std::string& input)
+{
+    std::vector<std::string> shell{"-c", "printf '%s' \"$0\" | \"$@\"", input, Tool(tool).string()};
+    shell.insert(shell.end(), arguments.begin(), arguments.end());
+    return platform::RunProgram("/bin/sh", shell, std::chrono::seconds(60));
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names)
+{
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 struct SCase {
@@ -40,6 +59,7 @@ TEST(ToolCommandLineTest, HelpAndWrongCommandLinesPrintTheUsageAndWriteNothing)
         {"MakeSampleArchive", {"--folder", "out"}, 2, "unknown option --folder"},
         {"MakeSampleArchive", {"-x"}, 2, "unknown option -x"},
         {"MakeSampleArchive", {}, 2, "no folder given"},
+        {"MakeSampleArchive", {""}, 2, "no folder given"},
         {"MakeSampleArchive", {"one", "two"}, 2, "more than one folder given"},
         {"MakeSampleDatabase", {"--help"}, 0, "Passwords are read from standard input"},
         {"MakeSampleDatabase", {"--folder", "db", "--user"}, 2, "the option --user needs a value"},
@@ -75,6 +95,95 @@ TEST(ToolCommandLineTest, ARightCommandLineStillRuns)
                                                             std::chrono::seconds(30));
     EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
     EXPECT_THAT(platform::test::FolderContents(dir.path), testing::ElementsAre("z.mdb"));
+}
+
+// Every path option is taken from the working folder, given relative or
+// absolute: the database, archive and code database land where the user
+// named them, and the services file is found there with its own relative location.
+TEST(ToolCommandLineTest, PathOptionsAreTakenFromTheWorkingFolder)
+{
+    for (const bool absolute : {false, true}) {
+        SCOPED_TRACE(absolute ? "absolute" : "relative");
+        platform::test::STempDir dir("toolpaths");
+        platform::test::CWorkingFolder here(dir.path);
+        const auto at = [&](const std::string& name) { return absolute ? (dir.path / name).string() : name; };
+        const auto expectRun = [](const platform::CProgramResult& r) { EXPECT_EQ(r.m_exitStatus, 0) << r.m_output; };
+
+        expectRun(platform::RunProgram(Tool("MakeSampleArchive"), {at("out/archive")}, std::chrono::seconds(60)));
+        expectRun(RunWithInput("MakeSampleDatabase",
+                               {"--folder", at("out/db"), "--user", "demo", "--archive", at("out/demo")},
+                               "Demo-pw12\n"));
+        expectRun(RunWithInput("MakeCodeDatabase",
+                               {"--out", at("out/zcodes.mdb"), "--folder", at("out/db"), "--user", "demo"},
+                               "Demo-pw12\n"));
+        fs::create_directory(dir.path / "etc");
+        platform::WriteFileAtomic(dir.path / "etc" / "services.ini",
+                                  "[DEMO]\nbackend = sqlite\nlocation = ../out/db\n");
+        expectRun(RunWithInput("MakeCodeDatabase",
+                               {"--out", at("out/zjet.mdb"), "--jet", "--service", "DEMO", "--services",
+                                at("etc/services.ini"), "--user", "demo"},
+                               "Demo-pw12\n"));
+        // The administrator logs on through the file's service before the tool finds it is no server.
+        const platform::CProgramResult server =
+            RunWithInput("MakeSampleDatabase",
+                         {"--service", "DEMO", "--services", at("etc/services.ini"), "--admin", "demo", "--user",
+                          "other"},
+                         "Demo-pw12\nOther-pw12\n");
+        EXPECT_EQ(server.m_exitStatus, 1);
+        EXPECT_THAT(server.m_output, HasSubstr("The service DEMO is no PostgreSQL service; use --folder."));
+
+        const std::vector<std::string> made = platform::test::FolderContents(dir.path);
+        ASSERT_FALSE(HasFailure());
+        for (const char* file : {"out/archive/evdata/comdb/c00000/c00300/c00301/c00301.ev5", "out/db/catalog.sqlite",
+                                 "out/db/VEHDB.sqlite", "out/demo/evdata/comdb/c00000/c00300/c00302/c00302.ev5",
+                                 "out/zcodes.mdb", "out/zjet.mdb"})
+            EXPECT_THAT(made, Contains(file));
+        // Nothing landed beside them, in a folder named twice or in the working folder itself.
+        std::vector<std::string> top;
+        for (const auto& entry : fs::directory_iterator(dir.path))
+            top.push_back(entry.path().filename().string());
+        EXPECT_THAT(Sorted(top), ElementsAre("etc", "out"));
+        EXPECT_FALSE(fs::exists(dir.path / "out" / "db" / "out"));
+    }
+}
+
+// A run that fails leaves nothing it made, so that the next run does not find
+// a half-made database in its way; what was there before stays.
+TEST(ToolCommandLineTest, AFailedRunLeavesNothingItMade)
+{
+    struct SFailure {
+        const char* tool;
+        std::vector<std::string> arguments;
+        const char* input;
+        const char* says;
+    };
+    // The working folder holds the file "blocker" and the folder "kept" with
+    // two files, one of them "uds", which the archive needs as a folder.
+    const SFailure cases[] = {
+        {"MakeSampleDatabase", {"--folder", "new/db", "--user", "demo"}, "\n", "The password is empty"},
+        {"MakeSampleDatabase", {"--folder", "new/db", "--user", "demo", "--archive", "blocker/archive"}, "Demo-pw12\n",
+         "Not a directory"},
+        {"MakeSampleDatabase", {"--folder", "kept", "--user", "demo", "--archive", "kept"}, "Demo-pw12\n",
+         "Not a directory"},
+        {"MakeSampleArchive", {"kept"}, "", "Not a directory"},
+        {"MakeCodeDatabase", {"--out", "new.mdb", "--folder", "kept", "--user", "demo"}, "Demo-pw12\n",
+         "cannot be reached"},
+    };
+    for (const SFailure& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + testing::PrintToString(c.arguments));
+        platform::test::STempDir dir("toolfails");
+        platform::test::CWorkingFolder here(dir.path);
+        fs::create_directory(dir.path / "kept");
+        platform::WriteFileAtomic(dir.path / "blocker", "");
+        platform::WriteFileAtomic(dir.path / "kept" / "notes.txt", "mine");
+        platform::WriteFileAtomic(dir.path / "kept" / "uds", "");
+        const platform::CProgramResult r = RunWithInput(c.tool, c.arguments, c.input);
+        EXPECT_EQ(r.m_exitStatus, 1) << r.m_output;
+        EXPECT_THAT(r.m_output, HasSubstr(c.says));
+        EXPECT_THAT(Sorted(platform::test::FolderContents(dir.path)),
+                    ElementsAre("blocker", "kept", "kept/notes.txt", "kept/uds"));
+        EXPECT_EQ(platform::ReadFileText(dir.path / "kept" / "notes.txt"), "mine");
+    }
 }
 
 } // namespace
