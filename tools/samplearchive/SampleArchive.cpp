@@ -122,6 +122,8 @@ SSampleTest WriteTest(const fs::path& root, SSampleTest sample, void (*fill)(con
 {
     PlaceTest(root, sample);
     auto test = std::static_pointer_cast<Test>(sample.records);
+    // The test record counts the test's curves, in the files and in the database alike.
+    test->GetTest()->SetTOTCRV(static_cast<int>(test->GetInstrumentationList().size()));
     CDatabase database;
     database.SetByCode(sample.database);
     NameChannels(*test, database, sample.testNumber);

@@ -80,7 +80,6 @@ SSampleTest BioTest()
     sled->SetINSCOM("SLED X - GLOBAL");
     sled->SetINIVEL(48.0);
     test->AddInstrumentation(sled);
-    test->GetTest()->SetTOTCRV(static_cast<int>(test->GetInstrumentationList().size()));
     sample.records = test;
     return sample;
 }

@@ -3,9 +3,13 @@
 
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
+#include "yq/agents/DataAgentFile.h"
 #include "tools/sampledb/SampleTcaTest.h"
 #include "yq/agents/tests/AgentDatabase.h"
+#include "yq/model/BioTest.h"
+#include "yq/model/ComTest.h"
 #include "yq/model/Database.h"
+#include "yq/model/VehicleTest.h"
 #include "yq/signal/UDSFile.h"
 #include "yq/tca/TcaData.h"
 
@@ -92,6 +96,59 @@ TEST_P(DemoArchiveTest, EveryTestOfTheArchiveIsInTheDatabaseAndOpensThere)
             EXPECT_EQ(m_agent.GetPointCount(), channel.y.size());
         }
     }
+}
+
+// The TOTCRV of each schema's production TEST rows by test number.
+std::map<std::string, std::map<int, int>> StoredCurveCounts(platform::db::CConnection& connection)
+{
+    std::map<std::string, std::map<int, int>> stored;
+    for (const char* schema : {"VEHDB", "BIODB", "COMDB", "TCADB"}) {
+        platform::db::CStatement st(connection, std::string("SELECT TSTNO, TOTCRV FROM ") + schema + ".TEST");
+        st.Execute();
+        while (st.Fetch())
+            stored[schema][st.GetInt(0).value_or(0)] = st.GetInt(1).value_or(-1);
+    }
+    return stored;
+}
+
+// The TOTCRV of the test record that the file agent reads from the test's EV5 file (type 5) or EV5 Extension file.
+int FileCurveCount(const SSampleTest& test, int fileType)
+{
+    yq::CDataAgentFile agent;
+    EXPECT_TRUE(agent.SetInputFolder(test.evdataFolder.string(), fileType));
+    EXPECT_TRUE(agent.SetTestNumber(test.testNumber));
+    if (!agent.LoadDatabaseTest(test.database)) {
+        ADD_FAILURE() << agent.GetErrorText();
+        return -1;
+    }
+    switch (test.database) {
+    case CDatabase::kBiomechanics:
+        return agent.GetBioTest()->GetTest()->GetTOTCRV();
+    case CDatabase::kComponent:
+        return agent.GetComTest()->GetTest()->GetTOTCRV();
+    default:
+        return agent.GetVehicleTest()->GetTest()->GetTOTCRV();
+    }
+}
+
+// Every test counts its curves: TOTCRV is the number of its channels in its
+// EV5 and EV5 Extension files and in the database, for the reports that show it.
+TEST_P(DemoArchiveTest, EveryTestCountsItsCurves)
+{
+    const std::vector<SSampleTest>& tests = *s_tests;
+    yq::tools::StoreDemoArchive(m_db->Admin(), tests, *s_tca);
+    std::map<std::string, std::map<int, int>> expected;
+    for (const SSampleTest& test : tests) {
+        SCOPED_TRACE(test.testNumber);
+        const int channels = static_cast<int>(test.channels.size());
+        CDatabase database;
+        database.SetByCode(test.database);
+        expected[database.GetSchema()][test.testNumber] = channels;
+        EXPECT_EQ(FileCurveCount(test, 5), channels);
+        EXPECT_EQ(FileCurveCount(test, yq::CDataAgentFile::kEv5ExtensionType), channels);
+    }
+    expected["TCADB"][yq::tools::kTcaSampleTestNumber] = static_cast<int>(s_tca->GetInsts().size());
+    EXPECT_EQ(StoredCurveCounts(m_db->Admin()), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DemoArchiveTest, testing::Values(Backend::Sqlite, Backend::Postgres),
