@@ -15,9 +15,10 @@ struct CInflateSettings {
     std::filesystem::path m_programFolder;
     // How long Vostrane may take before it is stopped and the inflation fails.
     std::chrono::milliseconds m_timeout{30'000};
-    // The most bytes any download may inflate to. Each may inflate to at most
-    // its own size times the ratio of real lists (platform::net::InflationLimit)
-    // within this; Vostrane refuses more.
+    // The most bytes any download may inflate to. Within this, each may inflate
+    // to the floor that no real list reaches, or to its own size times the
+    // ratio where that is more (platform::net::InflationLimit); Vostrane
+    // refuses more.
     std::uint64_t m_maxInflatedBytes{platform::net::kDefaultMaxInflatedBytes};
 };
 

@@ -202,10 +202,16 @@ TEST_F(VostraneTest, OutputPastTheLimitIsRefusedAndRemoved)
     EXPECT_EQ(Run({"--max-bytes=4194303", input.string()}).status, 1);
     EXPECT_THAT(Others(input), testing::IsEmpty());
 
-    // Without a limit given, the input may inflate to what a download of its size may.
+    // Without a limit given, the input may inflate to what a download of its size
+    // may: to the floor, however well it compresses, and no further.
+    platform::WriteFileAtomic(input, Compress(std::string(12000, ' ')));
+    EXPECT_LT(fs::file_size(input) * platform::net::kMaxInflationRatio, 12000u);
+    EXPECT_EQ(Run({input.string()}).status, 0);
+    EXPECT_EQ(fs::file_size(m_dir / "list.dat1"), 12000u);
+    fs::remove(m_dir / "list.dat1");
     platform::WriteFileAtomic(input, Bomb(64 << 20));
     const std::uint64_t limit = platform::net::InflationLimit(fs::file_size(input));
-    EXPECT_LT(limit, 8u << 20);
+    EXPECT_EQ(limit, platform::net::kInflationFloorBytes);
     outcome = Run({input.string()});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.error, "vostrane: the inflated data exceeds the limit of " + std::to_string(limit) + " bytes\n");

@@ -5,6 +5,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/net/DownloadLimits.h"
 #include "platform/net/testserver/TestServer.h"
 #include "yq/ev5/EV5Bio.h"
 #include "yq/ev5/EV5Com.h"
@@ -174,6 +175,29 @@ TEST_F(WebAgentTest, TestListsOfTheThreeDatabasesHoldEachEntryOnce)
     EXPECT_EQ(m_agent->GetSkippedListRows(), 1u);
 
     EXPECT_THAT(m_server.GetTargets(), ElementsAre(kVehList, kVehList, kComList, kBioList, kVehList, kComList));
+}
+
+// A list of many repeated rows compresses far beyond 64 to 1 and still loads,
+// each entry once; one that inflates past the floor is refused.
+TEST_F(WebAgentTest, ListsThatCompressFarLoadUpToTheFloor)
+{
+    std::string repeated;
+    while (repeated.size() < (std::size_t{4} << 20))
+        repeated += VehicleList();
+    const std::string stream = yq::test::Compress(repeated);
+    ASSERT_LT(stream.size() * platform::net::kMaxInflationRatio, repeated.size());
+    m_server.SetAnswer(kVehList, CTestAnswer().Body(stream));
+    ASSERT_TRUE(m_agent->LoadTestList(256)) << m_agent->GetErrorText();
+    EXPECT_EQ(Entries(m_agent->GetVehTestList()),
+              (std::vector<std::pair<int, int>>{{12345, 1}, {12345, 2}, {12346, 1}}));
+
+    const std::string past = yq::test::Compress(std::string(platform::net::kInflationFloorBytes + 1, ' '));
+    m_server.SetAnswer(kVehList, CTestAnswer().Body(past));
+    EXPECT_FALSE(m_agent->LoadTestList(256));
+    EXPECT_THAT(m_agent->GetErrorText(),
+                HasSubstr("the inflated data exceeds the limit of " +
+                          std::to_string(platform::net::kInflationFloorBytes) + " bytes"));
+    EXPECT_EQ(m_agent->GetVehTestList().size(), 3u);
 }
 
 TEST_F(WebAgentTest, CrashAvoidanceListIsAskedForAndRefused)

@@ -40,11 +40,15 @@ TEST(DecompressDownload, WithoutWorkFilePathInThePrivateTemporaryFolder)
     EXPECT_EQ(output, "x|y");
 }
 
-// A download may inflate to 64 times its size: a sparse list of empty columns
-// passes, a few kilobytes made to inflate to megabytes are refused as soon as
-// they pass that, quickly and without a file left.
-TEST(DecompressDownload, DownloadsInflateToAtMostTheirRatio)
+// Up to the floor a download inflates to any size: a sparse list of empty
+// columns, a text of blanks that compresses a thousand times and exactly the
+// floor pass. Past the floor a stream made to fill the disk is refused as soon
+// as it passes the floor, or 64 times its size where that is more, quickly and
+// without a file left. The cap holds for downloads of any size.
+TEST(DecompressDownload, DownloadsInflateToTheFloorOrTheirRatio)
 {
+    using platform::net::kInflationFloorBytes;
+    using platform::net::kMaxInflationRatio;
     std::string sparse;
     for (int row = 0; row < 20000; ++row)
         sparse += std::to_string(10000 + row) + std::string(16, '|') + "\r\n";
@@ -52,22 +56,49 @@ TEST(DecompressDownload, DownloadsInflateToAtMostTheirRatio)
     std::string output;
     DecompressDownload(list, output, "");
     EXPECT_EQ(output.size(), sparse.size() - 20000);
+    for (const std::uint64_t size : {std::uint64_t{4} << 20, kInflationFloorBytes}) {
+        SCOPED_TRACE(size);
+        const std::string blanks(size, ' ');
+        const std::string stream = yq::test::Compress(blanks);
+        ASSERT_LT(stream.size() * kMaxInflationRatio, size);
+        DecompressDownload(stream, output, "");
+        EXPECT_TRUE(output == blanks);
+    }
 
-    platform::test::STempDir work;
-    const std::string bomb = yq::test::Compress(std::string(8 << 20, '\0'));
-    ASSERT_LT(bomb.size(), 10'000u);
-    const std::uint64_t limit = platform::net::InflationLimit(bomb.size());
-    EXPECT_EQ(limit, bomb.size() * platform::net::kMaxInflationRatio);
-    output = "kept";
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_THAT([&] { DecompressDownload(bomb, output, (work.path / "vostrane_temp").string()); },
-                ThrowsMessage<std::logic_error>(
-                    HasSubstr("the inflated data exceeds the limit of " + std::to_string(limit) + " bytes")));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_EQ(output, "kept");
-    EXPECT_TRUE(fs::is_empty(work.path)) << "a work or output file was left";
+    // Random bytes make a download larger than the floor's share of the ratio, zeros make it inflate far.
+    std::string mixed;
+    std::uint32_t x = 12345;
+    while (mixed.size() < kInflationFloorBytes / kMaxInflationRatio + (64 << 10)) {
+        x = x * 1103515245u + 12345u;
+        mixed += static_cast<char>(x >> 24);
+    }
+    mixed += std::string(32 << 20, '\0');
+    struct SBomb {
+        const char* name;
+        std::string stream;
+        bool byRatio; // stopped at its ratio, not at the floor
+    };
+    const SBomb bombs[] = {
+        {"a byte past the floor", yq::test::Compress(std::string(kInflationFloorBytes + 1, '\0')), false},
+        {"64 MiB of zeros", yq::test::Compress(std::string(64 << 20, '\0')), false},
+        {"past the floor by its ratio", yq::test::Compress(mixed), true},
+    };
+    for (const SBomb& bomb : bombs) {
+        SCOPED_TRACE(bomb.name);
+        platform::test::STempDir work;
+        const std::uint64_t limit = platform::net::InflationLimit(bomb.stream.size());
+        EXPECT_EQ(limit, bomb.byRatio ? bomb.stream.size() * kMaxInflationRatio : kInflationFloorBytes);
+        output = "kept";
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { DecompressDownload(bomb.stream, output, (work.path / "vostrane_temp").string()); },
+                    ThrowsMessage<std::logic_error>(
+                        HasSubstr("the inflated data exceeds the limit of " + std::to_string(limit) + " bytes")));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        EXPECT_EQ(output, "kept");
+        EXPECT_TRUE(fs::is_empty(work.path)) << "a work or output file was left";
+    }
 
-    // The cap holds for downloads of any size.
+    // The cap holds for downloads of any size, below the floor too.
     yq::CInflateSettings settings;
     settings.m_maxInflatedBytes = 100'000;
     EXPECT_THAT([&] { DecompressDownload(list, output, "", settings); },
