@@ -180,7 +180,7 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
         } else if (key == "location") {
             if (value.empty())
                 throw fail("location is empty");
-            service.location = folder / std::filesystem::path(value);
+            service.location = (folder / std::filesystem::path(value)).lexically_normal();
         } else if (IsPostgresKeyword(key)) {
             if (key == "port" && !IsNumber(value))
                 throw fail("port is a number");
