@@ -425,6 +425,15 @@ void CUGBarType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGC
         }
     }
     if (across && m_graduation > 0) {
+        // A tick that would run into the text is left out, so that the text stays readable;
+        // one pixel of space is kept on either side of it.
+        const int textLeft = tx - 1;
+        const int textRight = tx + textWidth + 1;
+        const int textTop = ty;
+        const int textBottom = ty + textHeight;
+        const auto crossesText = [&](int x, int x2, int y) {
+            return !text.isEmpty() && x2 >= textLeft && x < textRight && y < textBottom && wBottom > textTop;
+        };
         const int height = wBottom - wTop;
         dc->save();
         dc->setPen(QPen(QColor(0, 0, 0), 0));
@@ -432,7 +441,7 @@ void CUGBarType::OnDraw(QPainter* dc, const QRect& rect, int col, long row, CUGC
             const int x = start + o * (end - start) / 100;
             const bool major = m_graduation == 5 && o % 25 == 0;
             const int tick = major ? height / 3 : height / 4;
-            if (tick <= 0)
+            if (tick <= 0 || crossesText(x, major ? x + 1 : x, wBottom - tick))
                 continue;
             dc->drawLine(x, wBottom - 1, x, wBottom - tick);
             if (major)

@@ -60,7 +60,8 @@ public:
 // truncated toward zero, clamped to the range) fills its share of the cell
 // from the start edge, each section up to its end in its colour, the rest in the
 // cell's background, the text drawn over it; tick marks along directions 2 and 3
-// every graduation percent. With adjusting on, a click or drag sets the value.
+// every graduation percent, left out where they would run into the text. With
+// adjusting on, a click or drag sets the value.
 class CUGBarType : public CUGCellType {
 public:
     struct Section {

@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QSize>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace platform::grid;
@@ -129,6 +132,45 @@ TEST_F(CellTypeTest, TheBarFillsItsSectionsUpToTheValue)
     EXPECT_EQ(ticks.pixelColor(61, 17), white) << "one pixel wide";
     EXPECT_EQ(ticks.pixelColor(150, 17), white) << "none at 100 %";
     m_grid.bar.SetGraduation(0);
+}
+
+TEST_F(CellTypeTest, TheTickMarksKeepClearOfTheText)
+{
+    // The text centred over the bar, where the 50 % tick stands: drawn with and
+    // without ticks, the columns of the text must be the same, the others not.
+    m_grid.QuickSetAlignment(0, 0, UG_ALIGNCENTER | UG_ALIGNVCENTER);
+    for (const double value : {50.0, 0.0, 140.0}) {
+        SCOPED_TRACE(value);
+        m_grid.bar.SetGraduation(0);
+        const QImage plain = DrawBar(value);
+        m_grid.bar.SetGraduation(5);
+        const QImage ticked = DrawBar(value);
+        m_grid.bar.SetGraduation(0);
+        const auto column = [](const QImage& image, int x) {
+            std::vector<QRgb> pixels;
+            for (int y = 0; y < image.height(); ++y)
+                pixels.push_back(image.pixel(x, y));
+            return pixels;
+        };
+        // The text's columns: those of the plain bar that hold a colour other than the bar's own.
+        int first = -1, last = -1;
+        for (int x = 0; x < 151; ++x) {
+            const std::vector<QRgb> pixels = column(plain, x);
+            const bool text = std::any_of(pixels.begin() + 1, pixels.end() - 2, [&](QRgb p) { return p != pixels[1]; });
+            if (text) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << "the text is drawn";
+        ASSERT_LE(first, 75) << "the text covers the 50 % tick";
+        ASSERT_GE(last, 76);
+        for (int x = first; x <= last; ++x)
+            EXPECT_EQ(column(ticked, x), column(plain, x)) << "a tick runs into the text at x " << x;
+        EXPECT_NE(column(ticked, 37), column(plain, 37)) << "the 25 % tick stays";
+        EXPECT_NE(column(ticked, 113), column(plain, 113)) << "the 75 % tick stays";
+    }
+    m_grid.QuickSetAlignment(0, 0, 0);
 }
 
 TEST_F(CellTypeTest, AnAdjustableBarTakesItsValueFromClicks)
