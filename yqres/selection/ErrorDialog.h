@@ -13,7 +13,8 @@ namespace yqres {
 std::string ErrorDialogText(const std::vector<std::string>& messages);
 
 // Construct, SetMessages, DoModal: the messages stand in a read-only text box
-// with both scroll bars, and OK closes it.
+// with a vertical scroll bar, and OK closes it. The dialog is as wide as its
+// longest line where the screen allows; a longer line wraps.
 class CErrorDialog : public platform::ui::CDialog {
 public:
     explicit CErrorDialog(platform::ui::CWnd* parent = nullptr);

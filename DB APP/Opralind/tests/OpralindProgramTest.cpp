@@ -22,6 +22,8 @@
 #include "yqres/selection/tests/SampleSource.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -125,11 +127,15 @@ protected:
             run.Press(ui::IDOK);
         });
     }
-    // The error dialog's next showing, noted and closed.
+    // The error dialog's next showing, noted, looked at and closed.
     void ExpectErrorDialog()
     {
         m_source->Driver().Push([this](ui::CModalRun& run) {
             m_errorDialogs.push_back(run.GetCaption());
+            // Every message is read whole, without scrolling sideways.
+            const auto* box = run.GetWindow()->findChild<QPlainTextEdit*>();
+            EXPECT_EQ(box != nullptr ? box->horizontalScrollBar()->maximum() : -1, 0);
+            ui::test::SavePicture(run.GetWindow(), "opralind-messages-" + std::to_string(m_errorDialogs.size()));
             run.Press(ui::IDOK);
         });
     }
