@@ -225,6 +225,9 @@ void CUDSFile::Read(const std::string& path)
         Fail("Failure read file due to empty path and file name.");
     try {
         platform::CInputFile file(path);
+        // An empty file names itself: it holds no record to be too short.
+        if (file.GetSize() == 0)
+            Fail("The channel file is empty: " + path);
         if (file.GetSize() % kRecord != 0)
             Fail(kNotMultiple);
         uds::CFileSource source(file, static_cast<std::size_t>(file.GetSize()));

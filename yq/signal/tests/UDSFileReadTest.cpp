@@ -416,6 +416,8 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
 
     const std::string odd = (dir.path / "odd.uds").string();
     platform::WriteFileAtomic(odd, image.data(), 700);
+    const std::string empty = (dir.path / "empty.uds").string();
+    platform::WriteFileAtomic(empty, image.data(), 0);
     const std::string missing = (dir.path / "missing.uds").string();
     const std::string fifo = (dir.path / "fifo.uds").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -426,6 +428,7 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
         {folder, "Failure to open file: " + folder + " for reading."},
         {fifo, "Failure to open file: " + fifo + " for reading."}, // and no wait for a writer
         {odd, "File size not a multiple of 512 bytes."},
+        {empty, "The channel file is empty: " + empty},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

@@ -34,6 +34,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -350,7 +352,7 @@ TEST_F(QuorlexDocTest, TheChartSwitchesModeAboveTenThousandValuesAndShowsNullsAs
     EXPECT_EQ(m_doc->m_hChart, 0u);
 }
 
-// A channel whose file cannot be read: the agent's text once, the item unchecked, no empty signal.
+// A channel whose file is missing or empty: the agent's text once, the item unchecked, no empty signal.
 TEST_F(QuorlexDocTest, AChannelThatCannotBeReadIsToldAndUnchecked)
 {
     const platform::test::STempDir empty("quorlex-no-uds");
@@ -380,6 +382,17 @@ TEST_F(QuorlexDocTest, AChannelThatCannotBeReadIsToldAndUnchecked)
     ASSERT_EQ(m_doc->m_curves.size(), 1u);
     EXPECT_EQ(m_doc->m_curves[0]->GetCurveNumber(), good);
     EXPECT_EQ(chart::ChartGetInt(m_doc->m_hChart, chart::prop::CurveCount), 1);
+
+    // An empty channel file is told as empty, by its name.
+    const std::filesystem::path emptyFile = empty.path / test.GetInstrumentationList()[1]->GetSIGNALNAME();
+    std::ofstream{emptyFile};
+    driver.Push([&](ui::CModalRun& run) {
+        told = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    ClickCheckBox(Channel(bad));
+    EXPECT_EQ(told, "Curve Number: " + std::to_string(bad) + ": The channel file is empty: " + emptyFile.string());
+    EXPECT_EQ(m_tree->GetCheckState(Channel(bad)), kUnchecked);
 
     // Only unreadable channels left: nothing drawn, the defaults back.
     ClickCheckBox(Channel(good));
