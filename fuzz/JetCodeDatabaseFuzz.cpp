@@ -1,5 +1,6 @@
-// Sivantek's Jet code database reader on any bytes, in this process: its checks, then libmdb's reading of the catalogue
-// and two listings; and the same bytes as a reading process's answer. An error, never a crash or a read outside a page.
+// Sivantek's Jet code database reader on any bytes, in this process: its checks, then libmdb's reading of the catalogue,
+// the check of its code tables and two listings; and the same bytes as a reading process's answer. An error, never a
+// crash or a read outside a page.
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 #include "CONVERSION/Sivantek/codedb/JetFileReader.h"
 
@@ -88,6 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     try {
         sivantek::CJetFileReader reader(std::span<const std::uint8_t>(data, size));
+        try {
+            reader.CheckCodeTables();
+        } catch (const sivantek::CCodeDatabaseError&) {
+        }
         reader.Run(sivantek::CodeTableStatement("MAKE", "VEHDB"));
         reader.Run(sivantek::ModelStatement("MODEL", "MAKE", "05", ""));
     } catch (const sivantek::CCodeDatabaseError&) {

@@ -35,7 +35,7 @@ char Upper(char c)
 
 std::string CCodeStatement::GetTableName() const
 {
-    return filterColumn.empty() ? "ZORVADB_" + table : "ZORVADB_MODEL";
+    return std::string(kCodeTablePrefix) + (filterColumn.empty() ? table : "MODEL");
 }
 
 std::vector<std::string> CCodeStatement::GetColumns() const

@@ -8,6 +8,9 @@
 
 namespace sivantek {
 
+// Every code table B is the table ZORVADB_<B>.
+inline constexpr std::string_view kCodeTablePrefix = "ZORVADB_";
+
 // A name that may stand in a statement's text: letters, digits and underscores, at least one.
 bool IsPlainName(std::string_view name);
 

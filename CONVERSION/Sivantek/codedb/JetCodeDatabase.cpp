@@ -5,25 +5,35 @@
 
 #include "platform/base/FileIO.h"
 
+#include <functional>
+#include <string>
+
 namespace sivantek {
 
 namespace {
 
 class CJetCodeDatabase : public CCodeDatabase {
 public:
-    explicit CJetCodeDatabase(std::vector<std::uint8_t> bytes) : m_bytes(std::move(bytes))
+    // name: the file's path, or empty for bytes of no file.
+    CJetCodeDatabase(std::vector<std::uint8_t> bytes, std::string name) : m_bytes(std::move(bytes)), m_name(std::move(name))
     {
-        CheckJetFile(m_bytes.data(), m_bytes.size());
-        // The catalogue is read now, so that a damaged one shows when the file is opened.
-        Read([this] {
-            const CJetFileReader reader(m_bytes);
-            return std::vector<CCodeRecord>{};
-        }, "its catalogue");
+        Named([this] {
+            CheckJetFile(m_bytes.data(), m_bytes.size());
+            // The catalogue and the code tables are read now, so that a damaged file shows when it is opened.
+            Read([this] {
+                CJetFileReader(m_bytes).CheckCodeTables();
+                return std::vector<CCodeRecord>{};
+            }, "its catalogue and code tables");
+        });
     }
 
     std::vector<CCodeRecord> Run(const CCodeStatement& statement) override
     {
-        return Read([&] { return CJetFileReader(m_bytes).Run(statement); }, "the table " + statement.GetTableName());
+        std::vector<CCodeRecord> records;
+        Named([&] {
+            records = Read([&] { return CJetFileReader(m_bytes).Run(statement); }, "the table " + statement.GetTableName());
+        });
+        return records;
     }
 
 private:
@@ -32,14 +42,29 @@ private:
         return ReadJetInChild(read, kJetAnswerBytesPerFileByte * m_bytes.size() + (1u << 20), kJetReadTime, what);
     }
 
+    // Runs work; a damaged file's error names the file.
+    void Named(const std::function<void()>& work) const
+    {
+        try {
+            work();
+        } catch (const CCodeDatabaseError& e) {
+            const std::string_view text = e.what();
+            if (m_name.empty() || !text.starts_with(kJetFileDamaged))
+                throw;
+            throw CCodeDatabaseError("The Jet database file " + m_name + " is damaged: " +
+                                     std::string(text.substr(kJetFileDamaged.size())));
+        }
+    }
+
     std::vector<std::uint8_t> m_bytes;
+    std::string m_name;
 };
 
 } // namespace
 
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(std::vector<std::uint8_t> bytes)
 {
-    return std::make_unique<CJetCodeDatabase>(std::move(bytes));
+    return std::make_unique<CJetCodeDatabase>(std::move(bytes), std::string());
 }
 
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file)
@@ -50,7 +75,7 @@ std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& 
     } catch (const std::exception& e) {
         throw CCodeDatabaseError(e.what());
     }
-    return OpenJetCodeDatabase(std::move(bytes));
+    return std::make_unique<CJetCodeDatabase>(std::move(bytes), file.string());
 }
 
 void CheckJetFile(const std::uint8_t* bytes, std::size_t size)
@@ -60,10 +85,10 @@ void CheckJetFile(const std::uint8_t* bytes, std::size_t size)
         throw CCodeDatabaseError("The file is no Jet 3 or Jet 4 database file.");
     const std::size_t page = kind == CodeFileKind::Jet3 ? 2048 : 4096;
     if (size % page != 0)
-        throw CCodeDatabaseError("The Jet database file is damaged: its size is no whole number of pages.");
+        throw CCodeDatabaseError(std::string(kJetFileDamaged) + "its size is no whole number of pages.");
     // The header page, the first usage map and the catalogue's definition on page 2.
     if (size / page < 3)
-        throw CCodeDatabaseError("The Jet database file is damaged: it is too short to hold its catalogue.");
+        throw CCodeDatabaseError(std::string(kJetFileDamaged) + "it is too short to hold its catalogue.");
     if (size > kMaxJetFileBytes)
         throw CCodeDatabaseError("The Jet database file is larger than a code database can be.");
 }

@@ -54,12 +54,11 @@ struct CJetFileReader::SState {
             mdb_close(mdb);
     }
 
-    // The rows of the named columns (the last column of each name, case aside). The table's definition and
-    // data pages are checked before libmdb reads them.
-    CRawRows ReadRows(MdbCatalogEntry& entry, const std::vector<std::string>& names, const std::string& tableName)
+    // The table's definition and its columns as libmdb reads them, the definition checked before it does.
+    // A column of no kind Jet has, or without a name, comes of a damaged definition.
+    CTableHandle ReadDefinition(MdbCatalogEntry& entry, const std::string& tableName, std::vector<SJetColumn>& columns)
     {
-        const SJetPageForm form = PageForm(*mdb);
-        CheckJetTableDefinition(bytes, form, entry.table_pg, tableName);
+        CheckJetTableDefinition(bytes, PageForm(*mdb), entry.table_pg, tableName);
         CTableHandle table(mdb_read_table(&entry));
         if (!table)
             throw CCodeDatabaseError("The table " + tableName + " cannot be read from the code database.");
@@ -67,14 +66,40 @@ struct CJetFileReader::SState {
         if (table->num_cols > MDB_MAX_COLS || mdb_read_columns(table.get()) == nullptr ||
             table->columns->len != table->num_cols)
             throw CCodeDatabaseError("The columns of the table " + tableName + " cannot be read.");
-
-        std::vector<SJetColumn> columns;
+        columns.clear();
         for (unsigned i = 0; i < table->num_cols; ++i) {
             const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table->columns, i));
+            if (!IsJetKind(col->col_type))
+                throw CCodeDatabaseError(std::string(kJetFileDamaged) + "the table " + tableName +
+                                         " has a column of no kind a Jet file has.");
+            if (col->name[0] == '\0')
+                throw CCodeDatabaseError(std::string(kJetFileDamaged) + "the table " + tableName +
+                                         " has a column without a name.");
             columns.push_back({col->col_type, static_cast<std::size_t>(col->col_size), col->is_fixed != 0,
                                static_cast<std::size_t>(col->col_num), static_cast<std::size_t>(col->fixed_offset),
                                col->var_col_num, false});
         }
+        return table;
+    }
+
+    // Checks the table as a listing of every column of a listed kind would read it.
+    void CheckTable(MdbCatalogEntry& entry, const std::string& tableName)
+    {
+        std::vector<SJetColumn> columns;
+        const CTableHandle table = ReadDefinition(entry, tableName, columns);
+        for (SJetColumn& column : columns)
+            column.listed = IsListedJetKind(column.type);
+        CheckJetDataPages(bytes, PageForm(*mdb), static_cast<std::uint32_t>(entry.table_pg), table->num_var_cols > 0,
+                          columns, tableName);
+    }
+
+    // The rows of the named columns (the last column of each name, case aside). The table's definition and
+    // data pages are checked before libmdb reads them.
+    CRawRows ReadRows(MdbCatalogEntry& entry, const std::vector<std::string>& names, const std::string& tableName)
+    {
+        const SJetPageForm form = PageForm(*mdb);
+        std::vector<SJetColumn> columns;
+        const CTableHandle table = ReadDefinition(entry, tableName, columns);
         // Each column read is bound once, whichever names ask for it.
         std::vector<unsigned> bound;
         std::vector<std::size_t> slotOf;
@@ -164,6 +189,16 @@ CJetFileReader::CJetFileReader(std::span<const std::uint8_t> bytes) : m_state(st
 }
 
 CJetFileReader::~CJetFileReader() = default;
+
+void CJetFileReader::CheckCodeTables()
+{
+    for (const auto& table : m_state->tables) {
+        const std::string name = table->object_name;
+        if (name.size() >= kCodeTablePrefix.size() &&
+            platform::EqualsNoCaseAscii(std::string_view(name).substr(0, kCodeTablePrefix.size()), kCodeTablePrefix))
+            m_state->CheckTable(*table, name);
+    }
+}
 
 std::vector<CCodeRecord> CJetFileReader::Run(const CCodeStatement& statement)
 {
@@ -297,7 +332,7 @@ std::vector<CCodeRecord> ReadJetInChild(const std::function<std::vector<CCodeRec
     if (answer)
         records = DecodeJetAnswer(*answer);
     if (!records)
-        throw CCodeDatabaseError("The Jet database file is damaged: libmdb failed while reading " + what + ".");
+        throw CCodeDatabaseError(std::string(kJetFileDamaged) + "libmdb failed while reading " + what + ".");
     return std::move(*records);
 }
 

@@ -29,7 +29,7 @@ std::uint32_t Get32(const std::uint8_t* at)
 
 [[noreturn]] void Damaged(const std::string& table, const std::string& what)
 {
-    throw CCodeDatabaseError("The Jet database file is damaged: the table " + table + " has " + what + ".");
+    throw CCodeDatabaseError(std::string(kJetFileDamaged) + "the table " + table + " has " + what + ".");
 }
 
 struct SRowSlot {
@@ -289,6 +289,29 @@ void CheckJetTableDefinition(std::span<const std::uint8_t> file, const SJetPageF
         } else {
             Damaged(table, "a page map of an unknown kind");
         }
+    }
+}
+
+bool IsJetKind(int type)
+{
+    switch (type) {
+    case kJetBoolean:
+    case kJetByte:
+    case kJetInteger:
+    case kJetLongInteger:
+    case kJetMoney:
+    case kJetSingle:
+    case kJetDouble:
+    case kJetDateTime:
+    case kJetBinary:
+    case kJetText:
+    case kJetOle:
+    case kJetMemo:
+    case kJetReplicationId:
+    case kJetNumeric:
+        return true;
+    default:
+        return false;
     }
 }
 

@@ -37,10 +37,19 @@ inline constexpr int kJetBoolean = 0x01;
 inline constexpr int kJetByte = 0x02;
 inline constexpr int kJetInteger = 0x03;
 inline constexpr int kJetLongInteger = 0x04;
+inline constexpr int kJetMoney = 0x05;
 inline constexpr int kJetSingle = 0x06;
 inline constexpr int kJetDouble = 0x07;
+inline constexpr int kJetDateTime = 0x08;
+inline constexpr int kJetBinary = 0x09;
 inline constexpr int kJetText = 0x0A;
+inline constexpr int kJetOle = 0x0B;
 inline constexpr int kJetMemo = 0x0C;
+inline constexpr int kJetReplicationId = 0x0F;
+inline constexpr int kJetNumeric = 0x10;
+
+// Whether a column definition names a kind Jet 3 and 4 files have; a damaged definition names others.
+bool IsJetKind(int type);
 
 // Whether a listing reads values of the kind: texts, memos, yes/no and plain numbers. libmdb turns the
 // others into text by readers of their own (dates, currency, decimals, binary and OLE values) that a

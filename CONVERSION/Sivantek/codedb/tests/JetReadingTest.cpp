@@ -30,6 +30,13 @@ using Row = std::vector<std::optional<std::string>>;
 
 constexpr std::size_t kPage = 4096;
 
+// A damage done to the tool's file, and the text it must give.
+struct SDamage {
+    const char* name;
+    std::function<void(Bytes&)> damage;
+    const char* error;
+};
+
 std::uint32_t Get16(const std::uint8_t* at)
 {
     return static_cast<std::uint32_t>(at[0] | at[1] << 8);
@@ -73,8 +80,13 @@ protected:
         const std::size_t end = row == 0 ? kPage : Get16(RowOffset(b, page, row - 1)) & 0x1FFF;
         return end - (Get16(RowOffset(b, page, row)) & 0x1FFF);
     }
+    // A row's entry of its offsets table for value i (the last: the end of the last value).
+    static std::uint8_t* ValueOffset(Bytes& b, std::size_t page, std::size_t row, std::size_t i)
+    {
+        return RowAt(b, page, row) + RowSize(b, page, row) - 1 - 2 - 2 * (i + 1);
+    }
     // MAKE's first row: the entry of its offsets table for value i (4: the end of the last value), and a value.
-    static std::uint8_t* MakeOffset(Bytes& b, std::size_t i) { return RowAt(b, 4, 0) + RowSize(b, 4, 0) - 1 - 2 - 2 * (i + 1); }
+    static std::uint8_t* MakeOffset(Bytes& b, std::size_t i) { return ValueOffset(b, 4, 0, i); }
     static std::uint8_t* MakeValue(Bytes& b, std::size_t i) { return RowAt(b, 4, 0) + Get16(MakeOffset(b, i)); }
 
     std::vector<CCodeRecord> ListMake(const Bytes& bytes) const
@@ -90,11 +102,7 @@ protected:
 // What libmdb would read outside a page or a row, or follow without end, refused with the damaged file's message.
 TEST_F(JetReadingTest, DamagedRowsAndLongValuesAreRefused)
 {
-    const struct {
-        const char* name;
-        std::function<void(Bytes&)> damage;
-        const char* error;
-    } cases[] = {
+    const SDamage cases[] = {
         {"row count beyond its page", [](Bytes& b) { Put16(RowCount(b, 4), 0x0800); },
          "ZORVADB_MAKE has a data page whose row offsets lie outside it"},
         {"row offset past its page", [](Bytes& b) { Put16(RowOffset(b, 4, 1), 0x1FF0); },
@@ -151,6 +159,36 @@ TEST_F(JetReadingTest, DamagedRowsAndLongValuesAreRefused)
                 ThrowsMessage<CCodeDatabaseError>(HasSubstr("MSysObjects has a row shorter than its null mask")));
     EXPECT_THAT(ListMake(m_good), ElementsAre(CCodeRecord{"05", "CHEVROLET", std::string(300, 'c')},
                                               CCodeRecord{"07", "FORD", std::nullopt}));
+}
+
+// Damage in any code table refuses the file when it is opened, before anything is listed from it, and the
+// text names the file: MODEL damaged where libmdb would read it without fault, and MAKE sound, its null
+// comment a null. Columns of no kind or no name come of a damaged definition, not of a table without them.
+TEST_F(JetReadingTest, ADamagedCodeTableRefusesTheFileByItsName)
+{
+    const SDamage cases[] = {
+        {"a MODEL row's values past the row", [](Bytes& b) { Put16(ValueOffset(b, 6, 0, 1), 0x0FFF); },
+         "the table ZORVADB_MODEL has a row whose values lie outside it."},
+        {"a MODEL column of kind 0", [](Bytes& b) { b[5 * kPage + 63 + 25 * 2] = 0; },
+         "the table ZORVADB_MODEL has a column of no kind a Jet file has."},
+        {"a MAKE column named by nothing", [](Bytes& b) { Put16(b.data() + 3 * kPage + 63 + 25 * 4, 0); },
+         "the table ZORVADB_MAKE has a column without a name."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes bytes = m_good;
+        c.damage(bytes);
+        platform::WriteFileAtomic(m_file, bytes.data(), bytes.size());
+        EXPECT_THAT([&] { OpenCodeDatabase(m_file); },
+                    ThrowsMessage<CCodeDatabaseError>("The Jet database file " + m_file.string() + " is damaged: " +
+                                                      c.error));
+        // Bytes of no file are not named.
+        EXPECT_THAT([&] { OpenJetCodeDatabase(bytes); },
+                    ThrowsMessage<CCodeDatabaseError>(std::string(kJetFileDamaged) + c.error));
+    }
+    platform::WriteFileAtomic(m_file, m_good.data(), m_good.size());
+    EXPECT_THAT(OpenCodeDatabase(m_file)->Run(CodeTableStatement("MAKE", "")),
+                ElementsAre(CCodeRecord{"05", "CHEVROLET", std::string(300, 'c')}, CCodeRecord{"07", "FORD", std::nullopt}));
 }
 
 // A row offset's top bits are flags: the nulls of a row flagged as looked up elsewhere are read from the row
