@@ -75,6 +75,25 @@ int UnicodeToCp1252(char32_t character)
     return -1;
 }
 
+std::string PrintableText(std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const char32_t character = Cp1252ToUnicode(byte);
+        if (character >= 0x20 && (character < 0x7F || character > 0x9F)) {
+            text += c;
+            continue;
+        }
+        text += "\\x";
+        text += kHex[byte >> 4];
+        text += kHex[byte & 0x0F];
+    }
+    return text;
+}
+
 std::string Cp1252ToUtf8(std::string_view text)
 {
     std::string out;

@@ -17,6 +17,11 @@ int UnicodeToCp1252(char32_t character);
 // Windows-1252 bytes as UTF-8.
 std::string Cp1252ToUtf8(std::string_view text);
 
+// Bytes from a file as a message may quote them: every Windows-1252 character as
+// it is, every other byte (the controls below blank, DEL and the five bytes the
+// code page leaves undefined) as \xNN with two upper-case hex digits.
+std::string PrintableText(std::string_view bytes);
+
 // UTF-8 as Windows-1252 bytes; a character the code page lacks becomes "?".
 // Bytes that are not valid UTF-8 are taken as Windows-1252 bytes as they are,
 // so that a file written in the code page reads back unchanged.

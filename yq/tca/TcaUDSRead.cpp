@@ -1,6 +1,7 @@
 // Reading TCA UDS 2018 files: the multi-channel layout (channel samples or the whole test) and the single-channel layout.
 #include "yq/tca/TcaUDS.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/base/InputFile.h"
 #include "yq/tca/TcaText.h"
 
@@ -93,7 +94,7 @@ bool CTcaUDS::ReadHeader(CTcaData& data, const char* id, int idWidth, const char
     m_unitSystem = ReadText(m_position, 3);
     m_fileIntFormat = kIntUnknown;
     if (FileIntFormatOfName() == kIntUnknown) {
-        AddError(location, "Number format '" + m_formatName + "' is not IEEE, SUN or VAX");
+        AddError(location, "Number format '" + platform::PrintableText(m_formatName) + "' is not IEEE, SUN or VAX");
         return false;
     }
     data.SetTestNumber(ReadIntAt(m_position));

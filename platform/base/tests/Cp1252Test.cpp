@@ -18,6 +18,24 @@ TEST(Cp1252, ConvertsTheCodePageBothWays)
     EXPECT_EQ(platform::UnicodeToCp1252(U'\u0100'), -1);
 }
 
+TEST(Cp1252, PrintableTextEscapesWhatIsNoCharacter)
+{
+    const struct {
+        std::string bytes;
+        const char* shown;
+    } cases[] = {
+        {"IEEE", "IEEE"},
+        {"Caf\xE9 \x80 \x93x\x94", "Caf\xE9 \x80 \x93x\x94"}, // characters of the code page stay
+        {std::string("A\0B", 3), "A\\x00B"},
+        {"\x01\t\r\n\x1F\x7F", "\\x01\\x09\\x0D\\x0A\\x1F\\x7F"},
+        {"\x81\x8D\x8F\x90\x9D", "\\x81\\x8D\\x8F\\x90\\x9D"}, // undefined in the code page
+        {"\xA0\xFF", "\xA0\xFF"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::PrintableText(c.bytes), c.shown) << c.shown;
+}
+
 TEST(Cp1252, MissingCharactersAndBadUtf8)
 {
     // Characters outside the code page become "?"; bytes that are no UTF-8 stay as they are.

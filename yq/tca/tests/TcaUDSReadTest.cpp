@@ -229,6 +229,10 @@ TEST(TcaUDSRead, MalformedMultiChannelFiles)
          "ReadTest: File format is not TCAUDS2018"},
         {"number format", patched(12, "XYZ "), "ReadTcaUdsFile: Number format 'XYZ ' is not IEEE, SUN or VAX",
          "Number format 'XYZ ' is not IEEE, SUN or VAX"},
+        // Bytes of no character are quoted escaped, never as they are.
+        {"number format of control bytes", patched(12, "\x01" "E\x7F\x90"),
+         "ReadTcaUdsFile: Number format '\\x01E\\x7F\\x90' is not IEEE, SUN or VAX",
+         "Number format '\\x01E\\x7F\\x90' is not IEEE, SUN or VAX"},
         {"channel count offset past the end", patchedInt(23 + 6 * 4, 1 << 30), "lies outside the file", nullptr},
         {"negative channel count offset", patchedInt(23 + 6 * 4, -4), "lies outside the file", nullptr},
         {"no instrumentation tag", patched(table - 10, "#INSTINFOX"), "ReadTcaUdsFile: Couldn't open instrumentation info",
