@@ -2,10 +2,13 @@
 #include "platform/base/DriveMap.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/Folder.h"
 #include "platform/base/Profile.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -66,7 +69,34 @@ std::optional<std::vector<std::string_view>> NamesBelowDrive(std::string_view re
     return names;
 }
 
+// The path with the links of the part that exists resolved and the names below it, which do not
+// exist yet, as they stand; nullopt when that part cannot be resolved (a dangling link on the way).
+std::optional<std::filesystem::path> CanonicalForm(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::path existing = std::filesystem::absolute(path, error);
+    if (error)
+        return std::nullopt;
+    std::vector<std::filesystem::path> missing;
+    while (existing.has_relative_path() && !std::filesystem::exists(std::filesystem::symlink_status(existing, error))) {
+        if (!existing.filename().empty())
+            missing.push_back(existing.filename());
+        existing = existing.parent_path();
+    }
+    std::filesystem::path canonical = std::filesystem::canonical(existing, error);
+    if (error)
+        return std::nullopt;
+    for (auto name = missing.rbegin(); name != missing.rend(); ++name)
+        canonical /= *name;
+    return canonical;
+}
+
 } // namespace
+
+bool CDriveMap::IsDrivePath(std::string_view text)
+{
+    return text.size() >= 2 && text[1] == ':' && LetterIndex(text[0]) >= 0;
+}
 
 CDriveMap CDriveMap::FromProfile(const CProfile& profile)
 {
@@ -106,20 +136,47 @@ std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windows
     if (!path || !names)
         return std::nullopt;
     AppendNames(*path, *names);
+    if (!IsOnDrive(*path, windowsPath.front()))
+        return std::nullopt;
     return path;
+}
+
+bool CDriveMap::IsOnDrive(const std::filesystem::path& path, char letter) const
+{
+    const std::optional<std::filesystem::path> folder = GetFolder(letter);
+    if (!folder)
+        return false;
+    const std::optional<std::filesystem::path> root = CanonicalForm(*folder);
+    const std::optional<std::filesystem::path> real = CanonicalForm(path);
+    if (!root || !real)
+        return false;
+    return std::mismatch(root->begin(), root->end(), real->begin(), real->end()).first == root->end();
 }
 
 std::optional<std::filesystem::path> CDriveMap::ToLocalPath(std::string_view text) const
 {
     if (text.empty())
         return std::nullopt;
-    if (text.size() >= 2 && text[1] == ':' && LetterIndex(text[0]) >= 0)
+    if (IsDrivePath(text))
         return Resolve(text);
     std::filesystem::path path = text.find_first_of("\\/") == 0 ? "/" : "";
     AppendNames(path, NamesOf(text));
     if (path.empty())
         path = ".";
     return path;
+}
+
+std::optional<std::filesystem::path> CDriveMap::FindLocalPath(std::string_view text) const
+{
+    std::optional<std::filesystem::path> local = ToLocalPath(text);
+    if (!local)
+        return std::nullopt;
+    std::optional<std::filesystem::path> real = FindPathNoCase(*local);
+    if (!real || *real == *local)
+        return local;
+    if (IsDrivePath(text) && !IsOnDrive(*real, text.front()))
+        return std::nullopt;
+    return real;
 }
 
 } // namespace platform

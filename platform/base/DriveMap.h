@@ -31,11 +31,19 @@ public:
     // A Windows-style path such as "Q:\evdata\vehdb\" as a path of this machine:
     // the drive's folder followed by the names of the rest, which "\" or "/"
     // separate, with "." and ".." taken out ("Q:\a\..\b" is the folder's b).
-    // A path on a drive stays below the drive's folder. nullopt when the text
-    // does not begin with a letter and ":", the letter has no folder, or a ".."
-    // would climb above the drive's folder ("Q:\..\etc"): such a path names
+    // A path on a drive stays below the drive's folder, its links resolved too:
+    // nullopt when the text does not begin with a letter and ":", the letter
+    // has no folder, a ".." would climb above the drive's folder ("Q:\..\etc"),
+    // or a link on the way leads out of it (IsOnDrive). Such a path names
     // nothing, and the caller reports it as it reports a path that is not there.
     std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
+
+    // Whether a path of this machine lies in the folder of the drive once its
+    // links are resolved: the canonical form of the part that exists, followed
+    // by the names that do not exist yet (a file to be written), lies in the
+    // canonical form of the drive's folder. False for a letter without a
+    // folder and for a dangling link on the way.
+    bool IsOnDrive(const std::filesystem::path& path, char letter) const;
 
     // A path text of the program as a path of this machine: one that begins
     // with a letter and ":" as Resolve reads it; any other with "\" and "/"
@@ -43,6 +51,15 @@ public:
     // folder, its "." and ".." kept. nullopt for an empty text, or a drive
     // path that Resolve refuses.
     std::optional<std::filesystem::path> ToLocalPath(std::string_view text) const;
+
+    // ToLocalPath with the names as the file system spells them where they
+    // differ only in case (FindPathNoCase); as ToLocalPath gives it where no
+    // such file is there. A drive path found so is checked as Resolve checks
+    // it, since a name matched in another case may be a link of its own.
+    std::optional<std::filesystem::path> FindLocalPath(std::string_view text) const;
+
+    // Whether the text begins with a drive letter and ":".
+    static bool IsDrivePath(std::string_view text);
 
 private:
     std::array<std::filesystem::path, 26> m_folders;

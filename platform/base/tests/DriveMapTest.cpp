@@ -73,6 +73,64 @@ TEST(DriveMapTest, APathOnADriveStaysBelowTheDrivesFolder)
     EXPECT_EQ(drives.ToLocalPath("/srv/archive/q/../x"), fs::path("/srv/archive/q/../x"));
 }
 
+TEST(DriveMapTest, LinksOnADriveLeadNowhereOutsideItsFolder)
+{
+    // Drive Q is the folder q; R is a link to it. Beside q lies the folder outside.
+    const platform::test::STempDir temp("links");
+    const fs::path q = temp.path / "q";
+    const fs::path outside = temp.path / "outside";
+    fs::create_directories(q / "evdata");
+    fs::create_directories(q / "uds");
+    fs::create_directories(outside);
+    platform::WriteFileAtomic(outside / "secret.txt", std::string("secret"));
+    platform::WriteFileAtomic(q / "uds" / "b.uds", std::string("inside"));
+    fs::create_symlink(outside / "secret.txt", q / "evdata" / "secret.txt");
+    fs::create_symlink(outside, q / "evdata" / "out");
+    fs::create_symlink("../../outside", q / "evdata" / "up");
+    fs::create_symlink(outside / "gone", q / "evdata" / "dangling");
+    fs::create_symlink(q / "uds" / "b.uds", q / "evdata" / "b.uds");
+    fs::create_symlink("../uds", q / "evdata" / "uds");
+    fs::create_symlink(q, temp.path / "r");
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', q);
+    drives.SetFolder('R', temp.path / "r");
+    const struct {
+        const char* text;
+        std::optional<fs::path> path;
+    } cases[] = {
+        {"Q:\\evdata\\secret.txt", std::nullopt},
+        {"Q:\\evdata\\out", std::nullopt},
+        {"Q:\\evdata\\out\\secret.txt", std::nullopt},
+        {"Q:\\evdata\\up\\secret.txt", std::nullopt},
+        {"Q:\\evdata\\out\\new.txt", std::nullopt},
+        {"Q:\\evdata\\out\\new\\new.txt", std::nullopt},
+        {"Q:\\evdata\\dangling", std::nullopt},
+        {"Q:\\evdata\\dangling\\new.txt", std::nullopt},
+        {"R:\\evdata\\out\\secret.txt", std::nullopt},
+        // Links that stay on the drive, a drive folder that is a link, and files still to be written.
+        {"Q:\\evdata\\b.uds", q / "evdata" / "b.uds"},
+        {"Q:\\evdata\\uds\\b.uds", q / "evdata" / "uds" / "b.uds"},
+        {"Q:\\evdata\\uds\\new\\new.txt", q / "evdata" / "uds" / "new" / "new.txt"},
+        {"R:\\evdata\\uds\\b.uds", temp.path / "r" / "evdata" / "uds" / "b.uds"},
+        {"Q:\\evdata\\new\\new.txt", q / "evdata" / "new" / "new.txt"},
+        {"Q:\\", q},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(drives.Resolve(c.text), c.path);
+        EXPECT_EQ(drives.FindLocalPath(c.text), c.path);
+    }
+    // A name found in another case is checked as the file system spells it.
+    EXPECT_EQ(drives.FindLocalPath("Q:\\EVDATA\\SECRET.TXT"), std::nullopt);
+    EXPECT_EQ(drives.FindLocalPath("q:\\EVDATA\\Out\\Secret.txt"), std::nullopt);
+    EXPECT_EQ(drives.FindLocalPath("Q:\\EVDATA\\UDS\\B.UDS"), q / "evdata" / "uds" / "b.uds");
+    EXPECT_EQ(drives.FindLocalPath("Q:\\EVDATA\\New.txt"), q / "EVDATA" / "New.txt");
+    // A path of this machine is no path on a drive.
+    EXPECT_EQ(drives.FindLocalPath((q / "evdata" / "secret.txt").string()), q / "evdata" / "secret.txt");
+    EXPECT_FALSE(drives.IsOnDrive(outside, 'Q'));
+    EXPECT_FALSE(drives.IsOnDrive(q, 'S'));
+}
+
 TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
 {
     platform::CDriveMap drives;
