@@ -215,12 +215,7 @@ std::string CArchivePath::GetExtension(std::string_view path)
 
 std::optional<fs::path> CArchivePath::GetLocalPath(const std::string& text) const
 {
-    std::optional<fs::path> local = m_drives.ToLocalPath(text);
-    if (!local)
-        return std::nullopt;
-    if (std::optional<fs::path> real = platform::FindPathNoCase(*local))
-        return real;
-    return local;
+    return m_drives.FindLocalPath(text);
 }
 
 bool CArchivePath::CanOpen(char mode)

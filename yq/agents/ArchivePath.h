@@ -124,8 +124,9 @@ public:
     void ListFilesToVector(const std::string& folder, std::vector<std::string>& files) const;
     void ListSortedFiles(const std::string& folder, std::vector<std::string>& files) const;
 
-    // A text of this tool as a path of this machine; nullopt for an empty text
-    // or a drive letter without a folder.
+    // A text of this tool as a path of this machine, real names found; nullopt
+    // for an empty text or a drive path that the drive map refuses (a letter
+    // without a folder, a ".." above its folder, a link out of it).
     std::optional<std::filesystem::path> GetLocalPath(const std::string& text) const;
 
     int GetTestNumber() const { return m_testNumber; }

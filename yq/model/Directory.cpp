@@ -146,6 +146,9 @@ std::filesystem::path CDirectory::LocalPath(const std::string& folder) const
         return std::filesystem::path(platform::Cp1252ToUtf8(folder));
     if (auto path = m_drives.Resolve(folder))
         return *path;
+    if (m_drives.GetFolder(m_root.front()))
+        throw std::logic_error("The folder " + folder + " leads out of the folder of the archive drive " +
+                               m_root.substr(0, 2) + " through a link.");
     throw std::logic_error("The archive drive " + m_root.substr(0, 2) +
                            " has no folder in the [Drives] settings.");
 }

@@ -75,7 +75,8 @@ public:
     const std::string& GetVideosFolder();
 
     // The same folders as paths of this machine. Throw std::logic_error when the
-    // root is empty or its drive has no folder in the drive map.
+    // root is empty, its drive has no folder in the drive map, or a link on the
+    // way leads out of the drive's folder (platform::CDriveMap::Resolve).
     std::filesystem::path GetEvdataPath();
     std::filesystem::path GetUdsPath();
     std::filesystem::path GetPhotosPath();

@@ -92,41 +92,44 @@ void CFile::SetFullPath(const std::string& pathAndFileName)
     MakeFullPath();
 }
 
-fs::path CFile::LocalPath(const std::string& text) const
+std::optional<fs::path> CFile::LocalPath(const std::string& text) const
 {
-    const std::optional<fs::path> local = m_drives.ToLocalPath(text);
-    if (!local)
-        return fs::path(text);
-    std::optional<fs::path> real = platform::FindPathNoCase(*local);
-    return real ? *real : *local;
+    return m_drives.FindLocalPath(text);
 }
 
 bool CFile::IsDirectory() const
 {
-    if (m_path.empty())
-        return false;
     std::error_code error;
-    return fs::is_directory(LocalPath(m_path), error);
+    const std::optional<fs::path> folder = m_path.empty() ? std::nullopt : LocalPath(m_path);
+    return folder && fs::is_directory(*folder, error);
 }
 
 bool CFile::FileExists() const
 {
-    if (m_fullPath.empty())
-        return false;
     std::error_code error;
-    return fs::exists(LocalPath(m_fullPath), error);
+    const std::optional<fs::path> file = m_fullPath.empty() ? std::nullopt : LocalPath(m_fullPath);
+    return file && fs::exists(*file, error);
 }
 
-fs::path CFile::GetLocalPath() const
+std::optional<fs::path> CFile::GetLocalPath() const
 {
     return LocalPath(m_fullPath);
+}
+
+fs::path CFile::GetLocalPathToRead() const
+{
+    const std::optional<fs::path> file = LocalPath(m_fullPath);
+    if (!file)
+        Fail("Failure to open file: " + m_fullPath + " for reading.");
+    return *file;
 }
 
 void CFile::ReadText()
 {
     MakeFullPath();
+    const fs::path file = GetLocalPathToRead();
     try {
-        m_text = platform::ReadTextFile(LocalPath(m_fullPath), kMaxTextBytes);
+        m_text = platform::ReadTextFile(file, kMaxTextBytes);
     } catch (const platform::CFileError& e) {
         if (e.GetStep() == platform::CFileError::EStep::Size)
             Fail("Failure to read file: " + m_fullPath + " is larger than " + std::to_string(kMaxTextBytes) +
@@ -138,11 +141,13 @@ void CFile::ReadText()
 template <class Match>
 std::vector<std::string> CFile::ListMatching(Match match) const
 {
-    if (m_path.empty() || !IsDirectory())
+    const std::optional<fs::path> folder = m_path.empty() ? std::nullopt : LocalPath(m_path);
+    std::error_code error;
+    if (!folder || !fs::is_directory(*folder, error))
         Fail("Invalid path");
     std::vector<platform::SFolderEntry> entries;
     try {
-        entries = platform::ListFolder(LocalPath(m_path));
+        entries = platform::ListFolder(*folder);
     } catch (const platform::CFileError& e) {
         Fail(e.what());
     }

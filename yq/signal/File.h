@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ namespace yq {
 // drive letter stands for its folder in the drive map. Every look at the disk
 // goes through GetLocalPath's rules: "\" and "/" both separate names, and a
 // name that differs from the file's only in case finds the file. Readers of
-// other formats open GetLocalPath().
+// other formats open GetLocalPathToRead().
 //
 // The setters, ReadText and the finders throw std::logic_error with the text
 // the user sees; the queries never throw. A failing call keeps the members it
@@ -56,8 +57,14 @@ public:
     // Anything at the full path as it stands (a file, a folder, another kind).
     bool FileExists() const;
     // The full path as a path of this machine, with the real names of the
-    // folders and the file; as given where nothing matches.
-    std::filesystem::path GetLocalPath() const;
+    // folders and the file; as given where nothing matches. nullopt where it
+    // names nothing: a drive path that the drive map refuses (a letter
+    // without a folder, a ".." above the drive's folder, a link out of it).
+    std::optional<std::filesystem::path> GetLocalPath() const;
+    // GetLocalPath for a reader to open; a full path that names nothing fails
+    // as a file that is not there: "Failure to open file: " and the full path
+    // " for reading.".
+    std::filesystem::path GetLocalPathToRead() const;
 
     // The largest text file ReadText takes. It reads a test's EV5, extended EV5 or
     // IP5 file: the test's records and at most 999 channel lines, well under a
@@ -96,8 +103,8 @@ public:
     static int TestNumberOfName(std::string_view name, char databaseLetter);
 
 private:
-    // A folder or file text as a path of this machine, real names found.
-    std::filesystem::path LocalPath(const std::string& text) const;
+    // A folder or file text as a path of this machine, real names found; nullopt where it names nothing.
+    std::optional<std::filesystem::path> LocalPath(const std::string& text) const;
     // The names of the folder's entries that are no folders and match, in listing order.
     template <class Match>
     std::vector<std::string> ListMatching(Match match) const;

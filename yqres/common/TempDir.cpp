@@ -21,7 +21,7 @@ bool IsLetter(char c)
 }
 
 // The levels of the folder text as paths of this machine, from the top down;
-// empty when it names no folder below a drive's folder or the root.
+// empty when it names no folder below a drive's folder (its links resolved) or the root.
 std::vector<fs::path> Levels(const std::string& folder, const platform::CDriveMap& drives)
 {
     std::vector<fs::path> levels;
@@ -38,10 +38,12 @@ std::vector<fs::path> Levels(const std::string& folder, const platform::CDriveMa
         for (std::size_t i = 1; i < parts.size(); ++i) {
             if (parts[i].empty())
                 continue;
-            // Names only: "." and ".." would leave the drive's folder.
+            // Names only: "." and ".." would leave the drive's folder, and so would a link out of it.
             if (parts[i] == "." || parts[i] == "..")
                 return {};
             level /= parts[i];
+            if (!drives.IsOnDrive(level, folder[0]))
+                return {};
             levels.push_back(level);
         }
         return levels;

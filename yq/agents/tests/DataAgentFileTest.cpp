@@ -4,6 +4,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/StringWarnings.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 #include "yq/agents/CurveHeader.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/model/BioTest.h"
@@ -285,6 +286,58 @@ TEST_F(DataAgentFileTest, UdsChannelsByTheirSignalNames)
     EXPECT_FALSE(agent->ReadSignal(7, kept));
     EXPECT_EQ(agent->GetErrorText(), "File size not a multiple of 512 bytes.");
     EXPECT_TRUE(kept.GetYData().empty());
+}
+
+TEST_F(DataAgentFileTest, DrivePathsNameNothingOutsideTheDrivesFolder)
+{
+    // Drive Q is the folder q, with a test and its channels in q/test; beside q lies the folder outside.
+    const fs::path q = Folder("q");
+    const fs::path test = Folder("q/test");
+    const fs::path outside = Folder("outside");
+    const auto written = SmallTest("INSIDE");
+    WriteEv5(test / "v00042.ev5", written);
+    WriteEv5(outside / "v00042.ev5", SmallTest("OUTSIDE"));
+    WriteUds(outside / "v00042_001aa0.uds", *written, 1);
+    WriteUds(Folder("q/store") / "v00042_007fa0.uds", *written, 7);
+    // The channel files of the test's SIGNALNAMEs: a link out of the drive and one to the drive's own file.
+    fs::create_symlink(outside / "v00042_001aa0.uds", test / "v00042_001aa0.uds");
+    fs::create_symlink("../store/v00042_007fa0.uds", test / "v00042_007fa0.uds");
+    fs::create_symlink(outside, q / "linked");
+    Folder("q/evlink");
+    fs::create_symlink(outside / "v00042.ev5", q / "evlink" / "v00042.ev5");
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', q);
+
+    // Folders that the drive map refuses name nothing, even where the working folder holds one of that name.
+    const platform::test::CWorkingFolder working(Folder("work"));
+    for (const std::string folder : {"Z:\\test", "Q:\\..\\outside", "Q:\\linked"}) {
+        SCOPED_TRACE(folder);
+        fs::create_directories(folder + "\\");
+        yq::CDataAgentFile agent;
+        agent.SetDriveMap(drives);
+        EXPECT_FALSE(agent.SetInputFolder(folder, 5));
+        EXPECT_EQ(agent.GetErrorText(), "Invalid Directory: " + folder + "\\");
+        EXPECT_FALSE(agent.SetOutputFolder(folder, 21));
+        EXPECT_FALSE(agent.SetIntrusionFolder(folder));
+        EXPECT_EQ(agent.GetIntrusionLocator(), nullptr);
+    }
+
+    yq::CDataAgentFile agent;
+    agent.SetDriveMap(drives);
+    ASSERT_TRUE(agent.SetTestNumber(42));
+    ASSERT_TRUE(agent.SetInputFolder("Q:\\evlink", 5));
+    EXPECT_FALSE(agent.LoadDatabaseTest(256));
+    EXPECT_EQ(agent.GetErrorText(), std::string(kPrefix42) + "Failure to open file: Q:\\evlink\\v00042.ev5 for reading.");
+    ASSERT_TRUE(agent.SetInputFolder("Q:\\test", 5));
+    ASSERT_TRUE(agent.SetOutputFolder("Q:\\test", 21));
+    ASSERT_TRUE(agent.LoadDatabaseTest(256)) << agent.GetErrorText();
+    EXPECT_EQ(agent.GetVehicleTest()->GetTITLE(), "INSIDE");
+    yq::CNSignal channel;
+    EXPECT_FALSE(agent.ReadSignal(1, channel));
+    EXPECT_EQ(agent.GetErrorText(), "Failure to open file: Q:\\test\\v00042_001aa0.uds for reading.");
+    EXPECT_TRUE(channel.GetYData().empty());
+    ASSERT_TRUE(agent.ReadSignal(7, channel)) << agent.GetErrorText();
+    EXPECT_EQ(channel.GetYData(), (std::vector<double>{10, 20, 30, 40, 50}));
 }
 
 TEST_F(DataAgentFileTest, TheTestFileOfTheAskedTestAndANewAggregateForEachLoad)

@@ -1,6 +1,8 @@
 // The archive folder layout: folders of a few tests in both forms, roots, and paths through the drive map.
 #include "yq/model/Directory.h"
 
+#include "platform/base/tests/TempDir.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -125,6 +127,17 @@ TEST(DirectoryTest, PathsOfThisMachine)
     directory.SetRoot("R");
     EXPECT_THAT([&] { directory.GetEvdataPath(); },
                 ThrowsMessage<std::logic_error>(StrEq("The archive drive R: has no folder in the [Drives] settings.")));
+
+    // A link in the drive's folder that leads out of it names no folder of the archive.
+    const platform::test::STempDir archive("archive");
+    fs::create_directory(archive.path / "q");
+    fs::create_symlink(archive.path, archive.path / "q" / "uds");
+    drives.SetFolder('R', archive.path / "q");
+    directory.SetDriveMap(drives);
+    EXPECT_EQ(directory.GetEvdataPath(), archive.path / "q" / "evdata" / "biodb" / "b10000" / "b12300" / "b12345");
+    EXPECT_THAT([&] { directory.GetUdsPath(); },
+                ThrowsMessage<std::logic_error>(StrEq("The folder R:\\uds\\biodb\\b10000\\b12300\\b12345\\ leads "
+                                                      "out of the folder of the archive drive R: through a link.")));
 
     directory.SetMode(2);
     EXPECT_EQ(directory.GetEvdataPath(), fs::path("/array/data/evdata/biodb/b10000/b12300/b12345"));

@@ -3,6 +3,7 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ TEST_F(FileTest, FilesAreFoundAndReadWhateverTheCaseOfTheirNames)
     // A sparse file just above what a test's text needs: refused by its size, the text read before kept.
     file.SetFileName("b12345.ev5");
     file.MakeFullPath();
-    fs::resize_file(file.GetLocalPath(), CFile::kMaxTextBytes + 1);
+    fs::resize_file(*file.GetLocalPath(), CFile::kMaxTextBytes + 1);
     EXPECT_THAT([&] { file.ReadText(); },
                 ThrowsMessage<std::logic_error>("Failure to read file: C:\\DATA\\b12345.ev5 is larger than " +
                                                 std::to_string(CFile::kMaxTextBytes) + " bytes."));
@@ -200,6 +201,66 @@ TEST_F(FileTest, APathOnADriveNamesNothingAboveTheDrivesFolder)
     inside.SetFullPath("Q:\\sub\\..\\b12345.ev5");
     inside.ReadText();
     EXPECT_EQ(inside.GetText(), "TEST|3");
+}
+
+TEST_F(FileTest, ADrivePathThatTheDriveMapRefusesNamesNoFileOfItsLiteralName)
+{
+    // The working folder holds folders and files named as the texts themselves, and a file in each folder.
+    const platform::test::CWorkingFolder working(m_dir.path / "work");
+    for (const std::string folder : {"Z:\\data\\", "C:\\..\\data\\", "C:\\a\\..\\..\\data\\"}) {
+        SCOPED_TRACE(folder);
+        fs::create_directory(folder);
+        Touch(folder + "b12345.ev5", "TEST|literal");
+        Touch(fs::path(folder) / "b12345.ev5", "TEST|literal");
+        CFile file = Locator();
+        EXPECT_THAT([&] { file.SetPath(folder); }, ThrowsMessage<std::logic_error>("Invalid Directory: " + folder));
+        EXPECT_FALSE(file.IsDirectory());
+        EXPECT_THAT([&] { file.FindByExtension("ev5"); }, ThrowsMessage<std::logic_error>("Invalid path"));
+        file.SetFileName("b12345.ev5");
+        file.MakeFullPath();
+        EXPECT_FALSE(file.FileExists());
+        EXPECT_EQ(file.GetLocalPath(), std::nullopt);
+        const std::string missing = "Failure to open file: " + folder + "b12345.ev5 for reading.";
+        EXPECT_THAT([&] { file.ReadText(); }, ThrowsMessage<std::logic_error>(missing));
+        EXPECT_THAT([&] { file.GetLocalPathToRead(); }, ThrowsMessage<std::logic_error>(missing));
+        EXPECT_EQ(file.GetText(), "");
+    }
+}
+
+TEST_F(FileTest, LinksOutOfTheDrivesFolderNameNothing)
+{
+    // Drive C holds links to a file and to a folder beside it; links that stay on the drive work.
+    const platform::test::STempDir beside("beside");
+    Touch(beside.path / "b12345.ev5", "TEST|outside");
+    Touch(m_dir.path / "a" / "b12345.ev5", "TEST|inside");
+    fs::create_symlink(beside.path / "b12345.ev5", m_dir.path / "data" / "b12345.ev5");
+    fs::create_symlink(beside.path, m_dir.path / "out");
+    fs::create_symlink(m_dir.path / "a" / "b12345.ev5", m_dir.path / "data" / "b00001.ev5");
+    fs::create_symlink("a", m_dir.path / "in");
+    for (const std::string path : {"C:\\data\\b12345.ev5", "C:\\DATA\\B12345.EV5"}) {
+        SCOPED_TRACE(path);
+        CFile file = Locator();
+        file.SetFullPath(path);
+        EXPECT_FALSE(file.FileExists());
+        EXPECT_THAT([&] { file.ReadText(); },
+                    ThrowsMessage<std::logic_error>("Failure to open file: " + path + " for reading."));
+    }
+    CFile folder = Locator();
+    EXPECT_THAT([&] { folder.SetPath("C:\\out"); }, ThrowsMessage<std::logic_error>("Invalid Directory: C:\\out\\"));
+    EXPECT_THAT([&] { folder.SetFullPath("C:\\out\\b12345.ev5"); },
+                ThrowsMessage<std::logic_error>("Invalid Directory: C:\\out\\"));
+
+    for (const std::string path : {"C:\\data\\b00001.ev5", "C:\\in\\b12345.ev5", "C:\\IN\\B12345.EV5"}) {
+        SCOPED_TRACE(path);
+        CFile file = Locator();
+        file.SetFullPath(path);
+        EXPECT_TRUE(file.FileExists());
+        file.ReadText();
+        EXPECT_EQ(file.GetText(), "TEST|inside");
+    }
+    CFile inside = Locator();
+    inside.SetPath("C:\\in");
+    EXPECT_EQ(inside.FindByExtension("ev5"), "b12345.ev5");
 }
 
 TEST_F(FileTest, UdsFilesMatchTheWholeNameOfTheTestsChannel)

@@ -68,6 +68,13 @@ TEST_F(FolderDialogsTest, TemporaryFolderLevelsAreCreatedBelowADriveOrTheRoot)
     }
     EXPECT_TRUE(fs::is_directory(m_home.path / "c" / "Temp" / "a" / "b"));
     EXPECT_TRUE(fs::is_directory(m_home.path / "abs" / "x"));
+
+    // A link in the drive's folder that leads out of it makes no folder there, and is no folder to write in.
+    fs::create_directories(m_home.path / "outside");
+    fs::create_symlink(m_home.path / "outside", m_home.path / "c" / "Temp" / "out");
+    EXPECT_EQ(TempDir::CreatePath("C:\\Temp\\out\\x", m_drives), -1);
+    EXPECT_FALSE(fs::exists(m_home.path / "outside" / "x"));
+    EXPECT_FALSE(TempDir::IsWritable("C:\\Temp\\out", m_drives));
 }
 
 TEST_F(FolderDialogsTest, TheWritabilityProbeLeavesExistingFilesAlone)
