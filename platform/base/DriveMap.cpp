@@ -179,4 +179,19 @@ std::optional<std::filesystem::path> CDriveMap::FindLocalPath(std::string_view t
     return real;
 }
 
+std::string CDriveMap::ShownPath(std::string_view text)
+{
+    if (IsDrivePath(text))
+        return std::string(text);
+    std::string shown;
+    for (const char c : text) {
+        const bool separator = c == '\\' || c == '/';
+        if (!separator)
+            shown += c;
+        else if (shown.empty() || shown.back() != '/')
+            shown += '/';
+    }
+    return shown;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -60,6 +61,11 @@ public:
 
     // Whether the text begins with a drive letter and ":".
     static bool IsDrivePath(std::string_view text);
+
+    // A path text of the program as a message shows it: a drive path as it
+    // stands, any other in the form of this machine, one "/" between names
+    // ("/data/v00101/\v00101.ev5" shows as "/data/v00101/v00101.ev5").
+    static std::string ShownPath(std::string_view text);
 
 private:
     std::array<std::filesystem::path, 26> m_folders;

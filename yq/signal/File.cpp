@@ -52,7 +52,7 @@ bool CFile::SetPath(const std::string& folder)
     if (m_path.back() != '\\')
         m_path += '\\';
     if (!IsDirectory())
-        Fail("Invalid Directory: " + m_path);
+        Fail("Invalid Directory: " + platform::CDriveMap::ShownPath(m_path));
     return true;
 }
 
@@ -120,8 +120,13 @@ fs::path CFile::GetLocalPathToRead() const
 {
     const std::optional<fs::path> file = LocalPath(m_fullPath);
     if (!file)
-        Fail("Failure to open file: " + m_fullPath + " for reading.");
+        Fail("Failure to open file: " + GetShownPath() + " for reading.");
     return *file;
+}
+
+std::string CFile::GetShownPath() const
+{
+    return platform::CDriveMap::ShownPath(m_fullPath);
 }
 
 void CFile::ReadText()
@@ -132,9 +137,9 @@ void CFile::ReadText()
         m_text = platform::ReadTextFile(file, kMaxTextBytes);
     } catch (const platform::CFileError& e) {
         if (e.GetStep() == platform::CFileError::EStep::Size)
-            Fail("Failure to read file: " + m_fullPath + " is larger than " + std::to_string(kMaxTextBytes) +
+            Fail("Failure to read file: " + GetShownPath() + " is larger than " + std::to_string(kMaxTextBytes) +
                  " bytes.");
-        Fail("Failure to open file: " + m_fullPath + " for reading.");
+        Fail("Failure to open file: " + GetShownPath() + " for reading.");
     }
 }
 

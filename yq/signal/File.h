@@ -17,7 +17,9 @@ namespace yq {
 // drive letter stands for its folder in the drive map. Every look at the disk
 // goes through GetLocalPath's rules: "\" and "/" both separate names, and a
 // name that differs from the file's only in case finds the file. Readers of
-// other formats open GetLocalPathToRead().
+// other formats open GetLocalPathToRead(). Messages show the folder and the
+// full path as platform::CDriveMap::ShownPath does, so that a folder of this
+// machine never shows the "\" appended to it.
 //
 // The setters, ReadText and the finders throw std::logic_error with the text
 // the user sees; the queries never throw. A failing call keeps the members it
@@ -63,8 +65,11 @@ public:
     std::optional<std::filesystem::path> GetLocalPath() const;
     // GetLocalPath for a reader to open; a full path that names nothing fails
     // as a file that is not there: "Failure to open file: " and the full path
-    // " for reading.".
+    // (GetShownPath) " for reading.".
     std::filesystem::path GetLocalPathToRead() const;
+    // The full path as messages show it (platform::CDriveMap::ShownPath): a
+    // folder of this machine with "/" between its names, a drive path as it stands.
+    std::string GetShownPath() const;
 
     // The largest text file ReadText takes. It reads a test's EV5, extended EV5 or
     // IP5 file: the test's records and at most 999 channel lines, well under a

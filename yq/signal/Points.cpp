@@ -215,7 +215,7 @@ void CPoints::Read(const std::string& path)
 
 void CPoints::Read(const CFile& file)
 {
-    ReadLocal(file.GetLocalPathToRead(), file.GetFullPath());
+    ReadLocal(file.GetLocalPathToRead(), file.GetShownPath());
 }
 
 void CPoints::ReadLocal(const std::filesystem::path& file, const std::string& shownPath)

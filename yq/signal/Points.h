@@ -29,7 +29,8 @@ public:
 
     // The file at a path of this machine.
     void Read(const std::string& path);
-    // The file at the locator's full path (CFile::GetLocalPathToRead); messages name the full path.
+    // The file at the locator's full path (CFile::GetLocalPathToRead); messages
+    // name the full path as the locator shows it (CFile::GetShownPath).
     void Read(const CFile& file);
     // Replaces the list by the points of the whole text.
     void Parse(std::string_view text);

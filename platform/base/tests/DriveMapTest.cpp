@@ -154,6 +154,26 @@ TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
     }
 }
 
+TEST(DriveMapTest, MessagesShowAPathOfThisMachineInItsOwnForm)
+{
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"/data/v00101/\\v00101.ev5", "/data/v00101/v00101.ev5"},
+        {"/data/v00101\\", "/data/v00101/"},
+        {"data\\\\sub//x", "data/sub/x"},
+        {"\\\\server\\uds", "/server/uds"},
+        {"Q:\\evdata\\v00101.ev5", "Q:\\evdata\\v00101.ev5"},
+        {"c:/data\\", "c:/data\\"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(platform::CDriveMap::ShownPath(c.text), c.shown);
+    }
+}
+
 TEST(DriveMapTest, ReadsTheDrivesGroupOfTheProfile)
 {
     const platform::test::STempDir temp("drives");

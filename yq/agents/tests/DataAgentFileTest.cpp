@@ -340,6 +340,23 @@ TEST_F(DataAgentFileTest, DrivePathsNameNothingOutsideTheDrivesFolder)
     EXPECT_EQ(channel.GetYData(), (std::vector<double>{10, 20, 30, 40, 50}));
 }
 
+TEST_F(DataAgentFileTest, MessagesNameTheFilesOfAFolderOfThisMachineInItsOwnForm)
+{
+    // A folder as the source selection gives it, ending in "/", and a test file too large to read.
+    const fs::path folder = Folder("v00042");
+    WriteEv5(folder / "v00042.ev5", SmallTest("LARGE"));
+    fs::resize_file(folder / "v00042.ev5", yq::CFile::kMaxTextBytes + 1);
+    yq::CDataAgentFile agent;
+    ASSERT_TRUE(agent.SetTestNumber(42));
+    ASSERT_TRUE(agent.SetInputFolder(folder.string() + "/", 5));
+    EXPECT_FALSE(agent.LoadDatabaseTest(256));
+    EXPECT_EQ(agent.GetErrorText(), std::string(kPrefix42) + "Failure to read file: " + folder.string() +
+                                        "/v00042.ev5 is larger than " + std::to_string(yq::CFile::kMaxTextBytes) +
+                                        " bytes.");
+    EXPECT_FALSE(agent.SetOutputFolder((folder / "none").string() + "/", 5));
+    EXPECT_EQ(agent.GetErrorText(), "Invalid Directory: " + (folder / "none").string() + "/");
+}
+
 TEST_F(DataAgentFileTest, TheTestFileOfTheAskedTestAndANewAggregateForEachLoad)
 {
     const fs::path folder = Folder("two");

@@ -263,6 +263,29 @@ TEST_F(FileTest, LinksOutOfTheDrivesFolderNameNothing)
     EXPECT_EQ(inside.FindByExtension("ev5"), "b12345.ev5");
 }
 
+TEST_F(FileTest, MessagesShowAFolderOfThisMachineInItsOwnForm)
+{
+    // A folder of this machine gets the "\" of the folder texts, which its messages never show.
+    const std::string local = (m_dir.path / "data").string() + "/";
+    CFile file = Locator();
+    file.SetPath(local);
+    EXPECT_EQ(file.GetPath(), local + "\\");
+    file.SetFileName("b12345.ev5");
+    file.MakeFullPath();
+    EXPECT_EQ(file.GetShownPath(), local + "b12345.ev5");
+    EXPECT_THAT([&] { file.ReadText(); },
+                ThrowsMessage<std::logic_error>("Failure to open file: " + local + "b12345.ev5 for reading."));
+    Touch(m_dir.path / "data" / "b12345.ev5");
+    fs::resize_file(m_dir.path / "data" / "b12345.ev5", CFile::kMaxTextBytes + 1);
+    EXPECT_THAT([&] { file.ReadText(); },
+                ThrowsMessage<std::logic_error>("Failure to read file: " + local + "b12345.ev5 is larger than " +
+                                                std::to_string(CFile::kMaxTextBytes) + " bytes."));
+    const std::string missing = (m_dir.path / "missing").string();
+    EXPECT_THAT([&] { file.SetPath(missing); }, ThrowsMessage<std::logic_error>("Invalid Directory: " + missing + "/"));
+    EXPECT_THAT([&] { file.SetPath(missing + "\\sub/"); },
+                ThrowsMessage<std::logic_error>("Invalid Directory: " + missing + "/sub/"));
+}
+
 TEST_F(FileTest, UdsFilesMatchTheWholeNameOfTheTestsChannel)
 {
     CFile file = InFolder({"b11111_003ANM.uds", "b12345_003.uds", "b12345_003ANM.dat", "b12345_003anm.uds",
