@@ -129,6 +129,15 @@ std::string CFile::GetShownPath() const
     return platform::CDriveMap::ShownPath(m_fullPath);
 }
 
+std::optional<fs::path> CFile::LocalPathOf(const std::string& folder, const std::string& fileName,
+                                           const platform::CDriveMap& drives)
+{
+    if (folder.empty() || !IsPlainFileName(fileName))
+        return std::nullopt;
+    const bool separated = folder.back() == '\\' || folder.back() == '/';
+    return drives.FindLocalPath(separated ? folder + fileName : folder + '\\' + fileName);
+}
+
 void CFile::ReadText()
 {
     MakeFullPath();

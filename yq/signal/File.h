@@ -70,6 +70,11 @@ public:
     // The full path as messages show it (platform::CDriveMap::ShownPath): a
     // folder of this machine with "/" between its names, a drive path as it stands.
     std::string GetShownPath() const;
+    // The file of a folder text such as a channel keeps it (a locator's folder)
+    // and a file name, as GetLocalPath finds it through the drive map; nullopt
+    // where it names nothing.
+    static std::optional<std::filesystem::path> LocalPathOf(const std::string& folder, const std::string& fileName,
+                                                            const platform::CDriveMap& drives);
 
     // The largest text file ReadText takes. It reads a test's EV5, extended EV5 or
     // IP5 file: the test's records and at most 999 channel lines, well under a

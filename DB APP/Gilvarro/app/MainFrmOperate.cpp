@@ -9,7 +9,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
 #include "yq/model/Database.h"
+#include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SignalOperations.h"
 #include "yqres/selection/BatchTestNumbers.h"
@@ -160,12 +162,20 @@ bool CMainFrame::WriteComparisonFiles(std::vector<std::string>& files)
     const bool web = doc->GetBatchDialog() && doc->GetBatchDialog()->GetSelection() == kWebSource;
     std::vector<std::string> list;
     std::string shown;
+    CWinApp* app = AfxGetApp();
+    const platform::CDriveMap drives =
+        app != nullptr ? platform::CDriveMap::FromProfile(app->GetProfile()) : platform::CDriveMap{};
     for (const auto& signal : doc->GetBatch().GetSignals()) {
         if (!signal)
             continue;
         std::string path;
-        // A changed or computed signal (average, corridor) has no file of its own that holds its samples.
-        if (signal->IsModified() || web || signal->GetFileName().empty()) {
+        // A changed or computed signal (average, corridor) has no file of its own that holds its samples; an own
+        // file goes as a path of this machine, and one that names no file there goes as a temporary file too.
+        std::optional<fs::path> own;
+        std::error_code ignored;
+        if (!signal->IsModified() && !web)
+            own = yq::CFile::LocalPathOf(signal->GetPath(), signal->GetFileName(), drives);
+        if (!own || !fs::is_regular_file(*own, ignored)) {
             try {
                 const fs::path file = GetTempUdsFileName();
                 signal->SaveAsUDS(file.string());
@@ -176,7 +186,7 @@ bool CMainFrame::WriteComparisonFiles(std::vector<std::string>& files)
                 return false;
             }
         } else {
-            path = (fs::path(signal->GetPath()) / signal->GetFileName()).string();
+            path = own->string();
         }
         list.push_back(path);
         shown += (shown.empty() ? "" : " ") + path;

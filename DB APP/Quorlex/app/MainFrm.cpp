@@ -13,6 +13,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Shell.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
+#include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SignalDialogs.h"
 #include "yqres/common/SignalOperations.h"
@@ -416,8 +418,17 @@ bool CMainFrame::ChannelFile(const yq::CNSignal& signal, std::string& path, bool
     const CQuorlexDoc* doc = ActiveDocument();
     temporary = signal.IsModified() || (doc != nullptr && doc->GetSelection() == 2);
     if (!temporary) {
-        path = (fs::path(signal.GetPath()) / signal.GetFileName()).string();
-        return true;
+        // The channel's own file as a path of this machine; where that names no file, its samples go as a temporary one.
+        CWinApp* app = AfxGetApp();
+        const auto own = yq::CFile::LocalPathOf(signal.GetPath(), signal.GetFileName(),
+                                                app != nullptr ? platform::CDriveMap::FromProfile(app->GetProfile())
+                                                               : platform::CDriveMap{});
+        std::error_code ignored;
+        if (own && fs::is_regular_file(*own, ignored)) {
+            path = own->string();
+            return true;
+        }
+        temporary = true;
     }
     try {
         const fs::path file = MakeTempUdsFileName();

@@ -25,6 +25,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -363,11 +364,17 @@ TEST_F(MainFrameTest, FennickGetsOneFilePerSignalAsAnArgumentListAndTheTemporary
     OpenVehicleBatch();
     const int n = ChooseLargestKind();
     ASSERT_GE(n, 2);
+    // Unchanged channels go as their own files, paths of this machine in the test's UDS folder.
     std::vector<std::string> own;
-    for (const auto& signal : Signals())
-        own.push_back((fs::path(signal->GetPath()) / signal->GetFileName()).string());
+    for (const auto& signal : Signals()) {
+        const auto test = std::find_if(s_tests->begin(), s_tests->end(),
+                                       [&](const auto& t) { return t.testNumber == signal->GetTestNumber(); });
+        ASSERT_NE(test, s_tests->end());
+        own.push_back((test->udsFolder / signal->GetFileName()).string());
+        EXPECT_TRUE(fs::is_regular_file(own.back())) << own.back();
+    }
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_FENNICK));
-    EXPECT_EQ(WaitForArguments(m_spawn.path), own) << "unchanged channels go as their own files";
+    EXPECT_EQ(WaitForArguments(m_spawn.path), own);
 
     // After a corridor: the channels' own files, then the two corridors as private temporary UDS files.
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_STANDARD_DEVIATION));

@@ -318,7 +318,10 @@ TEST_F(MainFrameTest, InjuryProgramsGetTheChannelFilesAsAnArgumentList)
     ASSERT_EQ(m_frame->GetSpawnPath(), m_spawn.path.string() + "/");
     const auto& curve = *m_doc->m_curves.front();
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_INJURY_HIC));
-    EXPECT_EQ(WaitForArguments(m_spawn.path), (fs::path(curve.GetPath()) / curve.GetFileName()).string() + "\n");
+    // An unchanged channel goes as its own file, a path of this machine.
+    const fs::path own = Sample(101).udsFolder / curve.GetFileName();
+    EXPECT_TRUE(fs::is_regular_file(own));
+    EXPECT_EQ(WaitForArguments(m_spawn.path), own.string() + "\n");
 
     // A changed channel goes as a private temporary UDS file with the changed samples.
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_BIAS_AUTO));
