@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace yq {
 
@@ -138,18 +139,23 @@ std::optional<fs::path> CFile::LocalPathOf(const std::string& folder, const std:
     return drives.FindLocalPath(separated ? folder + fileName : folder + '\\' + fileName);
 }
 
+std::string CFile::ReadWholeFile(const fs::path& file, const std::string& shownPath, std::uint64_t maxBytes)
+{
+    try {
+        return platform::ReadRegularFile(file, maxBytes);
+    } catch (const platform::CFileError& e) {
+        if (e.GetStep() == platform::CFileError::EStep::Size)
+            Fail("Failure to read file: " + shownPath + " is larger than " + std::to_string(maxBytes) + " bytes.");
+        Fail("Failure to open file: " + shownPath + " for reading.");
+    }
+}
+
 void CFile::ReadText()
 {
     MakeFullPath();
-    const fs::path file = GetLocalPathToRead();
-    try {
-        m_text = platform::ReadTextFile(file, kMaxTextBytes);
-    } catch (const platform::CFileError& e) {
-        if (e.GetStep() == platform::CFileError::EStep::Size)
-            Fail("Failure to read file: " + GetShownPath() + " is larger than " + std::to_string(kMaxTextBytes) +
-                 " bytes.");
-        Fail("Failure to open file: " + GetShownPath() + " for reading.");
-    }
+    std::string text = ReadWholeFile(GetLocalPathToRead(), GetShownPath(), kMaxTextBytes);
+    platform::CrLfToLf(text);
+    m_text = std::move(text);
 }
 
 template <class Match>

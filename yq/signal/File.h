@@ -85,6 +85,12 @@ public:
     // A file larger than kMaxTextBytes is refused before it is read.
     void ReadText();
     const std::string& GetText() const { return m_text; }
+    // The bytes of the whole file at a path of this machine, as they are; a file
+    // larger than maxBytes is refused before it is read. Failures are the texts
+    // the user sees, naming shownPath: "Failure to read file: " ... " is larger
+    // than " ... " bytes." or "Failure to open file: " ... " for reading.".
+    static std::string ReadWholeFile(const std::filesystem::path& file, const std::string& shownPath,
+                                     std::uint64_t maxBytes);
 
     // The finders take the first matching file of the folder in the order of
     // platform::ListFolder (folders and entries without a status are passed

@@ -1,7 +1,6 @@
 // Point text files: the grammar of their lines and the reading of a file into points.
 #include "yq/signal/Points.h"
 
-#include "platform/base/InputFile.h"
 #include "yq/signal/File.h"
 
 #include <boost/fusion/include/std_tuple.hpp>
@@ -221,14 +220,7 @@ void CPoints::Read(const CFile& file)
 void CPoints::ReadLocal(const std::filesystem::path& file, const std::string& shownPath)
 {
     // Read as it is stored: the grammar takes CR LF, CR and LF alike.
-    std::string text;
-    try {
-        platform::CInputFile input(file);
-        text.resize(static_cast<std::size_t>(input.GetSize()));
-        input.ReadExact(text.data(), text.size());
-    } catch (const platform::CFileError&) {
-        throw std::logic_error("Failure to open file: " + shownPath + " for reading.");
-    }
+    const std::string text = CFile::ReadWholeFile(file, shownPath, kMaxFileBytes);
     try {
         Parse(text);
     } catch (const std::exception& e) {

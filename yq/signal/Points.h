@@ -4,6 +4,7 @@
 #include "yq/signal/Point.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -27,7 +28,15 @@ public:
     CPoints() = default;
     virtual ~CPoints() = default;
 
-    // The file at a path of this machine.
+    // The largest point file Read takes. A channel of a crash test holds some
+    // thousands to a few hundred thousand samples, a few megabytes of text;
+    // 32 MiB still holds a million points of 32 characters a line. A point
+    // takes about a hundred bytes in memory, so a file of the shortest lines
+    // (two characters each) at the limit still parses within about 1.6 GB.
+    static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{32} << 20;
+
+    // The file at a path of this machine. A file larger than kMaxFileBytes is
+    // refused before it is read, with a message naming it.
     void Read(const std::string& path);
     // The file at the locator's full path (CFile::GetLocalPathToRead); messages
     // name the full path as the locator shows it (CFile::GetShownPath).

@@ -20,6 +20,7 @@
 #include <random>
 #include <string_view>
 
+namespace fs = std::filesystem;
 using testing::ThrowsMessage;
 using yq::CPoints;
 
@@ -123,6 +124,46 @@ TEST(PointsTest, FilesAreReadWholeAndNamedInTheirErrors)
     CPoints again;
     again.Read(file);
     EXPECT_EQ(again.GetSize(), 2u);
+}
+
+TEST(PointsTest, AFileLargerThanTheLimitIsRefusedUnreadWithItsName)
+{
+    // A sparse file just above the limit, refused by its size before any byte is read.
+    platform::test::STempDir dir;
+    const fs::path large = dir.path / "c12345.001";
+    Write(large, "1\n");
+    fs::resize_file(large, CPoints::kMaxFileBytes + 1);
+    const std::string limit = " is larger than " + std::to_string(CPoints::kMaxFileBytes) + " bytes.";
+    CPoints points;
+    points.Parse("1 2\n");
+    EXPECT_THAT([&] { points.Read(large.string()); },
+                ThrowsMessage<std::logic_error>("Failure to read file: " + large.string() + limit));
+
+    // Through a locator on a drive and on a folder of this machine: the name as its messages show it.
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', dir.path);
+    yq::CFile file;
+    file.SetDriveMap(drives);
+    for (const std::string& folder : {std::string("Q:\\"), dir.path.string() + "/"}) {
+        SCOPED_TRACE(folder);
+        file.SetPath(folder);
+        file.SetFileName("c12345.001");
+        file.MakeFullPath();
+        EXPECT_THAT([&] { points.Read(file); },
+                    ThrowsMessage<std::logic_error>("Failure to read file: " + file.GetShownPath() + limit));
+    }
+    EXPECT_EQ(file.GetShownPath(), large.string());
+    EXPECT_EQ(Coordinates(points), (std::vector<XYZ>{{1, 2, 0}}));
+
+    // A path on a drive that the drive map refuses names no file (the locator keeps the refused folder).
+    for (const std::string path : {"Q:\\..\\c12345.001", "Z:\\c12345.001"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(file.SetFullPath(path), std::logic_error);
+        file.MakeFullPath();
+        ASSERT_EQ(file.GetFullPath(), path);
+        EXPECT_THAT([&] { points.Read(file); },
+                    ThrowsMessage<std::logic_error>("Failure to open file: " + path + " for reading."));
+    }
 }
 
 } // namespace
