@@ -20,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int line = 0;
     bool inDialog = false;
     for (const platform::CScriptStep& step : steps) {
-        if (step.line <= line || !step.variable.empty())
+        if (step.line <= line)
+            __builtin_trap();
+        // A value from a descriptor names 0 or one from 3 up, and only a set step has one.
+        if (step.descriptor != -1 &&
+            (step.kind != Kind::Set || (step.descriptor != 0 && step.descriptor < 3) || step.value.rfind("<&", 0) != 0))
             __builtin_trap();
         line = step.line;
         // A value is one line, trimmed of blanks, tabs and carriage returns.

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -135,12 +136,19 @@ std::filesystem::path ProgramPath(std::string_view programName, const std::files
 }
 
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          std::chrono::milliseconds timeout)
+                          std::chrono::milliseconds timeout, std::string_view input)
 {
+    if (input.size() > kMaxProgramInput)
+        throw std::invalid_argument("The input of " + Quoted(program) + " is longer than " +
+                                    std::to_string(kMaxProgramInput) + " bytes");
     CPipe pipe;
+    std::optional<CPipe> inputPipe;
+    if (!input.empty())
+        inputPipe.emplace();
     CSpawnActions actions;
-    if (::posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0) != 0 ||
-        ::posix_spawn_file_actions_adddup2(actions.Get(), pipe.Write(), 1) != 0 ||
+    const bool inputSet = inputPipe ? ::posix_spawn_file_actions_adddup2(actions.Get(), inputPipe->Read(), 0) == 0
+                                    : ::posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0) == 0;
+    if (!inputSet || ::posix_spawn_file_actions_adddup2(actions.Get(), pipe.Write(), 1) != 0 ||
         ::posix_spawn_file_actions_adddup2(actions.Get(), pipe.Write(), 2) != 0 ||
         ::posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3) != 0)
         throw CProgramError("Cannot start " + Quoted(program) + ": out of memory");
@@ -157,6 +165,21 @@ CProgramResult RunProgram(const std::filesystem::path& program, const std::vecto
     if (rc != 0)
         throw CProgramError("Cannot start " + Quoted(program) + ": " + std::strerror(rc));
     pipe.CloseWrite();
+    if (inputPipe) {
+        // An empty pipe takes the whole input at once; this end still reads, so a program that has already
+        // ended raises no SIGPIPE.
+        std::size_t written = 0;
+        while (written < input.size()) {
+            const ssize_t n = ::write(inputPipe->Write(), input.data() + written, input.size() - written);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            written += static_cast<std::size_t>(n);
+        }
+        inputPipe->CloseWrite();
+        inputPipe->CloseRead();
+    }
 
     CProgramResult result;
     const auto deadline = CClock::now() + timeout;

@@ -53,9 +53,14 @@ struct CProgramResult {
 // with its standard input empty, no descriptors of this process but its output
 // pipe and no secret variable in its environment, and waits for it to end. A program still running after the
 // timeout is killed. Throws CProgramError when it cannot be started or did
-// not end in time.
+// not end in time. A non-empty input is what its standard input gives, through
+// a pipe that then ends (the way a secret reaches a program, never through its
+// environment); it holds at most kMaxProgramInput bytes (std::invalid_argument).
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          std::chrono::milliseconds timeout);
+                          std::chrono::milliseconds timeout, std::string_view input = {});
+
+// What an empty pipe always holds: its input is written whole before the program reads.
+inline constexpr std::size_t kMaxProgramInput = 4096;
 
 // Starts the program with the arguments, as a list and never through a shell,
 // in a session of its own with its standard input empty, no descriptors of

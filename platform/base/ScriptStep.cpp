@@ -1,13 +1,18 @@
-// A scripted run's script: the grammar of its lines, and its environment variables read once and then removed.
+// A scripted run's script: the grammar of its lines, and the values it reads from inherited descriptors once.
 #include "platform/base/ScriptStep.h"
 
 #include "platform/base/Cp1252.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
+#include <poll.h>
 #include <sstream>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace platform {
 
@@ -26,12 +31,86 @@ std::invalid_argument LineError(int line, const std::string& why)
     return std::invalid_argument("Script line " + std::to_string(line) + ": " + why);
 }
 
-// NAME of a value "${NAME}", empty for any other value.
-std::string VariableName(const std::string& value)
+// A value "${NAME}", which once stood for an environment variable.
+bool IsVariable(const std::string& value)
 {
-    if (value.size() > 3 && value.compare(0, 2, "${") == 0 && value.back() == '}')
-        return value.substr(2, value.size() - 3);
-    return {};
+    return value.size() > 3 && value.compare(0, 2, "${") == 0 && value.back() == '}';
+}
+
+// The descriptor of a value "<&N"; -1 for a value of another form. Throws the
+// line's error for a form that names no descriptor to read.
+int ValueDescriptor(const std::string& value, int line)
+{
+    if (value.compare(0, 2, "<&") != 0)
+        return -1;
+    int descriptor = -1;
+    if (!ParseScriptNumber(value.substr(2), descriptor) || (descriptor != 0 && descriptor < 3))
+        throw LineError(line, "\"" + value + "\" names no descriptor to read: 0 (standard input), or 3 and above");
+    return descriptor;
+}
+
+void Wipe(std::string& text)
+{
+    std::fill(text.begin(), text.end(), '\0');
+    text.clear();
+}
+
+// The next line of the descriptor, read a byte at a time so that nothing after it is taken.
+std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point deadline, int line)
+{
+    const std::string name = "descriptor " + std::to_string(descriptor);
+    if (::fcntl(descriptor, F_GETFD) < 0)
+        throw LineError(line, name + " is not open");
+    std::string text;
+    bool any = false;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd p{descriptor, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0)));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready == 0) {
+            Wipe(text);
+            throw LineError(line, name + " gave no line in time");
+        }
+        char c = 0;
+        const ssize_t n = ready < 0 ? -1 : ::read(descriptor, &c, 1);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (n < 0) {
+            const std::string why = std::strerror(errno);
+            Wipe(text);
+            throw LineError(line, name + " cannot be read: " + why);
+        }
+        if (n == 0 && !any)
+            throw LineError(line, name + " ended before the value of this line");
+        if (n == 0 || c == '\n')
+            break;
+        any = true;
+        text += c;
+        if (text.size() > kMaxScriptSecretBytes) {
+            Wipe(text);
+            throw LineError(line, "the line of " + name + " is longer than " + std::to_string(kMaxScriptSecretBytes) +
+                                      " bytes");
+        }
+    }
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return text;
+}
+
+// Nothing reads the descriptor any more; standard input stays open on /dev/null, so that no file opened later takes its number.
+void CloseDescriptor(int descriptor)
+{
+    if (descriptor != 0) {
+        ::close(descriptor);
+        return;
+    }
+    const int null = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (null < 0 || ::dup2(null, 0) < 0)
+        ::close(0);
+    if (null > 0)
+        ::close(null);
 }
 
 } // namespace
@@ -78,6 +157,10 @@ std::vector<CScriptStep> ParseScript(const std::string& text)
             needNumber();
             step.kind = CScriptStep::Kind::Set;
             step.value = first.size() < rest.size() ? Trimmed(rest.substr(first.size())) : std::string();
+            if (IsVariable(step.value))
+                throw bad("values are not taken from the environment, which stays readable while the program "
+                          "runs: give " + step.value + " on a descriptor, as <&0 for standard input");
+            step.descriptor = ValueDescriptor(step.value, number);
         } else if (command == "click") {
             needNumber();
             step.kind = CScriptStep::Kind::Click;
@@ -92,6 +175,10 @@ std::vector<CScriptStep> ParseScript(const std::string& text)
         } else if (command == "exit") {
             if (!rest.empty())
                 throw bad("\"exit\" takes nothing");
+        } else if (command == "expect") {
+            if (rest != "nothing")
+                throw bad("\"expect\" takes \"nothing\"");
+            step.kind = CScriptStep::Kind::ExpectNothing;
         } else {
             throw bad("unknown command \"" + command + "\"");
         }
@@ -106,29 +193,33 @@ std::vector<CScriptStep> ParseScript(const std::string& text)
     return steps;
 }
 
-void TakeScriptVariables(std::vector<CScriptStep>& steps)
+void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::milliseconds wait)
 {
-    // Every variable is found before any step changes or any variable goes, so that a missing one changes nothing.
-    std::map<std::string, const char*> found;
-    for (const CScriptStep& step : steps) {
-        const std::string name = step.kind == CScriptStep::Kind::Set ? VariableName(step.value) : std::string();
-        if (name.empty() || found.count(name) != 0)
-            continue;
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr)
-            throw LineError(step.line, "the environment variable " + name + " is not set");
-        found.emplace(name, value);
+    // Every value is read before any step changes, so that a failure changes nothing.
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::map<std::size_t, std::string> values;
+    std::vector<int> descriptors;
+    for (const CScriptStep& step : steps)
+        if (step.kind == CScriptStep::Kind::Set && step.descriptor >= 0 &&
+            std::find(descriptors.begin(), descriptors.end(), step.descriptor) == descriptors.end())
+            descriptors.push_back(step.descriptor);
+    try {
+        for (std::size_t i = 0; i < steps.size(); ++i)
+            if (steps[i].kind == CScriptStep::Kind::Set && steps[i].descriptor >= 0)
+                values[i] = ReadSecretLine(steps[i].descriptor, deadline, steps[i].line);
+    } catch (...) {
+        for (auto& [index, value] : values)
+            Wipe(value);
+        for (const int descriptor : descriptors)
+            CloseDescriptor(descriptor);
+        throw;
     }
-    for (CScriptStep& step : steps) {
-        if (step.kind != CScriptStep::Kind::Set)
-            continue;
-        if (const auto it = found.find(VariableName(step.value)); it != found.end()) {
-            step.variable = it->first;
-            step.value = Utf8ToCp1252(it->second);
-        }
+    for (const int descriptor : descriptors)
+        CloseDescriptor(descriptor);
+    for (auto& [index, value] : values) {
+        steps[index].value = Utf8ToCp1252(value);
+        Wipe(value);
     }
-    for (const auto& [name, value] : found)
-        ::unsetenv(name.c_str());
 }
 
 } // namespace platform

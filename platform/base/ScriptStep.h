@@ -1,6 +1,7 @@
-// The steps of a scripted run's script file: its grammar, and the environment variables it names taken once.
+// The steps of a scripted run's script file: its grammar, and the values it reads from inherited descriptors.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -10,31 +11,42 @@ namespace platform {
 // starting with "#" skipped (the commands are described with the scripted
 // run, platform/ui/ScriptedRun.h).
 struct CScriptStep {
-    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit, Wait };
+    enum class Kind { Dialog, Set, Press, Message, Click, Picture, Timeout, Exit, Wait, ExpectNothing };
     Kind kind;
     int line{0};
     int id{0};           // dialog, control, button or answer
     std::string value{}; // set: the value; click: the item; picture: the file
-    // set: NAME when the value was given as ${NAME}, so that messages name the variable, never its value.
-    std::string variable{};
+    // set: N when the value was given as <&N, the next line of the inherited
+    // descriptor N, so that messages name the descriptor, never the value; -1 otherwise.
+    int descriptor{-1};
 
     // A dialog or message line, which a modal window answers with the set and press lines after it.
     bool IsBlockStart() const { return kind == Kind::Dialog || kind == Kind::Message; }
 };
 
-// The steps of a script; throws std::invalid_argument naming the line of a malformed one.
+// The steps of a script; throws std::invalid_argument naming the line of a
+// malformed one. A set value <&N must name descriptor 0 (standard input) or
+// one from 3 up; a value ${NAME} is refused: a process's starting environment
+// stays readable (/proc/<pid>/environ) for as long as it runs, so a secret
+// never comes from there.
 std::vector<CScriptStep> ParseScript(const std::string& text);
 
 // A script's number: the whole text a decimal int.
 bool ParseScriptNumber(const std::string& text, int& value);
 
-// Replaces the value ${NAME} of every set step by the value of the
-// environment variable NAME (UTF-8, taken into Windows-1252), and removes
-// each variable it read from the process's environment, so that neither
-// later code nor the programs the process starts can read it; a variable
-// named twice gives both steps its value. Throws std::invalid_argument naming
-// the line of the first variable that is not set; the environment then keeps
-// every variable and the steps are unchanged.
-void TakeScriptVariables(std::vector<CScriptStep>& steps);
+// The values <&N of the set steps: each step takes the next line of its
+// descriptor, in the order of the steps (UTF-8, taken into Windows-1252, its
+// line end and a carriage return before it removed; the last line may end
+// without one). Only the lines needed are read, so a writer that keeps its end
+// open does not hold the run up; each descriptor is then closed (standard
+// input is left reading /dev/null), so that neither later code nor the programs
+// the process starts can read it. Throws std::invalid_argument naming the line
+// of the first value that cannot be read (a descriptor that is not open, ends
+// first, gives no line within the wait, or a line longer than
+// kMaxScriptSecretBytes); the steps are then unchanged, and the descriptors are
+// closed all the same.
+void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::milliseconds wait = std::chrono::seconds(30));
+
+inline constexpr std::size_t kMaxScriptSecretBytes = 4096;
 
 } // namespace platform

@@ -51,6 +51,13 @@ void CModalDriver::Start(CModalRun& run)
 {
     if (m_hooks.empty()) {
         m_unexpected.push_back(run.GetCaption());
+        if (m_unanswered) {
+            try {
+                m_unanswered(run);
+            } catch (...) {
+                // The run is ended below all the same; nothing throws through Qt.
+            }
+        }
     } else {
         Hook hook = std::move(m_hooks.front());
         m_hooks.erase(m_hooks.begin());

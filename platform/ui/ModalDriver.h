@@ -41,7 +41,8 @@ public:
 // controls and presses buttons through the run; a nested run (a message box that
 // an OK handler shows) takes the next hook while the outer hook waits in its
 // click. A run still open when its hook returns, or one that finds no hook, is
-// ended as Escape would end it; one without a hook is also listed as unexpected.
+// ended as Escape would end it; one without a hook is also listed as unexpected,
+// and first handed to the handler of unanswered runs when one is set.
 // Drivers nest; the innermost one serves.
 class CModalDriver {
 public:
@@ -53,6 +54,8 @@ public:
     ~CModalDriver();
 
     void Push(Hook hook);
+    // Called with every run that finds no hook, before it is ended.
+    void SetUnansweredHandler(Hook handler) { m_unanswered = std::move(handler); }
     std::size_t GetPendingCount() const { return m_hooks.size(); }
     // Captions of the runs that found no hook.
     const std::vector<std::string>& GetUnexpectedRuns() const { return m_unexpected; }
@@ -64,6 +67,7 @@ private:
     void Start(CModalRun& run);
 
     std::vector<Hook> m_hooks;
+    Hook m_unanswered;
     std::vector<std::string> m_unexpected;
     CModalDriver* m_previous{nullptr};
 };

@@ -44,6 +44,26 @@ namespace {
 // A script holds a few dozen lines.
 constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
 
+void WipeValue(CScriptStep& step)
+{
+    std::fill(step.value.begin(), step.value.end(), '\0');
+    step.value.clear();
+}
+
+// The modal window as the standard error stream shows it (UTF-8): a dialog by
+// its template id and title, a message box by its title and text.
+std::string Described(const CModalRun& run)
+{
+    std::string title = Cp1252ToUtf8(run.GetCaption());
+    title.insert(title.begin(), '"');
+    title.push_back('"');
+    if (const CDialog* dialog = run.GetDialog())
+        return "dialog " + std::to_string(dialog->GetTemplate().id) + " " + title;
+    if (run.GetType() != 0 || !run.GetText().empty())
+        return "message box " + title + ": " + Cp1252ToUtf8(run.GetText());
+    return "window " + title;
+}
+
 } // namespace
 
 CScriptedRun::CScriptedRun(const std::filesystem::path& script)
@@ -60,16 +80,28 @@ void CScriptedRun::Load(const std::function<std::vector<CScriptStep>()>& read)
 {
     try {
         m_steps = read();
-        TakeScriptVariables(m_steps);
+        TakeScriptSecrets(m_steps);
     } catch (const std::exception& error) {
+        for (CScriptStep& step : m_steps)
+            if (step.descriptor >= 0)
+                WipeValue(step);
         m_steps.clear();
         m_failed = true;
         m_failure = std::string("YQ_SCRIPT: ") + error.what();
         std::cerr << m_failure << std::endl;
+        return;
     }
+    for (const CScriptStep& step : m_steps)
+        if (step.kind == CScriptStep::Kind::ExpectNothing)
+            m_expectNothing = step.line;
 }
 
-CScriptedRun::~CScriptedRun() = default;
+CScriptedRun::~CScriptedRun()
+{
+    for (CScriptStep& step : m_steps)
+        if (step.descriptor >= 0)
+            WipeValue(step);
+}
 
 void CScriptedRun::Start()
 {
@@ -82,6 +114,7 @@ void CScriptedRun::Start()
         ++m_pendingBlocks;
         m_driver->Push([this, i](CModalRun& run) { RunBlock(i, run); });
     }
+    m_driver->SetUnansweredHandler([this](CModalRun& run) { Unanswered(run); });
     m_since = std::chrono::steady_clock::now();
     m_watch = std::make_unique<QTimer>();
     QObject::connect(m_watch.get(), &QTimer::timeout, [this] { Watch(); });
@@ -98,6 +131,17 @@ void CScriptedRun::Fail(int line, const std::string& why)
     if (m_watch)
         m_watch->stop();
     QCoreApplication::exit(2);
+}
+
+void CScriptedRun::Unanswered(CModalRun& run)
+{
+    if (m_failed)
+        return;
+    if (m_expectNothing != 0) {
+        Fail(m_expectNothing, "expected nothing more, found " + Described(run));
+        return;
+    }
+    std::cerr << "YQ_SCRIPT: not answered, closed as Escape would close it: " << Described(run) << std::endl;
 }
 
 void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
@@ -138,12 +182,9 @@ void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
         const CScriptStep& step = m_steps[i];
         if (step.kind == CScriptStep::Kind::Set) {
             Set(step, run);
-            // A value from the environment is kept no longer than it is needed.
-            if (!step.variable.empty()) {
-                std::string& value = m_steps[i].value;
-                std::fill(value.begin(), value.end(), '\0');
-                value.clear();
-            }
+            // A value read from a descriptor is kept no longer than it is needed.
+            if (step.descriptor >= 0)
+                WipeValue(m_steps[i]);
             continue;
         }
         if (!run.IsRunning()) {
@@ -163,8 +204,10 @@ void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
 void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
 {
     const std::string& value = step.value;
-    // A value from the environment is named by its variable, never shown.
-    const std::string shown = step.variable.empty() ? value : "${" + step.variable + "}";
+    // A value read from a descriptor is named by its descriptor, never shown.
+    std::string shown = value;
+    if (step.descriptor >= 0)
+        shown = std::string("<&").append(std::to_string(step.descriptor));
     CDialog* dialog = run.GetDialog();
     CWnd* control = dialog != nullptr && run.IsRunning() ? dialog->GetDlgItem(step.id) : nullptr;
     QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;

@@ -40,19 +40,18 @@ TEST(LumbriskScriptTest, TheInstalledProgramLogsOnListsABatchAndEnds)
     program.WriteProfile("[Settings]\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
     // A data-entry workstation: the database source is offered.
     std::ofstream(program.Home() / "work" / yqres::kDataEntryMarker) << "";
-    ::setenv("LUMBRISK_TEST_PASSWORD", "Script-pw1", 1);
+    program.SetInput("Script-pw1\n");
 
     const fs::path picture = platform::ui::test::PictureFolder() / "lumbrisk-installed-list.png";
     fs::remove(picture);
     const auto id = [](int value) { return std::to_string(value); };
     const std::string logOn = "dialog 3009\nset " + id(yqres::IDC_DATABASE_SOURCE) + " 1\nset " +
-                              id(yqres::IDC_PASSWORD) + " ${LUMBRISK_TEST_PASSWORD}\npress 1\n";
+                              id(yqres::IDC_PASSWORD) + " <&0\npress 1\n";
     const std::string script = logOn + "dialog " + id(yqres::IDD_BATCH_TEST_NUMBERS) + "\nset " +
                                id(yqres::IDC_BTN_DATABASE) + " Vehicle\nset " + id(yqres::IDC_BTN_TEST_NUMBER) +
                                " 501\npress " + id(yqres::IDC_BTN_ADD) + "\npress 1\npicture " + picture.string() +
                                "\nexit\n";
     const platform::CProgramResult run = program.Run(script, std::chrono::seconds(60));
-    ::unsetenv("LUMBRISK_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());

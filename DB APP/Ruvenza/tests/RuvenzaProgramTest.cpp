@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 class RuvenzaProgramTest : public testing::Test {
 protected:
-    platform::CProgramResult Run(const std::string& script)
+    // The script's <&0 reads the input.
+    platform::CProgramResult Run(const std::string& script, const std::string& input = {})
     {
         platform::WriteFileAtomic(m_dir / "script.txt", script);
         ::setenv("YQ_SCRIPT", (m_dir / "script.txt").c_str(), 1);
@@ -25,9 +26,8 @@ protected:
         ::setenv("XDG_CONFIG_DIRS", (m_dir / "etc").c_str(), 1);
         const char* bin = std::getenv("YQ_BIN_DIR");
         platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Ruvenza", {}, std::chrono::seconds(30));
+            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Ruvenza", {}, std::chrono::seconds(30), input);
         ::unsetenv("YQ_SCRIPT");
-        ::unsetenv("RUVENZA_TEST_PASSWORD");
         return result;
     }
 
@@ -43,11 +43,10 @@ TEST_F(RuvenzaProgramTest, TheWinEntryLogsOnAndShowsItsWindow)
     service.name = "KWVDB.zorva.example";
     fs::create_directories(m_dir / "config" / "ZORVA Vazuderizuzuroz");
     std::ofstream(m_dir / "config" / "ZORVA Vazuderizuzuroz" / "services.ini") << yqres::ServiceText(service);
-    ::setenv("RUVENZA_TEST_PASSWORD", "Prog-pw1", 1);
     const fs::path picture = m_dir / "main.png";
     const platform::CProgramResult ok = Run("dialog 142\npress 1\ndialog 134\nset 1007 " + user +
-                                            "\nset 1008 ${RUVENZA_TEST_PASSWORD}\npress 1\npicture " + picture.string() +
-                                            "\nexit\n");
+                                                "\nset 1008 <&0\npress 1\npicture " + picture.string() + "\nexit\n",
+                                            "Prog-pw1\n");
     EXPECT_EQ(ok.m_exitStatus, 0) << ok.m_output;
     EXPECT_TRUE(fs::exists(picture));
     const std::string ini = platform::ReadFileText(m_dir / "config" / "ZORVA Vazuderizuzuroz" / "Ruvenza.ini");
@@ -58,9 +57,8 @@ TEST_F(RuvenzaProgramTest, TheWinEntryLogsOnAndShowsItsWindow)
     const platform::CProgramResult cancel = Run("dialog 142\n");
     EXPECT_EQ(cancel.m_exitStatus, 1) << cancel.m_output;
     // A wrong password: the message, then the end.
-    ::setenv("RUVENZA_TEST_PASSWORD", "Wrong-pw1", 1);
     const platform::CProgramResult refused =
-        Run("dialog 142\npress 1\ndialog 134\nset 1007 " + user + "\nset 1008 ${RUVENZA_TEST_PASSWORD}\npress 1\nmessage 1\n");
+        Run("dialog 142\npress 1\ndialog 134\nset 1007 " + user + "\nset 1008 <&0\npress 1\nmessage 1\n", "Wrong-pw1\n");
     EXPECT_EQ(refused.m_exitStatus, 1) << refused.m_output;
 }
 

@@ -54,6 +54,18 @@ TEST(Process, ExitStatusSignalAndOutput)
     EXPECT_EQ(flood.m_output.size(), platform::CProgramResult::kMaxOutput);
 }
 
+TEST(Process, InputIsTheStandardInputThroughAPipeThatEnds)
+{
+    const auto fed = RunProgram("/bin/sh", {"-c", "cat; echo; readlink /proc/$$/fd/0 | cut -c1-5"}, kLong,
+                                "line one\nline two");
+    EXPECT_TRUE(fed.Succeeded());
+    EXPECT_EQ(fed.m_output, "line one\nline two\npipe:\n");
+    // A program that reads nothing, or has ended before the input was written, ends as it would without it.
+    EXPECT_TRUE(RunProgram("/bin/true", {}, kLong, std::string(platform::kMaxProgramInput, 'x')).Succeeded());
+    EXPECT_THAT([] { RunProgram("/bin/true", {}, kLong, std::string(platform::kMaxProgramInput + 1, 'x')); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("longer than 4096 bytes")));
+}
+
 TEST(Process, OnlyTheStandardDescriptorsAreHandedOn)
 {
     const int fd = ::open("/dev/null", O_RDONLY); // without close-on-exec

@@ -35,6 +35,9 @@ public:
     std::filesystem::path ProfileFolder() const { return m_home.path / "config" / "ZORVA Vazuderizuzuroz"; }
     bool IsOnline() const { return m_online; }
 
+    // What the program's standard input gives in the runs that follow (a script's <&0): a secret, one a line.
+    void SetInput(std::string input) { m_input = std::move(input); }
+
     // The program's profile, <program>.ini in the user's configuration folder.
     void WriteProfile(const std::string& text) const
     {
@@ -59,13 +62,14 @@ public:
             ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
         } scriptSet;
         const platform::test::CWorkingFolder inWork(m_home.path / "work");
-        return platform::RunProgram(program, arguments, timeout);
+        return platform::RunProgram(program, arguments, timeout, m_input);
     }
 
 private:
     std::string m_program;
     platform::test::STempDir m_home;
     bool m_online{true};
+    std::string m_input;
 };
 
 } // namespace platform::ui::test

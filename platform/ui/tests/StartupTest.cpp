@@ -4,6 +4,7 @@
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/ScriptedRun.h"
@@ -24,6 +25,8 @@
 #include <string>
 #include <unistd.h>
 
+#include <fcntl.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,8 +39,18 @@ constexpr int IDC_FILTER = 1002;
 
 std::string g_entered;
 int g_opened = 0;
-// The scripted run's variable could still be read when the program's first dialog opened.
+// The descriptor of the scripted run's secret, and what it named: it could still be read when the program's first
+// dialog opened.
+int g_secretDescriptor = -1;
+std::string g_secretTarget;
 bool g_secretVisible = false;
+
+std::string DescriptorTarget(int descriptor)
+{
+    char target[128] = {};
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target - 1);
+    return length > 0 ? std::string(target, static_cast<std::size_t>(length)) : std::string();
+}
 
 class CEntryDlg : public CDialog {
 public:
@@ -70,10 +83,13 @@ public:
     {
         AddCommand(ID_FILE_OPEN, [] {
             ++g_opened;
-            g_secretVisible = std::getenv("YQ_TEST_SECRET") != nullptr;
+            g_secretVisible = g_secretDescriptor >= 0 && DescriptorTarget(g_secretDescriptor) == g_secretTarget;
             CEntryDlg dlg;
-            if (dlg.DoModal() == IDOK)
-                g_entered = dlg.m_name + (dlg.m_filter ? "+filter" : "");
+            if (dlg.DoModal() != IDOK)
+                return;
+            g_entered = dlg.m_name + (dlg.m_filter ? "+filter" : "");
+            if (dlg.m_name.empty())
+                AfxMessageBox("No name was entered.", MB_ICONWARNING);
         });
     }
 };
@@ -154,13 +170,23 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
     EXPECT_EXIT(RunProgram({"/x"}, true), testing::ExitedWithCode(2), "Startrel: unknown option /x");
 }
 
-// A scripted run of the program: the script answers its dialog, pictures its window and ends it.
-[[noreturn]] void RunScriptAndCheck(const std::string& script, const fs::path& folder, const std::string& expected)
+// A scripted run of the program: the script answers its dialog, pictures its window and ends it. The script's
+// "<&SECRET" reads a pipe that holds a secret.
+[[noreturn]] void RunScriptAndCheck(std::string script, const fs::path& folder, const std::string& expected)
 {
+    int secret[2];
+    if (::pipe(secret) != 0 || ::write(secret[1], "s3cr\xC3\xA9t\n", 8) != 8)
+        std::_Exit(40);
+    ::close(secret[1]);
+    if (script.find("<&SECRET") != std::string::npos) {
+        g_secretDescriptor = secret[0];
+        g_secretTarget = DescriptorTarget(secret[0]);
+    }
+    for (std::size_t at = script.find("<&SECRET"); at != std::string::npos; at = script.find("<&SECRET"))
+        script.replace(at, 8, "<&" + std::to_string(secret[0]));
     fs::create_directories(folder);
     std::ofstream(folder / "run.txt") << script;
     ::setenv(CScriptedRun::kVariable, (folder / "run.txt").c_str(), 1);
-    ::setenv("YQ_TEST_SECRET", "s3cr\xC3\xA9t", 1);
     ::unsetenv("DISPLAY");
     ::unsetenv("QT_QPA_PLATFORM");
     static int argc = 1;
@@ -174,7 +200,7 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
     }
     if (status == 0 && g_entered != expected)
         status = 30;
-    if (status == 0 && (g_secretVisible || std::getenv("YQ_TEST_SECRET") != nullptr))
+    if (status == 0 && g_secretVisible)
         status = 31;
     std::_Exit(status);
 }
@@ -187,17 +213,29 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     const std::size_t build = std::hash<std::string>{}(fs::read_symlink("/proc/self/exe").string());
     const fs::path folder = fs::temp_directory_path() / ("yq-startup-script-" + std::to_string(build));
     const fs::path picture = folder / "main.png";
-    // The password comes from the environment, never from the script, and is gone from the environment
-    // before the program's first dialog (status 31 otherwise).
-    EXPECT_EXIT(RunScriptAndCheck("dialog 900\nset 1001 ${YQ_TEST_SECRET}\nset 1002 1\npress 1\npicture " +
-                                      picture.string() + "\nexit\n",
+    // The password comes from an inherited pipe, never from the script, and its descriptor is closed before the
+    // program's first dialog (status 31 otherwise).
+    EXPECT_EXIT(RunScriptAndCheck("dialog 900\nset 1001 <&SECRET\nset 1002 1\npress 1\npicture " + picture.string() +
+                                      "\nexit\nexpect nothing\n",
                                   folder, "s3cr\xE9t+filter"),
                 testing::ExitedWithCode(0), "");
     const QImage saved(QString::fromStdString(picture.string()));
     EXPECT_EQ(saved.width(), 400);
 
-    // A step that finds another dialog, no control, or no dialog at all fails the run; a variable that is not
-    // set fails it at load, before the program's first dialog, even when it is named after that dialog
+    // A message box after the script's last dialog line is written out with its title and text and closed as
+    // Escape would close it; after "expect nothing" it fails the run.
+    EXPECT_EXIT(RunScriptAndCheck("dialog 900\npress 1\nexit\n", folder, ""), testing::ExitedWithCode(0),
+                "YQ_SCRIPT: not answered, closed as Escape would close it: message box \"Startrel\": No name was "
+                "entered\\.");
+    EXPECT_EXIT(RunScriptAndCheck("dialog 900\npress 1\nexpect nothing\nexit\n", folder, ""),
+                testing::ExitedWithCode(2),
+                "YQ_SCRIPT line 3: expected nothing more, found message box \"Startrel\": No name was entered\\.");
+    // So is a dialog that the script does not answer at all.
+    EXPECT_EXIT(RunScriptAndCheck("expect nothing\n", folder, ""), testing::ExitedWithCode(2),
+                "YQ_SCRIPT line 1: expected nothing more, found dialog 900 \"Entry\"");
+
+    // A step that finds another dialog, no control, or no dialog at all fails the run; a value that cannot be
+    // read fails it at load, before the program's first dialog, even when it is named after that dialog
     // (each script below follows a first line "timeout 1").
     const struct {
         std::string script;
@@ -205,10 +243,10 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     } failures[] = {
         {"dialog 901\npress 1\n", "YQ_SCRIPT line 2: expected dialog 901, found \"Entry\" \\(dialog 900\\)"},
         {"dialog 900\nset 1099 x\n", "YQ_SCRIPT line 3: the dialog has no control 1099"},
-        {"dialog 900\npress 2\ndialog 900\nset 1001 ${YQ_NO_SUCH_VARIABLE}\n",
-         "YQ_SCRIPT: Script line 5: the environment variable YQ_NO_SUCH_VARIABLE is not set"},
+        {"dialog 900\npress 2\ndialog 900\nset 1001 <&SECRET\nset 1001 <&SECRET\n",
+         "YQ_SCRIPT: Script line 6: descriptor [0-9]+ ended before the value of this line"},
         {"dialog 900\npress 1\ntap\n", "YQ_SCRIPT: Script line 4: unknown command \"tap\""},
-        {"dialog 900\npress 1\ntimeout 1\ndialog 900\n", "YQ_SCRIPT line 5: no dialog 900 appeared"},
+        {"dialog 900\npress 2\ntimeout 1\ndialog 900\n", "YQ_SCRIPT line 5: no dialog 900 appeared"},
         {"dialog 900\nmessage 6\n", "YQ_SCRIPT line 3: no message box appeared"},
         {"dialog 900\npress 1\nclick 1001 A\n", "YQ_SCRIPT line 4: the main window has no tree 1001"},
     };

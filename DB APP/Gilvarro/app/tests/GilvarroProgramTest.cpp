@@ -38,19 +38,18 @@ TEST(GilvarroProgramTest, LogsOnAndListsTheSignalKindsOfTheChosenBatch)
     std::ofstream(profile / "services.ini") << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
     program.WriteProfile("[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" +
                          root.string() + "\n");
-    ::setenv("GILVARRO_TEST_PASSWORD", "Script-pw1", 1);
+    program.SetInput("Script-pw1\n");
 
     const fs::path picture = platform::ui::test::PictureFolder() / "gilvarro-program.png";
     fs::remove(picture);
     const auto id = [](int n) { return std::to_string(n); };
     std::string script = "dialog 3009\npress " + id(yqres::IDC_DATABASE_SOURCE) + "\nset " + id(yqres::IDC_PASSWORD) +
-                         " ${GILVARRO_TEST_PASSWORD}\npress 1\n";
+                         " <&0\npress 1\n";
     script += "dialog " + id(yqres::IDD_BATCH_TEST_NUMBERS) + "\n";
     for (const char* number : {"101", "102", "103"})
         script += "set " + id(yqres::IDC_BTN_TEST_NUMBER) + " " + number + "\npress " + id(yqres::IDC_BTN_ADD) + "\n";
     script += "press 1\npicture " + picture.string() + "\nexit\n";
     const platform::CProgramResult run = program.Run(script, std::chrono::seconds(30));
-    ::unsetenv("GILVARRO_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull()) << run.m_output;

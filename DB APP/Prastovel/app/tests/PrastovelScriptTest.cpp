@@ -39,16 +39,15 @@ TEST(PrastovelScriptTest, TheInstalledProgramLogsOnOpensATestOnItsIihsChartAndEn
                          root.string() + "\n");
     // A data-entry workstation: the database source is offered.
     std::ofstream(program.Home() / "work" / yqres::kDataEntryMarker) << "";
-    ::setenv("PRASTOVEL_TEST_PASSWORD", "Script-pw1", 1);
+    program.SetInput("Script-pw1\n");
 
     const fs::path picture = platform::ui::test::PictureFolder() / "prastovel-installed-iihs.png";
     fs::remove(picture);
     const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
-                               " ${PRASTOVEL_TEST_PASSWORD}\npress 1\n" +
+                               " <&0\npress 1\n" +
                                "dialog 3010\nset " + std::to_string(yqres::IDC_DS_TEST_NUMBER) + " 101\npress 1\n" +
                                "picture " + picture.string() + "\nexit\n";
     const platform::CProgramResult run = program.Run(script, std::chrono::seconds(60));
-    ::unsetenv("PRASTOVEL_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());

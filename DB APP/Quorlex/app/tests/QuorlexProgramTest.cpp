@@ -79,12 +79,12 @@ TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTh
     std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
     std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
-    ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
+    m_program.SetInput("Script-pw1\n");
 
     const fs::path picture = Picture("quorlex-installed-database.png");
     const std::string tree = "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) + " 2022 ALDERA SERENO > LEFT FRONT SEAT > ";
     const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
-                               " ${QUORLEX_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               " <&0\npress 1\ndialog 3010\nset " +
                                std::to_string(yqres::IDC_DS_TEST_NUMBER) + " 101\npress 1\n" + tree +
                                "HEAD CG > G'S X - LOCAL\n" + tree + "CHEST > G'S X - LOCAL\npicture " + picture.string() +
                                "\nexit\n";
@@ -100,7 +100,6 @@ TEST_F(QuorlexProgramTest, LogsOnToTheTestDatabaseAndDrawsTheChannelsCheckedInTh
     const platform::CProgramResult wrong = Run(
         "timeout 5\n" + script.substr(0, script.find("click")) + tree + "HEAD CG > G'S Q - LOCAL\nexit\n", {},
         "[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
-    ::unsetenv("QUORLEX_TEST_PASSWORD");
     EXPECT_EQ(wrong.m_exitStatus, 2);
     EXPECT_NE(wrong.m_output.find("no item \"G'S Q - LOCAL\""), std::string::npos) << wrong.m_output;
 }
@@ -120,20 +119,19 @@ TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFi
     std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
     std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
-    ::setenv("QUORLEX_TEST_PASSWORD", "Script-pw1", 1);
+    m_program.SetInput("Script-pw1\n");
 
     const fs::path picture = Picture("quorlex-installed-crash-avoidance.png");
     const std::string tree = "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) +
                              " 2022 ALDERA SERENO > Subject vehicle > ";
     const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
-                               " ${QUORLEX_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               " <&0\npress 1\ndialog 3010\nset " +
                                std::to_string(yqres::IDC_DS_TEST_NUMBER) + " 1234\npress 1\n" + tree +
                                "Range > Curve 1: METERS\n" + tree + "Speed > Curve 2: METERS/SECOND\npicture " +
                                picture.string() + "\nexit\n";
     const platform::CProgramResult run =
         Run(script, {},
             "[Settings]\nSelection=SS_DB\nDatabase=tcadb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
-    ::unsetenv("QUORLEX_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());

@@ -75,19 +75,18 @@ TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
     std::ofstream(m_program.ProfileFolder() / "services.ini")
         << "default = TESTDB\n" << yqres::ServiceText(*db.Services().Find("TESTDB"));
     std::ofstream(m_program.Home() / "work" / yqres::kDataEntryMarker) << "";
-    ::setenv("TAVRIMO_TEST_PASSWORD", "Script-pw1", 1);
+    m_program.SetInput("Script-pw1\n");
 
     const fs::path picture = platform::ui::test::PictureFolder() / "tavrimo-installed-vehicle.png";
     fs::remove(picture);
     const std::string script = "dialog 3009\nset " + std::to_string(yqres::IDC_PASSWORD) +
-                               " ${TAVRIMO_TEST_PASSWORD}\npress 1\ndialog 3010\nset " +
+                               " <&0\npress 1\ndialog 3010\nset " +
                                std::to_string(yqres::IDC_DS_TEST_NUMBER) +
                                " 101\npress 1\ndialog 135\nset 1004 Vehicle 1, Location 03, Type H3, Size 05\n"
                                "press 1\npicture " + picture.string() + "\nexit\n";
     const platform::CProgramResult run =
         Run("vehdb", script,
             "[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=" + user + "\n[Drives]\nE=" + root.string() + "\n");
-    ::unsetenv("TAVRIMO_TEST_PASSWORD");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());
