@@ -1,21 +1,20 @@
 #!/usr/bin/env bash
 # The main job: builds the suite in release form, installs it into a folder,
-# writes the sample test archive and loads its tests into an embedded test
-# database, writes Sivantek's code database from that database's code tables,
-# and says what was installed and made. Then it opens Quorlex on that
-# database: with a display in its window, where the user logs on as demo;
-# without one offscreen, logged on by a script that opens test 101, checks two
-# of its channels and saves a picture of the main window in the demo folder.
+# says what was installed, and runs the demo on it (scripts/demo.sh): the
+# sample test archive, its tests in an embedded test database, Sivantek's code
+# database, the settings with which every program opens on them, and Quorlex
+# opened on that database.
 #
 # The demo database's account is "demo"; its password is taken from
 # YQ_DEMO_PASSWORD, asked for on a terminal, or else made at random, shown once
 # on the terminal (never written to a log or a file) and kept nowhere.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-# The password leaves the environment at once: no command below (the build
-# among them) sees it; only the offscreen Quorlex gets it, in its own.
-password=${YQ_DEMO_PASSWORD:-}
-unset YQ_DEMO_PASSWORD
+# The password leaves the environment before anything starts: no command below
+# (the build among them) sees it; the demo gets it on a descriptor.
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+source "$here/demo-password.sh"
+cd "$here/.."
 prefix=${YQ_PREFIX:-$PWD/install}
 demo=${YQ_DEMO_DIR:-$PWD/demo}
 
@@ -27,58 +26,4 @@ cmake --install build/release > build/release/install.log
 echo "Installed into $prefix:"
 (cd "$prefix" && find . -type f | sort | sed 's|^\./|  |')
 
-if [ -z "$password" ] && [ -t 0 ]; then
-  read -r -s -p "Password for the demo database account \"demo\": " password
-  echo
-fi
-if [ -z "$password" ]; then
-  password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
-  if [ -t 1 ]; then
-    echo "The demo account \"demo\" has the password $password (made at random, shown only now)."
-  elif { : > /dev/tty; } 2> /dev/null; then
-    echo "The demo account \"demo\" has the password $password (made at random, shown only now)." > /dev/tty
-    echo "The demo account's password was made at random and shown on the terminal."
-  else
-    echo "The demo account's password was made at random and is not shown without a terminal;" \
-      "set YQ_DEMO_PASSWORD to choose one."
-  fi
-fi
-
-rm -rf "$demo"
-mkdir -p "$demo"
-printf '%s\n' "$password" | "$prefix/bin/MakeSampleDatabase" --folder "$demo/database" --user demo --archive "$demo/archive"
-echo "Sample test archive in $demo/archive:"
-(cd "$demo/archive" && find . -name '*.ev5' | sort | sed 's|^\./|  |')
-echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
-echo "Embedded test database with those tests in $demo/database"
-printf '%s\n' "$password" | "$prefix/bin/MakeCodeDatabase" --out "$demo/zcodes.mdb" --folder "$demo/database" --user demo
-echo "Sivantek's code database from its code tables in $demo/zcodes.mdb (Sivantek looks for it in its working folder)"
-
-# Quorlex on the demo database: settings of its own in the demo folder (the
-# user's own stay untouched), a data-entry working folder, the archive as drive E.
-settings="$demo/config/ZORVA Vazuderizuzuroz"
-mkdir -p "$settings" "$demo/work"
-: > "$demo/archive/uds/IamZORVAyqDriverIdentifier"
-: > "$demo/work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT"
-printf 'default = DEMO\n[DEMO]\nbackend = sqlite\nlocation = %s\n' "$demo/database" > "$settings/services.ini"
-printf '[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=demo\n[Drives]\nE=%s\n' "$demo/archive" > "$settings/Quorlex.ini"
-export XDG_CONFIG_HOME="$demo/config"
-if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "Quorlex opens on the demo database: log on as demo and choose a test."
-  (cd "$demo/work" && PATH="$prefix/bin:$PATH" Quorlex)
-else
-  # The script answers the source selection (with the password from the
-  # environment, never from the file), the test selection, and clicks two
-  # channels of the tree. Without a network the source selection first says so.
-  tree="click 59648 2022 ALDERA SERENO > LEFT FRONT SEAT >"
-  {
-    [ -n "$(hostname -I 2> /dev/null | tr -d ' ')" ] || echo "message 1"
-    printf 'dialog 3009\nset 1107 ${YQ_DEMO_PASSWORD}\npress 1\n'
-    printf 'dialog 3010\nset 1114 101\npress 1\n'
-    printf '%s HEAD CG > G'"'"'S X - LOCAL\n%s CHEST > G'"'"'S X - LOCAL\n' "$tree" "$tree"
-    printf 'picture %s\nexit\n' "$demo/quorlex.png"
-  } > "$demo/quorlex-script.txt"
-  (cd "$demo/work" && YQ_DEMO_PASSWORD="$password" YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen \
-    PATH="$prefix/bin:$PATH" timeout 300 Quorlex)
-  echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"
-fi
+YQ_PREFIX=$prefix YQ_DEMO_DIR=$demo YQ_DEMO_PASSWORD_FD=3 exec bash scripts/demo.sh 3<<< "$password"

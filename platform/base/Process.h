@@ -20,8 +20,9 @@ public:
 };
 
 // The variables that hold the suite's passwords: the demo account's (which
-// the demo's scripted run reads), the test server's, and libpq's. Every
-// program started here gets this process's environment without them.
+// the main job takes from its own environment), the test server's, and
+// libpq's. Every program started here gets this process's environment without
+// them; a secret reaches a program on a pipe (RunProgram's input).
 inline constexpr std::array<std::string_view, 3> kSecretVariables{"YQ_DEMO_PASSWORD", "YQ_TEST_PGPASSWORD",
                                                                   "PGPASSWORD"};
 

@@ -205,9 +205,11 @@ void CScriptedRun::Set(const CScriptStep& step, CModalRun& run)
 {
     const std::string& value = step.value;
     // A value read from a descriptor is named by its descriptor, never shown.
-    std::string shown = value;
+    std::string shown;
     if (step.descriptor >= 0)
         shown = std::string("<&").append(std::to_string(step.descriptor));
+    else
+        shown = value;
     CDialog* dialog = run.GetDialog();
     CWnd* control = dialog != nullptr && run.IsRunning() ? dialog->GetDlgItem(step.id) : nullptr;
     QWidget* widget = control != nullptr ? control->GetWidget() : nullptr;

@@ -4,6 +4,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/ui/testing/InstalledProgram.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,15 +26,8 @@ class SivantekProgramTest : public testing::Test {
 protected:
     SRun Run(const std::vector<std::string>& args, const std::string& script)
     {
-        platform::WriteFileAtomic(m_dir / "script.txt", script);
-        ::setenv("YQ_SCRIPT", (m_dir / "script.txt").c_str(), 1);
-        const fs::path before = fs::current_path();
-        fs::current_path(m_dir);
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        const platform::CProgramResult r = platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Sivantek", args,
-                                                                std::chrono::seconds(20));
-        fs::current_path(before);
-        ::unsetenv("YQ_SCRIPT");
+        const platform::CProgramResult r = platform::ui::test::RunScriptedProgram(
+            "Sivantek", m_dir, m_dir / "script.txt", script, std::chrono::seconds(20), args);
         SRun run{r.m_exitStatus, {}};
         std::string line;
         for (const char c : r.m_output) {

@@ -3,6 +3,7 @@
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/ui/testing/InstalledProgram.h"
 #include "yqres/selection/UsageTracking.h"
 
 #include <gmock/gmock.h>
@@ -20,15 +21,10 @@ protected:
     // The script's <&0 reads the input.
     platform::CProgramResult Run(const std::string& script, const std::string& input = {})
     {
-        platform::WriteFileAtomic(m_dir / "script.txt", script);
-        ::setenv("YQ_SCRIPT", (m_dir / "script.txt").c_str(), 1);
         ::setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
         ::setenv("XDG_CONFIG_DIRS", (m_dir / "etc").c_str(), 1);
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        platform::CProgramResult result =
-            platform::RunProgram(fs::path(bin != nullptr ? bin : ".") / "Ruvenza", {}, std::chrono::seconds(30), input);
-        ::unsetenv("YQ_SCRIPT");
-        return result;
+        return platform::ui::test::RunScriptedProgram("Ruvenza", m_dir / "work", m_dir / "script.txt", script,
+                                                      std::chrono::seconds(30), {}, input);
     }
 
     platform::test::STempDir m_temporary{"ruvenza-program"};

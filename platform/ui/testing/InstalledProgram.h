@@ -17,6 +17,29 @@
 
 namespace platform::ui::test {
 
+// Runs the installed program by its name ($YQ_BIN_DIR, else the current
+// folder) from the work folder with the arguments, its dialogs answered by the
+// script (written to the script file), its standard input the input (a
+// script's <&0), waiting at most timeout. The configuration folders are those
+// of the process's environment.
+inline platform::CProgramResult RunScriptedProgram(const std::string& programName, const std::filesystem::path& work,
+                                                   const std::filesystem::path& scriptFile, const std::string& script,
+                                                   std::chrono::seconds timeout,
+                                                   const std::vector<std::string>& arguments = {},
+                                                   const std::string& input = {})
+{
+    platform::WriteFileAtomic(scriptFile, script);
+    ::setenv("YQ_SCRIPT", scriptFile.c_str(), 1);
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    const std::filesystem::path program =
+        std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / programName);
+    struct SScriptSet {
+        ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
+    } scriptSet;
+    const platform::test::CWorkingFolder inWork(work);
+    return platform::RunProgram(program, arguments, timeout, input);
+}
+
 // The program is looked up in $YQ_BIN_DIR (else the current folder). Made,
 // the object points the process's XDG_CONFIG_HOME and XDG_CONFIG_DIRS into
 // its home, which goes with it.
@@ -53,16 +76,8 @@ public:
                                  const std::vector<std::string>& arguments = {}, bool selectionFirst = true) const
     {
         const std::string offline = !m_online && selectionFirst ? "message 1\n" : "";
-        platform::WriteFileAtomic(m_home.path / "script.txt", offline + script);
-        ::setenv("YQ_SCRIPT", (m_home.path / "script.txt").c_str(), 1);
-        const char* bin = std::getenv("YQ_BIN_DIR");
-        const std::filesystem::path program =
-            std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / m_program);
-        struct SScriptSet {
-            ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
-        } scriptSet;
-        const platform::test::CWorkingFolder inWork(m_home.path / "work");
-        return platform::RunProgram(program, arguments, timeout, m_input);
+        return RunScriptedProgram(m_program, m_home.path / "work", m_home.path / "script.txt", offline + script, timeout,
+                                  arguments, m_input);
     }
 
 private:

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The demo of the main job, on the suite installed in YQ_PREFIX (by default
+# install/): writes the sample test archive and loads its tests into an
+# embedded test database, writes Sivantek's code database from that database's
+# code tables, and Quorlex's settings, all in YQ_DEMO_DIR (by default demo/). Then it opens Quorlex on that database: with a display in its
+# window, where the user logs on as demo; without one offscreen, logged on by a
+# script that opens test 101, checks two of its channels and saves a picture of
+# the main window in the demo folder.
+#
+# The demo database's account is "demo"; its password is taken from
+# YQ_DEMO_PASSWORD (or from descriptor YQ_DEMO_PASSWORD_FD, as scripts/run.sh
+# hands it on), asked for on a terminal, or else made at random, shown once on
+# the terminal and kept nowhere. No program started here gets it in its
+# environment: the tools and the offscreen Quorlex read it from their standard
+# input, and it is never written to a log or a file.
+set -euo pipefail
+here=${BASH_SOURCE[0]%/*}
+[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+source "$here/demo-password.sh"
+cd "$here/.."
+prefix=${YQ_PREFIX:-$PWD/install}
+demo=${YQ_DEMO_DIR:-$PWD/demo}
+
+if [ -z "$password" ] && [ -t 0 ]; then
+  read -r -s -p "Password for the demo database account \"demo\": " password
+  echo
+fi
+if [ -z "$password" ]; then
+  password=$(head -c 24 /dev/urandom | base64 | tr -d '/+=')
+  if [ -t 1 ]; then
+    echo "The demo account \"demo\" has the password $password (made at random, shown only now)."
+  elif { : > /dev/tty; } 2> /dev/null; then
+    echo "The demo account \"demo\" has the password $password (made at random, shown only now)." > /dev/tty
+    echo "The demo account's password was made at random and shown on the terminal."
+  else
+    echo "The demo account's password was made at random and is not shown without a terminal;" \
+      "set YQ_DEMO_PASSWORD to choose one."
+  fi
+fi
+
+rm -rf "$demo"
+mkdir -p "$demo/work"
+"$prefix/bin/MakeSampleDatabase" --folder "$demo/database" --user demo --archive "$demo/archive" <<< "$password"
+echo "Sample test archive in $demo/archive:"
+(cd "$demo/archive" && find . -name '*.ev5' | sort | sed 's|^\./|  |')
+echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
+echo "Embedded test database with those tests in $demo/database"
+"$prefix/bin/MakeCodeDatabase" --out "$demo/zcodes.mdb" --folder "$demo/database" --user demo <<< "$password"
+echo "Sivantek's code database from its code tables in $demo/zcodes.mdb (Sivantek looks for it in its working folder)"
+
+# Quorlex on the demo database: settings of its own in the demo folder (the
+# user's own stay untouched), a data-entry working folder, the archive as drive E.
+settings="$demo/config/ZORVA Vazuderizuzuroz"
+mkdir -p "$settings"
+: > "$demo/archive/uds/IamZORVAyqDriverIdentifier"
+: > "$demo/work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT"
+printf 'default = DEMO\n[DEMO]\nbackend = sqlite\nlocation = %s\n' "$demo/database" > "$settings/services.ini"
+printf '[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=demo\n[Drives]\nE=%s\n' "$demo/archive" > "$settings/Quorlex.ini"
+export XDG_CONFIG_HOME="$demo/config"
+if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "Quorlex opens on the demo database: log on as demo and choose a test."
+  (cd "$demo/work" && PATH="$prefix/bin:$PATH" Quorlex)
+else
+  # The script answers the source selection (the password from Quorlex's
+  # standard input, never from the file or an environment), the test
+  # selection, and clicks two channels of the tree; it expects nothing else.
+  # Without a network the source selection first says so.
+  tree="click 59648 2022 ALDERA SERENO > LEFT FRONT SEAT >"
+  {
+    [ -n "$(hostname -I 2> /dev/null | tr -d ' ')" ] || echo "message 1"
+    printf 'dialog 3009\nset 1107 <&0\npress 1\n'
+    printf 'dialog 3010\nset 1114 101\npress 1\n'
+    printf '%s HEAD CG > G'"'"'S X - LOCAL\n%s CHEST > G'"'"'S X - LOCAL\n' "$tree" "$tree"
+    printf 'picture %s\nexit\nexpect nothing\n' "$demo/quorlex.png"
+  } > "$demo/quorlex-script.txt"
+  (cd "$demo/work" && YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen \
+    PATH="$prefix/bin:$PATH" timeout 300 Quorlex <<< "$password")
+  echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"
+fi

@@ -1,0 +1,215 @@
+// The main job's demo (scripts/demo.sh) run on the programs of this build as scripts/run.sh runs it: the demo
+// password reaches no process's environment.
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/ui/testing/InstalledProgram.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <set>
+#include <spawn.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPassword = "Demo-pw-5e81c";
+
+// A file of /proc whole; what was read before the process went when it goes while it is read.
+std::string ReadProcFile(const fs::path& file)
+{
+    std::string text;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char buffer[4096];
+    for (ssize_t n = 0; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    return text;
+}
+
+std::string ProcFile(pid_t pid, const char* name)
+{
+    return ReadProcFile("/proc/" + std::to_string(pid) + "/" + name);
+}
+
+// The processes below this one: its children, theirs, and so on.
+std::vector<pid_t> Descendants()
+{
+    std::vector<pid_t> found;
+    std::vector<pid_t> parents{::getpid()};
+    while (!parents.empty()) {
+        const pid_t parent = parents.back();
+        parents.pop_back();
+        std::error_code error;
+        for (const auto& thread : fs::directory_iterator("/proc/" + std::to_string(parent) + "/task", error)) {
+            std::istringstream children(ReadProcFile(thread.path() / "children"));
+            for (pid_t child = 0; children >> child;) {
+                found.push_back(child);
+                parents.push_back(child);
+            }
+        }
+    }
+    return found;
+}
+
+// How the demo job ran, and what it met in the environments of its processes.
+struct SJob {
+    int status{-1};
+    std::string output;
+    // The processes whose environment or command line held the password: "name (pid)".
+    std::set<std::string> holders;
+    std::set<std::string> names;
+    bool scriptedQuorlexSeen{false};
+    // The job's own environment no longer held the password it was started with.
+    bool restarted{false};
+};
+
+// Runs bash on scripts/demo.sh into the folder, offscreen, with the extra environment (and no display), its
+// standard input empty and its descriptor 3 a pipe that holds fd3 when that is given. While it runs, the environment and
+// command line of every process it started are read, over and over.
+SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const std::string& fd3 = {})
+{
+    // Processes that their parent leaves behind come to this one, so that none is missed.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    const char* source = std::getenv("YQ_SOURCE_DIR");
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    const fs::path script = fs::path(source != nullptr ? source : "../..") / "scripts" / "demo.sh";
+    const fs::path prefix = fs::absolute(fs::path(bin != nullptr ? bin : "bin")).parent_path();
+    std::vector<std::string> variables{"YQ_PREFIX=" + prefix.string(), "YQ_DEMO_DIR=" + demo.string(),
+                                       "QT_QPA_PLATFORM=offscreen"};
+    variables.insert(variables.end(), extra.begin(), extra.end());
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable(*entry);
+        const std::string name = variable.substr(0, variable.find('='));
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "YQ_SCRIPT")
+            variables.push_back(variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    const fs::path log = demo.parent_path() / "demo.log";
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    int pipe[2] = {-1, -1};
+    if (!fd3.empty()) {
+        EXPECT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+        EXPECT_EQ(::write(pipe[1], fd3.data(), fd3.size()), static_cast<ssize_t>(fd3.size()));
+        ::close(pipe[1]);
+        ::posix_spawn_file_actions_adddup2(&actions, pipe[0], 3);
+    }
+    std::string bash = "bash";
+    std::string path = script.string();
+    char* argv[] = {bash.data(), path.data(), nullptr};
+    pid_t job = 0;
+    const int rc = ::posix_spawnp(&job, "bash", &actions, nullptr, argv, envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (pipe[0] >= 0)
+        ::close(pipe[0]);
+    SJob result;
+    if (rc != 0) {
+        ADD_FAILURE() << "bash did not start: " << rc;
+        return result;
+    }
+
+    // A job started with the password in its environment may hold it only until it starts itself afresh.
+    bool restarted = true;
+    for (const std::string& variable : extra)
+        restarted = restarted && variable.rfind("YQ_DEMO_PASSWORD=", 0) != 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    int status = 0;
+    for (;;) {
+        for (const pid_t pid : Descendants()) {
+            const std::string environment = ProcFile(pid, "environ");
+            const std::string commandLine = ProcFile(pid, "cmdline");
+            std::string name = ProcFile(pid, "comm");
+            if (!name.empty() && name.back() == '\n')
+                name.pop_back();
+            if (environment.empty() && commandLine.empty())
+                continue; // gone, or a zombie
+            if (pid == job && !restarted) {
+                if (environment.find("YQ_DEMO_PASSWORD=") != std::string::npos)
+                    continue;
+                restarted = true;
+            }
+            result.names.insert(name);
+            if (environment.find(kPassword) != std::string::npos || commandLine.find(kPassword) != std::string::npos)
+                result.holders.insert(name + " (" + std::to_string(pid) + ")");
+            if (name == "Quorlex" && environment.find("YQ_SCRIPT=") != std::string::npos)
+                result.scriptedQuorlexSeen = true;
+        }
+        const pid_t ended = ::waitpid(job, &status, WNOHANG);
+        if (ended == job)
+            break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(job, SIGKILL);
+            ::waitpid(job, &status, 0);
+            ADD_FAILURE() << "the demo did not end in time";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Children left behind and reaped here.
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.restarted = restarted;
+    result.output = platform::ReadFileText(log, 1 << 20);
+    return result;
+}
+
+// Every file below the folder that holds the text.
+std::vector<std::string> FilesHolding(const fs::path& folder, const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (bytes.find(text) != std::string::npos)
+            found.push_back(entry.path().string());
+    }
+    return found;
+}
+
+TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns)
+{
+    const platform::test::STempDir home("yq-demo-secret");
+    const fs::path demo = home.path / "demo";
+    const SJob job = RunDemo(demo, {"YQ_DEMO_PASSWORD=" + std::string(kPassword)});
+    ASSERT_EQ(job.status, 0) << job.output;
+    // The job ran the tools and the scripted Quorlex, which logged on with the password and drew its window.
+    EXPECT_TRUE(job.scriptedQuorlexSeen) << testing::PrintToString(job.names);
+    EXPECT_THAT(job.names, testing::IsSupersetOf({"MakeSampleDatab", "MakeCodeDatabas"}));
+    EXPECT_TRUE(fs::exists(demo / "quorlex.png")) << job.output;
+    EXPECT_TRUE(job.restarted) << "the job kept the password in its own environment";
+    EXPECT_THAT(job.holders, testing::IsEmpty());
+    // Nor is it written anywhere: neither in the job's output nor in a file of the demo.
+    EXPECT_EQ(job.output.find(kPassword), std::string::npos) << job.output;
+    EXPECT_THAT(FilesHolding(demo, kPassword), testing::IsEmpty());
+}
+
+} // namespace
