@@ -2,7 +2,9 @@
 # The demo of the main job, on the suite installed in YQ_PREFIX (by default
 # install/): writes the sample test archive and loads its tests into an
 # embedded test database, writes Sivantek's code database from that database's
-# code tables, and Quorlex's settings, all in YQ_DEMO_DIR (by default demo/). Then it opens Quorlex on that database: with a display in its
+# code tables, and the settings with which every program of the suite opens on
+# them (README, "Opening a program on the demo data"), all in YQ_DEMO_DIR (by
+# default demo/). Then it opens Quorlex on that database: with a display in its
 # window, where the user logs on as demo; without one offscreen, logged on by a
 # script that opens test 101, checks two of its channels and saves a picture of
 # the main window in the demo folder.
@@ -45,17 +47,34 @@ echo "Sample test archive in $demo/archive:"
 (cd "$demo/archive" && find . -name '*.ev5' | sort | sed 's|^\./|  |')
 echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
 echo "Embedded test database with those tests in $demo/database"
-"$prefix/bin/MakeCodeDatabase" --out "$demo/zcodes.mdb" --folder "$demo/database" --user demo <<< "$password"
-echo "Sivantek's code database from its code tables in $demo/zcodes.mdb (Sivantek looks for it in its working folder)"
+"$prefix/bin/MakeCodeDatabase" --out "$demo/work/zcodes.mdb" --folder "$demo/database" --user demo <<< "$password"
+echo "Sivantek's code database from its code tables in $demo/work/zcodes.mdb (Sivantek looks for it in its working folder)"
 
-# Quorlex on the demo database: settings of its own in the demo folder (the
-# user's own stay untouched), a data-entry working folder, the archive as drive E.
+# Every program on the demo database: settings of their own in the demo folder
+# (the user's own stay untouched), a data-entry working folder, the archive as
+# drive E holding the UDS marker. The database is the services file's default
+# service, and Ruvenza's aliases name it too: an alias A becomes the service
+# "ADB" (DB11 stays "DB11") followed by the domain suffix ".zorva.example".
 settings="$demo/config/ZORVA Vazuderizuzuroz"
 mkdir -p "$settings"
 : > "$demo/archive/uds/IamZORVAyqDriverIdentifier"
 : > "$demo/work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT"
-printf 'default = DEMO\n[DEMO]\nbackend = sqlite\nlocation = %s\n' "$demo/database" > "$settings/services.ini"
-printf '[Settings]\nSelection=SS_DB\nDatabase=vehdb\nUserName=demo\n[Drives]\nE=%s\n' "$demo/archive" > "$settings/Quorlex.ini"
+{
+  printf 'default = DEMO\n'
+  for service in DEMO KWVDB.zorva.example DKWVDB.zorva.example DB11.zorva.example; do
+    printf '[%s]\nbackend = sqlite\nlocation = %s\n' "$service" "$demo/database"
+  done
+} > "$settings/services.ini"
+for program in Belvantis Dremholt Farzenko Gilvarro Hostrel Jervaine Kelvadra Lumbrisk Morvatch Nestovar Opralind \
+  Prastovel Quorlex Ruvenza Tavrimo; do
+  database=
+  [ "$program" != Quorlex ] || database='Database=vehdb\n'
+  printf "[Settings]\nSelection=SS_DB\n${database}UserName=demo\n[Drives]\nE=%s\n" "$demo/archive" \
+    > "$settings/$program.ini"
+done
+echo "Settings with which every program opens on the demo database in $demo/config;" \
+  "start the programs from $demo/work with XDG_CONFIG_HOME=$demo/config"
+
 export XDG_CONFIG_HOME="$demo/config"
 if [ "${QT_QPA_PLATFORM:-}" != offscreen ] && [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Quorlex opens on the demo database: log on as demo and choose a test."

@@ -1,8 +1,13 @@
 // The main job's demo (scripts/demo.sh) run on the programs of this build as scripts/run.sh runs it: the demo
-// password reaches no process's environment.
+// password reaches no process's environment, and every program opens on the demo data as the README says.
+#include "CONVERSION/Sivantek/Resource.h"
+#include "DB APP/Belvantis/Resource.h"
+#include "DB APP/Ruvenza/Resource.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/net/Connection.h"
 #include "platform/ui/testing/InstalledProgram.h"
+#include "yqres/selection/Resource.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,8 +33,11 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using platform::ui::test::RunScriptedProgram;
 
 constexpr const char* kPassword = "Demo-pw-5e81c";
+
+std::string Id(int id) { return std::to_string(id); }
 
 // A file of /proc whole; what was read before the process went when it goes while it is read.
 std::string ReadProcFile(const fs::path& file)
@@ -210,6 +218,67 @@ TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns
     // Nor is it written anywhere: neither in the job's output nor in a file of the demo.
     EXPECT_EQ(job.output.find(kPassword), std::string::npos) << job.output;
     EXPECT_THAT(FilesHolding(demo, kPassword), testing::IsEmpty());
+}
+
+TEST(DemoTest, EveryProgramStartedInTheDemoFoldersLogsOnToTheDemoDatabase)
+{
+    // The password on descriptor 3, as scripts/run.sh hands it to the demo.
+    const platform::test::STempDir home("yq-demo-programs");
+    const fs::path demo = home.path / "demo";
+    const SJob job = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(job.status, 0) << job.output;
+    EXPECT_THAT(job.holders, testing::IsEmpty());
+
+    // As the README says: the demo's configuration folder, the programs started in its work folder.
+    ::setenv("XDG_CONFIG_HOME", (demo / "config").c_str(), 1);
+    ::setenv("XDG_CONFIG_DIRS", (home.path / "etc").c_str(), 1);
+    // Without an internet connection the source selection first says the web service cannot be reached.
+    const std::string offline = platform::net::IsConnected() ? "" : "message 1\n";
+    const std::string logOn = offline + "dialog " + Id(yqres::IDD_SOURCE_SELECTION) + "\nset " +
+                              Id(yqres::IDC_PASSWORD) + " <&0\npress 1\n";
+    // Once logged on, the program asks for its tests; the script cancels that and expects nothing else.
+    const auto cancel = [](int dialog) { return "dialog " + Id(dialog) + "\npress 2\nexit\nexpect nothing\n"; };
+    const std::string testSelection = cancel(yqres::IDD_DATA_SELECTION);
+    const struct {
+        const char* program;
+        std::string script;
+    } programs[] = {
+        {"Belvantis", "dialog " + Id(belvantis::IDD_CHOOSE_INJURY_TYPE) + "\nset " + Id(belvantis::IDC_INJURY_LIST) +
+                          " Head Injury Criteria\npress 1\n" + logOn + cancel(yqres::IDD_BATCH_SELECTION)},
+        {"Dremholt", logOn + testSelection},
+        {"Farzenko", logOn + testSelection},
+        {"Gilvarro", logOn + cancel(yqres::IDD_BATCH_TEST_NUMBERS)},
+        {"Hostrel", logOn + testSelection},
+        {"Jervaine", logOn + testSelection},
+        {"Kelvadra", logOn + testSelection},
+        {"Lumbrisk", logOn + cancel(yqres::IDD_BATCH_TEST_NUMBERS)},
+        {"Morvatch", logOn + testSelection},
+        {"Nestovar", logOn + testSelection},
+        {"Opralind", logOn + cancel(yqres::IDD_BATCH_TEST_NUMBERS)},
+        {"Prastovel", logOn + testSelection},
+        {"Quorlex", logOn + testSelection},
+        {"Tavrimo", logOn + testSelection},
+        // The WIN entry with the alias the log-on offers first, which names a service of its own.
+        {"Ruvenza", "dialog " + Id(ruvenza::IDD_WEB_OR_WIN) + "\npress 1\ndialog " + Id(ruvenza::IDD_DB_LOGIN) +
+                        "\nset " + Id(ruvenza::IDC_PASSWORD) + " <&0\npress 1\nexit\nexpect nothing\n"},
+    };
+    for (const auto& p : programs) {
+        SCOPED_TRACE(p.program);
+        const platform::CProgramResult run = RunScriptedProgram(p.program, demo / "work", home.path / "script.txt",
+                                                                p.script, std::chrono::seconds(60), {},
+                                                                std::string(kPassword) + "\n");
+        EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    }
+    // Sivantek reads the code database in its working folder.
+    const platform::CProgramResult codes =
+        RunScriptedProgram("Sivantek", demo / "work", home.path / "script.txt",
+                           "dialog " + Id(sivantek::IDD_SIVANTEK_DIALOG) + "\nset " + Id(sivantek::IDC_QUICK_SEARCH) +
+                               " 01\npress 1\nexpect nothing\n",
+                           std::chrono::seconds(30), {"VEHDB|MAKE"});
+    EXPECT_EQ(codes.m_exitStatus, 0) << codes.m_output;
+    EXPECT_THAT(codes.m_output, testing::HasSubstr("01|AMERICAN MOTORS"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_CONFIG_DIRS");
 }
 
 } // namespace
