@@ -16,8 +16,7 @@
 # environment: the tools and the offscreen Quorlex read it from their standard
 # input, and it is never written to a log or a file.
 set -euo pipefail
-here=${BASH_SOURCE[0]%/*}
-[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+case ${BASH_SOURCE[0]} in */*) here=${BASH_SOURCE[0]%/*} ;; *) here=. ;; esac
 source "$here/demo-password.sh"
 cd "$here/.."
 prefix=${YQ_PREFIX:-$PWD/install}

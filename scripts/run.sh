@@ -11,12 +11,10 @@
 set -euo pipefail
 # The password leaves the environment before anything starts: no command below
 # (the build among them) sees it; the demo gets it on a descriptor.
-here=${BASH_SOURCE[0]%/*}
-[ "$here" != "${BASH_SOURCE[0]}" ] || here=.
+case ${BASH_SOURCE[0]} in */*) here=${BASH_SOURCE[0]%/*} ;; *) here=. ;; esac
 source "$here/demo-password.sh"
 cd "$here/.."
 prefix=${YQ_PREFIX:-$PWD/install}
-demo=${YQ_DEMO_DIR:-$PWD/demo}
 
 bash scripts/setup.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DYQ_BUILD_TESTS=OFF -DYQ_BUILD_BENCH=OFF \
@@ -26,4 +24,4 @@ cmake --install build/release > build/release/install.log
 echo "Installed into $prefix:"
 (cd "$prefix" && find . -type f | sort | sed 's|^\./|  |')
 
-YQ_PREFIX=$prefix YQ_DEMO_DIR=$demo YQ_DEMO_PASSWORD_FD=3 exec bash scripts/demo.sh 3<<< "$password"
+YQ_PREFIX=$prefix YQ_DEMO_PASSWORD_FD=3 exec bash scripts/demo.sh 3<<< "$password"
