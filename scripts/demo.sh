@@ -19,8 +19,9 @@ set -euo pipefail
 case ${BASH_SOURCE[0]} in */*) here=${BASH_SOURCE[0]%/*} ;; *) here=. ;; esac
 source "$here/demo-password.sh"
 cd "$here/.."
-prefix=${YQ_PREFIX:-$PWD/install}
-demo=${YQ_DEMO_DIR:-$PWD/demo}
+# Whole paths: the settings, the services file and the programs' PATH name them from other folders.
+prefix=$(realpath -m -- "${YQ_PREFIX:-install}")
+demo=$(realpath -m -- "${YQ_DEMO_DIR:-demo}")
 
 if [ -z "$password" ] && [ -t 0 ]; then
   read -r -s -p "Password for the demo database account \"demo\": " password
