@@ -13,6 +13,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
   libsodium-dev
   xdg-utils
+  xvfb openbox x11-utils
 )
 
 missing=()

@@ -18,7 +18,9 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -40,9 +42,33 @@ void ApplyUpdate(QAction* action, const CCmdUI& state)
         action->setText(ToQString(*state.m_text));
 }
 
+// The available area (the screen less its panels) of the screen at the point, else of the window's or the primary screen.
+QRect AvailableArea(QPoint at, const QWidget* window = nullptr)
+{
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    if (screen == nullptr && window != nullptr)
+        screen = window->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 } // namespace
 
+QRect FrameKeptInside(const QRect& frame, const QRect& area)
+{
+    if (area.isEmpty())
+        return frame;
+    QRect kept(frame.topLeft(), frame.size().boundedTo(area.size()));
+    kept.moveLeft(std::max(area.x(), std::min(kept.x(), area.x() + area.width() - kept.width())));
+    kept.moveTop(std::max(area.y(), std::min(kept.y(), area.y() + area.height() - kept.height())));
+    return kept;
+}
+
 // The frame's Qt window: closing it is the frame's WM_CLOSE, which decides.
+// A window manager's frame (title bar, borders) is known only once the window
+// is on the screen: each time the main window is shown, its first exposure
+// checks that the whole frame lies in the available area.
 class CFrameWnd::CWindow : public QMainWindow {
 public:
     CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner) {}
@@ -52,6 +78,21 @@ protected:
     {
         event->ignore();
         RunGuarded(&m_owner, [&] { m_owner.SendMessage(WM_CLOSE); });
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QMainWindow::showEvent(event);
+        if (isWindow() && windowHandle() != nullptr)
+            windowHandle()->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWindow* window = windowHandle();
+        if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { m_owner.KeepOnScreen(); });
+        }
+        return QMainWindow::eventFilter(watched, event);
     }
 
 private:
@@ -99,13 +140,19 @@ bool CFrameWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCr
     m_style = cs.style;
     m_window = CreateFrameWindow(parent);
     Attach(m_window);
-    if (cs.cx > 0 && cs.cy > 0) {
+    if (CommandFrame() == this) {
+        // A main window is placed by its outer frame, which the window manager
+        // then draws where it was asked, inside the available area.
+        const QRect area = AvailableArea(QPoint(cs.x, cs.y));
+        if (cs.cx > 0 && cs.cy > 0) {
+            const QRect frame = FrameKeptInside(QRect(cs.x, cs.y, cs.cx, cs.cy), area);
+            m_window->resize(frame.size());
+            m_window->move(frame.topLeft());
+        } else {
+            m_window->resize((m_style & WS_MAXIMIZE) != 0 ? area.size() : area.size() * 3 / 4);
+        }
+    } else if (cs.cx > 0 && cs.cy > 0) {
         m_window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
-    } else if (CommandFrame() == this) {
-        const QRect screen = QGuiApplication::primaryScreen() != nullptr
-                                 ? QGuiApplication::primaryScreen()->availableGeometry()
-                                 : QRect(0, 0, 1024, 768);
-        m_window->resize((m_style & WS_MAXIMIZE) != 0 ? screen.size() : screen.size() * 3 / 4);
     }
 
     std::string title;
@@ -253,6 +300,24 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
     }
     m_window->raise();
     m_window->activateWindow();
+}
+
+void CFrameWnd::KeepOnScreen()
+{
+    QWidget* window = m_window;
+    if (window == nullptr || !window->isWindow() ||
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+        return;
+    const QRect frame = window->frameGeometry();
+    const QRect area = AvailableArea(frame.center(), window);
+    const QRect kept = FrameKeptInside(frame, area);
+    if (kept == frame)
+        return;
+    const QSize margins = frame.size() - window->size();
+    if (kept.size() != frame.size())
+        window->resize(kept.size() - margins);
+    // A window that cannot be as small keeps its title bar in the area.
+    window->move(FrameKeptInside(QRect(kept.topLeft(), window->size() + margins), area).topLeft());
 }
 
 void CFrameWnd::HideFrame()

@@ -26,6 +26,11 @@ class CStatusBar;
 class CView;
 struct CCreateContext;
 
+// The outer frame of a window moved, and shrunk where it is larger, into the
+// area; a frame that is still larger (a window that cannot be as small) keeps
+// its top-left corner, where its title bar is, in the area.
+QRect FrameKeptInside(const QRect& frame, const QRect& area);
+
 // A frame holds the menu bar (of its resource id), the bars it makes, and its
 // client area: one view, a splitter of views, or (multiple-document frames)
 // the child frames. It owns its views. Commands from the menu, the toolbar
@@ -66,6 +71,10 @@ public:
     virtual void ActivateFrame(int nCmdShow = -1);
     // Takes the window off the screen (a frame that closes).
     virtual void HideFrame();
+    // Moves a main window, and shrinks it where it must, so that its outer
+    // frame (with the window manager's title bar) lies in the available area
+    // of its screen; a maximised or minimised window stays as it is.
+    void KeepOnScreen();
 
     void SetTitle(const std::string& title) { m_title = title; }
     const std::string& GetTitle() const { return m_title; }

@@ -17,6 +17,13 @@
 
 namespace platform::ui::test {
 
+// The installed program of the name: in $YQ_BIN_DIR, else in the current folder.
+inline std::filesystem::path InstalledProgramPath(const std::string& programName)
+{
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    return std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / programName);
+}
+
 // Runs the installed program by its name ($YQ_BIN_DIR, else the current
 // folder) from the work folder with the arguments, its dialogs answered by the
 // script (written to the script file), its standard input the input (a
@@ -30,9 +37,7 @@ inline platform::CProgramResult RunScriptedProgram(const std::string& programNam
 {
     platform::WriteFileAtomic(scriptFile, script);
     ::setenv("YQ_SCRIPT", scriptFile.c_str(), 1);
-    const char* bin = std::getenv("YQ_BIN_DIR");
-    const std::filesystem::path program =
-        std::filesystem::absolute(std::filesystem::path(bin != nullptr ? bin : ".") / programName);
+    const std::filesystem::path program = InstalledProgramPath(programName);
     struct SScriptSet {
         ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
     } scriptSet;
@@ -75,12 +80,27 @@ public:
     platform::CProgramResult Run(const std::string& script, std::chrono::seconds timeout,
                                  const std::vector<std::string>& arguments = {}, bool selectionFirst = true) const
     {
-        const std::string offline = !m_online && selectionFirst ? "message 1\n" : "";
-        return RunScriptedProgram(m_program, m_home.path / "work", m_home.path / "script.txt", offline + script, timeout,
-                                  arguments, m_input);
+        return RunScriptedProgram(m_program, m_home.path / "work", m_home.path / "script.txt",
+                                  Answered(script, selectionFirst), timeout, arguments, m_input);
     }
 
+    // Writes the script of a run into the home (after the answer to the offline message, as Run does) and
+    // answers its path, for a run started otherwise (from the work folder, with YQ_SCRIPT naming it).
+    std::filesystem::path WriteScript(const std::string& script, bool selectionFirst = true) const
+    {
+        platform::WriteFileAtomic(m_home.path / "script.txt", Answered(script, selectionFirst));
+        return m_home.path / "script.txt";
+    }
+
+    std::filesystem::path Executable() const { return InstalledProgramPath(m_program); }
+
 private:
+    // The script after the answer to the offline message where the program starts with the source selection.
+    std::string Answered(const std::string& script, bool selectionFirst) const
+    {
+        return (!m_online && selectionFirst ? "message 1\n" : "") + script;
+    }
+
     std::string m_program;
     platform::test::STempDir m_home;
     bool m_online{true};

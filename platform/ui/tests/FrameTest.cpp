@@ -428,6 +428,29 @@ TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
     EXPECT_EQ(view.pixelColor(12, view.height() / 2), QColor(230, 240, 255));
 }
 
+// A main window's outer frame in the available area of a 1366 x 768 screen under a 27-pixel panel.
+TEST(FramePlacementTest, FramesAreKeptInsideTheAvailableArea)
+{
+    const QRect area(0, 27, 1366, 741);
+    const struct {
+        const char* name;
+        QRect frame;
+        QRect kept;
+    } cases[] = {
+        {"inside already", {100, 100, 1002, 665}, {100, 100, 1002, 665}},
+        {"at the screen's corner, under the panel", {0, 0, 1002, 665}, {0, 27, 1002, 665}},
+        {"above and left of the screen", {-1, -20, 1002, 665}, {0, 27, 1002, 665}},
+        {"past the right and bottom edges", {900, 500, 1002, 665}, {364, 103, 1002, 665}},
+        {"taller than the area", {0, 0, 1102, 785}, {0, 27, 1102, 741}},
+        {"larger both ways", {-50, -50, 2000, 1200}, {0, 27, 1366, 741}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FrameKeptInside(c.frame, area), c.kept);
+    }
+    EXPECT_EQ(FrameKeptInside({-5, -5, 10, 10}, QRect()), QRect(-5, -5, 10, 10)) << "no screen, no change";
+}
+
 TEST(ToolbarPicturesTest, StandardPicturesAndLetteredKeysSideBySide)
 {
     test::Application();

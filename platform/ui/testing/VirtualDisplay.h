@@ -1,0 +1,300 @@
+// A virtual X display with a window manager, for tests of windows as a desktop shows them: Xvfb on a free display
+// number with openbox on it, the frames the window manager draws, and pictures of the whole screen.
+#pragma once
+
+#include "platform/base/Process.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <poll.h>
+#include <spawn.h>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace platform::ui::test {
+
+// The program's executable along PATH; nothing when it is not there.
+inline std::optional<std::filesystem::path> FindOnPath(const std::string& program)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path != nullptr ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (!folder.empty() && ::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+    }
+    return std::nullopt;
+}
+
+// A process started for a test: found along PATH, its input empty, its output
+// to /dev/null when quiet, the test's environment without its secrets and with
+// the variables given (an empty value removes one). It is ended (SIGTERM, then
+// SIGKILL) and reaped with the object unless it has ended before.
+class CChildProcess {
+public:
+    CChildProcess(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& variables,
+                  bool quiet, int descriptor3 = -1)
+    {
+        std::vector<std::string> environment;
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            const std::string text = *entry;
+            const std::string name = text.substr(0, text.find('='));
+            if (variables.count(name) == 0 &&
+                std::find(kSecretVariables.begin(), kSecretVariables.end(), name) == kSecretVariables.end())
+                environment.push_back(text);
+        }
+        for (const auto& [name, value] : variables)
+            if (!value.empty())
+                environment.push_back(name + "=" + value);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const std::string& entry : environment)
+            envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        if (quiet) {
+            ::posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            ::posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        }
+        if (descriptor3 >= 0)
+            ::posix_spawn_file_actions_adddup2(&actions, descriptor3, 3);
+        const int failed = ::posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+        ::posix_spawn_file_actions_destroy(&actions);
+        if (failed != 0) {
+            m_pid = -1;
+            throw std::runtime_error("Cannot start " + arguments.front() + ": " + std::strerror(failed));
+        }
+    }
+    CChildProcess(const CChildProcess&) = delete;
+    CChildProcess& operator=(const CChildProcess&) = delete;
+    ~CChildProcess()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGTERM);
+        if (!Wait(std::chrono::seconds(5))) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+    // Its exit status once it has ended within the time (-1 for a signal); nothing while it runs on.
+    std::optional<int> Wait(std::chrono::milliseconds timeout)
+    {
+        if (m_pid <= 0)
+            return m_status;
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            int status = 0;
+            const pid_t ended = ::waitpid(m_pid, &status, WNOHANG);
+            if (ended == m_pid) {
+                m_pid = -1;
+                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                return m_status;
+            }
+            if (std::chrono::steady_clock::now() >= end)
+                return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
+private:
+    pid_t m_pid{-1};
+    std::optional<int> m_status;
+};
+
+// A rectangle on the screen in pixels.
+struct SScreenRect {
+    int x{0};
+    int y{0};
+    int width{0};
+    int height{0};
+
+    bool Contains(const SScreenRect& r) const
+    {
+        return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
+    }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
+{
+    return out << r.width << "x" << r.height << (r.x < 0 ? "" : "+") << r.x << (r.y < 0 ? "" : "+") << r.y;
+}
+
+// A window the window manager shows: its title and the frame drawn around it.
+struct SManagedWindow {
+    std::string title;
+    SScreenRect frame;
+};
+
+class CVirtualDisplay {
+public:
+    // Why no such display can be had on this machine (the programs missing), empty when it can.
+    static std::string Unavailable()
+    {
+        std::string missing;
+        for (const char* program : {"Xvfb", "openbox", "xprop", "xwininfo"})
+            if (!FindOnPath(program))
+                missing += std::string(missing.empty() ? "" : ", ") + program;
+        return missing.empty() ? std::string()
+                               : "a virtual display with a window manager needs Xvfb, openbox and x11-utils (xprop, "
+                                 "xwininfo), which scripts/setup.sh installs; not found: " + missing;
+    }
+
+    // Starts Xvfb with one screen of the size on a display number it finds free, then openbox, and waits
+    // until the window manager runs. Throws std::runtime_error when either does not come up.
+    CVirtualDisplay(int width, int height)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error(std::string("Cannot make a pipe: ") + std::strerror(errno));
+        try {
+            m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
+                                                      std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                                      "-nolisten", "tcp", "-noreset"},
+                             std::map<std::string, std::string>{}, true, fds[1]);
+        } catch (...) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            throw;
+        }
+        ::close(fds[1]);
+        std::string number;
+        for (;;) {
+            pollfd p{fds[0], POLLIN, 0};
+            char c = 0;
+            if (::poll(&p, 1, 10000) <= 0 || ::read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (number.empty())
+            throw std::runtime_error("Xvfb did not start");
+        m_name = ":" + number;
+        m_manager.emplace(std::vector<std::string>{"openbox"}, std::map<std::string, std::string>{{"DISPLAY", m_name}},
+                          true);
+        // The window manager runs once it has said which area it leaves to windows.
+        for (int i = 0; i < 500 && WorkArea().width <= 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (WorkArea().width <= 0)
+            throw std::runtime_error("openbox did not start on " + m_name);
+    }
+    CVirtualDisplay(const CVirtualDisplay&) = delete;
+    CVirtualDisplay& operator=(const CVirtualDisplay&) = delete;
+    ~CVirtualDisplay()
+    {
+        m_manager.reset();
+        m_server.reset();
+    }
+
+    // The display's name for DISPLAY (":3").
+    const std::string& Name() const { return m_name; }
+
+    // The area the window manager leaves to windows.
+    SScreenRect WorkArea() const
+    {
+        const std::vector<long> values = Numbers(Query({"xprop", "-root", "_NET_WORKAREA"}));
+        if (values.size() < 4)
+            return {};
+        return {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2]),
+                static_cast<int>(values[3])};
+    }
+
+    // The windows the window manager shows, in its order, each with the frame around it (the window's own
+    // place widened by the frame extents the window manager gives it).
+    std::vector<SManagedWindow> Windows() const
+    {
+        std::vector<SManagedWindow> windows;
+        const std::string list = Query({"xprop", "-root", "_NET_CLIENT_LIST"});
+        const std::size_t ids = list.find('#');
+        if (ids == std::string::npos)
+            return windows;
+        std::istringstream in(list.substr(ids + 1));
+        for (std::string id; std::getline(in, id, ',');) {
+            id.erase(std::remove_if(id.begin(), id.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+                     id.end());
+            if (id.empty())
+                continue;
+            const std::string info = Query({"xwininfo", "-id", id});
+            const std::vector<long> extents = Numbers(Query({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}));
+            const auto field = [&](const std::string& label) {
+                const std::size_t at = info.find(label);
+                return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+            };
+            SManagedWindow window;
+            const std::size_t quote = info.find('"');
+            if (quote != std::string::npos)
+                window.title = info.substr(quote + 1, info.find('"', quote + 1) - quote - 1);
+            const long left = extents.size() == 4 ? extents[0] : 0;
+            const long right = extents.size() == 4 ? extents[1] : 0;
+            const long top = extents.size() == 4 ? extents[2] : 0;
+            const long bottom = extents.size() == 4 ? extents[3] : 0;
+            window.frame = {field("Absolute upper-left X:") - static_cast<int>(left),
+                            field("Absolute upper-left Y:") - static_cast<int>(top),
+                            field("Width:") + static_cast<int>(left + right),
+                            field("Height:") + static_cast<int>(top + bottom)};
+            windows.push_back(window);
+        }
+        return windows;
+    }
+
+    // Saves a picture of the whole screen, frames and all, as a PNG file (with ScreenPicture beside the test).
+    void SavePicture(const std::filesystem::path& png) const
+    {
+        const platform::CProgramResult run = platform::RunProgram(
+            platform::ExecutableFolder() / "ScreenPicture", {"-display", m_name, png.string()}, std::chrono::seconds(30));
+        if (!run.Succeeded())
+            throw std::runtime_error("No picture of the screen " + m_name + ": " + run.m_output);
+    }
+
+    // Runs an X client of x11-utils on this display and answers its output.
+    std::string Query(std::vector<std::string> arguments) const
+    {
+        const std::string program = arguments.front();
+        arguments.erase(arguments.begin());
+        arguments.insert(arguments.begin(), {"-display", m_name});
+        return platform::RunProgram(FindOnPath(program).value_or(program), arguments, std::chrono::seconds(10)).m_output;
+    }
+
+private:
+    // The numbers after the "=" of an xprop line.
+    static std::vector<long> Numbers(const std::string& text)
+    {
+        std::vector<long> values;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string::npos)
+            return values;
+        std::istringstream in(text.substr(equals + 1));
+        for (std::string value; std::getline(in, value, ',');)
+            values.push_back(std::strtol(value.c_str(), nullptr, 10));
+        return values;
+    }
+
+    std::optional<CChildProcess> m_server;
+    std::optional<CChildProcess> m_manager;
+    std::string m_name;
+};
+
+} // namespace platform::ui::test
