@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -182,9 +183,7 @@ int CDialog::DoModal()
         ~CDestroyAtEnd() { dialog.Destroy(); }
     } destroyAtEnd{*this};
 
-    QWidget* parent = m_parent != nullptr && m_parent->GetWidget() != nullptr ? m_parent->GetWidget()
-                                                                             : QApplication::activeWindow();
-    CreateWindowIn(parent, false);
+    CreateWindowIn(ModalOwner(m_parent), false);
     if (m_window == nullptr)
         return IDCANCEL;
     if (m_window->m_earlyEnd)

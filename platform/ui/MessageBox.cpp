@@ -151,8 +151,7 @@ int MessageBox(CWnd* parent, const std::string& text, const std::string& caption
 {
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         throw std::logic_error("A message box needs the application object");
-    QWidget* owner = parent != nullptr && parent->GetWidget() != nullptr ? parent->GetWidget() : QApplication::activeWindow();
-    CBox box(owner, type);
+    CBox box(ModalOwner(parent), type);
     const std::string title = !caption.empty()     ? caption
                               : CWinApp::Get() != nullptr ? CWinApp::Get()->GetProgramName()
                                                           : FromQString(QCoreApplication::applicationName());

@@ -3,6 +3,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -63,8 +64,9 @@ bool CProgressWnd::Create(CWnd* parent, const std::string& title, bool smooth)
 {
     if (IsWindow() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         return false;
-    QWidget* owner = parent != nullptr && parent->GetWidget() != nullptr ? parent->GetWidget()->window()
-                                                                          : QApplication::activeWindow();
+    QWidget* owner = ModalOwner(parent);
+    if (owner != nullptr)
+        owner = owner->window();
     auto* window = new CWindow(*this, owner);
     window->setWindowTitle(ToQString(title));
     window->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -4,6 +4,7 @@
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -308,8 +309,7 @@ int CPropertySheet::DoModal()
         throw std::logic_error("A property sheet needs the application object");
     if (m_window != nullptr)
         throw std::logic_error("The property sheet is running already");
-    QWidget* parent = m_parent != nullptr && m_parent->GetWidget() != nullptr ? m_parent->GetWidget()
-                                                                             : QApplication::activeWindow();
+    QWidget* parent = ModalOwner(m_parent);
     struct CDestroyAtEnd {
         CPropertySheet& sheet;
         ~CDestroyAtEnd() { sheet.Destroy(); }

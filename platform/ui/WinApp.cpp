@@ -277,4 +277,15 @@ CDocument* CWinApp::GetActiveDocument() const
     return frame != nullptr ? frame->GetActiveDocument() : nullptr;
 }
 
+QWidget* ModalOwner(const CWnd* parent)
+{
+    if (parent != nullptr && parent->GetWidget() != nullptr)
+        return parent->GetWidget();
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    const CWnd* main = AfxGetMainWnd();
+    QWidget* window = main != nullptr ? main->GetWidget() : nullptr;
+    return window != nullptr && window->isVisible() ? window->window() : nullptr;
+}
+
 } // namespace platform::ui

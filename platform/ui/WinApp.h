@@ -10,6 +10,7 @@
 #include <vector>
 
 class QApplication;
+class QWidget;
 
 namespace platform::ui {
 
@@ -152,5 +153,12 @@ inline CWnd* AfxGetMainWnd()
     CWinApp* app = CWinApp::Get();
     return app != nullptr ? app->m_pMainWnd : nullptr;
 }
+
+// The window a modal window (dialog, message box, progress window) of the
+// parent belongs to and opens centred on: the parent's, else the active
+// window, else the main window while it is on the screen (no window is active
+// for a moment after a dialog ends); nullptr for none, and the modal window
+// opens centred on the screen.
+QWidget* ModalOwner(const CWnd* parent);
 
 } // namespace platform::ui

@@ -10,7 +10,9 @@
 #include "platform/ui/ProgressCtrl.h"
 #include "platform/ui/SliderCtrl.h"
 #include "platform/ui/SpinButtonCtrl.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TreeCtrl.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gmock/gmock.h>
@@ -19,7 +21,9 @@
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSizeGrip>
 
 namespace {
@@ -488,6 +492,46 @@ TEST_F(DialogTest, ChildDialogInsideAWindow)
     dlg.DestroyWindow();
     EXPECT_FALSE(dlg.IsWindow());
     EXPECT_EQ(owner.GetWidget()->findChildren<QDialog*>().size(), 0);
+}
+
+// A modal window without a parent opens over the program's main window, centred on it, also when no window is
+// active (as between the end of one dialog and the main window's turn); without a main window on the screen it is
+// centred on the screen.
+TEST_F(DialogTest, ModalWindowsOpenCentredOnTheMainWindow)
+{
+    QMainWindow window;
+    window.setGeometry(20, 40, 320, 220);
+    window.show();
+    CWnd main(&window, 0);
+    CWinApp& app = *CWinApp::Get();
+    app.m_pMainWnd = &main;
+    std::vector<QPoint> centres;
+    const auto openAndNote = [&](CModalRun& run) {
+        centres.push_back(run.GetWindow()->geometry().center());
+        run.End();
+    };
+    for (int i = 0; i < 2; ++i) {
+        m_driver.Push([](CModalRun& run) { run.Press(IDOK); });
+        m_driver.Push(openAndNote);
+        m_driver.Push(openAndNote);
+        CTestDlg first;
+        first.DoModal();
+        CTestDlg dlg;
+        dlg.DoModal();
+        AfxMessageBox("Next");
+        if (i == 0) {
+            window.hide();
+            app.m_pMainWnd = nullptr;
+        }
+    }
+    ASSERT_EQ(centres.size(), 4u);
+    const QPoint screen = window.screen()->availableGeometry().center();
+    for (int i = 0; i < 4; ++i) {
+        const QPoint expected = i < 2 ? window.geometry().center() : screen;
+        EXPECT_LE((centres[static_cast<std::size_t>(i)] - expected).manhattanLength(), 20)
+            << i << ": " << centres[static_cast<std::size_t>(i)].x() << "," << centres[static_cast<std::size_t>(i)].y();
+    }
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 }
 
 // Every kind of control in one dialog, to see them together.
