@@ -18,11 +18,16 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleOptionToolBar>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -58,6 +63,48 @@ protected:
 
 private:
     QPixmap m_pixmap;
+};
+
+// A dialog bar's form, which scrolls across when its frame is narrower than the
+// form, the scroll bar below the whole height of the form, so that every
+// control can be reached; as wide as the form or wider, it is the form alone.
+class CBarScroller : public QScrollArea {
+public:
+    explicit CBarScroller(QWidget* form)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setWidget(form);
+        // The band's background (a bitmap, the style's) shows through, as behind the form alone.
+        setAutoFillBackground(false);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        return widget()->size() + QSize(0, m_across ? horizontalScrollBar()->sizeHint().height() : 0);
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int least = 4 * horizontalScrollBar()->sizeHint().height();
+        return {std::min(widget()->width(), least), sizeHint().height()};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const bool across = event->size().width() < widget()->width();
+        QScrollArea::resizeEvent(event);
+        if (across != m_across) {
+            m_across = across;
+            updateGeometry();
+        }
+    }
+
+private:
+    bool m_across{false};
 };
 
 // Pictures of the standard commands for toolbars without a bitmap of their own.
@@ -370,8 +417,10 @@ bool CDialogBar::Create(CWnd* parent, const DialogTemplate& dialogTemplate, unsi
     // A bar keeps the template's size.
     QWidget* content = form->GetWidget();
     content->setFixedSize(content->size());
-    if (!Attach(parent, id, style | WS_VISIBLE, content)) {
+    auto* scroller = new CBarScroller(content);
+    if (!Attach(parent, id, style | WS_VISIBLE, scroller)) {
         form->DestroyWindow();
+        delete scroller;
         return false;
     }
     m_form = std::move(form);

@@ -179,6 +179,8 @@ protected:
 
 private:
     friend class CMDIChildWnd;
+    // Grows the window, as far as the available area allows, until its client area is of the size.
+    void GrowClientArea(QSize wanted);
     void OnChildActivated();
     void OnWindowNew();
     QMdiArea* m_area{nullptr};

@@ -59,6 +59,28 @@ void CMDIFrameWnd::MDIActivate(CFrameWnd* child)
 void CMDIFrameWnd::MDICascade()
 {
     m_area->cascadeSubWindows();
+    // Each child at its size, or less where it would reach out of the client area (its bars then scroll).
+    const QSize area = m_area->viewport()->size();
+    for (QMdiSubWindow* sub : m_area->subWindowList()) {
+        if (sub->isMinimized() || sub->isMaximized())
+            continue;
+        const QSize least = sub->minimumSizeHint();
+        sub->resize(std::max(std::min(sub->width(), area.width() - sub->x()), least.width()),
+                    std::max(std::min(sub->height(), area.height() - sub->y()), least.height()));
+    }
+}
+
+void CMDIFrameWnd::GrowClientArea(QSize wanted)
+{
+    QMainWindow* window = GetFrameWindow();
+    if (window == nullptr || !window->isVisible() ||
+        (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+        return;
+    const QSize lack = (wanted - m_area->viewport()->size()).expandedTo(QSize(0, 0));
+    if (lack == QSize(0, 0))
+        return;
+    window->resize(window->size() + lack);
+    KeepOnScreen();
 }
 
 void CMDIFrameWnd::MDITile()
@@ -174,9 +196,14 @@ bool CMDIChildWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, 
         // Two thirds of the client area, at least 400 x 300 and at least what the contents ask for
         // (a bar whole above a few rows of the view), but never past the client area: the area
         // placed the child while it was empty, so it is moved back inside where it now reaches out.
-        const QSize area = m_mdiFrame->m_area->viewport()->size();
+        QSize area = m_mdiFrame->m_area->viewport()->size();
         QSize size = QSize(area.width() * 2 / 3, area.height() * 2 / 3).expandedTo(QSize(400, 300));
         size = size.expandedTo(m_subWindow->sizeHint());
+        // The main window that opens with its first child grows to hold it, as far as the screen allows.
+        if (m_mdiFrame->m_children.size() == 1) {
+            m_mdiFrame->GrowClientArea(size);
+            area = m_mdiFrame->m_area->viewport()->size();
+        }
         if (m_mdiFrame->m_area->isVisible()) {
             size = size.boundedTo(area);
             const QPoint at = m_subWindow->pos();

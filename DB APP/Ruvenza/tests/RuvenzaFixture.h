@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +16,12 @@
 
 namespace ruvenza::test {
 
+// The variable that gives the offscreen screen's size ("1366x768") to a test process of its own.
+inline constexpr const char* kScreenVariable = "RUVENZA_TEST_SCREEN";
+
 // The test program's application object: Ruvenza's own, made on first use; it lives until the process ends.
-// Offscreen, its screen is a desktop's (1920 x 1080), so that the main window opens at the size it has there.
+// Offscreen, its screen is a desktop's (1920 x 1080), or of the size kScreenVariable gives, so that the main
+// window opens at the size it has there.
 inline CRuvenzaApp& App()
 {
     static int argc = 1;
@@ -25,9 +30,16 @@ inline CRuvenzaApp& App()
     static CRuvenzaApp* application = [] {
         static platform::test::STempDir folder{"ruvenza-screen"};
         const std::filesystem::path config = folder.path / "screen.json";
-        std::ofstream(config) << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080, )"
-                                 R"("logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
-        if (const char* platform = std::getenv("QT_QPA_PLATFORM"); platform != nullptr && std::string(platform) == "offscreen")
+        int width = 1920;
+        int height = 1080;
+        if (const char* size = std::getenv(kScreenVariable); size != nullptr)
+            std::sscanf(size, "%dx%d", &width, &height);
+        std::ofstream(config) << R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": )" << width
+                              << R"(, "height": )" << height
+                              << R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        // Also in a test process of its own, which gets this one's choice of the screen with the environment.
+        if (const char* platform = std::getenv("QT_QPA_PLATFORM");
+            platform != nullptr && std::string(platform).rfind("offscreen", 0) == 0)
             ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.string()).c_str(), 1);
         return new CRuvenzaApp(argc, argv);
     }();

@@ -22,6 +22,7 @@
 #include "yqres/selection/UsageTracking.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <QApplication>
 #include <QLineEdit>
@@ -29,9 +30,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -373,6 +379,56 @@ void ExpectWholeQueryForm(ruvenza::CChildFrame& child)
     EXPECT_GE(list->height(), 5 * list->fontMetrics().height()) << "a heading and a few rows";
 }
 
+// Every control of the query form, in each of its three rows, can be brought into the child window's client
+// area: the form stands whole there, or it scrolls across as far as its right edge and each control, scrolled to,
+// shows its whole height and its whole width (or the view's, for a control wider than the view); the child lies in
+// the main window's client area.
+void ExpectReachableQueryForm(ruvenza::CChildFrame& child)
+{
+    QWidget* client = child.GetFrameWindow();
+    const QWidget* area = child.GetMDIFrame()->GetMdiArea()->viewport();
+    EXPECT_TRUE(area->rect().contains(client->parentWidget()->geometry()))
+        << "the child within the main window's client area";
+    for (const int id : {ruvenza::IDC_DBNAME, ruvenza::IDC_PRODUCTION, ruvenza::IDC_HOLDING, ruvenza::IDC_TESTNUMBERS,
+                         ruvenza::IDC_INST_CONDITION, ruvenza::IDC_TEST_CONDITION, ruvenza::IDC_LIST_INST,
+                         ruvenza::IDC_LIST_TEST, ruvenza::IDC_LIST_ALL_TESTS, ruvenza::IDC_FOUND,
+                         ruvenza::IDC_STATUS_TEXT}) {
+        SCOPED_TRACE(id);
+        QWidget* control = child.DialogBar.GetDlgItem(id)->GetWidget();
+        QRect shown = client->rect();
+        for (QWidget* up = control->parentWidget(); up != nullptr && up != client; up = up->parentWidget()) {
+            if (auto* scroller = qobject_cast<QScrollArea*>(up)) {
+                const QWidget* view = scroller->viewport();
+                EXPECT_GE(scroller->horizontalScrollBar()->maximum() + view->width(), scroller->widget()->width());
+                scroller->horizontalScrollBar()->setValue(control->mapTo(scroller->widget(), QPoint(0, 0)).x());
+                shown &= QRect(view->mapTo(client, QPoint(0, 0)), view->size());
+            }
+        }
+        const QRect place(control->mapTo(client, QPoint(0, 0)), control->size());
+        const QRect seen = shown & place;
+        EXPECT_EQ(seen.height(), place.height());
+        EXPECT_EQ(seen.width(), std::min(place.width(), shown.width()));
+    }
+}
+
+// The child windows of the main window, in the order they were opened.
+std::vector<ruvenza::CChildFrame*> ChildFrames()
+{
+    std::vector<ruvenza::CChildFrame*> children;
+    for (ui::CDocument* document : App().GetDocTemplates().front()->GetDocuments())
+        for (ui::CFrameWnd* frame : document->GetFrames())
+            if (auto* child = dynamic_cast<ruvenza::CChildFrame*>(frame))
+                children.push_back(child);
+    return children;
+}
+
+// The windows laid out again: a bar that begins to scroll or stops takes its new height at the next turn.
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
 TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
 {
     if (GetParam() != Backend::Sqlite)
@@ -411,15 +467,19 @@ TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
     const QList<QMdiSubWindow*> children = frame->GetMdiArea()->subWindowList();
     ASSERT_EQ(children.size(), 3);
     frame->SendMessage(ui::WM_COMMAND, ui::ID_WINDOW_CASCADE);
-    QApplication::processEvents();
+    Settle();
     ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-cascade");
     for (int i = 1; i < children.size(); ++i) {
         EXPECT_GT(children[i]->x(), children[i - 1]->x());
         EXPECT_GT(children[i]->y(), children[i - 1]->y());
     }
+    for (ruvenza::CChildFrame* child : ChildFrames())
+        ExpectReachableQueryForm(*child);
     frame->SendMessage(ui::WM_COMMAND, ui::ID_WINDOW_TILE_HORZ);
-    QApplication::processEvents();
+    Settle();
     ui::test::SavePicture(frame->GetFrameWindow(), "Ruvenza-child-tile");
+    for (ruvenza::CChildFrame* child : ChildFrames())
+        ExpectReachableQueryForm(*child);
     EXPECT_EQ(frame->GetFrameWindow()->size(), QSize(1440, 810)) << "tiles narrower than the bars";
     for (int i = 0; i < children.size(); ++i) {
         EXPECT_TRUE(area->rect().contains(children[i]->geometry())) << i;
@@ -427,6 +487,65 @@ TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
             EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << " " << j;
     }
     EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+}
+
+// On a laptop's screen, in a test process of its own: the main window opens large enough for its first child's
+// whole form and within the screen; after Cascade and Tile every form can be reached in its child window, and the
+// main window keeps its size.
+TEST_P(RuvenzaWinEntryTest, QueryFormsOnALaptopScreen)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "the windows' sizes do not depend on the back end";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ::setenv(ruvenza::test::kScreenVariable, "1366x768", 1);
+    const auto onTheLaptop = [this] {
+        const std::string user = m_db->AddAccount("laptop", "Good-pw1");
+        ASSERT_TRUE(Start(user, "Good-pw1", "KWV", nullptr));
+        ruvenza::CMainFrame* frame = App().GetMainFrame();
+        Settle();
+        QMainWindow* window = frame->GetFrameWindow();
+        ASSERT_EQ(window->screen()->availableGeometry(), QRect(0, 0, 1366, 768));
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        ASSERT_EQ(ChildFrames().size(), 1u);
+        ExpectWholeQueryForm(*ChildFrames().front());
+        ui::test::SavePicture(window, "Ruvenza-1366-start");
+        for (int i = 0; i < 2; ++i)
+            frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
+        Settle();
+        const QSize size = window->size();
+        for (const auto& [command, name] : {std::pair{ui::ID_WINDOW_CASCADE, "cascade"}, {ui::ID_WINDOW_TILE_HORZ, "tile"}}) {
+            SCOPED_TRACE(name);
+            frame->SendMessage(ui::WM_COMMAND, command);
+            Settle();
+            ui::test::SavePicture(window, std::string("Ruvenza-1366-") + name);
+            EXPECT_EQ(window->size(), size);
+            ASSERT_EQ(ChildFrames().size(), 3u);
+            for (ruvenza::CChildFrame* child : ChildFrames())
+                ExpectReachableQueryForm(*child);
+        }
+        EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    };
+    // The test process of its own tells its failures on its error stream, which the death test shows.
+    EXPECT_EXIT(
+        {
+            testing::TestPartResultArray results;
+            {
+                const testing::ScopedFakeTestPartResultReporter reporter(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+                onTheLaptop();
+            }
+            int failures = 0;
+            for (int i = 0; i < results.size(); ++i) {
+                const testing::TestPartResult& result = results.GetTestPartResult(i);
+                if (result.failed()) {
+                    std::fprintf(stderr, "%s:%d: %s\n", result.file_name(), result.line_number(), result.message());
+                    ++failures;
+                }
+            }
+            std::_Exit(failures == 0 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    ::unsetenv(ruvenza::test::kScreenVariable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RuvenzaWinEntryTest, testing::Values(Backend::Sqlite, Backend::Postgres),
