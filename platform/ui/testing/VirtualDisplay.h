@@ -136,6 +136,7 @@ struct SScreenRect {
     {
         return r.x >= x && r.y >= y && r.x + r.width <= x + width && r.y + r.height <= y + height;
     }
+    bool operator==(const SScreenRect&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
@@ -147,6 +148,8 @@ inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
 struct SManagedWindow {
     std::string title;
     SScreenRect frame;
+
+    bool operator==(const SManagedWindow&) const = default;
 };
 
 class CVirtualDisplay {

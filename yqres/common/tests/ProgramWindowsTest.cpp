@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -69,12 +68,7 @@ std::vector<SManagedWindow> SettledWindows(const CVirtualDisplay& display)
     for (int i = 0; i < 20; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::vector<SManagedWindow> now = display.Windows();
-        const bool same = now.size() == last.size() &&
-                          std::equal(now.begin(), now.end(), last.begin(), [](const auto& a, const auto& b) {
-                              return a.title == b.title && a.frame.x == b.frame.x && a.frame.y == b.frame.y &&
-                                     a.frame.width == b.frame.width && a.frame.height == b.frame.height;
-                          });
-        if (same && !now.empty())
+        if (now == last && !now.empty())
             return now;
         last = std::move(now);
     }
