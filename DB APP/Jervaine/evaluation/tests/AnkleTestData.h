@@ -25,8 +25,9 @@ namespace jervaine::test {
 
 inline const std::vector<yq::tools::SSampleTest>& AnkleTests()
 {
-    static platform::test::STempDir* dir = new platform::test::STempDir("jervaine-archive");
-    static const auto* tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteAnkleTests(dir->path));
+    // Removed when the test program ends.
+    static const platform::test::STempDir dir("jervaine-archive");
+    static const auto* tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteAnkleTests(dir.path));
     return *tests;
 }
 
@@ -41,8 +42,8 @@ inline const std::vector<yq::tools::SSampleTest>& AnkleTestsOf(const std::string
         platform::test::STempDir dir{"jervaine-archive-dummy"};
         std::vector<yq::tools::SSampleTest> tests;
     };
-    static auto* written = new std::map<std::string, std::unique_ptr<SWritten>>;
-    auto& entry = (*written)[type + "/" + size];
+    static std::map<std::string, std::unique_ptr<SWritten>> written;
+    auto& entry = written[type + "/" + size];
     if (entry)
         return entry->tests;
     entry = std::make_unique<SWritten>();

@@ -18,8 +18,9 @@ namespace kelvadra::test {
 
 inline const std::vector<yq::tools::SSampleTest>& SubmariningTests()
 {
-    static platform::test::STempDir* dir = new platform::test::STempDir("kelvadra-archive");
-    static const auto* tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSubmariningTests(dir->path));
+    // Removed when the test program ends.
+    static const platform::test::STempDir dir("kelvadra-archive");
+    static const auto* tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSubmariningTests(dir.path));
     return *tests;
 }
 
@@ -46,8 +47,8 @@ inline std::shared_ptr<yq::CDataAgentFile> LoadSubmariningTest(int number)
 // the file agent.
 inline std::shared_ptr<yq::CDataAgentFile> LoadComponentTest()
 {
-    static platform::test::STempDir* dir = new platform::test::STempDir("kelvadra-component");
-    static const auto* roof = new yq::tools::SSampleTest(yq::tools::WriteRoofTest(dir->path));
+    static const platform::test::STempDir dir("kelvadra-component");
+    static const auto* roof = new yq::tools::SSampleTest(yq::tools::WriteRoofTest(dir.path));
     auto agent = std::make_shared<yq::CDataAgentFile>();
     EXPECT_TRUE(agent->SetInputFolder(roof->evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
     EXPECT_TRUE(agent->SetOutputFolder(roof->udsFolder.string(), yq::CDataAgentFile::kUdsType));
