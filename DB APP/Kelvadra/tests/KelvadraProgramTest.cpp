@@ -135,14 +135,10 @@ protected:
     // Pictures of the main window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one.
     void Pictures(const std::string& name)
     {
-        QWidget* window = m_frame->GetFrameWindow();
-        const QSize before = window->size();
-        for (const auto& [width, height] : {std::pair{1366, 740}, std::pair{1920, 1050}}) {
-            window->resize(width, height);
-            Picture(name + "-" + std::to_string(width));
-        }
-        window->resize(before);
-        Settle();
+        ui::test::SaveScreenSizePictures(m_frame->GetFrameWindow(), name, [this] {
+            m_frame->OnIdleUpdateCmdUI();
+            Settle();
+        });
     }
     // The command run with its folder chooser answered by the folder; answers the texts of the message boxes that follow.
     std::vector<std::string> RunWithFolder(int command, const fs::path& folder)

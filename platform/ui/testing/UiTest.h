@@ -11,7 +11,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace platform::ui::test {
 
@@ -64,6 +66,21 @@ inline std::filesystem::path SavePicture(const QWidget* window, const std::strin
     const std::filesystem::path png = PictureFolder() / (name + ".png");
     SaveWindowPicture(window, png);
     return png;
+}
+
+// Pictures of the window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one, saved as
+// <name>-1366 and <name>-1920; settle runs after each resize (idle updates, pending events). The window
+// gets its size back afterwards.
+inline void SaveScreenSizePictures(QWidget* window, const std::string& name, const std::function<void()>& settle)
+{
+    const QSize before = window->size();
+    for (const auto& [width, height] : {std::pair{1366, 740}, std::pair{1920, 1050}}) {
+        window->resize(width, height);
+        settle();
+        SavePicture(window, name + "-" + std::to_string(width));
+    }
+    window->resize(before);
+    settle();
 }
 
 } // namespace platform::ui::test

@@ -146,14 +146,10 @@ protected:
     // Pictures of the main window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one.
     void Pictures(const std::string& name)
     {
-        QWidget* window = m_frame->GetFrameWindow();
-        const QSize before = window->size();
-        for (const auto& [width, height] : {std::pair{1366, 740}, std::pair{1920, 1050}}) {
-            window->resize(width, height);
-            Picture(name + "-" + std::to_string(width));
-        }
-        window->resize(before);
-        Settle();
+        ui::test::SaveScreenSizePictures(m_frame->GetFrameWindow(), name, [this] {
+            m_frame->OnIdleUpdateCmdUI();
+            Settle();
+        });
     }
 
     platform::test::STempDir m_home{"jervaine-program"};
