@@ -2,6 +2,7 @@
 #include "platform/base/ScriptStep.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/WipeText.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,12 +50,6 @@ int ValueDescriptor(const std::string& value, int line)
     return descriptor;
 }
 
-void Wipe(std::string& text)
-{
-    std::fill(text.begin(), text.end(), '\0');
-    text.clear();
-}
-
 // The next line of the descriptor, read a byte at a time so that nothing after it is taken.
 std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point deadline, int line)
 {
@@ -70,7 +65,7 @@ std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready == 0) {
-            Wipe(text);
+            WipeText(text);
             throw LineError(line, name + " gave no line in time");
         }
         char c = 0;
@@ -79,7 +74,7 @@ std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point
             continue;
         if (n < 0) {
             const std::string why = std::strerror(errno);
-            Wipe(text);
+            WipeText(text);
             throw LineError(line, name + " cannot be read: " + why);
         }
         if (n == 0 && !any)
@@ -89,7 +84,7 @@ std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point
         any = true;
         text += c;
         if (text.size() > kMaxScriptSecretBytes) {
-            Wipe(text);
+            WipeText(text);
             throw LineError(line, "the line of " + name + " is longer than " + std::to_string(kMaxScriptSecretBytes) +
                                       " bytes");
         }
@@ -209,7 +204,7 @@ void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::millisecond
                 values[i] = ReadSecretLine(steps[i].descriptor, deadline, steps[i].line);
     } catch (...) {
         for (auto& [index, value] : values)
-            Wipe(value);
+            WipeText(value);
         for (const int descriptor : descriptors)
             CloseDescriptor(descriptor);
         throw;
@@ -218,7 +213,7 @@ void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::millisecond
         CloseDescriptor(descriptor);
     for (auto& [index, value] : values) {
         steps[index].value = Utf8ToCp1252(value);
-        Wipe(value);
+        WipeText(value);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/WipeText.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -43,12 +44,6 @@ namespace {
 
 // A script holds a few dozen lines.
 constexpr std::uint64_t kMaxScriptBytes = 1 << 20;
-
-void WipeValue(CScriptStep& step)
-{
-    std::fill(step.value.begin(), step.value.end(), '\0');
-    step.value.clear();
-}
 
 // The modal window as the standard error stream shows it (UTF-8): a dialog by
 // its template id and title, a message box by its title and text.
@@ -84,7 +79,7 @@ void CScriptedRun::Load(const std::function<std::vector<CScriptStep>()>& read)
     } catch (const std::exception& error) {
         for (CScriptStep& step : m_steps)
             if (step.descriptor >= 0)
-                WipeValue(step);
+                WipeText(step.value);
         m_steps.clear();
         m_failed = true;
         m_failure = std::string("YQ_SCRIPT: ") + error.what();
@@ -100,7 +95,7 @@ CScriptedRun::~CScriptedRun()
 {
     for (CScriptStep& step : m_steps)
         if (step.descriptor >= 0)
-            WipeValue(step);
+            WipeText(step.value);
 }
 
 void CScriptedRun::Start()
@@ -184,7 +179,7 @@ void CScriptedRun::RunBlock(std::size_t first, CModalRun& run)
             Set(step, run);
             // A value read from a descriptor is kept no longer than it is needed.
             if (step.descriptor >= 0)
-                WipeValue(m_steps[i]);
+                WipeText(m_steps[i].value);
             continue;
         }
         if (!run.IsRunning()) {

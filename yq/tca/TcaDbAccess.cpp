@@ -5,6 +5,7 @@
 #include "yq/tca/TcaText.h"
 
 #include "platform/base/DriveMap.h"
+#include "platform/base/WipeText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 
@@ -191,7 +192,7 @@ bool COtlConn::Logon(const std::string& user, std::string password, std::string 
                      const db::CServiceDirectory* services)
 {
     if (IsConnected()) {
-        std::fill(password.begin(), password.end(), '\0');
+        platform::WipeText(password);
         return true;
     }
     m_message.clear();
@@ -199,7 +200,7 @@ bool COtlConn::Logon(const std::string& user, std::string password, std::string 
         service = names.alias;
     const db::CLogonResult result = services != nullptr ? m_connection.Logon(user, password, service, *services)
                                                         : m_connection.Logon(user, password, service);
-    std::fill(password.begin(), password.end(), '\0');
+    platform::WipeText(password);
     m_connected = result.HasSession();
     if (!result.IsOk())
         m_message = LogonText(result.GetCode(), result.GetMessage(), names);

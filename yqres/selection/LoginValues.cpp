@@ -3,14 +3,6 @@
 
 namespace yqres {
 
-void WipeText(std::string& text)
-{
-    volatile char* bytes = text.data();
-    for (std::size_t i = 0; i < text.size(); ++i)
-        bytes[i] = '\0';
-    text.clear();
-}
-
 // A move copies and wipes the source: a short text moved out would leave its bytes behind.
 CLoginValues::CLoginValues(CLoginValues&& other) : CLoginValues(static_cast<const CLoginValues&>(other))
 {

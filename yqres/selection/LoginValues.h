@@ -1,13 +1,14 @@
 // The three values of a database log-on: user name, password and service, always kept apart.
 #pragma once
 
+#include "platform/base/WipeText.h"
+
 #include <string>
 
 namespace yqres {
 
-// Overwrites the text's bytes before emptying it, so that no copy of a secret
-// stays in the released buffer.
-void WipeText(std::string& text);
+// The secrets of a log-on are wiped as every secret is (platform/base/WipeText.h).
+using platform::WipeText;
 
 // What a source selection hands to the test selection and the programs after a
 // database log-on. The values are never joined into one text; the record wipes
