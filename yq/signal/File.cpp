@@ -101,14 +101,14 @@ std::optional<fs::path> CFile::LocalPath(const std::string& text) const
 bool CFile::IsDirectory() const
 {
     std::error_code error;
-    const std::optional<fs::path> folder = m_path.empty() ? std::nullopt : LocalPath(m_path);
+    const std::optional<fs::path> folder = LocalPath(m_path);
     return folder && fs::is_directory(*folder, error);
 }
 
 bool CFile::FileExists() const
 {
     std::error_code error;
-    const std::optional<fs::path> file = m_fullPath.empty() ? std::nullopt : LocalPath(m_fullPath);
+    const std::optional<fs::path> file = LocalPath(m_fullPath);
     return file && fs::exists(*file, error);
 }
 
@@ -161,7 +161,7 @@ void CFile::ReadText()
 template <class Match>
 std::vector<std::string> CFile::ListMatching(Match match) const
 {
-    const std::optional<fs::path> folder = m_path.empty() ? std::nullopt : LocalPath(m_path);
+    const std::optional<fs::path> folder = LocalPath(m_path);
     std::error_code error;
     if (!folder || !fs::is_directory(*folder, error))
         Fail("Invalid path");

@@ -119,7 +119,8 @@ public:
     static int TestNumberOfName(std::string_view name, char databaseLetter);
 
 private:
-    // A folder or file text as a path of this machine, real names found; nullopt where it names nothing.
+    // A folder or file text as a path of this machine, real names found; nullopt where it names nothing
+    // (an empty text among them).
     std::optional<std::filesystem::path> LocalPath(const std::string& text) const;
     // The names of the folder's entries that are no folders and match, in listing order.
     template <class Match>
