@@ -9,6 +9,7 @@
 #include <pg_config_manual.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <charconv>
 
 namespace platform::db {
@@ -54,22 +55,22 @@ bool IsSocket(std::string_view host)
     return !host.empty() && (host.front() == '/' || host.front() == '@');
 }
 
+// An address that parses as one of this machine's loopback addresses: 127.0.0.0/8 in the strict
+// dotted form, or ::1. Other texts ("127.0.0.256", "127.0.0.08") are names to the resolver.
+bool IsLoopbackAddress(std::string_view host)
+{
+    const std::string text(host);
+    in_addr v4{};
+    in6_addr v6{};
+    if (::inet_pton(AF_INET, text.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    return ::inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
 // A host libpq reaches on this machine: a socket folder, loopback by name or address.
 bool IsLocalHost(std::string_view host)
 {
-    if (host.empty() || IsSocket(host) || host == "localhost" || host == "::1")
-        return true;
-    // 127.0.0.0/8 in dotted form.
-    if (host.substr(0, 4) != "127.")
-        return false;
-    int dots = 0;
-    for (const char c : host) {
-        if (c == '.')
-            ++dots;
-        else if (c < '0' || c > '9')
-            return false;
-    }
-    return dots == 3;
+    return host.empty() || IsSocket(host) || host == "localhost" || IsLoopbackAddress(host);
 }
 
 // Every host of a comma-separated list passes the test.

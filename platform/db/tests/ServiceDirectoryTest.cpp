@@ -44,8 +44,9 @@ TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
 
 // A server reached over TCP, loopback included, is spoken to only over TLS with SCRAM bound to the channel,
 // unless the file says otherwise: its certificate is checked against its name wherever it is elsewhere,
-// and on loopback when the file names the authority. The socket folder gets libpq's defaults. Host,
-// sslmode and channel_binding are always given, so that libpq never takes them from the environment.
+// and on loopback when the file names the authority; only texts that are loopback addresses count as
+// such. The socket folder gets libpq's defaults. Host, sslmode and channel_binding are always given,
+// so that libpq never takes them from the environment.
 TEST(ServiceDirectory, ServersOverTcpAreReachedOnlyOverTlsWithScramBoundToIt)
 {
     using CParameters = std::vector<std::pair<std::string, std::string>>;
@@ -63,8 +64,11 @@ TEST(ServiceDirectory, ServersOverTcpAreReachedOnlyOverTlsWithScramBoundToIt)
         {"loopback address", "host = 127.0.0.1\n", tls},
         {"other loopback address", "host = 127.1.2.3\n", tls},
         {"address that only starts like loopback", "host = 127.0.0.1.example.org\n", checked},
+        {"loopback address out of range", "host = 127.0.0.256\n", checked},
+        {"loopback address with a leading zero", "host = 127.0.0.08\n", checked},
         {"localhost", "host = localhost\n", tls},
         {"IPv6 loopback", "host = ::1\n", tls},
+        {"IPv6 loopback written out", "host = 0:0:0:0:0:0:0:1\n", tls},
         {"loopback with its authority", "host = 127.0.0.1\nsslrootcert = ca.pem\n", checked},
         {"socket folder", "host = /run/postgresql\n", plain},
         {"several socket folders", "host = /run/postgresql,/tmp\n", plain},
