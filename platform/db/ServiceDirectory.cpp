@@ -87,6 +87,17 @@ bool EveryHost(std::string_view hosts, bool (*test)(std::string_view))
     }
 }
 
+// The folder as the file system reads it: "." and empty names are dropped, ".." is kept, since after a
+// link it leads up from the link's target, not back to the folder that holds the link.
+std::filesystem::path Joined(const std::filesystem::path& folder, const std::filesystem::path& name)
+{
+    std::filesystem::path joined;
+    for (const std::filesystem::path& part : folder / name)
+        if (!part.empty() && part != ".")
+            joined /= part;
+    return joined.empty() ? std::filesystem::path(".") : joined;
+}
+
 bool IsNumber(std::string_view text)
 {
     unsigned value = 0;
@@ -181,7 +192,7 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
         } else if (key == "location") {
             if (value.empty())
                 throw fail("location is empty");
-            service.location = (folder / std::filesystem::path(value)).lexically_normal();
+            service.location = Joined(folder, value);
         } else if (IsPostgresKeyword(key)) {
             if (key == "port" && !IsNumber(value))
                 throw fail("port is a number");

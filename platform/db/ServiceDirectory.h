@@ -54,8 +54,9 @@ struct CService {
 //                               sslrootcert = shared-ca.pem
 //
 // Names are compared without regard to case; a relative location or
-// certificate file is taken from the file's folder; ';' and '#' begin comment lines. User names and passwords
-// never belong in it. The service "LOCAL", unless a file names it, is the
+// certificate file is taken from the file's folder, as the file system reads
+// it (a ".." after a link leads up from the link's target); ';' and '#' begin
+// comment lines. User names and passwords never belong in it. The service "LOCAL", unless a file names it, is the
 // embedded database in the user's data folder, which needs no server.
 class CServiceDirectory {
 public:

@@ -1,6 +1,8 @@
 // The services file: services of both back ends, which definition wins, and malformed entries.
 #include "TestDatabase.h"
 
+#include "platform/base/tests/TempDir.h"
+#include "platform/db/Admin.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 using namespace platform::db;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 TEST(ServiceDirectory, ReadsServicesOfBothBackEnds)
 {
@@ -169,6 +172,25 @@ TEST(ServiceDirectory, LogonFindsTheServiceInTheConfigurationFolder)
     const CLogonResult broken = c.Logon(user, "Cfg-pw1", "mine");
     EXPECT_EQ(broken.GetCode(), kServiceUnreachable);
     EXPECT_THAT(broken.GetMessage(), HasSubstr("line 2: backend is sqlite or postgresql"));
+}
+
+// A relative location is taken from the services file's folder as the file system reads it: from a
+// folder reached through a link, ".." leads up from the link's target. "." names the folder itself.
+TEST(ServiceDirectory, ALocationNamesTheFolderThatTheFileSystemReads)
+{
+    const platform::test::STempDir work("yq-linked");
+    fs::create_directories(work.path / "real" / "etc");
+    fs::create_directory_symlink(work.path / "real" / "etc", work.path / "linked");
+    CreateEmbeddedDatabase(work.path / "real" / "db", "linked", "Linked-pw1");
+    std::ofstream(work.path / "linked" / "services.ini")
+        << "[LINKED]\nbackend = sqlite\nlocation = ../db\n[HERE]\nbackend = sqlite\nlocation = ./.\n";
+    CServiceDirectory d;
+    d.AddFile(work.path / "linked" / "services.ini");
+
+    CConnection connection;
+    const CLogonResult logon = connection.Logon("linked", "Linked-pw1", "LINKED", d);
+    EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
+    EXPECT_EQ(d.Find("HERE")->location, work.path / "linked");
 }
 
 } // namespace
