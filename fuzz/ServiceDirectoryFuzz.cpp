@@ -1,4 +1,5 @@
-// Fuzz target: any text read as a services file gives services or a CDbError, nothing else.
+// Fuzz target: any text read as a services file gives services or a CDbError, nothing else; so do the
+// connection parameters of its service SHARED.
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
 
@@ -16,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     (void)directory.GetDefaultServiceName();
     (void)directory.Find("LOCAL");
-    if (const std::optional<platform::db::CService> shared = directory.Find("SHARED"))
-        (void)shared->GetConnectionParameters();
+    if (const std::optional<platform::db::CService> shared = directory.Find("SHARED")) {
+        try {
+            (void)shared->GetConnectionParameters();
+        } catch (const platform::db::CDbError&) {
+        }
+    }
     return 0;
 }

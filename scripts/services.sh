@@ -6,6 +6,8 @@
 # only. Its connection is exported to the tests as YQ_TEST_PGHOST,
 # YQ_TEST_PGPORT, YQ_TEST_PGUSER and YQ_TEST_PGPASSWORD (a superuser with a
 # random password), and the authority's certificate as YQ_TEST_PGSSLROOTCERT.
+# Its sockets are in its own folder and, where its user may write there, in
+# libpq's default socket folder too, for the services without host.
 
 yq_pg_dir=""
 yq_pg_runas=()
@@ -40,7 +42,7 @@ yq_pg_certificates() {
 }
 
 yq_pg_start() {
-  local bin port pw try
+  local bin port pw try sockets
   bin=$(yq_pg_bindir) || { echo "services: PostgreSQL server programs not found" >&2; return 1; }
   yq_pg_dir=$(mktemp -d /tmp/yq-pg.XXXXXX)
   if ((EUID == 0)); then
@@ -62,11 +64,13 @@ yq_pg_start() {
 local   all all              scram-sha-256
 hostssl all all 127.0.0.1/32 scram-sha-256
 EOF
+  sockets=$yq_pg_dir
+  "${yq_pg_runas[@]}" test -w /var/run/postgresql 2>/dev/null && sockets="$sockets,/var/run/postgresql"
   for try in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 40000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
     if "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -l "$yq_pg_dir/server.log" -w -t 30 start \
-         -o "-c listen_addresses=127.0.0.1 -p $port -k $yq_pg_dir -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 -c ssl=on -c ssl_cert_file=$yq_pg_dir/server.crt -c ssl_key_file=$yq_pg_dir/server.key -c password_encryption=scram-sha-256" \
+         -o "-c listen_addresses=127.0.0.1 -p $port -k $sockets -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300 -c ssl=on -c ssl_cert_file=$yq_pg_dir/server.crt -c ssl_key_file=$yq_pg_dir/server.key -c password_encryption=scram-sha-256" \
          > /dev/null; then
       export YQ_TEST_PGHOST=127.0.0.1 YQ_TEST_PGPORT=$port YQ_TEST_PGUSER=yq_admin YQ_TEST_PGPASSWORD=$pw
       export YQ_TEST_PGSSLROOTCERT=$yq_pg_dir/ca.crt

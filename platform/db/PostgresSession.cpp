@@ -192,7 +192,14 @@ std::string GiveEveryKeyword(CParameters& parameters)
 CAttempt Connect(const CService& service, const std::string& user, const std::string& password)
 {
     const std::string role = ToLowerAscii(user);
-    CParameters parameters = service.GetConnectionParameters();
+    CAttempt attempt;
+    CParameters parameters;
+    try {
+        parameters = service.GetConnectionParameters();
+    } catch (const CDbError& e) {
+        attempt.refused = e.GetMessage();
+        return attempt;
+    }
     long seconds = kDefaultConnectSeconds;
     bool named = false;
     bool timed = false;
@@ -219,7 +226,6 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
     // The suite speaks SCRAM over the TLS that the service names; GSS
     // encryption would stand in for that TLS and its certificate check.
     parameters.emplace_back("gssencmode", "disable");
-    CAttempt attempt;
     attempt.refused = GiveEveryKeyword(parameters);
     if (!attempt.refused.empty())
         return attempt;

@@ -1,5 +1,6 @@
-// PostgreSQL log-on against servers that must get nothing: one that refuses TLS, and ones that ask
-// for the password in clear or as MD5 over TLS; and libpq's environment variables, which decide nothing.
+// PostgreSQL log-on against servers that must get nothing: one that refuses TLS, ones that ask for the
+// password in clear or as MD5 over TLS, and another user of the machine on a socket; and libpq's
+// environment variables, which decide nothing.
 #include "PostgresStandIn.h"
 #include "TestDatabase.h"
 
@@ -15,7 +16,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -138,6 +141,77 @@ TEST_F(PostgresLogonTest, ALoopbackServiceGivesAListenerOnItsPortNothing)
     }
 }
 
+// Over a Unix socket the log-on checks the server's operating-system user before it sends anything: any
+// other user of the machine who binds the socket first gets nothing. A stand-in runs as the user nobody
+// and asks for the password in clear on an abstract name and in folders of several kinds.
+TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "The stand-in runs as another user (nobody), which only root may start";
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNogroup = 65534;
+    namespace fs = std::filesystem;
+    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    const auto folder = [&](const char* name, uid_t owner, gid_t group, fs::perms mode) {
+        fs::create_directory(m_folder / name);
+        if (::chown((m_folder / name).c_str(), owner, group) != 0)
+            ADD_FAILURE() << "chown " << name;
+        fs::permissions(m_folder / name, mode);
+        return (m_folder / name).string();
+    };
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    const std::string abstract = "@yq-standin-" + std::to_string(::getpid());
+    const std::string shared = folder("shared", 0, 0, fs::perms::all | fs::perms::sticky_bit);
+    const std::string groups = folder("groups", 0, kNogroup, open | fs::perms::group_write);
+    const std::string nobodys = folder("nobodys", kNobody, kNogroup, open);
+    const struct {
+        const char* name;
+        std::string host;
+        const char* keys;
+        const char* refused; // why the services file is refused, or the log-on; none where the password goes
+        bool read;           // refused when the file is read
+    } cases[] = {
+        {"an abstract name", abstract, "", "is an abstract name, which any user of this machine may take", true},
+        {"an abstract name with the server's user", abstract, "requirepeer = postgres\n",
+         "requirepeer specifies \"postgres\", but actual peer user name is \"nobody\"", false},
+        {"a folder that others may write", shared, "", "may be written by any user of this machine", true},
+        {"a folder that others may write, with the server's user", shared, "requirepeer = postgres\n",
+         "requirepeer specifies \"postgres\"", false},
+        {"a folder of root that its group may write", groups, "", "requirepeer specifies \"root\"", false},
+        {"a folder of the stand-in's own user", nobodys, "", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPostgresStandIn server(c.host + "/.s.PGSQL.5432", kNobody, kNogroup, CPostgresStandIn::EAsk::ClearText);
+        const std::string text = "[SOCKET]\nbackend = postgresql\nhost = " + c.host +
+                                 "\nport = 5432\ndbname = crash\nconnect_timeout = 5\n" + c.keys;
+        CServiceDirectory services;
+        try {
+            services.AddText(text, m_folder, "socket services");
+        } catch (const CDbError& e) {
+            EXPECT_TRUE(c.read) << e.GetMessage();
+            EXPECT_THAT(e.GetMessage(), HasSubstr("add \"requirepeer = NAME\" to the group"));
+            EXPECT_THAT(e.GetMessage(), HasSubstr(c.refused));
+            continue;
+        }
+        EXPECT_FALSE(c.read);
+        CConnection connection;
+        const CLogonResult logon = connection.Logon("scott", "Tiger-pw1", "SOCKET", services);
+        EXPECT_FALSE(connection.IsConnected());
+        EXPECT_EQ(server.PasswordArrived(), c.refused == nullptr) << logon.GetMessage();
+        if (c.refused == nullptr)
+            continue;
+        EXPECT_EQ(logon.GetCode(), kServiceUnreachable);
+        EXPECT_THAT(logon.GetMessage(), StartsWith("ORA-12560: database service SOCKET cannot be reached: "));
+        EXPECT_THAT(logon.GetMessage(), HasSubstr(c.refused));
+        EXPECT_EQ(ChangePassword("scott", "Tiger-pw1", "Tiger-pw2", "SOCKET", services).GetCode(), kServiceUnreachable);
+        EXPECT_FALSE(server.PasswordArrived());
+        EXPECT_EQ(server.GetStartups(), 0);
+    }
+}
+
 // The test server speaks SCRAM over TLS: a loopback service without modes logs on to it, its certificate
 // checked when the file names the run's authority, and refused when it names another.
 TEST_F(PostgresLogonTest, TheTestServerTakesTheScramLogonOfALoopbackService)
@@ -229,20 +303,30 @@ TEST_F(PostgresLogonTest, TheEnvironmentDoesNotSteerTheLogon)
     }
 }
 
-// On the test server: a log-on over TCP and one through the server's socket folder reach that server
-// as the file says, while the environment names another server, another port, no TLS and other
-// session attributes; each log-on would fail, or hang, if libpq took any of them.
+// On the test server: a log-on over TCP and ones through the server's socket folders (its own, checked
+// to be its owner's, and libpq's default of a group without host, where the server listens as well
+// when it may) reach that server as the file says, while the environment names another server,
+// another port, no TLS and other session attributes; each log-on would fail, or hang, if libpq took
+// any of them.
 TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
 {
     if (const std::string why = platform::db::test::CTestDatabase::Unavailable(Backend::Postgres); !why.empty())
         GTEST_SKIP() << why;
     const auto env = [](const char* name) { return std::string(std::getenv(name)); };
     const std::filesystem::path socketFolder = std::filesystem::path(env("YQ_TEST_PGSSLROOTCERT")).parent_path();
+    const std::string server = "backend = postgresql\nport = " + env("YQ_TEST_PGPORT") + "\ndbname = postgres\n";
+    std::vector<const char*> names{"LOOPBACK", "SOCKET"};
+    std::string text = "[LOOPBACK]\n" + server + "host = 127.0.0.1\n[SOCKET]\n" + server +
+                       "host = " + socketFolder.string() + "\n";
+    if (std::filesystem::exists(CService::DefaultHost() + "/.s.PGSQL." + env("YQ_TEST_PGPORT"))) {
+        names.push_back("DEFAULT");
+        text += "[DEFAULT]\n" + server;
+    } else {
+        std::cout << "The test server does not listen in " << CService::DefaultHost() << ", so a group without host "
+                  << "is not tried\n";
+    }
     CServiceDirectory services;
-    services.AddText("[LOOPBACK]\nbackend = postgresql\nhost = 127.0.0.1\nport = " + env("YQ_TEST_PGPORT") +
-                         "\ndbname = postgres\n[SOCKET]\nbackend = postgresql\nhost = " + socketFolder.string() +
-                         "\nport = " + env("YQ_TEST_PGPORT") + "\ndbname = postgres\n",
-                     "/", "test");
+    services.AddText(text, "/", "test");
     const CEnvironment environment({{"PGHOST", "192.0.2.1"},
                                     {"PGPORT", "1"},
                                     {"PGDATABASE", "nowhere"},
@@ -253,7 +337,7 @@ TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
                                     {"PGTARGETSESSIONATTRS", "standby"},
                                     {"PGOPTIONS", "-c search_path=nowhere"},
                                     {"PGCONNECT_TIMEOUT", "1"}});
-    for (const char* service : {"LOOPBACK", "SOCKET"}) {
+    for (const char* service : names) {
         SCOPED_TRACE(service);
         const auto start = std::chrono::steady_clock::now();
         CConnection connection;

@@ -1,4 +1,5 @@
-// The stand-in PostgreSQL server: the protocol's start-up up to the password request, plain or over TLS.
+// The stand-in PostgreSQL server: the protocol's start-up up to the password request, plain or over TLS,
+// in a thread of this process or in a child process of another user.
 #include "PostgresStandIn.h"
 
 #include "platform/base/StringWarnings.h"
@@ -8,13 +9,20 @@
 
 #include <arpa/inet.h>
 #include <csignal>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <stdexcept>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform::db::test {
@@ -105,11 +113,115 @@ CPostgresStandIn::CPostgresStandIn(ETls tls, EAsk ask, const platform::net::CTes
     m_thread = std::thread([this] { Serve(); });
 }
 
+CPostgresStandIn::CPostgresStandIn(const std::string& socket, uid_t user, gid_t group, EAsk ask)
+    : m_tls(ETls::Refuse), m_ask(ask), m_socket(socket)
+{
+    int report[2];
+    if (socket.empty() || ::pipe2(report, O_CLOEXEC) != 0)
+        throw std::runtime_error("The stand-in cannot report from another process");
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(report[0]);
+        ::close(report[1]);
+        throw std::runtime_error("The stand-in's process cannot be started");
+    }
+    if (child == 0) {
+        // The child only listens and answers, and leaves by _exit alone: the test's state is the parent's.
+        ::close(report[0]);
+        m_child = 0;
+        m_report = report[1];
+        const auto fail = [&] {
+            (void)!::write(m_report, "E", 1);
+            ::_exit(1);
+        };
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            fail();
+        // Ends with the test; a change of user has cleared the signal that a parent's end sends.
+        if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || ::getppid() != parent)
+            fail();
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (socket.size() >= sizeof address.sun_path)
+            fail();
+        std::memcpy(address.sun_path, socket.data(), socket.size());
+        // An abstract name is its bytes after a zero byte, without an end, as libpq reaches it.
+        socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + socket.size() + 1);
+        if (socket.front() == '@') {
+            address.sun_path[0] = '\0';
+            length = socklen_t(offsetof(sockaddr_un, sun_path) + socket.size());
+        }
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 8) != 0)
+            fail();
+        std::signal(SIGPIPE, SIG_IGN);
+        (void)!::write(m_report, "R", 1);
+        for (;;) {
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            if (fd < 0)
+                continue;
+            const timeval wait{2, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+            Answer(fd);
+            ::close(fd);
+        }
+    }
+    ::close(report[1]);
+    m_child = child;
+    m_report = report[0];
+    char ready = 0;
+    if (::read(m_report, &ready, 1) != 1 || ready != 'R') {
+        ::kill(m_child, SIGKILL);
+        ::waitpid(m_child, nullptr, 0);
+        ::close(m_report);
+        throw std::runtime_error("The stand-in cannot listen on " + socket + " as the user " + std::to_string(user));
+    }
+    ::fcntl(m_report, F_SETFL, O_NONBLOCK);
+}
+
 CPostgresStandIn::~CPostgresStandIn()
 {
+    if (m_child > 0) {
+        ::kill(m_child, SIGKILL);
+        ::waitpid(m_child, nullptr, 0);
+        ::close(m_report);
+        // The socket that the child bound in a folder stays behind it.
+        if (m_socket.front() != '@')
+            ::unlink(m_socket.c_str());
+        return;
+    }
     m_stop = true;
     m_thread.join();
     ::close(m_listener);
+}
+
+void CPostgresStandIn::Note(char event)
+{
+    if (m_child == 0)
+        (void)!::write(m_report, &event, 1);
+    else
+        Count(event);
+}
+
+void CPostgresStandIn::Count(char event) const
+{
+    if (event == 'S')
+        ++m_startups;
+    else if (event == 'T')
+        ++m_tlsStartups;
+    else if (event == 'P')
+        m_passwordArrived = true;
+}
+
+void CPostgresStandIn::Collect() const
+{
+    if (m_child <= 0)
+        return;
+    char events[64];
+    for (ssize_t n; (n = ::read(m_report, events, sizeof events)) > 0;)
+        for (ssize_t i = 0; i < n; ++i)
+            Count(events[i]);
 }
 
 void CPostgresStandIn::Serve()
@@ -166,9 +278,9 @@ void CPostgresStandIn::Answer(int fd)
     std::string rest(length - 8, '\0');
     if (!stream.Read(reinterpret_cast<unsigned char*>(rest.data()), rest.size()))
         return;
-    ++m_startups;
+    Note('S');
     if (overTls)
-        ++m_tlsStartups;
+        Note('T');
     YQ_STRING_RESTRICT_BEGIN
     const std::string request = m_ask == EAsk::ClearText ? "R" + Be32(8) + Be32(3)
                                                          : "R" + Be32(12) + Be32(5) + std::string("salt", 4);
@@ -177,7 +289,7 @@ void CPostgresStandIn::Answer(int fd)
         return;
     unsigned char type = 0;
     if (stream.Read(&type, 1) && type == 'p')
-        m_passwordArrived = true;
+        Note('P');
 }
 
 } // namespace platform::db::test
