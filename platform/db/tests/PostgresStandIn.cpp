@@ -155,17 +155,9 @@ CPostgresStandIn::CPostgresStandIn(const std::string& socket, uid_t user, gid_t 
         if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
             ::listen(m_listener, 8) != 0)
             fail();
-        std::signal(SIGPIPE, SIG_IGN);
         (void)!::write(m_report, "R", 1);
-        for (;;) {
-            const int fd = ::accept(m_listener, nullptr, nullptr);
-            if (fd < 0)
-                continue;
-            const timeval wait{2, 0};
-            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-            Answer(fd);
-            ::close(fd);
-        }
+        Serve(); // until the stand-in's end kills the child
+        ::_exit(0);
     }
     ::close(report[1]);
     m_child = child;
