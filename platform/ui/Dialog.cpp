@@ -13,7 +13,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QShowEvent>
 #include <QSizeGrip>
 
 #include <optional>
@@ -82,6 +82,12 @@ protected:
         if (event->type() == QEvent::WindowStateChange)
             m_stateChanged = true;
         QDialog::changeEvent(event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        const bool placed = testAttribute(Qt::WA_Moved);
+        QDialog::showEvent(event);
+        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:
@@ -488,20 +494,7 @@ DialogRect CDialog::MapDialogRect(const DialogRect& rect) const
 
 void CDialog::CenterWindow()
 {
-    QWidget* window = Widget();
-    if (!window->isWindow())
-        return;
-    const QWidget* owner = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
-    QRect area;
-    if (owner != nullptr && owner->isVisible())
-        area = owner->frameGeometry();
-    else if (const QScreen* screen = window->screen())
-        area = screen->availableGeometry();
-    if (area.isEmpty())
-        return;
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    CentreOnOwner(*Widget());
 }
 
 CWnd* CDialog::CreateSizeGrip(int id)

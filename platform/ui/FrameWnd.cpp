@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegion>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -42,15 +43,22 @@ void ApplyUpdate(QAction* action, const CCmdUI& state)
         action->setText(ToQString(*state.m_text));
 }
 
-// The available area (the screen less its panels) of the screen at the point, else of the window's or the primary screen.
-QRect AvailableArea(QPoint at, const QWidget* window = nullptr)
+// The available area (the screen less its panels) of the screen at the point, else of the primary screen.
+QRect AvailableArea(QPoint at)
 {
     const QScreen* screen = QGuiApplication::screenAt(at);
-    if (screen == nullptr && window != nullptr)
-        screen = window->screen();
     if (screen == nullptr)
         screen = QGuiApplication::primaryScreen();
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// The available areas of all screens: the desktop a main window is kept on.
+std::vector<QRect> DesktopAreas()
+{
+    std::vector<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.push_back(screen->availableGeometry());
+    return areas;
 }
 
 } // namespace
@@ -65,10 +73,39 @@ QRect FrameKeptInside(const QRect& frame, const QRect& area)
     return kept;
 }
 
+QRect FrameKeptOnDesktop(const QRect& frame, const std::vector<QRect>& areas)
+{
+    QRegion desktop;
+    QRect bounds;
+    for (const QRect& area : areas) {
+        desktop += area;
+        bounds |= area;
+    }
+    const auto onDesktop = [&](const QRect& r) { return QRegion(r).subtracted(desktop).isEmpty(); };
+    if (areas.empty() || onDesktop(frame))
+        return frame;
+    const QRect kept = FrameKeptInside(frame, bounds);
+    if (onDesktop(kept))
+        return kept;
+    // Screens of different sizes leave corners of the bounds that no screen shows.
+    const auto overlap = [&](const QRect& area) {
+        const QRect common = area & frame;
+        return static_cast<long long>(common.width()) * common.height();
+    };
+    const auto distance = [&](const QRect& area) { return (area.center() - frame.center()).manhattanLength(); };
+    const QRect* best = &areas.front();
+    for (const QRect& area : areas) {
+        if (overlap(area) > overlap(*best) || (overlap(area) == overlap(*best) && distance(area) < distance(*best)))
+            best = &area;
+    }
+    return FrameKeptInside(frame, *best);
+}
+
 // The frame's Qt window: closing it is the frame's WM_CLOSE, which decides.
 // A window manager's frame (title bar, borders) is known only once the window
-// is on the screen: each time the main window is shown, its first exposure
-// checks that the whole frame lies in the available area.
+// is on the screen: the first exposure after the main window's first show
+// checks that the whole frame lies on the desktop. Later shows (a restore from
+// minimised is one) leave the window where the user has put it.
 class CFrameWnd::CWindow : public QMainWindow {
 public:
     CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner) {}
@@ -82,7 +119,7 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMainWindow::showEvent(event);
-        if (isWindow() && windowHandle() != nullptr)
+        if (!m_owner.m_fitted && isWindow() && windowHandle() != nullptr)
             windowHandle()->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -90,7 +127,10 @@ protected:
         QWindow* window = windowHandle();
         if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { m_owner.KeepOnScreen(); });
+            QTimer::singleShot(0, this, [this] {
+                m_owner.KeepOnScreen();
+                m_owner.m_fitted = true;
+            });
         }
         return QMainWindow::eventFilter(watched, event);
     }
@@ -142,10 +182,10 @@ bool CFrameWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCr
     Attach(m_window);
     if (CommandFrame() == this) {
         // A main window is placed by its outer frame, which the window manager
-        // then draws where it was asked, inside the available area.
+        // then draws where it was asked, on the desktop.
         const QRect area = AvailableArea(QPoint(cs.x, cs.y));
         if (cs.cx > 0 && cs.cy > 0) {
-            const QRect frame = FrameKeptInside(QRect(cs.x, cs.y, cs.cx, cs.cy), area);
+            const QRect frame = FrameKeptOnDesktop(QRect(cs.x, cs.y, cs.cx, cs.cy), DesktopAreas());
             m_window->resize(frame.size());
             m_window->move(frame.topLeft());
         } else {
@@ -305,19 +345,19 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 void CFrameWnd::KeepOnScreen()
 {
     QWidget* window = m_window;
-    if (window == nullptr || !window->isWindow() ||
+    if (m_fitted || window == nullptr || !window->isWindow() ||
         (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
         return;
+    const std::vector<QRect> areas = DesktopAreas();
     const QRect frame = window->frameGeometry();
-    const QRect area = AvailableArea(frame.center(), window);
-    const QRect kept = FrameKeptInside(frame, area);
+    const QRect kept = FrameKeptOnDesktop(frame, areas);
     if (kept == frame)
         return;
     const QSize margins = frame.size() - window->size();
     if (kept.size() != frame.size())
         window->resize(kept.size() - margins);
-    // A window that cannot be as small keeps its title bar in the area.
-    window->move(FrameKeptInside(QRect(kept.topLeft(), window->size() + margins), area).topLeft());
+    // A window that cannot be as small keeps its title bar on the desktop.
+    window->move(FrameKeptOnDesktop(QRect(kept.topLeft(), window->size() + margins), areas).topLeft());
 }
 
 void CFrameWnd::HideFrame()

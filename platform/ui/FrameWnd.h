@@ -30,6 +30,11 @@ struct CCreateContext;
 // area; a frame that is still larger (a window that cannot be as small) keeps
 // its top-left corner, where its title bar is, in the area.
 QRect FrameKeptInside(const QRect& frame, const QRect& area);
+// The outer frame kept on the desktop that the available areas of its screens
+// make: a frame that lies on it (across screens too) stays as it is; else it
+// is kept inside the desktop's bounds where that lies on the screens, and
+// otherwise inside the area of the screen that holds most of it.
+QRect FrameKeptOnDesktop(const QRect& frame, const std::vector<QRect>& areas);
 
 // A frame holds the menu bar (of its resource id), the bars it makes, and its
 // client area: one view, a splitter of views, or (multiple-document frames)
@@ -72,8 +77,12 @@ public:
     // Takes the window off the screen (a frame that closes).
     virtual void HideFrame();
     // Moves a main window, and shrinks it where it must, so that its outer
-    // frame (with the window manager's title bar) lies in the available area
-    // of its screen; a maximised or minimised window stays as it is.
+    // frame (with the window manager's title bar) lies on the desktop (the
+    // available areas of all screens); a maximised or minimised window stays
+    // as it is. The window is fitted so once, at the first exposure after its
+    // first show, when the window manager's frame is known: from then on its
+    // place and size are the user's, and neither a restore from minimised nor
+    // a later show moves it.
     void KeepOnScreen();
 
     void SetTitle(const std::string& title) { m_title = title; }
@@ -153,6 +162,8 @@ private:
     int m_resourceId{0};
     CCreateContext* m_context{nullptr};
     bool m_closing{false};
+    // The first exposure has fitted the window (KeepOnScreen): it stands where the user puts it.
+    bool m_fitted{false};
 };
 
 // The main frame of a multiple-document program: its client area holds the
@@ -179,7 +190,8 @@ protected:
 
 private:
     friend class CMDIChildWnd;
-    // Grows the window, as far as the available area allows, until its client area is of the size.
+    // Grows the window, as far as the available area allows, until its client area is of the size;
+    // only while the program still places it (before its first exposure has fitted it).
     void GrowClientArea(QSize wanted);
     void OnChildActivated();
     void OnWindowNew();

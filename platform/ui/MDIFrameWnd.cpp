@@ -73,7 +73,8 @@ void CMDIFrameWnd::MDICascade()
 void CMDIFrameWnd::GrowClientArea(QSize wanted)
 {
     QMainWindow* window = GetFrameWindow();
-    if (window == nullptr || !window->isVisible() ||
+    // Once fitted on the screen, the window's size is the user's.
+    if (m_fitted || window == nullptr || !window->isVisible() ||
         (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
         return;
     const QSize lack = (wanted - m_area->viewport()->size()).expandedTo(QSize(0, 0));

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include <stdexcept>
 #include <utility>
@@ -111,6 +112,12 @@ protected:
             return;
         }
         QMessageBox::closeEvent(event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        const bool placed = testAttribute(Qt::WA_Moved);
+        QMessageBox::showEvent(event);
+        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:

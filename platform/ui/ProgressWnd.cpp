@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace platform::ui {
 
@@ -43,6 +44,12 @@ protected:
         event->ignore();
     }
     void reject() override { m_owner.m_cancelled = true; }
+    void showEvent(QShowEvent* event) override
+    {
+        const bool placed = testAttribute(Qt::WA_Moved);
+        QDialog::showEvent(event);
+        CentreShownOnOwner(*this, placed, *event);
+    }
 
 private:
     CProgressWnd& m_owner;

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -108,6 +109,12 @@ protected:
             return;
         }
         QDialog::keyPressEvent(event);
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        const bool placed = testAttribute(Qt::WA_Moved);
+        QDialog::showEvent(event);
+        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:

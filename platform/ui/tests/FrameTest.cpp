@@ -451,6 +451,32 @@ TEST(FramePlacementTest, FramesAreKeptInsideTheAvailableArea)
     EXPECT_EQ(FrameKeptInside({-5, -5, 10, 10}, QRect()), QRect(-5, -5, 10, 10)) << "no screen, no change";
 }
 
+// Two laptop screens side by side, and a desktop screen beside a laptop screen (whose lower right no screen shows).
+TEST(FramePlacementTest, FramesAreKeptOnTheWholeDesktop)
+{
+    const std::vector<QRect> twin{{0, 0, 1366, 768}, {1366, 0, 1366, 768}};
+    const std::vector<QRect> mixed{{0, 0, 1920, 1080}, {1920, 0, 1366, 768}};
+    const struct {
+        const char* name;
+        const std::vector<QRect>& areas;
+        QRect frame;
+        QRect kept;
+    } cases[] = {
+        {"across both screens", twin, {100, 50, 2400, 600}, {100, 50, 2400, 600}},
+        {"on the right screen", twin, {1500, 100, 1002, 665}, {1500, 100, 1002, 665}},
+        {"past the right screen's edge", twin, {2000, 100, 1002, 665}, {1730, 100, 1002, 665}},
+        {"larger than the desktop", twin, {-10, -10, 3000, 900}, {0, 0, 2732, 768}},
+        {"across the screens of different sizes", mixed, {1500, 100, 1000, 600}, {1500, 100, 1000, 600}},
+        {"where no screen shows, mostly on the left", mixed, {1800, 700, 600, 300}, {1320, 700, 600, 300}},
+        {"where no screen shows, mostly on the right", mixed, {1900, 740, 600, 300}, {1920, 468, 600, 300}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FrameKeptOnDesktop(c.frame, c.areas), c.kept);
+    }
+    EXPECT_EQ(FrameKeptOnDesktop({-5, -5, 10, 10}, {}), QRect(-5, -5, 10, 10)) << "no screen, no change";
+}
+
 TEST(ToolbarPicturesTest, StandardPicturesAndLetteredKeysSideBySide)
 {
     test::Application();
