@@ -168,7 +168,13 @@ private:
 
 // The main frame of a multiple-document program: its client area holds the
 // child frames; its menu is the active child's template menu (its own when
-// none is open). Commands go to the active child frame first.
+// none is open). Commands go to the active child frame first. The window menu
+// (the popup with the window commands) lists the open child windows below its
+// own entries, "&1 " and the child's title, in the order they were opened,
+// with a check at the active one; choosing one activates it (and restores it
+// when it is minimised). The title is the frame's "title - document" while a
+// child is open, and "title - [child's title]" while the active child is
+// maximised.
 class CMDIChildWnd;
 class CMDIFrameWnd : public CFrameWnd {
 public:
@@ -195,9 +201,17 @@ private:
     void GrowClientArea(QSize wanted);
     void OnChildActivated();
     void OnWindowNew();
+    // The child windows the window menu lists, in the order they were opened.
+    std::vector<CMDIChildWnd*> ListedChildren() const;
+    void UpdateWindowMenu();
+    void OnWindowChild(int id);
+    void OnUpdateWindowChild(CCmdUI* pCmdUI);
     QMdiArea* m_area{nullptr};
     std::vector<CMDIChildWnd*> m_children;
     int m_shownMenu{-1};
+    // The window menu and what UpdateWindowMenu added to it.
+    QPointer<QMenu> m_windowMenu;
+    std::vector<QPointer<QAction>> m_windowItems;
 };
 
 // A child frame of a multiple-document frame: a document's view (and its own

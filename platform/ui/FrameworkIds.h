@@ -28,6 +28,11 @@ inline constexpr int ID_WINDOW_CASCADE = 57650;
 inline constexpr int ID_WINDOW_TILE_HORZ = 57651;
 inline constexpr int ID_WINDOW_TILE_VERT = 57652;
 inline constexpr int ID_WINDOW_SPLIT = 57653;
+// The window commands a multiple-document frame's window menu is known by.
+inline constexpr int AFX_IDM_WINDOW_FIRST = 57648;
+inline constexpr int AFX_IDM_WINDOW_LAST = 57663;
+// The entries of the open child windows that the frame adds to its window menu, the first child's first.
+inline constexpr int AFX_IDM_FIRST_MDICHILD = 65280;
 inline constexpr int ID_APP_ABOUT = 57664;
 inline constexpr int ID_APP_EXIT = 57665;
 inline constexpr int ID_HELP_INDEX = 57666;

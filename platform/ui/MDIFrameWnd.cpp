@@ -12,11 +12,25 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 #include <stdexcept>
 
 namespace platform::ui {
+
+namespace {
+
+constexpr int kLastChildEntry = AFX_IDM_FIRST_MDICHILD + 255;
+
+// A title as a menu entry shows it: an "&" stands for itself.
+QString MenuText(QString text)
+{
+    return text.replace('&', "&&");
+}
+
+} // namespace
 
 CMDIFrameWnd::CMDIFrameWnd()
 {
@@ -26,6 +40,8 @@ CMDIFrameWnd::CMDIFrameWnd()
     AddCommand(ID_WINDOW_ARRANGE, [] {});
     AddCommand(ID_WINDOW_NEW, &CMDIFrameWnd::OnWindowNew);
     AddUpdateCommandUIRange(ID_WINDOW_NEW, ID_WINDOW_TILE_VERT, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(MDIGetActive() != nullptr); });
+    AddCommandRange(AFX_IDM_FIRST_MDICHILD, kLastChildEntry, &CMDIFrameWnd::OnWindowChild);
+    AddUpdateCommandUIRange(AFX_IDM_FIRST_MDICHILD, kLastChildEntry, &CMDIFrameWnd::OnUpdateWindowChild);
 }
 
 bool CMDIFrameWnd::OnCreateClient(CREATESTRUCT*, CCreateContext*)
@@ -126,12 +142,94 @@ void CMDIFrameWnd::OnUpdateFrameTitle(bool addToTitle)
 {
     if (GetFrameWindow() == nullptr)
         return;
+    CMDIChildWnd* child = MDIGetActive();
     CDocument* document = GetActiveDocument();
     const std::string& title = GetTitle();
-    if (!addToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0 || document == nullptr || document->GetTitle().empty())
+    if (child != nullptr && child->m_subWindow != nullptr && child->m_subWindow->isMaximized())
+        GetFrameWindow()->setWindowTitle(ToQString(title) + " - [" + child->m_subWindow->windowTitle() + "]");
+    else if (!addToTitle || (GetStyle() & FWS_ADDTOTITLE) == 0 || document == nullptr || document->GetTitle().empty())
         GetFrameWindow()->setWindowTitle(ToQString(title));
     else
         GetFrameWindow()->setWindowTitle(ToQString(title + " - " + document->GetTitle()));
+    UpdateWindowMenu();
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::ListedChildren() const
+{
+    std::vector<CMDIChildWnd*> listed;
+    for (CMDIChildWnd* child : m_children) {
+        if (!child->IsClosing() && child->m_subWindow != nullptr && !child->m_subWindow->isHidden())
+            listed.push_back(child);
+    }
+    return listed;
+}
+
+void CMDIFrameWnd::UpdateWindowMenu()
+{
+    QMenu* menu = nullptr;
+    if (QMainWindow* window = GetFrameWindow()) {
+        for (QAction* popup : window->menuBar()->actions()) {
+            if (popup->menu() == nullptr)
+                continue;
+            for (QAction* item : popup->menu()->actions()) {
+                const int id = MenuCommandId(item);
+                if (id >= AFX_IDM_WINDOW_FIRST && id <= AFX_IDM_WINDOW_LAST)
+                    menu = popup->menu();
+            }
+            if (menu != nullptr)
+                break;
+        }
+    }
+    if (menu != m_windowMenu) {
+        m_windowItems.clear();
+        m_windowMenu = menu;
+        // Kept current as it opens, also after a child window has gone.
+        if (menu != nullptr)
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { UpdateWindowMenu(); });
+    }
+    for (const QPointer<QAction>& item : m_windowItems) {
+        if (item == nullptr || menu == nullptr)
+            continue;
+        menu->removeAction(item);
+        if (item->isSeparator())
+            delete item.data();
+    }
+    m_windowItems.clear();
+    const std::vector<CMDIChildWnd*> children = ListedChildren();
+    if (menu == nullptr || children.empty())
+        return;
+    m_windowItems.emplace_back(menu->addSeparator());
+    const CMDIChildWnd* active = MDIGetActive();
+    for (std::size_t i = 0; i < children.size() && AFX_IDM_FIRST_MDICHILD + static_cast<int>(i) <= kLastChildEntry; ++i) {
+        QAction* item = GetCommandAction(AFX_IDM_FIRST_MDICHILD + static_cast<int>(i));
+        item->setText(QString("&%1 ").arg(i + 1) + MenuText(children[i]->m_subWindow->windowTitle()));
+        item->setStatusTip("Activate this window");
+        item->setEnabled(true);
+        item->setCheckable(true);
+        item->setChecked(children[i] == active);
+        menu->addAction(item);
+        m_windowItems.emplace_back(item);
+    }
+}
+
+void CMDIFrameWnd::OnWindowChild(int id)
+{
+    const std::vector<CMDIChildWnd*> children = ListedChildren();
+    const auto index = static_cast<std::size_t>(id - AFX_IDM_FIRST_MDICHILD);
+    if (index >= children.size())
+        return;
+    QWidget* sub = children[index]->m_subWindow;
+    if (sub->isMinimized())
+        sub->showNormal();
+    children[index]->MDIActivate();
+}
+
+void CMDIFrameWnd::OnUpdateWindowChild(CCmdUI* pCmdUI)
+{
+    const std::vector<CMDIChildWnd*> children = ListedChildren();
+    const auto index = static_cast<std::size_t>(pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD);
+    pCmdUI->Enable(index < children.size());
+    pCmdUI->SetCheck(index < children.size() && children[index] == MDIGetActive() ? 1 : 0);
 }
 
 void CMDIFrameWnd::OnWindowNew()
@@ -181,6 +279,9 @@ QMainWindow* CMDIChildWnd::CreateFrameWindow(CWnd* parent)
         icon = QIcon(blank);
     }
     sub->setWindowIcon(icon);
+    // Maximised, the child's title joins the main window's.
+    CMDIFrameWnd* frame = m_mdiFrame;
+    QObject::connect(sub, &QMdiSubWindow::windowStateChanged, sub, [frame] { frame->OnUpdateFrameTitle(true); });
     m_subWindow = sub;
     m_mdiFrame->m_children.push_back(this);
     return window;

@@ -20,6 +20,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -599,6 +601,98 @@ TEST(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
         QApplication::processEvents();
         QApplication::processEvents();
         EXPECT_EQ(notes.GetDocuments().size(), 1u);
+    }
+    app.m_pMainWnd = nullptr;
+    main.reset();
+}
+
+// The entries of the main window's menu that holds the window commands, a check mark before a checked one.
+std::vector<std::string> WindowMenuEntries(CMDIFrameWnd& frame)
+{
+    std::vector<std::string> entries;
+    for (QAction* popup : frame.GetFrameWindow()->menuBar()->actions()) {
+        if (popup->text() != "&Window")
+            continue;
+        Q_EMIT popup->menu()->aboutToShow();
+        for (QAction* item : popup->menu()->actions())
+            entries.push_back(item->isSeparator() ? "-" : (item->isChecked() ? "* " : "") + item->text().toStdString());
+    }
+    return entries;
+}
+
+QAction* WindowMenuEntry(CMDIFrameWnd& frame, const std::string& text)
+{
+    for (QAction* popup : frame.GetFrameWindow()->menuBar()->actions()) {
+        if (popup->menu() == nullptr)
+            continue;
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->text().toStdString() == text)
+                return item;
+        }
+    }
+    return nullptr;
+}
+
+// The window menu reaches every child window, a covered or minimised one too, and a maximised child's title joins the main window's.
+TEST(MdiFrameTest, WindowMenuListsTheChildWindowsAndAMaximisedChildJoinsTheTitle)
+{
+    test::Application();
+    AddTestResources();
+    CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
+    CResources::Get().AddMenu(IDR_TESTFRAME + 50,
+                              {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
+                               MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
+    CWinApp& app = *CWinApp::Get();
+    auto main = std::make_unique<CMainFrame>();
+    ASSERT_TRUE(main->LoadFrame(IDR_TESTFRAME));
+    CMainFrame* frame = main.get();
+    app.m_pMainWnd = frame;
+    {
+        CMultiDocTemplate notes(IDR_TESTFRAME + 50, RuntimeClass<CNoteDoc>(), RuntimeClass<CChildFrame>(), RuntimeClass<CTestView>());
+        frame->ActivateFrame();
+        std::vector<CDocument*> documents;
+        for (int i = 0; i < 3; ++i)
+            documents.push_back(notes.OpenDocumentFile({}));
+        QApplication::processEvents();
+        EXPECT_EQ(WindowMenuEntries(*frame),
+                  (std::vector<std::string>{"&Cascade", "&Tile", "-", "&1 Note1", "&2 Note2", "* &3 Note3"}));
+
+        // Chosen from the menu, a child window is the active one; a minimised one is restored.
+        QAction* first = WindowMenuEntry(*frame, "&1 Note1");
+        ASSERT_NE(first, nullptr);
+        first->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetActiveDocument(), documents[0]);
+        EXPECT_EQ(WindowMenuEntries(*frame),
+                  (std::vector<std::string>{"&Cascade", "&Tile", "-", "* &1 Note1", "&2 Note2", "&3 Note3"}));
+        QWidget* second = frame->GetMdiArea()->subWindowList()[1];
+        second->showMinimized();
+        QApplication::processEvents();
+        frame->SendMessage(WM_COMMAND, AFX_IDM_FIRST_MDICHILD + 1);
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetActiveDocument(), documents[1]);
+        EXPECT_FALSE(second->isMinimized());
+
+        // Maximised, the active child's title stands in brackets after the main window's; restored, the document's.
+        const QString asOpened = frame->GetFrameWindow()->windowTitle();
+        EXPECT_EQ(asOpened.toStdString(), "Testrel - Note2");
+        second->showMaximized();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - [Note2]");
+        WindowMenuEntry(*frame, "&3 Note3")->trigger();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - [Note3]")
+            << "the next child shows maximised in its place";
+        frame->GetMdiArea()->activeSubWindow()->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - Note3");
+
+        // A closed child leaves the list, which numbers the others anew.
+        documents[0]->GetFrames().front()->SendMessage(WM_CLOSE);
+        QApplication::processEvents();
+        QApplication::processEvents();
+        EXPECT_EQ(WindowMenuEntries(*frame),
+                  (std::vector<std::string>{"&Cascade", "&Tile", "-", "&1 Note2", "* &2 Note3"}));
     }
     app.m_pMainWnd = nullptr;
     main.reset();
