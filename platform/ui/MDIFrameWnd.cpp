@@ -205,7 +205,8 @@ void CMDIFrameWnd::UpdateWindowMenu()
         item->setText(QString("&%1 ").arg(i + 1) + MenuText(children[i]->m_subWindow->windowTitle()));
         item->setStatusTip("Activate this window");
         item->setEnabled(true);
-        item->setCheckable(true);
+        // A check at the active one alone, and no empty box before the others.
+        item->setCheckable(children[i] == active);
         item->setChecked(children[i] == active);
         menu->addAction(item);
         m_windowItems.emplace_back(item);
@@ -229,7 +230,8 @@ void CMDIFrameWnd::OnUpdateWindowChild(CCmdUI* pCmdUI)
     const std::vector<CMDIChildWnd*> children = ListedChildren();
     const auto index = static_cast<std::size_t>(pCmdUI->m_nID - AFX_IDM_FIRST_MDICHILD);
     pCmdUI->Enable(index < children.size());
-    pCmdUI->SetCheck(index < children.size() && children[index] == MDIGetActive() ? 1 : 0);
+    if (index < children.size() && children[index] == MDIGetActive())
+        pCmdUI->SetCheck(1);
 }
 
 void CMDIFrameWnd::OnWindowNew()

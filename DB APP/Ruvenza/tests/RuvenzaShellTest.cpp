@@ -29,6 +29,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -429,6 +430,38 @@ void Settle()
         QApplication::processEvents();
 }
 
+// With three child windows, the last opened active: the Window menu lists them below its own entries, the active
+// one checked, so that a covered one can be reached; a maximised child's title stands in brackets after the main
+// window's, and the main window's title is its own with the document's again once the child is restored.
+void ExpectWindowsOfAnMdiProgram(ruvenza::CMainFrame& frame, const std::string& picture)
+{
+    QMenu* windowMenu = nullptr;
+    for (QAction* popup : frame.GetFrameWindow()->menuBar()->actions())
+        if (popup->text() == "&Window")
+            windowMenu = popup->menu();
+    ASSERT_NE(windowMenu, nullptr);
+    Q_EMIT windowMenu->aboutToShow();
+    std::vector<std::string> entries;
+    for (QAction* item : windowMenu->actions())
+        entries.push_back(item->isSeparator() ? "-" : (item->isChecked() ? "* " : "") + ui::FromQString(item->text()));
+    EXPECT_EQ(entries, (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "-",
+                                                 "&1 Ruvenza1", "&2 Ruvenza2", "* &3 Ruvenza3"}));
+    windowMenu->popup(frame.GetFrameWindow()->mapToGlobal(QPoint(200, 40)));
+    Settle();
+    ui::test::SavePicture(windowMenu, picture + "-window-menu");
+    windowMenu->hide();
+
+    QMdiSubWindow* active = frame.GetMdiArea()->activeSubWindow();
+    ASSERT_NE(active, nullptr);
+    active->showMaximized();
+    Settle();
+    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - [Ruvenza3]");
+    ui::test::SavePicture(frame.GetFrameWindow(), picture + "-maximised");
+    active->showNormal();
+    Settle();
+    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - Ruvenza3");
+}
+
 TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
 {
     if (GetParam() != Backend::Sqlite)
@@ -486,6 +519,7 @@ TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
         for (int j = 0; j < i; ++j)
             EXPECT_FALSE(children[i]->geometry().intersects(children[j]->geometry())) << i << " " << j;
     }
+    ExpectWindowsOfAnMdiProgram(*frame, "Ruvenza-child");
     EXPECT_EQ(m_driver.GetPendingCount(), 0u);
 }
 
@@ -523,6 +557,7 @@ TEST_P(RuvenzaWinEntryTest, QueryFormsOnALaptopScreen)
             for (ruvenza::CChildFrame* child : ChildFrames())
                 ExpectReachableQueryForm(*child);
         }
+        ExpectWindowsOfAnMdiProgram(*frame, "Ruvenza-1366");
         EXPECT_EQ(m_driver.GetPendingCount(), 0u);
     };
     // The test process of its own tells its failures on its error stream, which the death test shows.
