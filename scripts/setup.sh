@@ -13,7 +13,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
   libsodium-dev
   xdg-utils
-  xvfb openbox x11-utils
+  xvfb xserver-xephyr openbox x11-utils x11-xserver-utils libx11-dev
 )
 
 missing=()

@@ -144,58 +144,65 @@ inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
     return out << r.width << "x" << r.height << (r.x < 0 ? "" : "+") << r.x << (r.y < 0 ? "" : "+") << r.y;
 }
 
-// A window the window manager shows: its title and the frame drawn around it.
+// A window the window manager shows: its X id ("0x400006"), its title, the frame drawn around it, and whether it
+// is on the screen (false while minimised).
 struct SManagedWindow {
+    std::string id;
     std::string title;
     SScreenRect frame;
+    bool shown{false};
 
     bool operator==(const SManagedWindow&) const = default;
 };
 
 class CVirtualDisplay {
 public:
-    // Why no such display can be had on this machine (the programs missing), empty when it can.
-    static std::string Unavailable()
+    // Why no such display can be had on this machine (the programs missing), empty when it can; more than one
+    // screen also needs Xephyr and xrandr.
+    static std::string Unavailable(int screens = 1)
     {
+        std::vector<const char*> programs{"Xvfb", "openbox", "xprop", "xwininfo"};
+        if (screens > 1)
+            programs.insert(programs.end(), {"Xephyr", "xrandr"});
         std::string missing;
-        for (const char* program : {"Xvfb", "openbox", "xprop", "xwininfo"})
+        for (const char* program : programs)
             if (!FindOnPath(program))
                 missing += std::string(missing.empty() ? "" : ", ") + program;
         return missing.empty() ? std::string()
                                : "a virtual display with a window manager needs Xvfb, openbox and x11-utils (xprop, "
-                                 "xwininfo), which scripts/setup.sh installs; not found: " + missing;
+                                 "xwininfo), and for several screens Xephyr and xrandr, which scripts/setup.sh "
+                                 "installs; not found: " + missing;
     }
 
     // Starts Xvfb with one screen of the size on a display number it finds free, then openbox, and waits
-    // until the window manager runs. Throws std::runtime_error when either does not come up.
-    CVirtualDisplay(int width, int height)
+    // until the window manager runs. With more screens, that many of the size stand side by side as a desktop
+    // of several monitors has them: Xvfb alone lays its screens over each other, so a nested Xephyr server on
+    // an Xvfb of the whole desktop's size holds them, the window manager taking them from its Xinerama heads
+    // and Qt from its RandR monitors. Throws std::runtime_error when a server or the window manager does not
+    // come up.
+    CVirtualDisplay(int width, int height, int screens = 1)
     {
-        int fds[2];
-        if (::pipe2(fds, O_CLOEXEC) != 0)
-            throw std::runtime_error(std::string("Cannot make a pipe: ") + std::strerror(errno));
-        try {
-            m_server.emplace(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen", "0",
-                                                      std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                                      "-nolisten", "tcp", "-noreset"},
-                             std::map<std::string, std::string>{}, true, fds[1]);
-        } catch (...) {
-            ::close(fds[0]);
-            ::close(fds[1]);
-            throw;
+        m_name = StartServer(m_server,
+                             {"Xvfb", "-screen", "0", std::to_string(width * screens) + "x" + std::to_string(height) + "x24"},
+                             {});
+        if (screens > 1) {
+            std::vector<std::string> nested{"Xephyr", "+xinerama"};
+            for (int i = 0; i < screens; ++i) {
+                if (i > 0)
+                    nested.insert(nested.end(), {"-origin", std::to_string(i * width) + ",0"});
+                nested.insert(nested.end(), {"-screen", std::to_string(width) + "x" + std::to_string(height)});
+            }
+            m_name = StartServer(m_nested, nested, {{"DISPLAY", m_name}});
+            // The first screen is RandR's own monitor; the others are told to it.
+            const auto millimetres = [](int pixels) { return std::to_string(pixels * 254 / 960); };
+            for (int i = 1; i < screens; ++i)
+                Query({"xrandr", "--setmonitor", "Screen" + std::to_string(i),
+                       std::to_string(width) + "/" + millimetres(width) + "x" + std::to_string(height) + "/" +
+                           millimetres(height) + "+" + std::to_string(i * width) + "+0",
+                       "none"});
+            if (Query({"xrandr", "--listmonitors"}).find("Monitors: " + std::to_string(screens)) == std::string::npos)
+                throw std::runtime_error("Xephyr on " + m_name + " did not take " + std::to_string(screens) + " monitors");
         }
-        ::close(fds[1]);
-        std::string number;
-        for (;;) {
-            pollfd p{fds[0], POLLIN, 0};
-            char c = 0;
-            if (::poll(&p, 1, 10000) <= 0 || ::read(fds[0], &c, 1) != 1 || c == '\n')
-                break;
-            number += c;
-        }
-        ::close(fds[0]);
-        if (number.empty())
-            throw std::runtime_error("Xvfb did not start");
-        m_name = ":" + number;
         m_manager.emplace(std::vector<std::string>{"openbox"}, std::map<std::string, std::string>{{"DISPLAY", m_name}},
                           true);
         // The window manager runs once it has said which area it leaves to windows.
@@ -209,6 +216,7 @@ public:
     ~CVirtualDisplay()
     {
         m_manager.reset();
+        m_nested.reset();
         m_server.reset();
     }
 
@@ -247,6 +255,8 @@ public:
                 return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
             };
             SManagedWindow window;
+            window.id = id;
+            window.shown = info.find("Map State: IsViewable") != std::string::npos;
             const std::size_t quote = info.find('"');
             if (quote != std::string::npos)
                 window.title = info.substr(quote + 1, info.find('"', quote + 1) - quote - 1);
@@ -281,7 +291,50 @@ public:
         return platform::RunProgram(FindOnPath(program).value_or(program), arguments, std::chrono::seconds(10)).m_output;
     }
 
+    // Asks the window manager to do to the window what the user does with the mouse (WindowCommand beside the
+    // test): "move" with the frame's x, y and the window's width and height, "minimise" or "restore".
+    void Command(const std::string& windowId, const std::vector<std::string>& command) const
+    {
+        std::vector<std::string> arguments{"-display", m_name, windowId};
+        arguments.insert(arguments.end(), command.begin(), command.end());
+        const platform::CProgramResult run =
+            platform::RunProgram(platform::ExecutableFolder() / "WindowCommand", arguments, std::chrono::seconds(10));
+        if (!run.Succeeded())
+            throw std::runtime_error("WindowCommand " + command.front() + " failed on " + m_name + ": " + run.m_output);
+    }
+
 private:
+    // Starts an X server on a display number it finds free (-displayfd) and answers the display's name.
+    static std::string StartServer(std::optional<CChildProcess>& server, std::vector<std::string> arguments,
+                                   const std::map<std::string, std::string>& variables)
+    {
+        const std::string program = arguments.front();
+        arguments.insert(arguments.begin() + 1, {"-displayfd", "3", "-nolisten", "tcp", "-noreset"});
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            throw std::runtime_error(std::string("Cannot make a pipe: ") + std::strerror(errno));
+        try {
+            server.emplace(arguments, variables, true, fds[1]);
+        } catch (...) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            throw;
+        }
+        ::close(fds[1]);
+        std::string number;
+        for (;;) {
+            pollfd p{fds[0], POLLIN, 0};
+            char c = 0;
+            if (::poll(&p, 1, 10000) <= 0 || ::read(fds[0], &c, 1) != 1 || c == '\n')
+                break;
+            number += c;
+        }
+        ::close(fds[0]);
+        if (number.empty())
+            throw std::runtime_error(program + " did not start");
+        return ":" + number;
+    }
+
     // The numbers after the "=" of an xprop line.
     static std::vector<long> Numbers(const std::string& text)
     {
@@ -296,6 +349,7 @@ private:
     }
 
     std::optional<CChildProcess> m_server;
+    std::optional<CChildProcess> m_nested;
     std::optional<CChildProcess> m_manager;
     std::string m_name;
 };

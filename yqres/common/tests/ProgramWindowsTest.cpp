@@ -1,5 +1,6 @@
-// Every program's main window under a window manager, on a laptop's screen and a desktop's: its whole frame, title
-// bar included, lies in the area the window manager leaves to windows.
+// Every program's main window under a window manager, on a laptop's screen, a desktop's and two screens side by
+// side: its whole frame, title bar included, lies in the area the window manager leaves to windows, it stays where
+// the user puts it through a minimise and a restore, and the first dialog of a maximised program stands centred on it.
 #include "platform/base/tests/WorkingFolder.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
@@ -7,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -61,21 +66,113 @@ const SProgram kPrograms[] = {
 };
 
 // The windows shown once they stand still (the window manager and the program may still move them a little
-// after the program waits for the user).
-std::vector<SManagedWindow> SettledWindows(const CVirtualDisplay& display)
+// after the program waits for the user), and once the condition holds for them.
+std::vector<SManagedWindow> SettledWindows(const CVirtualDisplay& display,
+                                           const std::function<bool(const std::vector<SManagedWindow>&)>& until = {})
 {
     std::vector<SManagedWindow> last = display.Windows();
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 40; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         std::vector<SManagedWindow> now = display.Windows();
-        if (now == last && !now.empty())
+        if (now == last && !now.empty() && (!until || until(now)))
             return now;
         last = std::move(now);
     }
     return last;
 }
 
-TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkArea)
+// The program's main window: the largest of those on the screen.
+std::optional<SManagedWindow> MainWindow(const std::vector<SManagedWindow>& windows)
+{
+    std::optional<SManagedWindow> main;
+    for (const SManagedWindow& window : windows) {
+        if (window.shown && (!main || window.frame.width * window.frame.height > main->frame.width * main->frame.height))
+            main = window;
+    }
+    return main;
+}
+
+// A program running on the virtual display, ended with the object.
+struct SRun {
+    std::unique_ptr<platform::ui::test::CInstalledProgram> program;
+    std::optional<CChildProcess> process;
+};
+
+// Starts the program as a user starts it. With a script (answered is true) its start is answered so that its
+// main window waits for the user alone, and the run waits until it does; without, the first dialog stays open.
+void Start(const CVirtualDisplay& display, const SProgram& p, bool answered, SRun& run)
+{
+    run.program = std::make_unique<platform::ui::test::CInstalledProgram>(p.name, "program-windows");
+    const fs::path idle = run.program->Home() / "idle.png";
+    std::string scriptFile;
+    if (answered) {
+        std::string script = p.start;
+        script.replace(script.find("{selection}"), 11,
+                       std::string(run.program->IsOnline() ? "" : "message 1\n") + "dialog 3009\npress 2\n");
+        // The picture is taken once the program waits for the user, which it then does until it is ended.
+        script += "picture " + idle.string() + "\nwait 120000\nexit\n";
+        scriptFile = run.program->WriteScript(script, false).string();
+    }
+    {
+        const platform::test::CWorkingFolder inWork(run.program->Home() / "work");
+        run.process.emplace(std::vector<std::string>{run.program->Executable().string()},
+                            std::map<std::string, std::string>{
+                                {"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", ""}, {"YQ_SCRIPT", scriptFile}},
+                            false);
+    }
+    if (!answered)
+        return;
+    for (int i = 0; i < 1200 && !fs::exists(idle) && !run.process->Wait(std::chrono::milliseconds(0)); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(fs::exists(idle)) << "the program did not come to wait for the user";
+}
+
+// The user minimises the main window and restores it: it comes back as it was.
+void ExpectRestoredAsItWas(const CVirtualDisplay& display, const SManagedWindow& before)
+{
+    display.Command(before.id, {"minimise"});
+    const auto hasIt = [&](const std::vector<SManagedWindow>& windows, bool shown) {
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const SManagedWindow& w) { return w.id == before.id && w.shown == shown; });
+    };
+    ASSERT_TRUE(hasIt(SettledWindows(display, [&](const auto& windows) { return hasIt(windows, false); }), false))
+        << "the window was not minimised";
+    display.Command(before.id, {"restore"});
+    const std::vector<SManagedWindow> after =
+        SettledWindows(display, [&](const auto& windows) { return hasIt(windows, true); });
+    const auto restored = std::find_if(after.begin(), after.end(), [&](const SManagedWindow& w) { return w.id == before.id; });
+    ASSERT_NE(restored, after.end());
+    EXPECT_TRUE(restored->shown) << "the window was not restored";
+    EXPECT_EQ(restored->frame, before.frame) << "\"" << before.title << "\" after a minimise and a restore";
+}
+
+// The user moves the window (and sizes it) to the frame given: answers the window as it then stands.
+std::optional<SManagedWindow> MovedByTheUser(const CVirtualDisplay& display, const SManagedWindow& window,
+                                             const platform::ui::test::SScreenRect& frame)
+{
+    // The window's own size is the frame's less the window manager's borders, which stay as they are.
+    const std::vector<SManagedWindow> now = display.Windows();
+    const auto current = std::find_if(now.begin(), now.end(), [&](const SManagedWindow& w) { return w.id == window.id; });
+    if (current == now.end())
+        return std::nullopt;
+    const std::string info = display.Query({"xwininfo", "-id", window.id});
+    const auto field = [&](const std::string& label) {
+        const std::size_t at = info.find(label);
+        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
+    };
+    const int borderWidth = current->frame.width - field("Width:");
+    const int borderHeight = current->frame.height - field("Height:");
+    display.Command(window.id, {"move", std::to_string(frame.x), std::to_string(frame.y),
+                                std::to_string(frame.width - borderWidth), std::to_string(frame.height - borderHeight)});
+    const std::vector<SManagedWindow> moved = SettledWindows(display, [&](const std::vector<SManagedWindow>& windows) {
+        return std::any_of(windows.begin(), windows.end(),
+                           [&](const SManagedWindow& w) { return w.id == window.id && w.frame == frame; });
+    });
+    const auto at = std::find_if(moved.begin(), moved.end(), [&](const SManagedWindow& w) { return w.id == window.id; });
+    return at == moved.end() ? std::nullopt : std::optional<SManagedWindow>(*at);
+}
+
+TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhereTheUserPutsThem)
 {
     if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
@@ -86,32 +183,62 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkArea)
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     for (const SProgram& p : kPrograms) {
         SCOPED_TRACE(std::string(p.name) + " at " + size);
-        const platform::ui::test::CInstalledProgram program(p.name, "program-windows");
-        const fs::path idle = program.Home() / "idle.png";
-        std::string script = p.start;
-        script.replace(script.find("{selection}"), 11,
-                       std::string(program.IsOnline() ? "" : "message 1\n") + "dialog 3009\npress 2\n");
-        // The picture is taken once the program waits for the user, which it then does until it is ended.
-        script += "picture " + idle.string() + "\nwait 120000\nexit\n";
-        const fs::path scriptFile = program.WriteScript(script, false);
-        std::optional<CChildProcess> run;
-        {
-            const platform::test::CWorkingFolder inWork(program.Home() / "work");
-            run.emplace(std::vector<std::string>{program.Executable().string()},
-                        std::map<std::string, std::string>{
-                            {"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", ""}, {"YQ_SCRIPT", scriptFile.string()}},
-                        false);
-        }
-        for (int i = 0; i < 1200 && !fs::exists(idle) && !run->Wait(std::chrono::milliseconds(0)); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        ASSERT_TRUE(fs::exists(idle)) << "the program did not come to wait for the user";
+        SRun run;
+        Start(display, p, true, run);
+        if (HasFatalFailure())
+            return;
         const std::vector<SManagedWindow> windows = SettledWindows(display);
         ASSERT_FALSE(windows.empty());
         for (const SManagedWindow& window : windows)
             EXPECT_TRUE(area.Contains(window.frame))
                 << "\"" << window.title << "\": frame " << window.frame << ", work area " << area;
         display.SavePicture(platform::ui::test::PictureFolder() / (std::string(p.name) + "-screen-" + size + ".png"));
-        run.reset();
+
+        // A maximised window comes back maximised; another, moved by the user partly past the screen's right
+        // edge, comes back there.
+        std::optional<SManagedWindow> main = MainWindow(windows);
+        ASSERT_TRUE(main.has_value());
+        if (main->frame != area) {
+            const platform::ui::test::SScreenRect placed{area.x + area.width - main->frame.width / 2,
+                                                         area.y + area.height / 3, main->frame.width,
+                                                         main->frame.height};
+            main = MovedByTheUser(display, *main, placed);
+            ASSERT_TRUE(main.has_value());
+            ASSERT_EQ(main->frame, placed) << "the window manager did not move the window";
+        }
+        ExpectRestoredAsItWas(display, *main);
+    }
+}
+
+// Programs that open maximised, and one whose window is its dialog's owner from the start (Gilvarro): the first
+// dialog stands centred on the maximised window, within the half of a title bar that the window manager adds
+// to the dialog once it is on the screen.
+TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheMaximisedProgram)
+{
+    if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const SScreen screen = GetParam();
+    const CVirtualDisplay display(screen.width, screen.height);
+    const platform::ui::test::SScreenRect area = display.WorkArea();
+    const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+    constexpr int kTolerance = 12;
+    for (const char* name : {"Farzenko", "Gilvarro", "Morvatch", "Opralind", "Prastovel"}) {
+        SCOPED_TRACE(std::string(name) + " at " + size);
+        SRun run;
+        Start(display, SProgram{name, ""}, false, run);
+        const std::vector<SManagedWindow> windows = SettledWindows(display, [](const std::vector<SManagedWindow>& w) {
+            return std::count_if(w.begin(), w.end(), [](const SManagedWindow& window) { return window.shown; }) == 2;
+        });
+        const std::optional<SManagedWindow> main = MainWindow(windows);
+        ASSERT_TRUE(main.has_value());
+        ASSERT_EQ(windows.size(), 2u) << "the program and its first dialog";
+        const SManagedWindow& dialog = windows[0].id == main->id ? windows[1] : windows[0];
+        EXPECT_EQ(main->frame, area) << "the program opens maximised";
+        const int dx = (dialog.frame.x + dialog.frame.width / 2) - (main->frame.x + main->frame.width / 2);
+        const int dy = (dialog.frame.y + dialog.frame.height / 2) - (main->frame.y + main->frame.height / 2);
+        EXPECT_LE(std::abs(dx), kTolerance) << "\"" << dialog.title << "\": frame " << dialog.frame << " on " << main->frame;
+        EXPECT_LE(std::abs(dy), kTolerance) << "\"" << dialog.title << "\": frame " << dialog.frame << " on " << main->frame;
+        display.SavePicture(platform::ui::test::PictureFolder() / (std::string(name) + "-dialog-" + size + ".png"));
     }
 }
 
@@ -119,5 +246,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, ProgramWindowsTest, testing::Values(SScreen{13
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// Two laptop screens side by side: a window opens whole on the desktop, and one that the user stretches across
+// both screens stays so through a minimise and a restore; a program that opens maximised fills one screen.
+TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothScreens)
+{
+    if (const std::string why = CVirtualDisplay::Unavailable(2); !why.empty())
+        GTEST_SKIP() << why;
+    const CVirtualDisplay display(1366, 768, 2);
+    const platform::ui::test::SScreenRect area = display.WorkArea();
+    ASSERT_EQ(area.width, 2 * 1366);
+    for (const SProgram& p : kPrograms) {
+        const std::string name = p.name;
+        if (name != "Tavrimo" && name != "Ruvenza" && name != "Farzenko")
+            continue;
+        SCOPED_TRACE(name + " on two screens");
+        SRun run;
+        Start(display, p, true, run);
+        if (HasFatalFailure())
+            return;
+        std::optional<SManagedWindow> main = MainWindow(SettledWindows(display));
+        ASSERT_TRUE(main.has_value());
+        EXPECT_TRUE(area.Contains(main->frame)) << "frame " << main->frame << ", work area " << area;
+        if (name == "Farzenko") {
+            EXPECT_TRUE((platform::ui::test::SScreenRect{0, area.y, 1366, area.height}.Contains(main->frame)))
+                << "maximised on the first screen: " << main->frame;
+            continue;
+        }
+        const platform::ui::test::SScreenRect across{300, area.y + 60, 2000, area.height - 120};
+        main = MovedByTheUser(display, *main, across);
+        ASSERT_TRUE(main.has_value());
+        ASSERT_EQ(main->frame, across) << "the window manager did not stretch the window";
+        display.SavePicture(platform::ui::test::PictureFolder() / (name + "-two-screens.png"));
+        ExpectRestoredAsItWas(display, *main);
+    }
+}
 
 } // namespace

@@ -1,0 +1,65 @@
+// Asks the window manager of an X display to do to a window what a user does with the mouse:
+// WindowCommand -display :N WINDOW move X Y WIDTH HEIGHT | minimise | restore
+// (move puts the outer frame's top-left corner at X,Y and gives the window that size).
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The source field of the window manager's requests: a pager, that is the user's own doing.
+constexpr long kSourceUser = 2;
+
+void SendToRoot(Display* display, Window window, const char* type, const long (&data)[5])
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, type, False);
+    event.xclient.format = 32;
+    for (int i = 0; i < 5; ++i)
+        event.xclient.data.l[i] = data[i];
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+int Usage()
+{
+    std::fputs("Usage: WindowCommand -display :N WINDOW move X Y WIDTH HEIGHT | minimise | restore\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5 || std::strcmp(argv[1], "-display") != 0)
+        return Usage();
+    Display* display = XOpenDisplay(argv[2]);
+    if (display == nullptr) {
+        std::fprintf(stderr, "WindowCommand: cannot open display %s\n", argv[2]);
+        return 1;
+    }
+    const Window window = std::strtoul(argv[3], nullptr, 0);
+    const std::string command = argv[4];
+    if (command == "move" && argc == 9) {
+        // North-west gravity: the position is the frame's; x, y, width and height are given.
+        const long flags = NorthWestGravity | (0xFL << 8) | (kSourceUser << 12);
+        SendToRoot(display, window, "_NET_MOVERESIZE_WINDOW",
+                   {flags, std::atol(argv[5]), std::atol(argv[6]), std::atol(argv[7]), std::atol(argv[8])});
+    } else if (command == "minimise" && argc == 5) {
+        XIconifyWindow(display, window, DefaultScreen(display));
+    } else if (command == "restore" && argc == 5) {
+        SendToRoot(display, window, "_NET_ACTIVE_WINDOW", {kSourceUser, CurrentTime, 0, 0, 0});
+    } else {
+        XCloseDisplay(display);
+        return Usage();
+    }
+    XSync(display, False);
+    XCloseDisplay(display);
+    return 0;
+}
