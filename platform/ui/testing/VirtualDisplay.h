@@ -292,7 +292,7 @@ public:
     }
 
     // Asks the window manager to do to the window what the user does with the mouse (WindowCommand beside the
-    // test): "move" with the frame's x, y and the window's width and height, "minimise" or "restore".
+    // test): "move" with the outer frame's x, y, width and height, "minimise" or "restore".
     void Command(const std::string& windowId, const std::vector<std::string>& command) const
     {
         std::vector<std::string> arguments{"-display", m_name, windowId};

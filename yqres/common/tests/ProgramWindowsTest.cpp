@@ -150,25 +150,13 @@ void ExpectRestoredAsItWas(const CVirtualDisplay& display, const SManagedWindow&
 std::optional<SManagedWindow> MovedByTheUser(const CVirtualDisplay& display, const SManagedWindow& window,
                                              const platform::ui::test::SScreenRect& frame)
 {
-    // The window's own size is the frame's less the window manager's borders, which stay as they are.
-    const std::vector<SManagedWindow> now = display.Windows();
-    const auto current = std::find_if(now.begin(), now.end(), [&](const SManagedWindow& w) { return w.id == window.id; });
-    if (current == now.end())
-        return std::nullopt;
-    const std::string info = display.Query({"xwininfo", "-id", window.id});
-    const auto field = [&](const std::string& label) {
-        const std::size_t at = info.find(label);
-        return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
-    };
-    const int borderWidth = current->frame.width - field("Width:");
-    const int borderHeight = current->frame.height - field("Height:");
-    display.Command(window.id, {"move", std::to_string(frame.x), std::to_string(frame.y),
-                                std::to_string(frame.width - borderWidth), std::to_string(frame.height - borderHeight)});
+    display.Command(window.id, {"move", std::to_string(frame.x), std::to_string(frame.y), std::to_string(frame.width),
+                                std::to_string(frame.height)});
+    const auto isIt = [&](const SManagedWindow& w) { return w.id == window.id; };
     const std::vector<SManagedWindow> moved = SettledWindows(display, [&](const std::vector<SManagedWindow>& windows) {
-        return std::any_of(windows.begin(), windows.end(),
-                           [&](const SManagedWindow& w) { return w.id == window.id && w.frame == frame; });
+        return std::any_of(windows.begin(), windows.end(), [&](const SManagedWindow& w) { return isIt(w) && w.frame == frame; });
     });
-    const auto at = std::find_if(moved.begin(), moved.end(), [&](const SManagedWindow& w) { return w.id == window.id; });
+    const auto at = std::find_if(moved.begin(), moved.end(), isIt);
     return at == moved.end() ? std::nullopt : std::optional<SManagedWindow>(*at);
 }
 
