@@ -554,22 +554,40 @@ protected:
     }
 };
 
-TEST(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
-{
-    test::Application();
-    AddTestResources();
-    CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
-    CResources::Get().AddMenu(IDR_TESTFRAME + 50,
-                              {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
-                               MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
-    CWinApp& app = *CWinApp::Get();
-    auto main = std::make_unique<CMainFrame>();
-    ASSERT_TRUE(main->LoadFrame(IDR_TESTFRAME));
-    CMainFrame* frame = main.get();
-    app.m_pMainWnd = frame;
+// The main window of a program with a notes template (File and Window menus), the application's, and shown.
+class MdiFrameTest : public testing::Test {
+protected:
+    void SetUp() override
     {
-        CMultiDocTemplate notes(IDR_TESTFRAME + 50, RuntimeClass<CNoteDoc>(), RuntimeClass<CChildFrame>(), RuntimeClass<CTestView>());
-        frame->ActivateFrame();
+        test::Application();
+        AddTestResources();
+        CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
+        CResources::Get().AddMenu(IDR_TESTFRAME + 50,
+                                  {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
+                                   MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
+        m_main = std::make_unique<CMainFrame>();
+        ASSERT_TRUE(m_main->LoadFrame(IDR_TESTFRAME));
+        CWinApp::Get()->m_pMainWnd = m_main.get();
+        m_notes = std::make_unique<CMultiDocTemplate>(IDR_TESTFRAME + 50, RuntimeClass<CNoteDoc>(),
+                                                      RuntimeClass<CChildFrame>(), RuntimeClass<CTestView>());
+        m_main->ActivateFrame();
+    }
+    void TearDown() override
+    {
+        m_notes.reset();
+        CWinApp::Get()->m_pMainWnd = nullptr;
+        m_main.reset();
+    }
+
+    std::unique_ptr<CMainFrame> m_main;
+    std::unique_ptr<CMultiDocTemplate> m_notes;
+};
+
+TEST_F(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
+{
+    CMainFrame* frame = m_main.get();
+    CMultiDocTemplate& notes = *m_notes;
+    {
         CDocument* first = notes.OpenDocumentFile({});
         CDocument* second = notes.OpenDocumentFile({});
         ASSERT_NE(first, nullptr);
@@ -602,8 +620,6 @@ TEST(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
         QApplication::processEvents();
         EXPECT_EQ(notes.GetDocuments().size(), 1u);
     }
-    app.m_pMainWnd = nullptr;
-    main.reset();
 }
 
 // The entries of the main window's menu that holds the window commands, a check mark before a checked one.
@@ -634,22 +650,11 @@ QAction* WindowMenuEntry(CMDIFrameWnd& frame, const std::string& text)
 }
 
 // The window menu reaches every child window, a covered or minimised one too, and a maximised child's title joins the main window's.
-TEST(MdiFrameTest, WindowMenuListsTheChildWindowsAndAMaximisedChildJoinsTheTitle)
+TEST_F(MdiFrameTest, WindowMenuListsTheChildWindowsAndAMaximisedChildJoinsTheTitle)
 {
-    test::Application();
-    AddTestResources();
-    CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
-    CResources::Get().AddMenu(IDR_TESTFRAME + 50,
-                              {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
-                               MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
-    CWinApp& app = *CWinApp::Get();
-    auto main = std::make_unique<CMainFrame>();
-    ASSERT_TRUE(main->LoadFrame(IDR_TESTFRAME));
-    CMainFrame* frame = main.get();
-    app.m_pMainWnd = frame;
+    CMainFrame* frame = m_main.get();
+    CMultiDocTemplate& notes = *m_notes;
     {
-        CMultiDocTemplate notes(IDR_TESTFRAME + 50, RuntimeClass<CNoteDoc>(), RuntimeClass<CChildFrame>(), RuntimeClass<CTestView>());
-        frame->ActivateFrame();
         std::vector<CDocument*> documents;
         for (int i = 0; i < 3; ++i)
             documents.push_back(notes.OpenDocumentFile({}));
@@ -694,8 +699,6 @@ TEST(MdiFrameTest, WindowMenuListsTheChildWindowsAndAMaximisedChildJoinsTheTitle
         EXPECT_EQ(WindowMenuEntries(*frame),
                   (std::vector<std::string>{"&Cascade", "&Tile", "-", "&1 Note2", "* &2 Note3"}));
     }
-    app.m_pMainWnd = nullptr;
-    main.reset();
 }
 
 } // namespace
