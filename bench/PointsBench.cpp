@@ -76,7 +76,7 @@ void BM_ReadPointFiles(benchmark::State& state)
         for (const std::string& path : files.paths) {
             yq::CPoints p;
             p.Read(path);
-            benchmark::DoNotOptimize(p.GetPoints().data());
+            benchmark::DoNotOptimize(p.GetYValues().data());
         }
         const auto t2 = Clock::now();
         plain += Seconds(t0, t1);

@@ -1,4 +1,4 @@
-// Fuzz target: a text parsed as a point file; a refused text changes nothing, CR LF reads as LF, and what reads writes and reads back.
+// Fuzz target: a text parsed as a point file; a refused text changes nothing, CR LF reads as LF, the columns are the points, and what reads writes and reads back.
 #include "yq/signal/Points.h"
 
 #include <cmath>
@@ -61,6 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         __builtin_trap();
     if (!parsed)
         return 0;
+
+    // The columns are those of the points: X and Z whole or absent, Z only with X.
+    const std::size_t n = points.GetSize();
+    const auto& xs = points.GetXValues();
+    const auto& zs = points.GetZValues();
+    if ((!xs.empty() && xs.size() != n) || (!zs.empty() && zs.size() != n) || (!zs.empty() && xs.empty()) ||
+        points.GetYValues().size() != n || points.GetPoints().size() != n)
+        __builtin_trap();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& p = *points.GetPoints()[i];
+        if (p.GetY() != points.GetYValues()[i] || p.GetX() != (xs.empty() ? 0.0 : xs[i]) ||
+            p.GetZ() != (zs.empty() ? 0.0 : zs[i]))
+            __builtin_trap();
+    }
 
     // Written as three values a line, the points read back.
     std::string written;

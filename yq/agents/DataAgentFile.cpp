@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace yq {
 
@@ -390,14 +392,20 @@ void CDataAgentFile::LoadCurveOf(const std::shared_ptr<Test>& test, CUDSFile& fi
     points.Read(*m_curveFile);
     SetPointCount(points.GetCount());
     const auto channel = test->GetInstrumentation(curveNumber);
+    // The numbers go on as columns, never as point objects: a long channel costs its samples.
+    std::vector<double> x, y, z;
+    points.TakeValues(x, y, z);
     // Sample k (from 0) lies at (NFP + k) x DELT, as the header's NFP and DEL say.
     const double step = channel->GetDELT();
     if (step > 0.0) {
         const double first = channel->GetNFP();
-        for (std::size_t k = 0; k < points.GetPoints().size(); ++k)
-            points.GetPoints()[k]->SetX((first + static_cast<double>(k)) * step * 0.000001);
+        x.resize(y.size());
+        for (std::size_t k = 0; k < x.size(); ++k)
+            x[k] = (first + static_cast<double>(k)) * step * 0.000001;
+    } else if (x.empty()) {
+        x.assign(y.size(), 0.0);
     }
-    file.SetPoints(points.GetPoints());
+    file.SetSamples(std::move(x), std::move(y), std::move(z));
     if constexpr (std::is_same_v<Test, CBioTest>)
         CDataAgent::LoadBioCurve(file);
     else if constexpr (std::is_same_v<Test, CComTest>)

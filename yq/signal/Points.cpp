@@ -6,10 +6,11 @@
 #include <boost/fusion/include/std_tuple.hpp>
 #include <boost/spirit/home/x3.hpp>
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -155,56 +156,134 @@ const auto text_end = *white >> x3::eoi;
 namespace {
 
 using Iterator = std::string_view::const_iterator;
-using Values = std::array<double, 3>;
 
-// One point of the given form at it; it moves past it only when one is there.
-bool ParsePoint(int form, Iterator& it, Iterator end, std::vector<Values>& values)
-{
-    Iterator at = it;
-    if (form == 1) {
-        double y = 0.0;
-        if (!boost::spirit::x3::parse(at, end, syntax::point_one_parser, y))
-            return false;
-        values.push_back({0.0, y, 0.0});
-    } else if (form == 2) {
-        std::tuple<double, double> xy;
-        if (!boost::spirit::x3::parse(at, end, syntax::point_two_parser, xy))
-            return false;
-        values.push_back({std::get<0>(xy), std::get<1>(xy), 0.0});
-    } else {
-        std::tuple<double, double, double> xyz;
-        if (!boost::spirit::x3::parse(at, end, syntax::point_three_parser, xyz))
-            return false;
-        values.push_back({std::get<0>(xyz), std::get<1>(xyz), std::get<2>(xyz)});
+// The columns of a parse. Each column is reserved once for the most points the
+// text can hold (a point ends at a line end or the text's end, and there are
+// never more than kMaxPoints), so that it never grows by copying.
+class CColumns {
+public:
+    explicit CColumns(std::string_view text) : m_capacity(std::min(MostPoints(text), CPoints::kMaxPoints))
+    {
+        m_y.reserve(m_capacity);
     }
-    it = at;
-    return true;
-}
+
+    // One point of the given form at it; it moves past it only when one is there.
+    bool ParsePoint(int form, Iterator& it, Iterator end)
+    {
+        namespace x3 = boost::spirit::x3;
+        Iterator at = it;
+        double x = 0.0, y = 0.0, z = 0.0;
+        if (form == 1) {
+            if (!x3::parse(at, end, syntax::point_one_parser, y))
+                return false;
+        } else if (form == 2) {
+            std::tuple<double, double> xy;
+            if (!x3::parse(at, end, syntax::point_two_parser, xy))
+                return false;
+            std::tie(x, y) = xy;
+        } else {
+            std::tuple<double, double, double> xyz;
+            if (!x3::parse(at, end, syntax::point_three_parser, xyz))
+                return false;
+            std::tie(x, y, z) = xyz;
+        }
+        if (m_y.size() == CPoints::kMaxPoints)
+            throw std::length_error("The data hold more than " + std::to_string(CPoints::kMaxPoints) + " points.");
+        // A column starts with the first line that gives it, 0 for the points before.
+        if (form >= 2 && !m_hasX)
+            Start(m_x, m_hasX);
+        if (form == 3 && !m_hasZ)
+            Start(m_z, m_hasZ);
+        m_y.push_back(y);
+        if (m_hasX)
+            m_x.push_back(x);
+        if (m_hasZ)
+            m_z.push_back(z);
+        it = at;
+        return true;
+    }
+
+    std::vector<double> m_x;
+    std::vector<double> m_y;
+    std::vector<double> m_z;
+
+private:
+    // Line ends (CR LF counted once) and the text's end; without branches, so
+    // that the count costs little beside the parse.
+    static std::size_t MostPoints(std::string_view text)
+    {
+        const char* const p = text.data();
+        const std::size_t n = text.size();
+        std::size_t ends = 1;
+        for (std::size_t i = 0; i + 1 < n; ++i)
+            ends += static_cast<std::size_t>((p[i] == '\n') | ((p[i] == '\r') & (p[i + 1] != '\n')));
+        if (n != 0)
+            ends += static_cast<std::size_t>((p[n - 1] == '\n') | (p[n - 1] == '\r'));
+        return ends;
+    }
+
+    void Start(std::vector<double>& column, bool& has)
+    {
+        column.reserve(m_capacity);
+        column.assign(m_y.size(), 0.0);
+        has = true;
+    }
+
+    std::size_t m_capacity;
+    bool m_hasX{false};
+    bool m_hasZ{false};
+};
 
 } // namespace
 
 void CPoints::Parse(std::string_view text)
 {
-    std::vector<Values> values;
+    CColumns columns(text);
     Iterator it = text.begin();
     // One-value points, then two-value points, then three-value points.
     for (int form = 1; form <= 3; ++form)
-        while (ParsePoint(form, it, text.end(), values)) {
+        while (columns.ParsePoint(form, it, text.end())) {
         }
     if (!boost::spirit::x3::parse(it, text.end(), syntax::text_end))
         throw std::logic_error("Failure to parse the data.");
+    m_x = std::move(columns.m_x);
+    m_y = std::move(columns.m_y);
+    m_z = std::move(columns.m_z);
+    PointList().swap(m_points);
+    m_pointsMade = false;
+}
+
+void CPoints::TakeValues(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z)
+{
+    x = std::move(m_x);
+    y = std::move(m_y);
+    z = std::move(m_z);
+    m_x.clear();
+    m_y.clear();
+    m_z.clear();
+    PointList().swap(m_points);
+    m_pointsMade = false;
+}
+
+const PointList& CPoints::GetPoints() const
+{
+    if (m_pointsMade)
+        return m_points;
     // The points live in one block that each of them shares: one allocation
     // for the file, and each point still stands on its own for its holders.
+    const std::size_t n = m_y.size();
     PointList points;
-    points.reserve(values.size());
-    if (!values.empty()) {
-        const std::shared_ptr<CPoint<double>[]> block = std::make_shared<CPoint<double>[]>(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            block[i] = CPoint<double>(values[i][0], values[i][1], values[i][2]);
+    points.reserve(n);
+    if (n != 0) {
+        const std::shared_ptr<CPoint<double>[]> block = std::make_shared<CPoint<double>[]>(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            block[i] = CPoint<double>(m_x.empty() ? 0.0 : m_x[i], m_y[i], m_z.empty() ? 0.0 : m_z[i]);
             points.emplace_back(block, &block[i]);
         }
     }
     m_points = std::move(points);
+    m_pointsMade = true;
+    return m_points;
 }
 
 void CPoints::Read(const std::string& path)
@@ -223,6 +302,9 @@ void CPoints::ReadLocal(const std::filesystem::path& file, const std::string& sh
     const std::string text = CFile::ReadWholeFile(file, shownPath, kMaxFileBytes);
     try {
         Parse(text);
+    } catch (const std::length_error&) {
+        throw std::logic_error("Failure to read file: " + shownPath + " holds more than " +
+                               std::to_string(kMaxPoints) + " points.");
     } catch (const std::exception& e) {
         throw std::logic_error("Failure to parse the file: " + shownPath + " for reading.\n" + e.what());
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace yq {
 
@@ -23,6 +24,11 @@ class CFile;
 //
 // Read and Parse throw std::logic_error with the text the user sees and leave
 // the list as it was when they fail.
+//
+// The points are kept as their numbers, one column each: Y always, X once a
+// line of two values came, Z once a line of three (a column the file does not
+// give is 0 for every point and takes no memory). A file of the largest size
+// and the most points therefore costs at most three doubles a point.
 class CPoints {
 public:
     CPoints() = default;
@@ -30,28 +36,47 @@ public:
 
     // The largest point file Read takes. A channel of a crash test holds some
     // thousands to a few hundred thousand samples, a few megabytes of text;
-    // 32 MiB still holds a million points of 32 characters a line. A point
-    // takes about a hundred bytes in memory, so a file of the shortest lines
-    // (two characters each) at the limit still parses within about 1.6 GB.
+    // 32 MiB still holds a million points of 32 characters a line.
     static constexpr std::uint64_t kMaxFileBytes = std::uint64_t{32} << 20;
+    // The most points one file or text may hold: some ten times the longest
+    // channels recorded, and at most 96 MB of numbers however short the lines
+    // are (32 MiB of one-digit lines would be 16 million points).
+    static constexpr std::size_t kMaxPoints = 4'000'000;
 
     // The file at a path of this machine. A file larger than kMaxFileBytes is
-    // refused before it is read, with a message naming it.
+    // refused before it is read, one of more than kMaxPoints points before any
+    // of them is kept, each with a message naming the file and the limit.
     void Read(const std::string& path);
     // The file at the locator's full path (CFile::GetLocalPathToRead); messages
     // name the full path as the locator shows it (CFile::GetShownPath).
     void Read(const CFile& file);
-    // Replaces the list by the points of the whole text.
+    // Replaces the list by the points of the whole text; a text of more than
+    // kMaxPoints points throws std::length_error (a logic_error).
     void Parse(std::string_view text);
 
-    const PointList& GetPoints() const { return m_points; }
-    std::size_t GetSize() const { return m_points.size(); }
-    std::size_t GetCount() const { return m_points.size(); }
+    // The columns, in the order of the points; X and Z are empty where the
+    // file gives none (every point's value is then 0).
+    const std::vector<double>& GetXValues() const { return m_x; }
+    const std::vector<double>& GetYValues() const { return m_y; }
+    const std::vector<double>& GetZValues() const { return m_z; }
+    // Moves the columns out as above; the list is then empty.
+    void TakeValues(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z);
+
+    // The points as shared objects, made from the columns on the first call
+    // after a read (about 70 bytes a point, in one block): readers of channels
+    // take the columns instead.
+    const PointList& GetPoints() const;
+    std::size_t GetSize() const { return m_y.size(); }
+    std::size_t GetCount() const { return m_y.size(); }
 
 private:
     void ReadLocal(const std::filesystem::path& file, const std::string& shownPath);
 
-    PointList m_points;
+    std::vector<double> m_x;
+    std::vector<double> m_y;
+    std::vector<double> m_z;
+    mutable PointList m_points;
+    mutable bool m_pointsMade{false};
 };
 
 } // namespace yq

@@ -209,6 +209,16 @@ TEST_F(DataAgentFileTest, PlainEv5TestWithPointChannelsOnTheTimesOfItsRecords)
     EXPECT_EQ(neck.GetYData(), (std::vector<double>{7, 8, 9, 10, 11}));
     EXPECT_NEAR(neck.GetXData()[4], 0.0002, 1e-15);
 
+    // Without a time step a two-value file keeps its own times and a one-value file has 0.
+    agent->GetVehicleTest()->GetInstrumentation(1)->SetDELT(0.0);
+    agent->GetVehicleTest()->GetInstrumentation(7)->SetDELT(0.0);
+    yq::CNSignal own;
+    ASSERT_TRUE(agent->ReadSignal(1, own)) << agent->GetErrorText();
+    EXPECT_EQ(own.GetXData(), times);
+    ASSERT_TRUE(agent->ReadSignal(7, own)) << agent->GetErrorText();
+    EXPECT_EQ(own.GetXData(), std::vector<double>(5, 0.0));
+    EXPECT_EQ(own.GetZData(), std::vector<double>(5, 0.0));
+
     yq::CNSignal kept;
     EXPECT_FALSE(agent->ReadSignal(12, kept));
     EXPECT_THAT(agent->GetErrorText(), StartsWith("Failure to parse the file: "));

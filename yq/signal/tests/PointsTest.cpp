@@ -2,6 +2,7 @@
 #include "yq/signal/Points.h"
 
 #include "platform/base/tests/TempDir.h"
+#include "yq/signal/tests/PointTexts.h"
 #include "yq/signal/File.h"
 #include "platform/base/FileIO.h"
 
@@ -18,6 +19,8 @@
 #include <cstring>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace fs = std::filesystem;
@@ -164,6 +167,102 @@ TEST(PointsTest, AFileLargerThanTheLimitIsRefusedUnreadWithItsName)
         EXPECT_THAT([&] { points.Read(file); },
                     ThrowsMessage<std::logic_error>("Failure to open file: " + path + " for reading."));
     }
+}
+
+TEST(PointsTest, PointsAreKeptAsTheColumnsOfTheirNumbers)
+{
+    // Y always; X from the first line of two values, Z from the first of three, 0 before them.
+    const struct {
+        const char* text;
+        std::vector<double> x, y, z;
+    } cases[] = {
+        {"5\n6\n7\n", {}, {5, 6, 7}, {}},
+        {"1 2\n3 4\n", {1, 3}, {2, 4}, {}},
+        {"1\n2\n3 4\n5 6 7\n", {0, 0, 3, 5}, {1, 2, 4, 6}, {0, 0, 0, 7}},
+        {"1 2 3\r\n", {1}, {2}, {3}},
+        {"1\r\n2\r\n3\r4\r5\n6", {}, {1, 2, 3, 4, 5, 6}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CPoints points;
+        points.Parse(c.text);
+        EXPECT_EQ(points.GetXValues(), c.x);
+        EXPECT_EQ(points.GetYValues(), c.y);
+        EXPECT_EQ(points.GetZValues(), c.z);
+        // Each column reserved once, for the line ends and the text's end.
+        for (const auto* column : {&points.GetXValues(), &points.GetYValues(), &points.GetZValues()})
+            EXPECT_LE(column->capacity(), c.y.size() + 1);
+        // The shared points, made on demand, are the same numbers.
+        std::vector<XYZ> expected;
+        for (std::size_t i = 0; i < c.y.size(); ++i)
+            expected.push_back({c.x.empty() ? 0.0 : c.x[i], c.y[i], c.z.empty() ? 0.0 : c.z[i]});
+        EXPECT_EQ(Coordinates(points), expected);
+        std::vector<double> x{9}, y{9}, z{9};
+        points.TakeValues(x, y, z);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(z, c.z);
+        EXPECT_EQ(points.GetSize(), 0u);
+        EXPECT_TRUE(points.GetPoints().empty());
+    }
+}
+
+// The bytes the columns hold, what they reserved included.
+std::size_t ColumnBytes(const CPoints& points)
+{
+    return sizeof(double) *
+           (points.GetXValues().capacity() + points.GetYValues().capacity() + points.GetZValues().capacity());
+}
+
+TEST(PointsTest, AFileOfMoreThanTheMostPointsIsRefusedBeforeTheyAreKept)
+{
+    const std::size_t most = CPoints::kMaxPoints;
+    const std::string limit = " holds more than " + std::to_string(most) + " points.";
+
+    // At the limit a text is read, its points at the cost of their numbers.
+    CPoints points;
+    points.Parse(yq::test::PointLines(most, "1"));
+    EXPECT_EQ(points.GetSize(), most);
+    EXPECT_EQ(ColumnBytes(points), most * sizeof(double));
+    EXPECT_THAT([&] { points.Parse(yq::test::PointLines(most + 1, "1")); },
+                ThrowsMessage<std::length_error>("The data hold more than " + std::to_string(most) + " points."));
+    EXPECT_EQ(points.GetSize(), most);
+
+    // A file of the largest size and the most points, three values a point: three doubles a point.
+    platform::test::STempDir dir;
+    const fs::path full = dir.path / "c12345.001";
+    const std::string atTheLimits = yq::test::PointTextAtTheLimits();
+    ASSERT_EQ(atTheLimits.size(), CPoints::kMaxFileBytes);
+    Write(full, atTheLimits);
+    points.Read(full.string());
+    ASSERT_EQ(points.GetSize(), most);
+    EXPECT_EQ(points.GetXValues().back(), 1.0);
+    EXPECT_EQ(points.GetZValues().back(), 3.0);
+    EXPECT_LE(ColumnBytes(points), 3 * most * sizeof(double));
+
+    // A file within the size of lines of one digit (16 million points), and one
+    // point past the limit: refused by name, the points read before kept.
+    const fs::path ones = dir.path / "c12345.002";
+    const fs::path past = dir.path / "c12345.003";
+    Write(ones, yq::test::PointLines(CPoints::kMaxFileBytes / 2 - 1, "1"));
+    Write(past, yq::test::PointLines(most + 1, "1 2 3"));
+    for (const fs::path& file : {ones, past}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_THAT([&] { points.Read(file.string()); },
+                    ThrowsMessage<std::logic_error>("Failure to read file: " + file.string() + limit));
+        EXPECT_EQ(points.GetSize(), most);
+        EXPECT_EQ(points.GetZValues().back(), 3.0);
+    }
+    // Through a locator on a drive: the name as its messages show it.
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', dir.path);
+    yq::CFile file;
+    file.SetDriveMap(drives);
+    file.SetPath("Q:\\");
+    file.SetFileName("c12345.002");
+    file.MakeFullPath();
+    EXPECT_THAT([&] { points.Read(file); },
+                ThrowsMessage<std::logic_error>("Failure to read file: Q:\\c12345.002" + limit));
 }
 
 } // namespace

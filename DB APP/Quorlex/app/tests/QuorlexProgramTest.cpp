@@ -9,6 +9,8 @@
 #include "tools/sampledb/SampleTcaTest.h"
 #include "yq/tca/TcaData.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
+#include "yq/signal/Points.h"
+#include "yq/signal/tests/PointTexts.h"
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/UsageTracking.h"
@@ -17,6 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -136,6 +141,53 @@ TEST_F(QuorlexProgramTest, ACrashAvoidanceTestIsReadFromItsTablesAndItsChannelFi
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), 400);
+}
+
+// The most memory any program this process ran and waited for took at once.
+std::uint64_t LargestChildBytes()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<std::uint64_t>(usage.ru_maxrss) * 1024;
+}
+
+TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyteAndOnePointMoreIsRefused)
+{
+    // Test 101 of local files: its channel 1 a file of the largest size and the most
+    // points (three values each), channel 2 one point more, channel 3 the largest
+    // size of one-digit lines (16 million points).
+    const auto archive = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
+    const fs::path folder = m_program.Home() / "v00101";
+    for (const auto& test : archive)
+        if (test.testNumber == 101)
+            fs::copy(test.evdataFolder, folder);
+    ASSERT_TRUE(fs::exists(folder / "v00101.ev5"));
+    const std::size_t most = yq::CPoints::kMaxPoints;
+    platform::WriteFileAtomic(folder / "v00101.001", yq::test::PointTextAtTheLimits());
+    platform::WriteFileAtomic(folder / "v00101.002", yq::test::PointLines(most + 1, "1 2 3"));
+    platform::WriteFileAtomic(folder / "v00101.003", yq::test::PointLines(yq::CPoints::kMaxFileBytes / 2, "1"));
+    const std::string open = "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
+                             std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nclick " +
+                             std::to_string(platform::ui::AFX_IDW_PANE_FIRST) + " 2022 71 12 > 01 > HDCG > G'S ";
+
+    const fs::path picture = Picture("quorlex-point-channel-at-the-limits.png");
+    const platform::CProgramResult run = Run(open + "XL\npicture " + picture.string() + "\nexit\n");
+    EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
+    EXPECT_EQ(run.m_output.find("message box"), std::string::npos) << run.m_output;
+    EXPECT_FALSE(QImage(QString::fromStdString(picture.string())).isNull());
+
+    // The message names the file and the limit; the unanswered message box is closed.
+    for (const int curve : {2, 3}) {
+        SCOPED_TRACE(curve);
+        const platform::CProgramResult refused = Run(open + (curve == 2 ? "YL" : "ZL") + "\nexit\n");
+        EXPECT_EQ(refused.m_exitStatus, 0) << refused.m_output;
+        const std::string file = (folder / ("v00101.00" + std::to_string(curve))).string();
+        EXPECT_NE(refused.m_output.find("Curve Number: " + std::to_string(curve) + ": Failure to read file: " + file +
+                                        " holds more than " + std::to_string(most) + " points."),
+                  std::string::npos)
+            << refused.m_output;
+    }
+    EXPECT_LT(LargestChildBytes(), std::uint64_t{1} << 30);
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)
