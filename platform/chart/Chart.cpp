@@ -118,9 +118,9 @@ int CChart::GetInt(int property) const
 
 bool CChart::Refresh()
 {
-    m_model = BuildChartModel(m_properties, m_objectType);
+    m_model = std::make_shared<const ChartModel>(BuildChartModel(m_properties, m_objectType));
     m_view->Show(m_model, m_options);
-    return m_model.error.empty();
+    return m_model->error.empty();
 }
 
 void CChart::Prepare3D()
@@ -244,16 +244,16 @@ int CChart::Customize()
         s.subtitle = m_properties.GetText(prop::Subtitle);
         s.xLabel = m_properties.GetText(prop::XAxisLabel);
         s.yLabel = m_properties.GetTextOf(prop::YAxisLabel, 0);
-        s.xAuto = !m_model.xRange.min || !m_model.xRange.max;
-        s.xMin = m_model.xRange.min.value_or(0.0);
-        s.xMax = m_model.xRange.max.value_or(1.0);
-        const Range y = m_model.axes.empty() ? Range{} : m_model.axes.front().range;
+        s.xAuto = !m_model->xRange.min || !m_model->xRange.max;
+        s.xMin = m_model->xRange.min.value_or(0.0);
+        s.xMax = m_model->xRange.max.value_or(1.0);
+        const Range y = m_model->axes.empty() ? Range{} : m_model->axes.front().range;
         s.yAuto = !y.min || !y.max;
         s.yMin = y.min.value_or(0.0);
         s.yMax = y.max.value_or(1.0);
-        s.background = m_model.graphBack == 0 ? 1 : 0;
+        s.background = m_model->graphBack == 0 ? 1 : 0;
         s.legend = !m_options.hideLegend;
-        s.grid = m_model.horizontalGrid || m_model.verticalGrid;
+        s.grid = m_model->horizontalGrid || m_model->verticalGrid;
         s.format = m_options.numberFormat == 'f' ? 1 : m_options.numberFormat == 'e' ? 2 : 0;
         s.decimals = m_options.numberPrecision;
         CCustomizeDialog dialog(s, this);
@@ -283,7 +283,7 @@ int CChart::Customize()
             const std::vector<int> types(static_cast<std::size_t>(std::max(p.GetInt(prop::CurveCount), 1)), type);
             p.SetInts(prop::LineTypes, std::span<const int>(types));
         }
-        if (s.background != (m_model.graphBack == 0 ? 1 : 0)) {
+        if (s.background != (m_model->graphBack == 0 ? 1 : 0)) {
             const bool black = s.background == 1;
             p.SetInt(prop::GraphBackColour, black ? 0 : 0xFFFFFF);
             p.SetInt(prop::GraphForeColour, black ? 0x00FF00 : 0);

@@ -72,7 +72,8 @@ public:
     const CPropertyMap& Properties() const { return m_properties; }
     // Integer properties as read: the cursor's curve and point, 0 for the exponents.
     int GetInt(int property) const;
-    const ChartModel& GetModel() const { return m_model; }
+    // The model of the last Refresh, until the next.
+    const ChartModel& GetModel() const { return *m_model; }
     ViewOptions& Options() { return m_options; }
 
     // Reads the properties into the model and redraws (33); false when the
@@ -131,7 +132,8 @@ private:
     platform::ui::CWnd* m_parent;
     QPointer<QWidget> m_parentWindow;
     CPropertyMap m_properties;
-    ChartModel m_model;
+    // Shared with the view, which draws from it.
+    std::shared_ptr<const ChartModel> m_model{std::make_shared<const ChartModel>()};
     ViewOptions m_options;
     std::unique_ptr<CChartView> m_view;
     QMetaObject::Connection m_windowGone;

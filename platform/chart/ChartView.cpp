@@ -13,7 +13,10 @@ public:
     explicit CView2D(QWidget* parent) : m_plot(parent) {}
 
     QWidget* Widget() const override { return m_plot.Widget(); }
-    void Show(const ChartModel& model, const ViewOptions& options) override { m_plot.Show(model, options); }
+    void Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options) override
+    {
+        m_plot.Show(std::move(model), options);
+    }
     void Render(QPaintDevice& device, int width, int height, bool vector) override
     {
         m_plot.Render(device, width, height, vector);
@@ -34,7 +37,10 @@ public:
     explicit CView3D(QWidget* parent) : m_view(new CScene3DView(parent)) {}
 
     QWidget* Widget() const override { return m_view; }
-    void Show(const ChartModel& model, const ViewOptions& options) override { m_view->Show(model, options); }
+    void Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options) override
+    {
+        m_view->Show(std::move(model), options);
+    }
     void Render(QPaintDevice& device, int width, int height, bool) override { m_view->Render(device, width, height); }
     void ResetZoom() override { m_view->ResetView(); }
 

@@ -18,7 +18,8 @@ class CChartView {
 public:
     virtual ~CChartView() = default;
     virtual QWidget* Widget() const = 0;
-    virtual void Show(const ChartModel& model, const ViewOptions& options) = 0;
+    // The view keeps the chart's model, shared, until the next one.
+    virtual void Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options) = 0;
     // Draws at that size onto the device; vector for PDF and printers.
     virtual void Render(QPaintDevice& device, int width, int height, bool vector) = 0;
     virtual void ResetZoom() = 0;

@@ -170,7 +170,7 @@ public:
         QObject::connect(m_plot, &QCustomPlot::afterLayout, m_plot, [this] { Reduce(); });
     }
 
-    void Show(const ChartModel& model, const ViewOptions& options);
+    void Show(std::shared_ptr<const ChartModel> shown, const ViewOptions& options);
     void ResetZoom();
     bool PlaceCursor(double px, double py);
     void Reduce();
@@ -178,7 +178,8 @@ public:
     void DrawContour(QCPPainter* painter, const Area& area) const;
 
     CChartPlot* m_plot;
-    ChartModel m_model;
+    // The chart's own model, shared: the curves are not copied for drawing.
+    std::shared_ptr<const ChartModel> m_model{std::make_shared<const ChartModel>()};
     ViewOptions m_options;
     std::vector<Area> m_areas;
     std::vector<Curve> m_curves;
@@ -282,9 +283,16 @@ QCPAxis* CPlot2D::CImpl::AxisOf(int axis) const
     return it != area.y.end() ? it->second : area.y.begin()->second;
 }
 
-void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
+void CPlot2D::CImpl::Show(std::shared_ptr<const ChartModel> shown, const ViewOptions& options)
 {
-    m_model = model;
+    // Every area needs a vertical axis: a model without one gets a plain one.
+    if (shown->axes.empty()) {
+        auto withAxis = std::make_shared<ChartModel>(*shown);
+        withAxis->axes.push_back({});
+        shown = std::move(withAxis);
+    }
+    m_model = std::move(shown);
+    const ChartModel& model = *m_model;
     m_options = options;
     // The cursor stays on its point while the chart is refilled (as when a
     // view labels the point the cursor reached).
@@ -302,8 +310,6 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
     delete m_margins;
     m_margins = new QCPMarginGroup(m_plot);
     m_plot->setBackground(QBrush(Colour(model.deskBack)));
-    if (m_model.axes.empty())
-        m_model.axes.push_back({});
 
     QCPLayoutGrid* layout = m_plot->plotLayout();
     int row = 0;
@@ -327,8 +333,8 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
         addText(model.error, 9, false, QColor(200, 0, 0));
 
     // One plot area per axis and the axes drawn over it.
-    for (std::size_t k = 0; k < m_model.axes.size(); ++k) {
-        const AxisModel& axis = m_model.axes[k];
+    for (std::size_t k = 0; k < m_model->axes.size(); ++k) {
+        const AxisModel& axis = m_model->axes[k];
         if (k == 0 || !axis.overlaysPrevious) {
             Area area;
             area.rect = new QCPAxisRect(m_plot, true);
@@ -369,7 +375,7 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
         for (const auto& [index, axis] : area.y) {
             StyleAxis(axis, model, options);
             axis->grid()->setVisible(model.horizontalGrid && index == area.firstAxis);
-            axis->setLabel(ToQString(m_model.axes[static_cast<std::size_t>(index)].label));
+            axis->setLabel(ToQString(m_model->axes[static_cast<std::size_t>(index)].label));
             zoomAxes.push_back(axis);
         }
         area.rect->setRangeZoomAxes(zoomAxes);
@@ -399,9 +405,9 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
     // Curves and bars.
     std::map<int, QCPBars*> stackTop;
     std::map<int, QCPBarsGroup*> groups;
-    for (std::size_t s = 0; s < m_model.series.size(); ++s) {
-        const Series& series = m_model.series[s];
-        const int axisIndex = std::min<int>(series.axis, static_cast<int>(m_model.axes.size()) - 1);
+    for (std::size_t s = 0; s < m_model->series.size(); ++s) {
+        const Series& series = m_model->series[s];
+        const int axisIndex = std::min<int>(series.axis, static_cast<int>(m_model->axes.size()) - 1);
         Area& area = m_areas[static_cast<std::size_t>(AreaOfAxis(axisIndex))];
         QCPAxis* yAxis = AxisOf(axisIndex);
         const QColor colour = Colour(series.colour);
@@ -416,7 +422,7 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
             bars->setData(keys, values, true);
             bars->setBrush(QBrush(colour));
             bars->setPen(QPen(colour.darker(130)));
-            const bool overlay = m_model.axes[static_cast<std::size_t>(axisIndex)].overlaysPrevious;
+            const bool overlay = m_model->axes[static_cast<std::size_t>(axisIndex)].overlaysPrevious;
             const bool underOverlay = area.y.size() > 1 && !overlay;
             bars->setWidth(overlay ? 0.4 : underOverlay ? 1.0 : 0.7);
             if (series.method == METHOD_STACKED_BARS) {
@@ -424,7 +430,7 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
                     bars->moveAbove(top);
                 stackTop[axisIndex] = bars;
             } else {
-                const AxisModel& a = m_model.axes[static_cast<std::size_t>(axisIndex)];
+                const AxisModel& a = m_model->axes[static_cast<std::size_t>(axisIndex)];
                 if (a.curveCount > 1) {
                     QCPBarsGroup*& group = groups[axisIndex];
                     if (group == nullptr)
@@ -465,27 +471,27 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
     }
 
     // Contour bands and lines, reference lines, markers and the cursor, per area.
-    if (m_model.contour)
-        m_bands = TraceBands(ContourView(*m_model.contour), m_model.contourLevels.levels),
-        m_levelLines = m_model.contourLevels.lines ? TraceLevels(ContourView(*m_model.contour), m_model.contourLevels.levels)
+    if (m_model->contour)
+        m_bands = TraceBands(ContourView(*m_model->contour), m_model->contourLevels.levels),
+        m_levelLines = m_model->contourLevels.lines ? TraceLevels(ContourView(*m_model->contour), m_model->contourLevels.levels)
                                                    : std::vector<LevelSegment>{};
     else
         m_bands.clear(), m_levelLines.clear();
-    if (m_model.contour && m_model.contourLevels.legend && !m_areas.empty()) {
+    if (m_model->contour && m_model->contourLevels.legend && !m_areas.empty()) {
         // Room for the colour scale at the right of the plot area.
         QCPAxisRect* rect = m_areas.front().rect;
         rect->setAutoMargins(QCP::msLeft | QCP::msTop | QCP::msBottom);
         rect->setMargins(QMargins(0, 0, 80, 0));
         auto* scale = new CAreaLayer(m_plot, "chartFront", rect, [this, rect](QCPPainter* p) {
             const QRect r = rect->rect();
-            DrawLevelLegend(*p, QRect(r.right() + 10, r.top(), 70, r.height()), m_model.contourLevels, m_model);
+            DrawLevelLegend(*p, QRect(r.right() + 10, r.top(), 70, r.height()), m_model->contourLevels, *m_model);
         });
         scale->setClipToAxisRect(false);
         m_layers.push_back(scale);
     }
     for (std::size_t a = 0; a < m_areas.size(); ++a) {
         const Area* area = &m_areas[a];
-        if (m_model.contour && a == 0)
+        if (m_model->contour && a == 0)
             m_layers.push_back(new CAreaLayer(m_plot, "chartBack", area->rect, [this, area](QCPPainter* p) { DrawContour(p, *area); }));
         m_layers.push_back(new CAreaLayer(m_plot, "chartBack", area->rect,
                                           [this, area](QCPPainter* p) { DrawAnnotations(p, *area, false); }));
@@ -498,14 +504,14 @@ void CPlot2D::CImpl::Show(const ChartModel& model, const ViewOptions& options)
 
 void CPlot2D::CImpl::ComputeHomeRanges()
 {
-    const bool bars = m_model.IsBarChart() || !m_model.pointLabels.empty();
+    const bool bars = m_model->IsBarChart() || !m_model->pointLabels.empty();
     double xLow = kInf, xHigh = -kInf;
-    std::vector<double> yLow(m_model.axes.size(), kInf), yHigh(m_model.axes.size(), -kInf);
-    std::size_t points = m_model.pointLabels.size();
+    std::vector<double> yLow(m_model->axes.size(), kInf), yHigh(m_model->axes.size(), -kInf);
+    std::size_t points = m_model->pointLabels.size();
     // Stacked bars reach the sum of their values.
     std::map<std::pair<int, std::size_t>, double> stackUp, stackDown;
-    for (const Series& s : m_model.series) {
-        const auto axis = static_cast<std::size_t>(std::min<int>(s.axis, static_cast<int>(m_model.axes.size()) - 1));
+    for (const Series& s : m_model->series) {
+        const auto axis = static_cast<std::size_t>(std::min<int>(s.axis, static_cast<int>(m_model->axes.size()) - 1));
         points = std::max(points, s.x.size());
         for (std::size_t i = 0; i < s.x.size(); ++i) {
             if (!std::isfinite(s.y[i]))
@@ -522,12 +528,12 @@ void CPlot2D::CImpl::ComputeHomeRanges()
                 Grow(yLow[axis], yHigh[axis], 0.0);
         }
     }
-    if (m_model.contour)
-        for (std::size_t i = 0; i < m_model.contour->x.size(); ++i) {
-            Grow(xLow, xHigh, m_model.contour->x[i]);
-            Grow(yLow[0], yHigh[0], m_model.contour->y[i]);
+    if (m_model->contour)
+        for (std::size_t i = 0; i < m_model->contour->x.size(); ++i) {
+            Grow(xLow, xHigh, m_model->contour->x[i]);
+            Grow(yLow[0], yHigh[0], m_model->contour->y[i]);
         }
-    for (const RefLine& line : m_model.lines) {
+    for (const RefLine& line : m_model->lines) {
         if (line.horizontal)
             for (const Area& area : m_areas)
                 Grow(yLow[static_cast<std::size_t>(area.firstAxis)], yHigh[static_cast<std::size_t>(area.firstAxis)], line.position);
@@ -535,11 +541,11 @@ void CPlot2D::CImpl::ComputeHomeRanges()
             Grow(xLow, xHigh, line.position);
     }
     // Markers stand inside the ranges too.
-    for (const Marker& m : m_model.markers) {
+    for (const Marker& m : m_model->markers) {
         if (!std::isfinite(m.x) || !std::isfinite(m.y))
             continue;
         Grow(xLow, xHigh, m.x);
-        const auto axis = static_cast<std::size_t>(std::clamp<int>(m.axis, 0, static_cast<int>(m_model.axes.size()) - 1));
+        const auto axis = static_cast<std::size_t>(std::clamp<int>(m.axis, 0, static_cast<int>(m_model->axes.size()) - 1));
         Grow(yLow[axis], yHigh[axis], m.y);
     }
     if (bars) {
@@ -547,19 +553,19 @@ void CPlot2D::CImpl::ComputeHomeRanges()
     } else {
         m_homeX = Padded(xLow, xHigh, 0.0);
     }
-    if (m_model.xRange.min)
-        m_homeX.lower = *m_model.xRange.min;
-    if (m_model.xRange.max)
-        m_homeX.upper = *m_model.xRange.max;
+    if (m_model->xRange.min)
+        m_homeX.lower = *m_model->xRange.min;
+    if (m_model->xRange.max)
+        m_homeX.upper = *m_model->xRange.max;
     m_homeY.clear();
-    for (std::size_t k = 0; k < m_model.axes.size(); ++k) {
-        QCPRange r = Padded(yLow[k], yHigh[k], m_model.contour ? 0.0 : 0.05);
+    for (std::size_t k = 0; k < m_model->axes.size(); ++k) {
+        QCPRange r = Padded(yLow[k], yHigh[k], m_model->contour ? 0.0 : 0.05);
         if (bars && yLow[k] >= 0 && std::isfinite(yLow[k]))
             r.lower = 0;
-        if (m_model.axes[k].range.min)
-            r.lower = *m_model.axes[k].range.min;
-        if (m_model.axes[k].range.max)
-            r.upper = *m_model.axes[k].range.max;
+        if (m_model->axes[k].range.min)
+            r.lower = *m_model->axes[k].range.min;
+        if (m_model->axes[k].range.max)
+            r.upper = *m_model->axes[k].range.max;
         if (!(r.lower < r.upper))
             r = Padded(r.lower, r.lower, 0);
         m_homeY.push_back(r);
@@ -581,7 +587,7 @@ void CPlot2D::CImpl::Reduce()
     for (Curve& curve : m_curves) {
         if (curve.bars)
             continue;
-        const Series& s = m_model.series[curve.series];
+        const Series& s = m_model->series[curve.series];
         QCPAxis* x = curve.plottable->keyAxis();
         QCPAxis* y = curve.plottable->valueAxis();
         const QRect r = x->axisRect()->rect();
@@ -605,7 +611,7 @@ void CPlot2D::CImpl::DrawContour(QCPPainter* painter, const Area& area) const
 {
     QCPAxis* x = area.x;
     QCPAxis* y = area.y.begin()->second;
-    const LevelSet& levels = m_model.contourLevels;
+    const LevelSet& levels = m_model->contourLevels;
     const auto pixel = [&](const GridPoint& p) { return QPointF(x->coordToPixel(p.u), y->coordToPixel(p.v)); };
     if (levels.fill) {
         painter->setPen(Qt::NoPen);
@@ -622,7 +628,7 @@ void CPlot2D::CImpl::DrawContour(QCPPainter* painter, const Area& area) const
         }
     }
     if (!m_levelLines.empty()) {
-        painter->setPen(QPen(Colour(m_model.graphFore), 1));
+        painter->setPen(QPen(Colour(m_model->graphFore), 1));
         for (const LevelSegment& s : m_levelLines)
             painter->drawLine(pixel(s.a), pixel(s.b));
     }
@@ -634,11 +640,11 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
     QCPAxis* x = area.x;
     QCPAxis* y0 = area.y.begin()->second;
     QFont font("DejaVu Sans", 8);
-    font.setPointSizeF(8.0 * m_model.markerTextPercent / 100.0);
+    font.setPointSizeF(8.0 * m_model->markerTextPercent / 100.0);
     painter->setFont(font);
     const QFontMetrics metrics(font);
-    if (m_model.linesInFront == front) {
-        for (const RefLine& line : m_model.lines) {
+    if (m_model->linesInFront == front) {
+        for (const RefLine& line : m_model->lines) {
             painter->setPen(PenOf(line.colour, line.lineType));
             const MarkerText label = ParseMarkerText(line.text);
             if (line.horizontal) {
@@ -657,7 +663,7 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
                 }
             }
         }
-        for (const Segment& s : m_model.segments) {
+        for (const Segment& s : m_model->segments) {
             if (AreaOfAxis(s.axis) != static_cast<int>(&area - m_areas.data()))
                 continue;
             QCPAxis* y = AxisOf(s.axis);
@@ -671,7 +677,7 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
     // Markers with their texts always stand in front of the data; a text
     // does not cover the texts drawn before it.
     std::vector<QRectF> placed;
-    for (const Marker& m : m_model.markers) {
+    for (const Marker& m : m_model->markers) {
         if (AreaOfAxis(m.axis) != static_cast<int>(&area - m_areas.data()))
             continue;
         QCPAxis* y = AxisOf(m.axis);
@@ -699,14 +705,14 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         placed.push_back(box);
         painter->drawText(QPointF(box.left(), box.top() + metrics.ascent()), t);
     }
-    if (m_cursor.curve >= 0 && static_cast<std::size_t>(m_cursor.curve) < m_model.series.size()) {
-        const Series& s = m_model.series[static_cast<std::size_t>(m_cursor.curve)];
+    if (m_cursor.curve >= 0 && static_cast<std::size_t>(m_cursor.curve) < m_model->series.size()) {
+        const Series& s = m_model->series[static_cast<std::size_t>(m_cursor.curve)];
         if (AreaOfAxis(s.axis) != static_cast<int>(&area - m_areas.data()))
             return;
         QCPAxis* y = AxisOf(s.axis);
         const auto p = static_cast<std::size_t>(m_cursor.point);
         const QPointF at(x->coordToPixel(s.x[p]), y->coordToPixel(s.y[p]));
-        painter->setPen(QPen(Colour(m_model.graphFore), 1));
+        painter->setPen(QPen(Colour(m_model->graphFore), 1));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(at, 5, 5);
         const QString t = QString("%1, %2").arg(s.x[p], 0, 'g', 6).arg(s.y[p], 0, 'g', 6);
@@ -724,7 +730,7 @@ bool CPlot2D::CImpl::PlaceCursor(double px, double py)
     double best = 20.0 * 20.0;
     CursorPoint found;
     for (const Curve& curve : m_curves) {
-        const Series& s = m_model.series[curve.series];
+        const Series& s = m_model->series[curve.series];
         QCPAxis* x = curve.plottable->keyAxis();
         QCPAxis* y = curve.plottable->valueAxis();
         if (!x->axisRect()->rect().contains(static_cast<int>(px), static_cast<int>(py)))
@@ -759,9 +765,9 @@ QCustomPlot* CPlot2D::Widget() const
     return m_impl->m_plot;
 }
 
-void CPlot2D::Show(const ChartModel& model, const ViewOptions& options)
+void CPlot2D::Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options)
 {
-    m_impl->Show(model, options);
+    m_impl->Show(std::move(model), options);
 }
 
 void CPlot2D::ResetZoom()
@@ -806,7 +812,7 @@ std::vector<std::size_t> CPlot2D::DrawnPointCounts() const
 {
     std::vector<std::size_t> counts;
     for (const Curve& c : m_impl->m_curves)
-        counts.push_back(c.bars ? m_impl->m_model.series[c.series].x.size() : c.drawn);
+        counts.push_back(c.bars ? m_impl->m_model->series[c.series].x.size() : c.drawn);
     return counts;
 }
 

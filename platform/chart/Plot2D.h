@@ -39,7 +39,8 @@ public:
     CPlot2D& operator=(const CPlot2D&) = delete;
 
     QCustomPlot* Widget() const;
-    void Show(const ChartModel& model, const ViewOptions& options);
+    // Keeps the model (the chart's, shared) until the next one.
+    void Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options);
     // Back to the ranges the model gives (or its data spans).
     void ResetZoom();
     // Called when the cursor moves to a point.

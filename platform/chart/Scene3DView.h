@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPaintDevice;
 class QPainter;
 
@@ -19,7 +21,7 @@ class CScene3DView : public QWidget {
 public:
     explicit CScene3DView(QWidget* parent);
 
-    void Show(const ChartModel& model, const ViewOptions& options);
+    void Show(std::shared_ptr<const ChartModel> model, const ViewOptions& options);
     void Render(QPaintDevice& device, int width, int height) const;
     // Back to the model's view angle.
     void ResetView();
@@ -32,7 +34,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    ChartModel m_model;
+    std::shared_ptr<const ChartModel> m_model{std::make_shared<const ChartModel>()};
     int m_turn{0}; // degrees the user turned the view by dragging
     int m_pressX{0};
     int m_pressTurn{0};
