@@ -1,10 +1,12 @@
 // Fuzz target: an answer's header lines and body pieces in any order and size never keep more
-// body than the limit or the declared length, and a refusal always says why.
+// body than the limit or the declared length, nor a larger buffer than the limit, and a refusal always says why.
 #include "platform/net/HttpTransfer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,6 +34,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!going && !answer.GetError())
         std::abort(); // a refusal without a reason
     if (answer.GetBody().size() > limit)
+        std::abort();
+    // Nor does its buffer grow past the limit (beyond the least a string holds once it grows).
+    if (answer.GetBody().capacity() > std::max<std::uint64_t>(limit, 2 * std::string().capacity()))
         std::abort();
     if (const auto& declared = answer.GetDeclaredLength()) {
         if (answer.GetBody().size() > *declared)

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::net {
 
@@ -121,6 +122,13 @@ const std::string& CHttpResponse::ReadBody() const
     if (m_bodyError)
         throw *m_bodyError;
     return m_body;
+}
+
+std::string CHttpResponse::TakeBody()
+{
+    if (m_bodyError)
+        throw *m_bodyError;
+    return std::move(m_body);
 }
 
 void CHttpSession::CCurlDeleter::operator()(void* curl) const { curl_easy_cleanup(curl); }

@@ -54,6 +54,9 @@ public:
     // differs from the Content-Length (or that is not a number), or the body
     // exceeds the size limit.
     const std::string& ReadBody() const;
+    // The same body moved out, so that the reader holds the one copy; the
+    // answer keeps an empty body.
+    std::string TakeBody();
 
 private:
     friend class CHttpSession;

@@ -5,6 +5,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <exception>
+#include <string>
+
 namespace platform::net {
 
 namespace {
@@ -32,7 +36,21 @@ bool CHttpTransfer::CheckHeaderBlock()
                         "The answer of " + Bytes(*m_declaredLength) + " exceeds the limit of " + Bytes(m_maxBody));
         return false;
     }
-    return true;
+    // The body's one buffer, of its length: it never grows by copying. Pages
+    // that no byte reaches are never touched.
+    return Reserve(m_body, *m_declaredLength);
+}
+
+bool CHttpTransfer::Reserve(std::string& body, std::uint64_t bytes)
+{
+    // Called from libcurl, through which no exception may pass.
+    try {
+        body.reserve(static_cast<std::size_t>(bytes));
+        return true;
+    } catch (const std::exception&) {
+        m_error.emplace(CURLE_OUT_OF_MEMORY, "The answer of " + Bytes(bytes) + " does not fit in memory");
+        return false;
+    }
 }
 
 bool CHttpTransfer::AddHeaderLine(std::string_view line)
@@ -61,6 +79,16 @@ bool CHttpTransfer::AddBody(const char* data, std::size_t size)
         m_error.emplace(CURLE_WEIRD_SERVER_REPLY,
                         "The answer is longer than its Content-Length of " + Bytes(*m_declaredLength));
         return false;
+    }
+    // A body of unknown length grows by doubling, never past the limit (into a
+    // new buffer: a string's own reserve would round up to twice its capacity).
+    const std::size_t needed = m_body.size() + size;
+    if (needed > m_body.capacity()) {
+        std::string grown;
+        if (!Reserve(grown, std::min<std::uint64_t>(std::max(needed, 2 * m_body.capacity()), m_maxBody)))
+            return false;
+        grown.append(m_body);
+        m_body.swap(grown);
     }
     m_body.append(data, size);
     return true;

@@ -16,7 +16,8 @@ namespace platform::net {
 // is no number or exceeds the limit refuses the body unread, and a body that
 // grows past the limit or past its Content-Length is refused at that byte.
 // An interim answer (1xx) is replaced by the next. The body kept never
-// exceeds the limit, nor the declared length.
+// exceeds the limit, nor the declared length; a declared body is received into
+// one buffer of its length, any other grows within the limit.
 class CHttpTransfer {
 public:
     explicit CHttpTransfer(std::uint64_t maxBody) : m_maxBody(maxBody) {}
@@ -46,6 +47,8 @@ public:
 
 private:
     bool CheckHeaderBlock();
+    // Room for that many body bytes; false, with the error set, when memory does not hold them.
+    bool Reserve(std::string& body, std::uint64_t bytes);
 
     std::uint64_t m_maxBody;
     std::string m_headers;

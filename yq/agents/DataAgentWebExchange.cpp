@@ -6,6 +6,8 @@
 #include "platform/base/Profile.h"
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace yq {
 
@@ -149,12 +151,18 @@ std::uint64_t CDataAgentWeb::ContentLength()
 void CDataAgentWeb::ReadBody(std::uint64_t length)
 {
     // The session has counted the body against the Content-Length and the
-    // size limit; ReadBody throws when it did not arrive whole.
-    const std::string& body = Response().ReadBody();
+    // size limit; TakeBody throws when it did not arrive whole.
+    if (!m_request || !m_request->m_response)
+        throw std::logic_error(kNoRequest);
+    std::string body = m_request->m_response->TakeBody();
     if (body.size() != length)
         throw std::logic_error("The answer ended after " + std::to_string(body.size()) + " of its " +
                                std::to_string(length) + " bytes");
-    m_responseText += body;
+    // The body moves into the response text, so that it is held once on its way to the reader.
+    if (m_responseText.empty())
+        m_responseText = std::move(body);
+    else
+        m_responseText += body;
 }
 
 } // namespace yq

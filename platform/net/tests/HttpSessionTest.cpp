@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <string>
 
 using namespace platform::net;
 using testing::HasSubstr;
@@ -108,6 +110,8 @@ TEST(HttpSession, BodiesThatDoNotArriveWholeAreErrors)
          "answer of 99999999999999 bytes exceeds the limit of 1000 bytes"},
         {"no Content-Length and above the limit", CTestAnswer().Body(body).OmitContentLength(), 10, 63,
          "exceeds the limit of 10 bytes"},
+        {"Content-Length beyond what memory holds", CTestAnswer().Body(body).ContentLength("9223372036854775807"),
+         UINT64_MAX, 27, "answer of 9223372036854775807 bytes does not fit in memory"},
         {"Content-Length not a number", CTestAnswer().Body(body).ContentLength("16x"), 1000, 8,
          "Content-Length is not a valid number"},
         {"Content-Length with a sign", CTestAnswer().Body(body).ContentLength("+16"), 1000, 8,
@@ -143,6 +147,34 @@ TEST(HttpSession, MissingContentLengthIsReported)
     EXPECT_EQ(answer.GetContentLength(), std::nullopt);
     EXPECT_EQ(answer.ReadBody(), "1|2|3\n");
     EXPECT_EQ(session.Get("/untyped").GetContentType(), std::nullopt);
+}
+
+TEST(HttpSession, ABodyAtTheLimitIsReceivedIntoOneBufferWithinTheLimit)
+{
+    // A declared body into one buffer of its length; one of unknown length never
+    // past the limit. TakeBody hands the buffer itself to the reader.
+    constexpr std::size_t kLimit = 3 << 20;
+    const std::string body(kLimit, 'u');
+    CTestServer server;
+    server.SetAnswer("/declared", CTestAnswer().Body(body));
+    server.SetAnswer("/undeclared", CTestAnswer().Body(body).OmitContentLength());
+    CHttpSettings settings = TrustingSettings(server);
+    settings.m_maxBodyBytes = kLimit;
+    CHttpSession session = SessionFor(server, settings);
+    for (const char* target : {"/declared", "/undeclared"}) {
+        SCOPED_TRACE(target);
+        CHttpResponse answer = session.Get(target);
+        const std::string& received = answer.ReadBody();
+        ASSERT_EQ(received, body);
+        if (target == std::string("/declared"))
+            EXPECT_EQ(received.capacity(), kLimit);
+        else
+            EXPECT_LE(received.capacity(), kLimit);
+        const char* const buffer = received.data();
+        const std::string taken = answer.TakeBody();
+        EXPECT_EQ(taken.data(), buffer);
+        EXPECT_EQ(answer.ReadBody(), "");
+    }
 }
 
 TEST(HttpSession, SilentServerTimesOut)

@@ -18,7 +18,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 using platform::net::CTestAnswer;
 using platform::net::CTestServer;
@@ -472,6 +481,62 @@ TEST_F(WebAgentTest, FilterClassesMediaAndCodes)
     EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&database=c");
     EXPECT_THROW(m_agent->LoadMedia(256, yq::CDataAgent::kPhoto, 7, 0), std::logic_error);
     EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&database=c");
+}
+
+// The peak memory that work adds to the process that does it, in KiB: run in a
+// child of this process, so that the stand-in service, which sends from here,
+// does not count; the child's peak is set to what it holds when it starts.
+std::uint64_t PeakGrowthKiB(const std::function<void()>& work)
+{
+    const auto status = [](const char* field) {
+        std::ifstream in("/proc/self/status");
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind(field, 0) == 0)
+                return std::stoull(line.substr(std::strlen(field)));
+        return 0ull;
+    };
+    int report[2];
+    if (::pipe(report) != 0)
+        throw std::runtime_error("no pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        const std::uint64_t start = status("VmRSS:");
+        work();
+        const std::uint64_t growth = status("VmHWM:") - start;
+        const bool written = ::write(report[1], &growth, sizeof growth) == sizeof growth;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(report[1]);
+    std::uint64_t growth = 0;
+    const bool read = ::read(report[0], &growth, sizeof growth) == sizeof growth;
+    ::close(report[0]);
+    int waited = 0;
+    ::waitpid(child, &waited, 0);
+    if (!read || !WIFEXITED(waited) || WEXITSTATUS(waited) != 0)
+        throw std::runtime_error("the measuring child failed");
+    return growth;
+}
+
+TEST_F(WebAgentTest, AnAnswerAtTheSizeLimitIsHeldOnceOnItsWayToTheReader)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps freed buffers (the exchange's own) in quarantine, which the peak then holds";
+#endif
+#endif
+    constexpr std::uint64_t kLimit = std::uint64_t{64} << 20;
+    yq::CWebSettings settings = Settings(m_server);
+    settings.m_http.m_maxBodyBytes = kLimit;
+    const auto agent = Connected(settings);
+    m_server.SetAnswer(kFilterClasses, CTestAnswer().ContentType("text/xml").Body(std::string(kLimit, 'x')));
+    const std::uint64_t growth = PeakGrowthKiB([&] {
+        if (!agent->CreateValues(3) || agent->GetResponseText().size() != kLimit)
+            ::_exit(2);
+    });
+    // One copy and the exchange's own buffers; two copies would be twice the answer.
+    EXPECT_LT(growth, (kLimit + kLimit / 2) >> 10);
 }
 
 TEST_F(WebAgentTest, SettingsFromTheProfile)
