@@ -64,6 +64,14 @@ int main(int argc, char** argv)
     damaged[4096 + 12] = 0; // the page of usage maps without rows
     platform::WriteFileAtomic(folder / "jet4-maps", damaged);
     platform::WriteFileAtomic(folder / "jet4-cut", bytes.substr(0, 4 * 4096));
+    // Structures that name pages past the end: MAKE's definition continued there, a bit of its usage map.
+    damaged = bytes;
+    damaged[3 * 4096 + 4] = 0x7F;
+    platform::WriteFileAtomic(folder / "jet4-next-page", damaged);
+    damaged = bytes;
+    const std::size_t makeMap = 4096 + ((bytes[4096 + 18] & 0xFF) | (bytes[4096 + 19] & 0x1F) << 8);
+    damaged[makeMap + 6] = 0x40;
+    platform::WriteFileAtomic(folder / "jet4-map-bit", damaged);
 
     // Files on which libmdb read past its page buffer (rows whose offsets carry flags, cracked where the
     // offset pointed without them removed).

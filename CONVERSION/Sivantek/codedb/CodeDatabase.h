@@ -44,9 +44,11 @@ std::unique_ptr<CCodeDatabase> OpenSqliteCodeDatabase(const std::filesystem::pat
 // in a child process for each reading (JetFileReader.h), so that a damaged file
 // it cannot read, whatever libmdb does with it, gives "The Jet database file is
 // damaged: ..." and never harms the program. Opening reads the catalogue and
-// checks every code table (CJetFileReader::CheckCodeTables), so that a damaged
-// file is refused as a whole before anything is listed from it. A file opened by
-// its path is named in that text: "The Jet database file <path> is damaged: ...".
+// checks every table's definition and page maps and every code table
+// (CJetFileReader::CheckCodeTables), so that a damaged file, one that lacks
+// pages its structures name among them, is refused as a whole before anything
+// is listed from it. A file opened by its path is named in each text about it:
+// "The Jet database file <path> is damaged: ...".
 inline constexpr std::uint64_t kMaxJetFileBytes = 512ull << 20;
 inline constexpr std::string_view kJetFileDamaged = "The Jet database file is damaged: ";
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file);

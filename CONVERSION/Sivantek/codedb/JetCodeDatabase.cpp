@@ -42,17 +42,18 @@ private:
         return ReadJetInChild(read, kJetAnswerBytesPerFileByte * m_bytes.size() + (1u << 20), kJetReadTime, what);
     }
 
-    // Runs work; a damaged file's error names the file.
+    // Runs work; an error about the file ("The Jet database file is damaged: ...", "... cannot be read: ...")
+    // names it.
     void Named(const std::function<void()>& work) const
     {
+        static constexpr std::string_view kFile = "The Jet database file ";
         try {
             work();
         } catch (const CCodeDatabaseError& e) {
             const std::string_view text = e.what();
-            if (m_name.empty() || !text.starts_with(kJetFileDamaged))
+            if (m_name.empty() || !text.starts_with(kFile))
                 throw;
-            throw CCodeDatabaseError("The Jet database file " + m_name + " is damaged: " +
-                                     std::string(text.substr(kJetFileDamaged.size())));
+            throw CCodeDatabaseError(std::string(kFile) + m_name + " " + std::string(text.substr(kFile.size())));
         }
     }
 

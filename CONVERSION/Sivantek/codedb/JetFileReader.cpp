@@ -61,11 +61,12 @@ struct CJetFileReader::SState {
         CheckJetTableDefinition(bytes, PageForm(*mdb), entry.table_pg, tableName);
         CTableHandle table(mdb_read_table(&entry));
         if (!table)
-            throw CCodeDatabaseError("The table " + tableName + " cannot be read from the code database.");
+            throw CCodeDatabaseError(std::string(kJetFileDamaged) + "the table " + tableName + " cannot be read.");
         // A row is cracked into at most MDB_MAX_COLS fields: a definition with more columns is damaged.
         if (table->num_cols > MDB_MAX_COLS || mdb_read_columns(table.get()) == nullptr ||
             table->columns->len != table->num_cols)
-            throw CCodeDatabaseError("The columns of the table " + tableName + " cannot be read.");
+            throw CCodeDatabaseError(std::string(kJetFileDamaged) + "the columns of the table " + tableName +
+                                     " cannot be read.");
         columns.clear();
         for (unsigned i = 0; i < table->num_cols; ++i) {
             const auto* col = static_cast<const MdbColumn*>(g_ptr_array_index(table->columns, i));
@@ -168,7 +169,7 @@ CJetFileReader::CJetFileReader(std::span<const std::uint8_t> bytes) : m_state(st
     // libmdb only reads a buffer it opens without MDB_WRITABLE.
     s.mdb = mdb_open_buffer(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), MDB_NOFLAGS);
     if (s.mdb == nullptr)
-        throw CCodeDatabaseError("libmdb cannot open the Jet database file.");
+        throw CCodeDatabaseError(std::string(kJetFileDamaged) + "libmdb cannot open it.");
     // The tables are the catalogue's rows of type 1, read by id, name and type. (libmdb's own catalogue
     // reader also reads every object's properties from long values, which a listing does not use.)
     s.catalogue.mdb = s.mdb;
@@ -194,6 +195,8 @@ void CJetFileReader::CheckCodeTables()
 {
     for (const auto& table : m_state->tables) {
         const std::string name = table->object_name;
+        // Every table's definition, so that a file that lacks pages the catalogue or a table names is damaged.
+        CheckJetTableDefinition(m_state->bytes, PageForm(*m_state->mdb), table->table_pg, name);
         if (name.size() >= kCodeTablePrefix.size() &&
             platform::EqualsNoCaseAscii(std::string_view(name).substr(0, kCodeTablePrefix.size()), kCodeTablePrefix))
             m_state->CheckTable(*table, name);

@@ -32,8 +32,9 @@ public:
     // The listing: its patterns applied to the table's rows, ordered by the code as SQLite orders text
     // (nulls first, then by bytes); texts in Windows-1252.
     std::vector<CCodeRecord> Run(const CCodeStatement& statement);
-    // Checks every code table of the catalogue (ZORVADB_...) as a listing reads it: its definition, the
-    // kinds and names of its columns, and its data pages with the values of every column of a listed kind.
+    // Checks the definition and page maps of every table of the catalogue (CheckJetTableDefinition), and
+    // every code table (ZORVADB_...) as a listing reads it: the kinds and names of its columns, and its data
+    // pages with the values of every column of a listed kind.
     void CheckCodeTables();
 
 private:

@@ -3,6 +3,7 @@
 
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 
+#include <bit>
 #include <optional>
 #include <unordered_set>
 
@@ -265,6 +266,20 @@ void CheckJetTableDefinition(std::span<const std::uint8_t> file, const SJetPageF
     if (page == 0 || page >= pages || file[page * form.pageSize] != 0x02)
         Damaged(table, "no definition page");
     const std::uint8_t* definition = file.data() + page * form.pageSize;
+    // A definition longer than its page goes on where the page's pointer says (0: nowhere).
+    std::unordered_set<std::size_t> definitionPages{page};
+    for (std::size_t next = Get32(definition + 4); next != 0 && definitionPages.insert(next).second;
+         next = Get32(file.data() + next * form.pageSize + 4))
+        if (next >= pages)
+            Damaged(table, "a definition continued on a page the file does not have");
+    // A map names its pages by bits: one of kind 0 those from its first page on, one of kind 1 through pages of
+    // maps, each a bit for every page of its stretch (the page's bytes after its first four).
+    const auto namesMissingPage = [&](const std::uint8_t* bits, std::size_t bytes, std::size_t first) {
+        for (std::size_t i = 0; i < bytes; ++i)
+            if (bits[i] != 0 && first + 8 * i + (std::bit_width(static_cast<unsigned>(bits[i])) - 1) >= pages)
+                return true;
+        return false;
+    };
     for (const std::size_t at : {form.usageMapOffset, form.freeMapOffset}) {
         const std::uint32_t pointer = Get32(definition + at);
         const std::size_t mapPage = pointer >> 8;
@@ -282,10 +297,17 @@ void CheckJetTableDefinition(std::span<const std::uint8_t> file, const SJetPageF
         if (map[0] == 0) {
             if (size < 5) // the kind and the first page it maps
                 Damaged(table, "a page map too short");
+            if (namesMissingPage(map + 5, size - 5, Get32(map + 1)))
+                Damaged(table, "a page map naming a page the file does not have");
         } else if (map[0] == 1) {
-            for (std::size_t i = 1; i + 4 <= size; i += 4)
-                if (Get32(map + i) >= pages)
+            const std::size_t stretch = (form.pageSize - 4) * 8;
+            for (std::size_t i = 1; i + 4 <= size; i += 4) {
+                const std::size_t ofMap = Get32(map + i);
+                if (ofMap >= pages ||
+                    (ofMap != 0 && namesMissingPage(file.data() + ofMap * form.pageSize + 4, form.pageSize - 4,
+                                                    (i - 1) / 4 * stretch)))
                     Damaged(table, "a page map naming a page the file does not have");
+            }
         } else {
             Damaged(table, "a page map of an unknown kind");
         }

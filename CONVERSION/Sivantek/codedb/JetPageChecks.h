@@ -56,9 +56,10 @@ bool IsJetKind(int type);
 // code listing does not need.
 bool IsListedJetKind(int type);
 
-// What libmdb takes on trust when it reads a table definition: that the page is one, and that its usage and
-// free-space maps are rows of their pages, of a kind it knows, naming only pages the file has. (A map row it
-// cannot find is copied with a size of nothing, and a map page past the end ends the program.) Throws
+// What libmdb takes on trust when it reads a table definition: that the page is one, that the pages it goes
+// on to are in the file, and that its usage and free-space maps are rows of their pages, of a kind it knows,
+// naming only pages the file has. (A map row it cannot find is copied with a size of nothing, a map page past
+// the end ends the program, and a page past the end ends a table's rows or columns early.) Throws
 // CCodeDatabaseError("The Jet database file is damaged: the table <table> has ...").
 void CheckJetTableDefinition(std::span<const std::uint8_t> file, const SJetPageForm& form, std::size_t page,
                              const std::string& table);

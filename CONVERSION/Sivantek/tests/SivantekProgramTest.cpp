@@ -15,6 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::Not;
 
 struct SRun {
@@ -114,6 +115,17 @@ TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)
     EXPECT_EQ(Run({"VEHDB|MAKE"}, "message 1\nmessage 1\n").status, 1);
     platform::WriteFileAtomic(m_dir / "zcodes.mdb", std::string("no database at all"));
     EXPECT_EQ(Run({"VEHDB|MAKE"}, "message 1\nmessage 1\n").status, 1);
+    // The tool's sample cut in half at a page boundary: its catalogue's rows are missing, so the file is damaged;
+    // the user reads that text with the file's path (the script leaves both boxes to be closed, which writes
+    // them out), and libmdb never reads past the end of the file.
+    yq::tools::WriteJetCodeDatabase(m_dir / "zcodes.mdb", yq::tools::SampleCodeTables());
+    const std::string sample = platform::ReadFileText(m_dir / "zcodes.mdb");
+    platform::WriteFileAtomic(m_dir / "zcodes.mdb", sample.substr(0, sample.size() / 2 / 4096 * 4096));
+    const SRun cut = Run({"VEHDB|MAKE"}, "");
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_THAT(cut.lines, Contains(HasSubstr("message box \"Sivantek\": The Jet database file " +
+                                              (m_dir / "zcodes.mdb").string() + " is damaged: ")));
+    EXPECT_THAT(cut.lines, Not(Contains(HasSubstr("beyond EOF"))));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Reading the Jet code database: damaged data pages, rows and long values refused before libmdb reads them, the
-// reading process and its answer, and Jet 3 rows as libmdb reads them.
+// Reading the Jet code database: damaged data pages, rows and long values refused before libmdb reads them, files
+// lacking pages their structures name, the reading process and its answer, and Jet 3 rows as libmdb reads them.
 #include "CONVERSION/Sivantek/codedb/ChildProcess.h"
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 #include "CONVERSION/Sivantek/codedb/JetFileReader.h"
@@ -12,9 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <span>
 #include <thread>
 #include <unistd.h>
 
@@ -92,6 +94,23 @@ protected:
     std::vector<CCodeRecord> ListMake(const Bytes& bytes) const
     {
         return OpenJetCodeDatabase(bytes)->Run(CodeTableStatement("MAKE", ""));
+    }
+
+    // Each damage done to the good file refuses it when it is opened, with its error after the damaged file's
+    // text: as the file, named by its path, and as bytes of no file, not named.
+    void ExpectDamaged(std::span<const SDamage> cases) const
+    {
+        for (const SDamage& c : cases) {
+            SCOPED_TRACE(c.name);
+            Bytes bytes = m_good;
+            c.damage(bytes);
+            platform::WriteFileAtomic(m_file, bytes.data(), bytes.size());
+            EXPECT_THAT([&] { OpenCodeDatabase(m_file); },
+                        ThrowsMessage<CCodeDatabaseError>("The Jet database file " + m_file.string() + " is damaged: " +
+                                                          c.error));
+            EXPECT_THAT([&] { OpenJetCodeDatabase(bytes); },
+                        ThrowsMessage<CCodeDatabaseError>(std::string(kJetFileDamaged) + c.error));
+        }
     }
 
     platform::test::STempDir m_temporary{"jetreading"};
@@ -173,22 +192,53 @@ TEST_F(JetReadingTest, ADamagedCodeTableRefusesTheFileByItsName)
          "the table ZORVADB_MODEL has a column of no kind a Jet file has."},
         {"a MAKE column named by nothing", [](Bytes& b) { Put16(b.data() + 3 * kPage + 63 + 25 * 4, 0); },
          "the table ZORVADB_MAKE has a column without a name."},
+        // Columns libmdb cannot read after the checks come of damage too.
+        {"more MAKE columns than a row takes", [](Bytes& b) { Put16(b.data() + 3 * kPage + 45, 0x0FFF); },
+         "the columns of the table ZORVADB_MAKE cannot be read."},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Bytes bytes = m_good;
-        c.damage(bytes);
-        platform::WriteFileAtomic(m_file, bytes.data(), bytes.size());
-        EXPECT_THAT([&] { OpenCodeDatabase(m_file); },
-                    ThrowsMessage<CCodeDatabaseError>("The Jet database file " + m_file.string() + " is damaged: " +
-                                                      c.error));
-        // Bytes of no file are not named.
-        EXPECT_THAT([&] { OpenJetCodeDatabase(bytes); },
-                    ThrowsMessage<CCodeDatabaseError>(std::string(kJetFileDamaged) + c.error));
-    }
+    ExpectDamaged(cases);
     platform::WriteFileAtomic(m_file, m_good.data(), m_good.size());
     EXPECT_THAT(OpenCodeDatabase(m_file)->Run(CodeTableStatement("MAKE", "")),
                 ElementsAre(CCodeRecord{"05", "CHEVROLET", std::string(300, 'c')}, CCodeRecord{"07", "FORD", std::nullopt}));
+}
+
+// A file shorter than its structures claim is damaged, whatever it lacks: the tool's sample cut at every page
+// boundary (the catalogue's rows come last), and each structure that names a page the small file does not have
+// (it has 8): a page map's bit, a page of a map of pages, a definition's next page, a catalogue entry.
+TEST_F(JetReadingTest, AFileLackingPagesItsStructuresNameIsDamaged)
+{
+    const std::string named = "The Jet database file " + m_file.string() + " is damaged: ";
+    yq::tools::WriteJetCodeDatabase(m_file, yq::tools::SampleCodeTables());
+    const Bytes sample = platform::ReadFileBytes(m_file, kMaxJetFileBytes);
+    ASSERT_GT(sample.size(), 8 * kPage);
+    for (std::size_t size = 3 * kPage; size < sample.size(); size += kPage) {
+        SCOPED_TRACE(size);
+        platform::WriteFileAtomic(m_file, sample.data(), size);
+        EXPECT_THAT([&] { OpenCodeDatabase(m_file); }, ThrowsMessage<CCodeDatabaseError>(testing::StartsWith(named)));
+    }
+
+    // Page 1 holds the page maps: the catalogue's in rows 0 and 1, MAKE's (its data from page 4) in rows 2 and 3.
+    const SDamage cases[] = {
+        {"cut before the catalogue's rows", [](Bytes& b) { b.resize(7 * kPage); },
+         "the table MSysObjects has a page map naming a page the file does not have."},
+        {"MAKE's usage map with a bit for page 14", [](Bytes& b) { RowAt(b, 1, 2)[6] |= 0x04; },
+         "the table ZORVADB_MAKE has a page map naming a page the file does not have."},
+        {"MAKE's free-space map with a bit for page 14", [](Bytes& b) { RowAt(b, 1, 3)[6] |= 0x04; },
+         "the table ZORVADB_MAKE has a page map naming a page the file does not have."},
+        {"MAKE's usage map a map of pages, its page (page 4) with bits past the end",
+         [](Bytes& b) {
+             std::uint8_t* map = RowAt(b, 1, 2);
+             std::fill(map, map + RowSize(b, 1, 2), 0);
+             map[0] = 1;
+             Put32(map + 1, 4);
+         },
+         "the table ZORVADB_MAKE has a page map naming a page the file does not have."},
+        {"MAKE's definition continued on page 0x7F", [](Bytes& b) { Put32(b.data() + 3 * kPage + 4, 0x7F); },
+         "the table ZORVADB_MAKE has a definition continued on a page the file does not have."},
+        {"the catalogue's own entry on page 9", [](Bytes& b) { *(RowAt(b, 7, 0) + Get16(ValueOffset(b, 7, 0, 0))) = '9'; },
+         "the table MSysObjects has no definition page."},
+    };
+    ExpectDamaged(cases);
 }
 
 // A row offset's top bits are flags: the nulls of a row flagged as looked up elsewhere are read from the row
