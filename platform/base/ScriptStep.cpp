@@ -50,13 +50,29 @@ int ValueDescriptor(const std::string& value, int line)
     return descriptor;
 }
 
+// Whether the process was handed the descriptor: open, and without close-on-exec. Starting a program closes
+// every descriptor that has it, so one that has it was opened by the process itself (as Qt's connection to the
+// display is) and belongs to another part of it.
+bool HandedIn(int descriptor)
+{
+    const int flags = ::fcntl(descriptor, F_GETFD);
+    return flags >= 0 && (flags & FD_CLOEXEC) == 0;
+}
+
 // The next line of the descriptor, read a byte at a time so that nothing after it is taken.
 std::string ReadSecretLine(int descriptor, std::chrono::steady_clock::time_point deadline, int line)
 {
     const std::string name = "descriptor " + std::to_string(descriptor);
     if (::fcntl(descriptor, F_GETFD) < 0)
         throw LineError(line, name + " is not open");
+    if (!HandedIn(descriptor))
+        throw LineError(line, name + " was not handed to the program");
+    if (::isatty(descriptor) == 1)
+        throw LineError(line, name + " is a terminal, on which a secret would be typed and shown: hand it over on a "
+                                     "pipe or in a file");
+    // Room for the longest line from the start: a text that grew would leave copies of its first part behind.
     std::string text;
+    text.reserve(kMaxScriptSecretBytes + 1);
     bool any = false;
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -193,9 +209,10 @@ void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::millisecond
     // Every value is read before any step changes, so that a failure changes nothing.
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::map<std::size_t, std::string> values;
+    // The descriptors to close: those handed to the program; any other is left to the part of it that opened it.
     std::vector<int> descriptors;
     for (const CScriptStep& step : steps)
-        if (step.kind == CScriptStep::Kind::Set && step.descriptor >= 0 &&
+        if (step.kind == CScriptStep::Kind::Set && step.descriptor >= 0 && HandedIn(step.descriptor) &&
             std::find(descriptors.begin(), descriptors.end(), step.descriptor) == descriptors.end())
             descriptors.push_back(step.descriptor);
     try {

@@ -37,14 +37,19 @@ bool ParseScriptNumber(const std::string& text, int& value);
 // The values <&N of the set steps: each step takes the next line of its
 // descriptor, in the order of the steps (UTF-8, taken into Windows-1252, its
 // line end and a carriage return before it removed; the last line may end
-// without one). Only the lines needed are read, so a writer that keeps its end
-// open does not hold the run up; each descriptor is then closed (standard
-// input is left reading /dev/null), so that neither later code nor the programs
-// the process starts can read it. Throws std::invalid_argument naming the line
-// of the first value that cannot be read (a descriptor that is not open, ends
-// first, gives no line within the wait, or a line longer than
-// kMaxScriptSecretBytes); the steps are then unchanged, and the descriptors are
-// closed all the same.
+// without one). A line is read into room for the longest one, and every text
+// that held it is wiped. Only the lines needed are read, so a writer that keeps
+// its end open does not hold the run up; each descriptor is then closed
+// (standard input is left reading /dev/null), so that neither later code nor
+// the programs the process starts can read it. Only a descriptor the process
+// was handed when it started is read: one with close-on-exec was opened by the
+// process itself, so a program runs this before it opens any of its own (before
+// Qt starts). Throws std::invalid_argument naming the line of the first value
+// that cannot be read: a descriptor that is not open, was not handed in, or is
+// a terminal (all refused at once), ends first, gives no line within the wait,
+// or a line longer than kMaxScriptSecretBytes; the steps are then unchanged,
+// and the descriptors handed in are closed all the same (the others are left
+// alone).
 void TakeScriptSecrets(std::vector<CScriptStep>& steps, std::chrono::milliseconds wait = std::chrono::seconds(30));
 
 inline constexpr std::size_t kMaxScriptSecretBytes = 4096;

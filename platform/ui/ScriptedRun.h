@@ -31,8 +31,10 @@ class CModalRun;
 //                          of the line, or <&N for the next line of the descriptor N that
 //                          the program inherited (0 its standard input, or 3 and above),
 //                          so that a password never stands in a file or in an environment:
-//                          read when the script is loaded, and the descriptor then closed,
-//                          so that the programs it starts never see it
+//                          read when the script is loaded (before Qt starts, so that N is
+//                          one the program was handed; any other, or a terminal, is refused
+//                          at once), and the descriptor then closed, so that the programs
+//                          it starts never see it
 //   press <button id>      clicks the button (1 OK, 2 Cancel, or any button of the dialog)
 //   message <answer>       the next modal window must be a message box; presses its
 //                          button of that answer (1 OK, 2 Cancel, 6 Yes, 7 No, ...)

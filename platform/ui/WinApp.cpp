@@ -72,6 +72,9 @@ CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_prof
         throw std::logic_error("The program has an application object already");
     ChoosePlatform();
     KeepFreedMemoryForReuse();
+    // The script's values first: a descriptor <&N it reads must be one the program was handed, not one Qt opens.
+    if (const char* script = std::getenv(CScriptedRun::kVariable); script != nullptr && *script != '\0')
+        m_script = std::make_unique<CScriptedRun>(std::filesystem::path(script));
     m_application = std::make_unique<QApplication>(argc, argv);
     ApplyApplicationStyle(*m_application);
     // Qt has set the locale from the environment; numbers stay in the C form.
@@ -82,8 +85,6 @@ CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_prof
         m_arguments.push_back(Utf8ToCp1252(argv[i]));
     g_application = this;
     AddCommand(ID_APP_EXIT, &CWinApp::OnAppExit);
-    if (const char* script = std::getenv(CScriptedRun::kVariable); script != nullptr && *script != '\0')
-        m_script = std::make_unique<CScriptedRun>(std::filesystem::path(script));
 }
 
 CWinApp::~CWinApp()

@@ -60,7 +60,8 @@ private:
 // offscreen), starts Qt, and sets LC_NUMERIC (and Qt's default locale) back to
 // "C", so that numbers are read and written the C way whatever the user's
 // locale. When the environment variable YQ_SCRIPT names a script file, the
-// program's modal dialogs are answered from it (see ScriptedRun.h). Throws
+// program's modal dialogs are answered from it (see ScriptedRun.h); the script
+// and its values are read before Qt starts. Throws
 // std::logic_error when an application object exists already.
 //
 // A program derives from it, registers its templates in InitInstance and

@@ -1,12 +1,17 @@
 // A scripted run's script: its grammar and its values read from inherited descriptors, once.
 #include "platform/base/ScriptStep.h"
+#include "platform/base/WipeText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -171,6 +176,151 @@ TEST(ScriptStep, ValuesAreLinesOfTheirDescriptorsReadOnceAndTheDescriptorsClosed
     std::vector<CScriptStep> closed = ParseScript("dialog 1\nset 2 <&987\n");
     EXPECT_THAT([&] { TakeScriptSecrets(closed); },
                 ThrowsMessage<std::invalid_argument>("Script line 2: descriptor 987 is not open"));
+}
+
+// A value is read only from a descriptor the program was handed, and never waited for where no line can come: a
+// descriptor the process opened itself (with close-on-exec, as Qt's connection to the display has it) is refused
+// and left open for its owner; a terminal is refused, since a secret typed there would be shown; an empty or
+// /dev/null standard input ends at once. None of them waits for the 30 seconds a pipe may take.
+TEST(ScriptStep, OnlyDescriptorsHandedToTheProgramAreReadAndNoneIsWaitedForInVain)
+{
+    int own[2];
+    ASSERT_EQ(::pipe2(own, O_CLOEXEC), 0);
+    ASSERT_EQ(::write(own[1], "not yours\n", 10), 10);
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string typed = ::ptsname(terminal);
+    const auto emptyFile = [] {
+        char name[] = "/tmp/yq-script-empty-XXXXXX";
+        const int file = ::mkstemp(name);
+        ::unlink(name);
+        return file;
+    };
+    const std::string refusedTerminal =
+        " is a terminal, on which a secret would be typed and shown: hand it over on a pipe or in a file";
+    const struct {
+        const char* name;
+        std::function<int()> open; // a descriptor of the case
+        bool asInput;              // handed over as standard input
+        std::string message;       // after "descriptor N"
+    } cases[] = {
+        {"opened by the process itself", [&] { return own[0]; }, false, " was not handed to the program"},
+        {"a terminal", [&] { return ::open(typed.c_str(), O_RDWR | O_NOCTTY); }, false, refusedTerminal},
+        {"a terminal as standard input", [&] { return ::open(typed.c_str(), O_RDWR | O_NOCTTY); }, true,
+         refusedTerminal},
+        {"an empty file as standard input", emptyFile, true, " ended before the value of this line"},
+        {"/dev/null as standard input", [] { return ::open("/dev/null", O_RDONLY); }, true,
+         " ended before the value of this line"},
+    };
+    const int saved = ::dup(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int descriptor = c.open();
+        ASSERT_GE(descriptor, 0);
+        if (c.asInput) {
+            ::dup2(descriptor, 0);
+            ::close(descriptor);
+            descriptor = 0;
+        }
+        std::vector<CScriptStep> steps = ParseScript("dialog 1\nset 2 <&" + std::to_string(descriptor) + "\n");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_THAT([&] { TakeScriptSecrets(steps); },
+                    ThrowsMessage<std::invalid_argument>("Script line 2: descriptor " + std::to_string(descriptor) +
+                                                         c.message));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        ::dup2(saved, 0);
+    }
+    ::close(saved);
+    // The process's own descriptor is left to it, with what it held.
+    char held[10] = {};
+    EXPECT_EQ(::read(own[0], held, sizeof held), 10);
+    for (const int descriptor : {own[0], own[1], terminal})
+        ::close(descriptor);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define YQ_HEAP_IS_MALLOCS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define YQ_HEAP_IS_MALLOCS 0
+#endif
+#endif
+#ifndef YQ_HEAP_IS_MALLOCS
+#define YQ_HEAP_IS_MALLOCS 1
+#endif
+
+// The byte i of a secret of 200 letters and digits that no other text of the test holds.
+char SecretByte(std::size_t i)
+{
+    static constexpr char kSymbols[] = "Qz7Kp2Xw9Lm4Rt6Vb1Nc8Hd3Jf5Gs0Ya";
+    return kSymbols[(i * 7 + i / 5) % (sizeof kSymbols - 1)];
+}
+
+// How many 16-byte pieces of the secret (from 4 places of it) the heap of the main thread holds, freed blocks
+// included; found without making a block, so that none of the freed ones is given out again meanwhile.
+int SecretPiecesInHeap()
+{
+    static char maps[1 << 16];
+    const int in = ::open("/proc/self/maps", O_RDONLY | O_CLOEXEC);
+    std::size_t length = 0;
+    while (in >= 0 && length < sizeof maps - 1) {
+        const ssize_t n = ::read(in, maps + length, sizeof maps - 1 - length);
+        if (n <= 0)
+            break;
+        length += static_cast<std::size_t>(n);
+    }
+    if (in >= 0)
+        ::close(in);
+    maps[length] = '\0';
+    const char* heap = std::strstr(maps, "[heap]");
+    if (heap == nullptr)
+        return -1;
+    const char* line = heap;
+    while (line > maps && line[-1] != '\n')
+        --line;
+    char* end = nullptr;
+    const auto* from = reinterpret_cast<const char*>(std::strtoull(line, &end, 16));
+    const auto* to = reinterpret_cast<const char*>(std::strtoull(end + 1, nullptr, 16));
+    int found = 0;
+    for (const std::size_t first : {20, 70, 110, 180}) {
+        char piece[16];
+        for (std::size_t i = 0; i < sizeof piece; ++i)
+            piece[i] = SecretByte(first + i);
+        for (const char* at = from; at + sizeof piece <= to; ++at)
+            if (*at == piece[0] && std::memcmp(at, piece, sizeof piece) == 0)
+                ++found;
+        std::memset(piece, 0, sizeof piece);
+    }
+    return found;
+}
+
+// A secret line is read into room it never outgrows and is wiped after use: no freed block keeps a piece of it.
+TEST(ScriptStep, ASecretLeavesNoCopyInFreedMemory)
+{
+    if (!YQ_HEAP_IS_MALLOCS)
+        GTEST_SKIP() << "the sanitizer's allocator keeps its blocks apart from the heap";
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    {
+        char line[201];
+        for (std::size_t i = 0; i < 200; ++i)
+            line[i] = SecretByte(i);
+        line[200] = '\n';
+        ASSERT_EQ(::write(fds[1], line, sizeof line), static_cast<ssize_t>(sizeof line));
+        volatile char* wiped = line;
+        for (std::size_t i = 0; i < sizeof line; ++i)
+            wiped[i] = 0;
+    }
+    ::close(fds[1]);
+    std::vector<CScriptStep> steps = ParseScript("dialog 1\nset 2 <&" + std::to_string(fds[0]) + "\n");
+    TakeScriptSecrets(steps);
+    const bool whole = steps[1].value.size() == 200 && steps[1].value[199] == SecretByte(199);
+    platform::WipeText(steps[1].value);
+    const int pieces = SecretPiecesInHeap();
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(pieces, 0);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/ScriptedRun.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/testing/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,10 +19,12 @@
 #include <QImage>
 #include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -171,8 +174,10 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
 }
 
 // A scripted run of the program: the script answers its dialog, pictures its window and ends it. The script's
-// "<&SECRET" reads a pipe that holds a secret.
-[[noreturn]] void RunScriptAndCheck(std::string script, const fs::path& folder, const std::string& expected)
+// "<&SECRET" reads a pipe that holds a secret, and "<&FREE0" to "<&FREE3" name the first four descriptors the
+// program was not handed (those it opens first, as Qt does). It runs offscreen, or on the X display named.
+[[noreturn]] void RunScriptAndCheck(std::string script, const fs::path& folder, const std::string& expected,
+                                    const std::string& display = {})
 {
     int secret[2];
     if (::pipe(secret) != 0 || ::write(secret[1], "s3cr\xC3\xA9t\n", 8) != 8)
@@ -184,10 +189,20 @@ TEST(Startup, SingleDocumentProgramStartsAndPostsFileOpen)
     }
     for (std::size_t at = script.find("<&SECRET"); at != std::string::npos; at = script.find("<&SECRET"))
         script.replace(at, 8, "<&" + std::to_string(secret[0]));
+    for (int descriptor = 3, free = 0; free < 4; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) >= 0)
+            continue;
+        const std::string name = "<&FREE" + std::to_string(free++);
+        for (std::size_t at = script.find(name); at != std::string::npos; at = script.find(name))
+            script.replace(at, name.size(), "<&" + std::to_string(descriptor));
+    }
     fs::create_directories(folder);
     std::ofstream(folder / "run.txt") << script;
     ::setenv(CScriptedRun::kVariable, (folder / "run.txt").c_str(), 1);
-    ::unsetenv("DISPLAY");
+    if (display.empty())
+        ::unsetenv("DISPLAY");
+    else
+        ::setenv("DISPLAY", display.c_str(), 1);
     ::unsetenv("QT_QPA_PLATFORM");
     static int argc = 1;
     static char name[] = "Startrel";
@@ -253,6 +268,49 @@ TEST(Startup, ScriptedRunAnswersDialogsAndSavesPictures)
     for (const auto& c : failures) {
         SCOPED_TRACE(c.script);
         EXPECT_EXIT(RunScriptAndCheck("timeout 1\n" + c.script, folder, ""), testing::ExitedWithCode(2), c.message);
+    }
+    fs::remove_all(folder);
+}
+
+// Under X, Qt opens descriptors of its own (its connection to the display among them): the script's values are
+// read before Qt starts, so a secret still comes from the pipe handed in, and a descriptor that was not handed
+// in is refused at once by its number, never read (and closed) in Qt's place.
+TEST(Startup, ScriptedRunUnderXReadsOnlyDescriptorsHandedIn)
+{
+    if (const std::string why = platform::ui::test::CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The runs of the program start the test afresh: they find the display the test started in the variable.
+    static constexpr const char* kDisplayVariable = "YQ_STARTUP_TEST_DISPLAY";
+    std::optional<platform::ui::test::CVirtualDisplay> started;
+    const char* given = std::getenv(kDisplayVariable);
+    std::string display = given != nullptr ? given : "";
+    if (display.empty()) {
+        started.emplace(800, 600);
+        display = started->Name();
+        ::setenv(kDisplayVariable, display.c_str(), 1);
+    }
+    struct SUnset {
+        bool started;
+        ~SUnset()
+        {
+            if (started)
+                ::unsetenv(kDisplayVariable);
+        }
+    } unset{started.has_value()};
+    const std::size_t build = std::hash<std::string>{}(fs::read_symlink("/proc/self/exe").string());
+    const fs::path folder = fs::temp_directory_path() / ("yq-startup-x-" + std::to_string(build));
+
+    EXPECT_EXIT(RunScriptAndCheck("dialog 900\nset 1001 <&SECRET\nset 1002 1\npress 1\nexit\nexpect nothing\n", folder,
+                                  "s3cr\xE9t+filter", display),
+                testing::ExitedWithCode(0), "");
+    for (int free = 0; free < 4; ++free) {
+        SCOPED_TRACE(free);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EXIT(RunScriptAndCheck("timeout 1\ndialog 900\nset 1001 <&FREE" + std::to_string(free) + "\npress 1\n",
+                                      folder, "", display),
+                    testing::ExitedWithCode(2), "YQ_SCRIPT: Script line 3: descriptor [0-9]+ is not open\n");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     }
     fs::remove_all(folder);
 }
