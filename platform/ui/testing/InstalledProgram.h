@@ -4,6 +4,7 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/Process.h"
+#include "platform/base/tests/Environment.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/tests/WorkingFolder.h"
 #include "platform/net/Connection.h"
@@ -36,24 +37,23 @@ inline platform::CProgramResult RunScriptedProgram(const std::string& programNam
                                                    const std::string& input = {})
 {
     platform::WriteFileAtomic(scriptFile, script);
-    ::setenv("YQ_SCRIPT", scriptFile.c_str(), 1);
+    const platform::test::CEnvironment scriptSet({{"YQ_SCRIPT", scriptFile.string()}});
     const std::filesystem::path program = InstalledProgramPath(programName);
-    struct SScriptSet {
-        ~SScriptSet() { ::unsetenv("YQ_SCRIPT"); }
-    } scriptSet;
     const platform::test::CWorkingFolder inWork(work);
     return platform::RunProgram(program, arguments, timeout, input);
 }
 
-// The program is looked up in $YQ_BIN_DIR (else the current folder). Made,
-// the object points the process's XDG_CONFIG_HOME and XDG_CONFIG_DIRS into
-// its home, which goes with it.
+// The program is looked up in $YQ_BIN_DIR (else the current folder). While
+// it exists, the object points the process's XDG_CONFIG_HOME and
+// XDG_CONFIG_DIRS into its home, which goes with it; afterwards they are what
+// they were, so that later tests of the same process keep their own.
 class CInstalledProgram {
 public:
-    CInstalledProgram(std::string program, const char* homeStem) : m_program(std::move(program)), m_home(homeStem)
+    CInstalledProgram(std::string program, const char* homeStem)
+        : m_program(std::move(program)), m_home(homeStem),
+          m_configFolders({{"XDG_CONFIG_HOME", (m_home.path / "config").string()},
+                           {"XDG_CONFIG_DIRS", (m_home.path / "etc").string()}})
     {
-        ::setenv("XDG_CONFIG_HOME", (m_home.path / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_home.path / "etc").c_str(), 1);
         std::filesystem::create_directories(ProfileFolder());
         std::filesystem::create_directories(m_home.path / "work");
         m_online = platform::net::IsConnected();
@@ -103,6 +103,7 @@ private:
 
     std::string m_program;
     platform::test::STempDir m_home;
+    platform::test::CEnvironment m_configFolders;
     bool m_online{true};
     std::string m_input;
 };

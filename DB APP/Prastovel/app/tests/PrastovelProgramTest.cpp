@@ -31,6 +31,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/ModalHooks.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
@@ -96,6 +97,10 @@ protected:
         profile.WriteProfileString("Settings", "UserName", *s_user);
         profile.WriteProfileString("Settings", "Selection", "SS_DB");
         profile.WriteProfileString("Settings", "Database", "vehdb");
+        // The suite's first open logs on to its own database, whatever source the cases before it chose.
+        if (auto* frame = dynamic_cast<CMainFrame*>(App().m_pMainWnd))
+            if (auto* doc = dynamic_cast<CPrastovelDoc*>(frame->GetActiveDocument()))
+                doc->GetDataSelection().SetDataAgent({});
     }
     static void TearDownTestSuite()
     {
@@ -127,15 +132,19 @@ protected:
             if (!m_internet)
                 Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
             Driver().Push([](ui::CModalRun& run) {
-                ASSERT_NE(run.GetDialog(), nullptr);
-                run.GetDialog()->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
+                ui::CDialog* source = ui::test::ExpectDialog(run, yqres::IDD_SOURCE_SELECTION);
+                if (source == nullptr)
+                    return;
+                source->SetDlgItemText(yqres::IDC_PASSWORD, kPassword);
                 run.Press(ui::IDOK);
             });
         }
         Driver().Push([testNumber](ui::CModalRun& run) {
-            ui::CDialog& dialog = *run.GetDialog();
+            ui::CDialog* dialog = ui::test::ExpectDialog(run, yqres::IDD_DATA_SELECTION);
+            if (dialog == nullptr)
+                return;
             EXPECT_EQ(run.GetCaption(), "ZORVA Database Selection");
-            dialog.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(testNumber));
+            dialog->GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(testNumber));
             run.Press(ui::IDOK);
         });
     }
@@ -163,7 +172,7 @@ fs::path* PrastovelProgramTest::s_previous = nullptr;
 
 TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitchesToTheToePan)
 {
-    if (m_doc->m_plotType == kNoPlot) {
+    if (!m_doc->GetTest()) {
         // Before the first open only Open, Exit, the bars, help and About are enabled.
         EXPECT_FALSE(m_frame->GetReBar().IsBandVisible(1));
         for (const int id : {ID_SAVE_IP5_FILE, ID_SAVE_DYNA_FILE, ID_SAVE_GRAPH, ID_PRINT_GRAPH, ID_COPY_PLOT,
@@ -347,7 +356,10 @@ TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
     {
         ui::CModalDriver step;
         step.Push([&](ui::CModalRun& run) {
-            run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, target.string());
+            ui::CDialog* save = ui::test::ExpectDialog(run);
+            if (save == nullptr)
+                return;
+            save->SetDlgItemText(ui::IDC_FILE_NAME, target.string());
             run.Press(ui::IDOK);
         });
         step.Push([&](ui::CModalRun& run) {
@@ -392,8 +404,10 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         // Print: through the print window into a PDF file.
         const fs::path pdf = Home().path / ("graph-" + name + ".pdf");
         m_driver.Push([pdf](ui::CModalRun& run) {
-            ASSERT_NE(run.GetDialog(), nullptr);
-            run.GetDialog()->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
+            ui::CDialog* print = ui::test::ExpectDialog(run);
+            if (print == nullptr)
+                return;
+            print->SetDlgItemText(ui::IDC_PRINT_PDFFILE, pdf.string());
             run.Press(ui::IDOK);
         });
         ASSERT_TRUE(Command(ID_PRINT_GRAPH));
@@ -406,9 +420,11 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
 
         // Customize Graph: the title typed in the customisation dialog is the chart's.
         m_driver.Push([&](ui::CModalRun& run) {
-            ASSERT_NE(run.GetDialog(), nullptr);
+            ui::CDialog* customize = ui::test::ExpectDialog(run, chart::IDD_CHART_CUSTOMIZE);
+            if (customize == nullptr)
+                return;
             ui::test::SavePicture(run.GetWindow(), "prastovel-customize-" + name);
-            run.GetDialog()->SetDlgItemText(chart::IDC_CHART_TITLE, "Toe pan of the test");
+            customize->SetDlgItemText(chart::IDC_CHART_TITLE, "Toe pan of the test");
             run.Press(ui::IDOK);
         });
         ASSERT_TRUE(Command(ID_CUSTOMIZE_GRAPH));
@@ -422,8 +438,11 @@ TEST_F(PrastovelProgramTest, AboutBoxTestSpecificationAndUsageTrackedAtClose)
     std::string caption, title, version;
     m_driver.Push([&](ui::CModalRun& run) {
         caption = run.GetCaption();
-        title = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_TITLE);
-        version = run.GetDialog()->GetDlgItemText(yqres::IDC_ABOUT_VERSION);
+        ui::CDialog* about = ui::test::ExpectDialog(run, yqres::IDD_ABOUT);
+        if (about == nullptr)
+            return;
+        title = about->GetDlgItemText(yqres::IDC_ABOUT_TITLE);
+        version = about->GetDlgItemText(yqres::IDC_ABOUT_VERSION);
         ui::test::SavePicture(run.GetWindow(), "prastovel-about");
         run.Press(ui::IDOK);
     });

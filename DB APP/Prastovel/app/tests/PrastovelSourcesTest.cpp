@@ -11,6 +11,7 @@
 #include "platform/net/Connection.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/ModalHooks.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -148,9 +149,9 @@ protected:
                 step.Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
             const fs::path folder = yqres::test::SampleTest(*s_tests, kTest).evdataFolder;
             step.Push([files, folder](ui::CModalRun& run) {
-                ui::CDialog* source = run.GetDialog();
-                ASSERT_NE(source, nullptr);
-                ASSERT_EQ(source->GetTemplate().id, yqres::IDD_SOURCE_SELECTION);
+                ui::CDialog* source = ui::test::ExpectDialog(run, yqres::IDD_SOURCE_SELECTION);
+                if (source == nullptr)
+                    return;
                 if (files) {
                     source->GetDlgItemAs<ui::CButton>(yqres::IDC_FILE_SOURCE)->Click();
                     source->SetDlgItemText(yqres::IDC_FOLDER, folder.string());
@@ -163,8 +164,10 @@ protected:
         }
         if (!files)
             step.Push([](ui::CModalRun& run) {
-                ASSERT_EQ(run.GetDialog()->GetTemplate().id, yqres::IDD_DATA_SELECTION);
-                run.GetDialog()->GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(kTest));
+                ui::CDialog* selection = ui::test::ExpectDialog(run, yqres::IDD_DATA_SELECTION);
+                if (selection == nullptr)
+                    return;
+                selection->GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText(std::to_string(kTest));
                 run.Press(ui::IDOK);
                 if (run.IsRunning())
                     run.Press(ui::IDCANCEL);

@@ -12,6 +12,7 @@
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/ModalHooks.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <QApplication>
@@ -118,7 +119,10 @@ protected:
     {
         platform::ui::CModalDriver step;
         step.Push([file](platform::ui::CModalRun& run) {
-            run.GetDialog()->SetDlgItemText(platform::ui::IDC_FILE_NAME, file.string());
+            platform::ui::CDialog* save = platform::ui::test::ExpectDialog(run);
+            if (save == nullptr)
+                return;
+            save->SetDlgItemText(platform::ui::IDC_FILE_NAME, file.string());
             run.Press(platform::ui::IDOK);
         });
         ASSERT_TRUE(Command(command));
