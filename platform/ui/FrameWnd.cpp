@@ -6,6 +6,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -321,6 +322,8 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         return;
     if (nCmdShow == -1)
         nCmdShow = (m_style & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : (m_style & WS_MINIMIZE) != 0 ? SW_SHOWMINIMIZED : SW_SHOW;
+    if (nCmdShow != SW_HIDE)
+        SettleSizeConstraints(*m_window);
     switch (nCmdShow) {
     case SW_HIDE:
         m_window->hide();
@@ -338,7 +341,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         m_window->show();
         break;
     }
-    m_window->raise();
+    RaiseWindow(*m_window);
     m_window->activateWindow();
 }
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -428,6 +429,39 @@ TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
     // The painted view drew through OnDraw.
     const QImage view = m_frame->m_wndSplitter.GetPane(0, 0)->GetWidget()->grab().toImage();
     EXPECT_EQ(view.pixelColor(12, view.height() / 2), QColor(230, 240, 255));
+}
+
+// The offscreen platform keeps no stacking order and takes no size hints: asked for either, it prints that it
+// cannot. Showing a program's main frame asks it for neither.
+TEST(OffscreenPlatformTest, AShownFrameAsksItForNothingItCannotDo)
+{
+    test::Application();
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    AddTestResources();
+    static std::vector<std::string> warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        warnings.push_back(text.toStdString());
+    });
+    {
+        CSingleDocTemplate frames(IDR_TESTFRAME, RuntimeClass<CTestDoc>(), RuntimeClass<CTestFrame>(),
+                                  RuntimeClass<CTestView>());
+        auto* document = static_cast<CTestDoc*>(frames.OpenDocumentFile({}));
+        ASSERT_NE(document, nullptr);
+        auto* frame = static_cast<CTestFrame*>(document->GetFrames().front());
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->GetFrameWindow()->isVisible());
+        EXPECT_GT(frame->GetFrameWindow()->minimumWidth(), 0) << "the layout still sets the minimum size";
+        // Shown again, as a program shows a frame it hid.
+        frame->ActivateFrame(SW_HIDE);
+        frame->ActivateFrame();
+        QApplication::processEvents();
+        if (CWinApp::Get() != nullptr)
+            CWinApp::Get()->m_pMainWnd = nullptr;
+    }
+    qInstallMessageHandler(previous);
+    for (const std::string& warning : warnings)
+        EXPECT_EQ(warning.find("does not support"), std::string::npos) << warning;
 }
 
 // A main window's outer frame in the available area of a 1366 x 768 screen under a 27-pixel panel.
