@@ -83,10 +83,12 @@ else
   # The script answers the source selection (the password from Quorlex's
   # standard input, never from the file or an environment), the test
   # selection, and clicks two channels of the tree; it expects nothing else.
-  # Without a network the source selection first says so.
+  # Without a network the source selection first says so; whether there is
+  # one is asked as the programs ask it (an interface that is up without a
+  # carrier has an address but no connection).
   tree="click 59648 2022 ALDERA SERENO > LEFT FRONT SEAT >"
   {
-    [ -n "$(hostname -I 2> /dev/null | tr -d ' ')" ] || echo "message 1"
+    "$prefix/bin/NetworkConnection" > /dev/null || echo "message 1"
     printf 'dialog 3009\nset 1107 <&0\npress 1\n'
     printf 'dialog 3010\nset 1114 101\npress 1\n'
     printf '%s HEAD CG > G'"'"'S X - LOCAL\n%s CHEST > G'"'"'S X - LOCAL\n' "$tree" "$tree"

@@ -91,9 +91,11 @@ struct SJob {
 };
 
 // Runs bash on scripts/demo.sh into the folder, offscreen, with the extra environment (and no display), its
-// standard input empty and its descriptor 3 a pipe that holds fd3 when that is given. While it runs, the environment and
-// command line of every process it started are read, over and over.
-SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const std::string& fd3 = {})
+// standard input empty and its descriptor 3 a pipe that holds fd3 when that is given; with a wrapper, the wrapper's
+// command line runs bash and the script (as its last two arguments). While it runs, the environment and command
+// line of every process it started are read, over and over.
+SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const std::string& fd3 = {},
+             const std::vector<std::string>& wrapper = {})
 {
     // Processes that their parent leaves behind come to this one, so that none is missed.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -128,11 +130,15 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
         ::close(pipe[1]);
         ::posix_spawn_file_actions_adddup2(&actions, pipe[0], 3);
     }
-    std::string bash = "bash";
-    std::string path = script.string();
-    char* argv[] = {bash.data(), path.data(), nullptr};
+    std::vector<std::string> command = wrapper;
+    command.push_back("bash");
+    command.push_back(script.string());
+    std::vector<char*> argv;
+    for (std::string& argument : command)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t job = 0;
-    const int rc = ::posix_spawnp(&job, "bash", &actions, nullptr, argv, envp.data());
+    const int rc = ::posix_spawnp(&job, argv.front(), &actions, nullptr, argv.data(), envp.data());
     ::posix_spawn_file_actions_destroy(&actions);
     if (pipe[0] >= 0)
         ::close(pipe[0]);
@@ -218,6 +224,39 @@ TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns
     // Nor is it written anywhere: neither in the job's output nor in a file of the demo.
     EXPECT_EQ(job.output.find(kPassword), std::string::npos) << job.output;
     EXPECT_THAT(FilesHolding(demo, kPassword), testing::IsEmpty());
+}
+
+// The network as the programs see it, in a network namespace of the job's own with one interface that is up and
+// has an address: with its carrier (its peer up) or without (its peer down). hostname -I lists the address either
+// way; the programs count a connection only with the carrier, and without one their source selection first says
+// so. The scripted Quorlex expects what they say.
+TEST(DemoTest, TheScriptedQuorlexExpectsWhatTheProgramsSayOfTheNetwork)
+{
+    if (platform::RunProgram("/bin/sh", {"-c", "unshare --net -- ip link add veth0 type veth peer name veth1"},
+                             std::chrono::seconds(10))
+            .m_exitStatus != 0)
+        GTEST_SKIP() << "no network namespace with a virtual interface can be made here (unshare, ip)";
+    const struct {
+        const char* name;
+        const char* peer;
+        const char* state; // of the interface, once the kernel has settled it
+        bool connected;
+    } cases[] = {{"up without a carrier", "down", "LOWERLAYERDOWN", false}, {"up with a carrier", "up", "UP", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::test::STempDir home("yq-demo-network");
+        const std::string setUp =
+            std::string("ip link add veth0 type veth peer name veth1 && ip address add 198.51.100.1/24 dev veth0 && "
+                        "ip link set veth0 up && ip link set veth1 ") +
+            c.peer + " && timeout 10 sh -c 'until ip -o link show veth0 | grep -q \"state " + c.state +
+            " \"; do sleep 0.1; done' && exec \"$@\"";
+        const SJob job = RunDemo(home.path / "demo", {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n",
+                                 {"unshare", "--net", "--", "sh", "-c", setUp, "sh"});
+        EXPECT_EQ(job.status, 0) << job.output;
+        EXPECT_TRUE(fs::exists(home.path / "demo" / "quorlex.png")) << job.output;
+        const std::string script = platform::ReadFileText(home.path / "demo" / "quorlex-script.txt", 1 << 16);
+        EXPECT_EQ(script.rfind("message 1\n", 0) == 0, !c.connected) << script;
+    }
 }
 
 TEST(DemoTest, EveryProgramStartedInTheDemoFoldersLogsOnToTheDemoDatabase)
