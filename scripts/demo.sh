@@ -94,7 +94,12 @@ else
     printf '%s HEAD CG > G'"'"'S X - LOCAL\n%s CHEST > G'"'"'S X - LOCAL\n' "$tree" "$tree"
     printf 'picture %s\nexit\nexpect nothing\n' "$demo/quorlex.png"
   } > "$demo/quorlex-script.txt"
-  (cd "$demo/work" && YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen \
+  # Qt wants a runtime folder of the user's own, which a machine without a
+  # login session does not give: the run gets a private one (mode 0700),
+  # removed when the job ends.
+  runtime=$(mktemp -d -t yq-quorlex-runtime.XXXXXX)
+  trap 'rm -rf -- "$runtime"' EXIT
+  (cd "$demo/work" && YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
     PATH="$prefix/bin:$PATH" timeout 300 Quorlex <<< "$password")
   echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"
 fi

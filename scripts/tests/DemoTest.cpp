@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <set>
 #include <spawn.h>
@@ -86,16 +87,29 @@ struct SJob {
     std::set<std::string> holders;
     std::set<std::string> names;
     bool scriptedQuorlexSeen{false};
+    // The runtime folder the scripted Quorlex was given, and its permissions while it ran.
+    std::string quorlexRuntime;
+    fs::perms quorlexRuntimePermissions{fs::perms::unknown};
     // The job's own environment no longer held the password it was started with.
     bool restarted{false};
 };
 
-// Runs bash on scripts/demo.sh into the folder, offscreen, with the extra environment (and no display), its
-// standard input empty and its descriptor 3 a pipe that holds fd3 when that is given; with a wrapper, the wrapper's
-// command line runs bash and the script (as its last two arguments). While it runs, the environment and command
-// line of every process it started are read, over and over.
+// The value of the variable in a /proc environ text; nullopt when it is not set.
+std::optional<std::string> Variable(const std::string& environment, const std::string& name)
+{
+    std::istringstream entries(environment);
+    for (std::string entry; std::getline(entries, entry, '\0');)
+        if (entry.rfind(name + "=", 0) == 0)
+            return entry.substr(name.size() + 1);
+    return std::nullopt;
+}
+
+// Runs bash on scripts/demo.sh into the folder, offscreen, with the extra environment (and no display, and without
+// the variables named in unset), its standard input empty and its descriptor 3 a pipe that holds fd3 when that is
+// given; with a wrapper, the wrapper's command line runs bash and the script (as its last two arguments). While it
+// runs, the environment and command line of every process it started are read, over and over.
 SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const std::string& fd3 = {},
-             const std::vector<std::string>& wrapper = {})
+             const std::vector<std::string>& wrapper = {}, const std::set<std::string>& unset = {})
 {
     // Processes that their parent leaves behind come to this one, so that none is missed.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
@@ -109,7 +123,8 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
         const std::string name = variable.substr(0, variable.find('='));
-        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "YQ_SCRIPT")
+        if (name != "DISPLAY" && name != "WAYLAND_DISPLAY" && name != "QT_QPA_PLATFORM" && name != "YQ_SCRIPT" &&
+            unset.count(name) == 0)
             variables.push_back(variable);
     }
     std::vector<char*> envp;
@@ -171,8 +186,17 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
             result.names.insert(name);
             if (environment.find(kPassword) != std::string::npos || commandLine.find(kPassword) != std::string::npos)
                 result.holders.insert(name + " (" + std::to_string(pid) + ")");
-            if (name == "Quorlex" && environment.find("YQ_SCRIPT=") != std::string::npos)
+            if (name == "Quorlex" && environment.find("YQ_SCRIPT=") != std::string::npos) {
                 result.scriptedQuorlexSeen = true;
+                if (const auto runtime = Variable(environment, "XDG_RUNTIME_DIR"); runtime && !runtime->empty()) {
+                    std::error_code error;
+                    const fs::perms permissions = fs::status(*runtime, error).permissions();
+                    if (!error) {
+                        result.quorlexRuntime = *runtime;
+                        result.quorlexRuntimePermissions = permissions;
+                    }
+                }
+            }
         }
         const pid_t ended = ::waitpid(job, &status, WNOHANG);
         if (ended == job)
@@ -224,6 +248,26 @@ TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns
     // Nor is it written anywhere: neither in the job's output nor in a file of the demo.
     EXPECT_EQ(job.output.find(kPassword), std::string::npos) << job.output;
     EXPECT_THAT(FilesHolding(demo, kPassword), testing::IsEmpty());
+}
+
+// As on a machine without a login session: no runtime folder; the temporary folder one of the test's own.
+TEST(DemoTest, TheJobPrintsNoneOfQtsMessagesAndRemovesTheRuntimeFolderItMade)
+{
+    const platform::test::STempDir home("yq-demo-output");
+    const fs::path temporary = home.path / "tmp";
+    fs::create_directories(temporary);
+    const SJob job = RunDemo(home.path / "demo", {"YQ_DEMO_PASSWORD_FD=3", "TMPDIR=" + temporary.string()},
+                             std::string(kPassword) + "\n", {}, {"XDG_RUNTIME_DIR", "TMPDIR"});
+    ASSERT_EQ(job.status, 0) << job.output;
+    std::istringstream lines(job.output);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* qt : {"QStandardPaths", "XDG_RUNTIME_DIR", "plugin", "Qt"})
+            EXPECT_EQ(line.find(qt), std::string::npos) << line;
+    // The scripted Quorlex had a runtime folder of its own, which is gone with the job.
+    EXPECT_TRUE(job.scriptedQuorlexSeen);
+    EXPECT_EQ(fs::path(job.quorlexRuntime).parent_path(), temporary);
+    EXPECT_EQ(job.quorlexRuntimePermissions & fs::perms::all, fs::perms::owner_all);
+    EXPECT_FALSE(fs::exists(job.quorlexRuntime));
 }
 
 // The network as the programs see it, in a network namespace of the job's own with one interface that is up and
