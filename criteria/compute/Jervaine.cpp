@@ -56,8 +56,12 @@ bool YqJervaine::Compute(yq::CNSignal& angle)
         ok = ComputeForDummyOf(angle) && ok;
         ok = angle.FilterCfc(180) && ok;
         ApplyTruncation(angle);
-        if (m_scaleFactor != 1.0)
+        if (m_scaleFactor != 1.0) {
             ok = angle.Scale(m_scaleFactor) && ok;
+            // The channel now holds degrees and says so, in the form its radians were named: a plot labels it
+            // with the others' units, and a second computation does not scale it again.
+            angle.SetYUnits(angle.GetYUnits() == "RAD" ? "DEG" : "DEGREES");
+        }
         if (!angle.GetYPeaks(m_minimum, m_timeOfMinimum, m_maximum, m_timeOfMaximum))
             return false;
         SetResult(std::abs(m_minimum) > std::abs(m_maximum) ? m_minimum : m_maximum);

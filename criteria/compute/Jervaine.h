@@ -4,8 +4,9 @@
 #include "criteria/compute/InjuryCriteria.h"
 
 // Compute filters the angle in place to CFC 180, truncates it and, for a
-// channel in radians, scales it to degrees. The result is the larger-
-// magnitude peak with its sign; TakePeakAsResult makes it the maximum.
+// channel in radians, scales it to degrees, its Y units then "DEG" (from
+// "RAD") or "DEGREES". The result is the larger-magnitude peak with its sign;
+// TakePeakAsResult makes it the maximum.
 class YqJervaine : public YqInjuryCriteria {
 public:
     // 35 degrees for a THOR of size 05 or 50; another dummy: its message,

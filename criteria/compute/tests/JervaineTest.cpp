@@ -63,6 +63,29 @@ TEST(Jervaine, PeakRotationFromKnownAngles)
     EXPECT_THAT(r.GetMessages(), ElementsAre("Warning - Jervaine, Y Units not Degrees or Radians"));
 }
 
+TEST(Jervaine, AChannelTurnedIntoDegreesCarriesDegreesAndIsNotScaledAgain)
+{
+    const struct {
+        const char* units;
+        const char* after;
+    } cases[] = {{"RAD", "DEG"}, {"RADIANS", "DEGREES"}, {"DEG", "DEG"}, {"DEGREES", "DEGREES"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        SHeader header = kAngle;
+        header.yUnits = c.units;
+        yq::CNSignal angle = Channel(Angles(-0.1, 0.5), 0.001, 0, header);
+        YqJervaine ankle;
+        ASSERT_TRUE(ankle.Compute(angle));
+        EXPECT_EQ(angle.GetYUnits(), c.after);
+        const double peak = ankle.GetResult();
+        // The channel computed once more, as an evaluation that runs again over the same channel does.
+        ankle.Reset();
+        ASSERT_TRUE(ankle.Compute(angle));
+        EXPECT_NEAR(ankle.GetResult(), peak, 1e-9);
+        EXPECT_EQ(angle.GetYUnits(), c.after);
+    }
+}
+
 TEST(Jervaine, AnUnknownDummyIsEvaluatedButAnswersFalse)
 {
     struct SCase {

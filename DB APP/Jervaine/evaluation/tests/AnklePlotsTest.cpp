@@ -4,12 +4,15 @@
 #include "DB APP/Jervaine/evaluation/tests/AnkleTestData.h"
 
 #include "yq/model/VehicleTest.h"
+#include "yq/signal/File.h"
 #include "yq/model/veh/Test.h"
 #include "yq/signal/NSignal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <sstream>
 
 namespace {
@@ -104,6 +107,41 @@ TEST_F(AnklePlotsTest, TimeHistoriesByShowFlags)
     EXPECT_EQ(mixed->curves[2].y.size(), 1000u);
     EXPECT_EQ(mixed->curves[2].x.size(), 1000u);
     EXPECT_EQ(mixed->curves[2].x.back(), leftX.GetXData()[999]);
+}
+
+// Test 105 measures the left ankle's Y axis in radians and its X and Z axes in degrees. The evaluation turns the Y
+// channel into degrees, so the time history has one unit, and its Y axis is labelled with it: as the UDS files name
+// it, or as the records give it for channels read from point files.
+TEST(AnklePlotUnitsTest, AChannelTurnedIntoDegreesIsLabelledWithTheOthersUnit)
+{
+    const auto& tests = jervaine::test::AnkleTests();
+    const auto sample = std::find_if(tests.begin(), tests.end(), [](const auto& t) { return t.testNumber == 105; });
+    ASSERT_NE(sample, tests.end());
+    const struct {
+        const char* name;
+        std::filesystem::path folder;
+        int type;
+    } sources[] = {{"UDS files", sample->udsFolder, yq::CDataAgentFile::kUdsType},
+                   {"point files", sample->evdataFolder, yq::CFile::kEv5Type}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.name);
+        auto agent = std::make_shared<yq::CDataAgentFile>();
+        ASSERT_TRUE(agent->SetInputFolder(sample->evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
+        ASSERT_TRUE(agent->SetOutputFolder(source.folder.string(), source.type));
+        ASSERT_TRUE(agent->SetTestNumber(105));
+        ASSERT_TRUE(agent->LoadDatabaseTest(yq::CDatabase::kVehicle)) << agent->GetErrorText();
+        CAnkleEvaluation e;
+        ASSERT_EQ(e.TakeTest(yq::CDatabase::kVehicle, agent, agent->GetVehicleTest(), nullptr), "");
+        e.SetOccupantLocation("01");
+        ASSERT_EQ(e.Evaluate(), "");
+        const std::string degrees = e.GetSignal(S::kLeftX)->GetYUnits();
+        EXPECT_TRUE(YqInjuryCriteria::IsDegrees(degrees)) << degrees;
+        EXPECT_EQ(e.GetSignal(S::kLeftY)->GetYUnits(), degrees);
+        const auto plot = BuildPlot(e, kLeftTimeHistory);
+        ASSERT_TRUE(plot);
+        ASSERT_EQ(plot->curves.size(), 3u);
+        EXPECT_EQ(plot->axes[0].yLabel, degrees);
+    }
 }
 
 TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
