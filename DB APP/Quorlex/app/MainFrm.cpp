@@ -14,6 +14,7 @@
 #include "platform/ui/Shell.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
+#include "yq/agents/DataAgentFile.h"
 #include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yqres/common/SignalDialogs.h"
@@ -39,6 +40,14 @@ struct SInjuryProgram {
     enum EArgument { Channel, Xyz, XyzOrChannel } argument;
     bool (*enabled)(int n);
 };
+
+// Whether the channels of the open test come from point files (a text file per channel, which the injury
+// programs do not read: they take UDS-1992 files).
+bool ReadFromPointFiles(const CQuorlexDoc& doc)
+{
+    const auto* files = dynamic_cast<const yq::CDataAgentFile*>(doc.GetDataAgent().get());
+    return files != nullptr && files->GetCurveLocator().GetExtensionMode() != yq::CDataAgentFile::kUdsType;
+}
 
 const SInjuryProgram kInjuryPrograms[] = {
     {ID_INJURY_NECK208, "Wexmoor.exe", SInjuryProgram::Channel, [](int n) { return n == 1; }},
@@ -416,7 +425,7 @@ fs::path CMainFrame::MakeTempUdsFileName()
 bool CMainFrame::ChannelFile(const yq::CNSignal& signal, std::string& path, bool& temporary, std::string& error)
 {
     const CQuorlexDoc* doc = ActiveDocument();
-    temporary = signal.IsModified() || (doc != nullptr && doc->GetSelection() == 2);
+    temporary = signal.IsModified() || (doc != nullptr && (doc->GetSelection() == 2 || ReadFromPointFiles(*doc)));
     if (!temporary) {
         // The channel's own file as a path of this machine; where that names no file, its samples go as a temporary one.
         CWinApp* app = AfxGetApp();

@@ -93,7 +93,8 @@ private:
 
     void OnInjury(int id);
     void OnInjuryTtc();
-    // The channel's own file, or a new temporary file with its samples when it changed or came from the web.
+    // The channel's own file, or a new temporary UDS file with its samples when it changed, came from the web or
+    // from a point file.
     bool ChannelFile(const yq::CNSignal& signal, std::string& path, bool& temporary, std::string& error);
 
     platform::ui::CSplitterWnd m_wndSplitter;

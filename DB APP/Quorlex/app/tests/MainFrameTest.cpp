@@ -19,6 +19,7 @@
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/agents/DataAgentFile.h"
+#include "yq/signal/File.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
 #include "yqres/common/Resource.h"
@@ -62,12 +63,16 @@ const yq::tools::SSampleTest& Sample(int number)
     throw std::logic_error("no sample test " + std::to_string(number));
 }
 
-CChosenTest FromFiles(int number)
+// The test from its files: the channels from its UDS files, or else from its point files.
+CChosenTest FromFiles(int number, bool pointFiles = false)
 {
     const auto& sample = Sample(number);
     auto agent = std::make_shared<yq::CDataAgentFile>();
     EXPECT_TRUE(agent->SetInputFolder(sample.evdataFolder.string(), yq::CDataAgentFile::kEv5ExtensionType));
-    EXPECT_TRUE(agent->SetOutputFolder(sample.udsFolder.string(), yq::CDataAgentFile::kUdsType));
+    if (pointFiles)
+        EXPECT_TRUE(agent->SetOutputFolder(sample.evdataFolder.string(), yq::CFile::kEv5Type));
+    else
+        EXPECT_TRUE(agent->SetOutputFolder(sample.udsFolder.string(), yq::CDataAgentFile::kUdsType));
     EXPECT_TRUE(agent->SetTestNumber(number));
     EXPECT_TRUE(agent->LoadDatabaseTest(sample.database)) << agent->GetErrorText();
     CChosenTest chosen;
@@ -124,9 +129,9 @@ protected:
     ui::CTreeCtrl& Tree() { return m_frame->GetTreeView()->GetTreeCtrl(); }
 
     // Test 101 from its files with the channels checked, as the user clicks them.
-    std::vector<int> OpenAndCheck(std::size_t count)
+    std::vector<int> OpenAndCheck(std::size_t count, bool pointFiles = false)
     {
-        m_doc->OpenChosenTest(FromFiles(101));
+        m_doc->OpenChosenTest(FromFiles(101, pointFiles));
         std::vector<int> numbers;
         for (const auto& channel : m_doc->GetDataAgent()->GetVehicleTest()->GetInstrumentationList())
             if (channel->GetDASTAT() != "NO" && numbers.size() < count)
@@ -368,6 +373,29 @@ TEST_F(MainFrameTest, InjuryProgramsGetTheChannelFilesAsAnArgumentList)
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_INJURY_VC));
     EXPECT_THAT(told, HasSubstr("Ostrand"));
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
+}
+
+TEST_F(MainFrameTest, AChannelReadFromItsPointFileGoesToInjuryProgramsAsATemporaryUdsFile)
+{
+    WriteStandIn(m_spawn.path, "Jurnak");
+    OpenAndCheck(1, true);
+    const auto& curve = *m_doc->m_curves.front();
+    ASSERT_FALSE(curve.IsModified());
+    const fs::path own = Sample(101).evdataFolder / curve.GetFileName();
+    ASSERT_TRUE(fs::is_regular_file(own)) << "the channel's own file is its point file";
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_INJURY_HIC));
+    const std::string argument = WaitForArguments(m_spawn.path);
+    ASSERT_FALSE(argument.empty());
+    const fs::path temporary = argument.substr(0, argument.size() - 1);
+    EXPECT_NE(temporary, own);
+    EXPECT_THAT(m_frame->GetStatusBar().GetPaneText(0), HasSubstr("Created Temporary File: " + temporary.string()));
+    yq::CUDSFile uds;
+    uds.Read(temporary.string());
+    yq::CNSignal back;
+    back.SetFromUDSFile(uds);
+    ASSERT_EQ(back.GetYData().size(), curve.GetYData().size());
+    EXPECT_NEAR(back.GetYData()[150], curve.GetYData()[150], 1e-3);
+    EXPECT_EQ(back.GetCurveNumber(), curve.GetCurveNumber());
 }
 
 } // namespace
