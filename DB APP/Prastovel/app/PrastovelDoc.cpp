@@ -3,6 +3,7 @@
 
 #include "DB APP/Prastovel/app/Resource.h"
 #include "DB APP/Prastovel/model/IihsPoints.h"
+#include "DB APP/Prastovel/model/IntrusionValues.h"
 
 #include "platform/base/StringWarnings.h"
 #include "platform/ui/FrameWnd.h"
@@ -10,7 +11,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WinApp.h"
+#include "yq/agents/DataAgentFile.h"
 #include "yq/model/Database.h"
+#include "yq/signal/File.h"
 #include "yqres/selection/DataSelection.h"
 
 namespace prastovel {
@@ -54,13 +57,11 @@ void CPrastovelDoc::OnFileOpen()
     }
     m_intrusions = m_test->GetIntrusions();
     if (m_intrusions.empty()) {
-        std::string number;
-        try {
-            number = m_test->GetTestNumberPadded();
-        } catch (const std::exception&) {
-            // A test without its test record has no number to show.
-        }
-        ui::AfxMessageBox("No valid Intrusion data for Test Number: " + number, ui::MB_OK | ui::MB_ICONERROR);
+        ui::AfxMessageBox("No valid Intrusion data for Test Number: " + PaddedTestNumber(), ui::MB_OK | ui::MB_ICONERROR);
+        return;
+    }
+    if (!AnyRowHoldsValues(m_intrusions)) {
+        ui::AfxMessageBox(NoValuesMessage(), ui::MB_OK | ui::MB_ICONERROR);
         return;
     }
     FillSides();
@@ -76,6 +77,27 @@ void CPrastovelDoc::OnFileOpen()
     if (ui::CWnd* main = ui::AfxGetMainWnd())
         main->PostMessage(WM_FILL_SELECTORS, 0, 0);
     UpdateAllViews(nullptr);
+}
+
+std::string CPrastovelDoc::PaddedTestNumber() const
+{
+    try {
+        return m_test ? m_test->GetTestNumberPadded() : std::string();
+    } catch (const std::exception&) {
+        return {}; // a test without its test record has no number to show
+    }
+}
+
+std::string CPrastovelDoc::NoValuesMessage() const
+{
+    const auto* files = dynamic_cast<const yq::CDataAgentFile*>(m_dataSelection->GetDataAgent().get());
+    if (files != nullptr) {
+        if (const auto ip5 = files->GetIntrusionLocator(); ip5 && !ip5->GetFileName().empty())
+            return "No intrusion values in the IP5 file: " + ip5->GetShownPath() +
+                   "\n(every number in it is 0, -1 or 2147483647)";
+    }
+    return "No intrusion values for Test Number: " + PaddedTestNumber() +
+           "\n(every number of its intrusion rows is 0, -1 or 2147483647)";
 }
 
 void CPrastovelDoc::FillSides()

@@ -62,6 +62,11 @@ public:
     std::vector<double> m_values;
 
 private:
+    // The test's number, five digits; empty for a test without its test record.
+    std::string PaddedTestNumber() const;
+    // What the user is told of rows without a value: the IP5 file they came from, or else the test.
+    std::string NoValuesMessage() const;
+
     std::shared_ptr<yqres::CDataSelection> m_dataSelection;
     std::shared_ptr<yq::CVehicleTest> m_test;
     IntrusionList m_intrusions;

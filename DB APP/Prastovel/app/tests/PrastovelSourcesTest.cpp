@@ -349,6 +349,37 @@ TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
+TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
+{
+    // Every number of every row a marker of a number not measured: the largest int or -1.
+    StoreRows([](yq::veh::CIntrusion& row) {
+        row.SetVEHNO(2147483647);
+        row.SetIPNO(-1);
+        row.SetBIX(-1);
+        row.SetBIY(2147483647);
+        row.SetBIZ(-1);
+        row.SetAIX(2147483647);
+        row.SetAIY(-1);
+        row.SetAIZ(2147483647);
+    });
+    std::string told;
+    unsigned icon = 0;
+    Open([&](ui::CModalRun& run) {
+        ui::test::SavePicture(run.GetWindow(), "prastovel-no-values-" + SourceName(GetParam()));
+        NoteMessage(told, icon)(run);
+    });
+    EXPECT_EQ(told, GetParam() == ESource::Files
+                        ? "No intrusion values in the IP5 file: " + s_ip5->string() +
+                              "\n(every number in it is 0, -1 or 2147483647)"
+                        : "No intrusion values for Test Number: 00101\n"
+                          "(every number of its intrusion rows is 0, -1 or 2147483647)");
+    EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONERROR));
+    EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+    EXPECT_FALSE(m_doc->GetPlot());
+    EXPECT_FALSE(Command(ID_COPY_DATA));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, PrastovelSourcesTest,
                          testing::Values(ESource::Files, ESource::Sqlite, ESource::Postgres),
                          [](const auto& info) { return SourceName(info.param); });

@@ -1,5 +1,6 @@
 // How far a point moved, and the values of the seven rated points of a vehicle.
 #include "DB APP/Prastovel/model/IihsPoints.h"
+#include "DB APP/Prastovel/model/IntrusionValues.h"
 #include "DB APP/Prastovel/model/Plot.h"
 #include "DB APP/Prastovel/model/tests/Fixtures.h"
 
@@ -71,6 +72,35 @@ TEST(IntrusionTest, IihsValuesOfTheVehiclesFirstRows)
                                            Row(1, 22, "D", {10, 10, 10}, {0, 0, 0})};
     EXPECT_FALSE(ComputeIihsValues(unmoved, 1, values));
     EXPECT_EQ(values, std::vector<double>(9, 0.0));
+}
+
+TEST(IntrusionTest, RowsHoldValuesOnlyWithANumberThatWasMeasured)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double none = 2147483647.0;
+    struct Case {
+        const char* name;
+        int vehno, ipno;
+        prastovel::test::Coordinates before, after;
+        bool values;
+    };
+    const Case cases[] = {
+        {"the largest int and -1 everywhere", 2147483647, -1, {-1, none, -1}, {none, -1, none}, false},
+        {"0 everywhere", 0, 0, {0, 0, 0}, {0, 0, 0}, false},
+        {"not a number beside the markers", -1, 2147483647, {nan, nan, -1}, {0, nan, none}, false},
+        {"one coordinate measured", -1, -1, {-1, -1, -1}, {-1, -1, 412.5}, true},
+        {"a vehicle number alone", 1, -1, {-1, -1, -1}, {-1, -1, -1}, true},
+        {"-1.5 is a value", -1, -1, {-1.5, -1, -1}, {-1, -1, -1}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = Row(c.vehno, c.ipno, "D", c.before, c.after);
+        EXPECT_EQ(prastovel::HoldsValues(*row), c.values);
+        // A list holds values as soon as one row does.
+        const auto empty = Row(-1, -1, "P", {-1, -1, -1}, {-1, -1, -1});
+        EXPECT_EQ(prastovel::AnyRowHoldsValues({empty, row, empty}), c.values);
+    }
+    EXPECT_FALSE(prastovel::AnyRowHoldsValues({}));
 }
 
 } // namespace
