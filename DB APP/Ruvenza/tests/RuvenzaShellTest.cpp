@@ -444,8 +444,13 @@ void ExpectWindowsOfAnMdiProgram(ruvenza::CMainFrame& frame, const std::string& 
     std::vector<std::string> entries;
     for (QAction* item : windowMenu->actions())
         entries.push_back(item->isSeparator() ? "-" : (item->isChecked() ? "* " : "") + ui::FromQString(item->text()));
+    // The documents' titles count the windows the process has opened ("Ruvenza1" when these are its first).
+    std::vector<std::string> titles;
+    for (ruvenza::CChildFrame* child : ChildFrames())
+        titles.push_back(child->GetActiveDocument()->GetTitle());
+    ASSERT_EQ(titles.size(), 3u);
     EXPECT_EQ(entries, (std::vector<std::string>{"&New Window", "&Cascade", "&Tile", "&Arrange Icons", "-",
-                                                 "&1 Ruvenza1", "&2 Ruvenza2", "* &3 Ruvenza3"}));
+                                                 "&1 " + titles[0], "&2 " + titles[1], "* &3 " + titles[2]}));
     windowMenu->popup(frame.GetFrameWindow()->mapToGlobal(QPoint(200, 40)));
     Settle();
     ui::test::SavePicture(windowMenu, picture + "-window-menu");
@@ -455,11 +460,11 @@ void ExpectWindowsOfAnMdiProgram(ruvenza::CMainFrame& frame, const std::string& 
     ASSERT_NE(active, nullptr);
     active->showMaximized();
     Settle();
-    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - [Ruvenza3]");
+    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - [" + titles[2] + "]");
     ui::test::SavePicture(frame.GetFrameWindow(), picture + "-maximised");
     active->showNormal();
     Settle();
-    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - Ruvenza3");
+    EXPECT_EQ(ui::FromQString(frame.GetFrameWindow()->windowTitle()), frame.GetTitle() + " - " + titles[2]);
 }
 
 TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
