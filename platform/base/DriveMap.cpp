@@ -1,14 +1,17 @@
 // Drive letters mapped onto folders, and Windows-style paths resolved through them.
 #include "platform/base/DriveMap.h"
 
+#include "platform/base/Beneath.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/Folder.h"
+#include "platform/base/DriveFolder.h"
+#include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
 
-#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string>
-#include <system_error>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -51,6 +54,24 @@ void AppendNames(std::filesystem::path& path, const std::vector<std::string_view
         path /= PathOf(name);
 }
 
+std::filesystem::path RelativeOf(const std::vector<std::string_view>& names)
+{
+    std::filesystem::path relative;
+    AppendNames(relative, names);
+    return relative;
+}
+
+// The drive's folder followed by a relative path; the folder itself for an empty one.
+std::filesystem::path Below(const std::filesystem::path& folder, const std::filesystem::path& relative)
+{
+    return relative.empty() ? folder : folder / relative;
+}
+
+std::error_code Errno(int value)
+{
+    return {value, std::generic_category()};
+}
+
 // The names of a path below a drive's folder with "." and ".." taken out; nullopt when a ".." would
 // climb above the drive's folder. Worked out on the text, so names that do not exist yet count too.
 std::optional<std::vector<std::string_view>> NamesBelowDrive(std::string_view rest)
@@ -91,11 +112,33 @@ std::optional<std::filesystem::path> CanonicalForm(const std::filesystem::path& 
     return canonical;
 }
 
+// The names of a drive path below its drive's folder, opened there as CDriveFolder::OpenNoCase opens them;
+// relative gets their real names. An empty handle, error set, where it names nothing.
+CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::filesystem::path& relative, int flags,
+                        std::error_code& error)
+{
+    const std::optional<std::vector<std::string_view>> names =
+        drive ? NamesBelowDrive(text.substr(2)) : std::nullopt;
+    if (!drive)
+        error = Errno(ENOENT);
+    else if (!names)
+        error = std::make_error_code(std::errc::cross_device_link);
+    if (!names)
+        return {};
+    relative = RelativeOf(*names);
+    return drive->OpenNoCase(relative, flags, error);
+}
+
 } // namespace
 
 bool CDriveMap::IsDrivePath(std::string_view text)
 {
     return text.size() >= 2 && text[1] == ':' && LetterIndex(text[0]) >= 0;
+}
+
+bool CDriveMap::IsDriveForm(std::string_view text)
+{
+    return (text.size() >= 2 && text[1] == ':') || (!text.empty() && text[0] == ':');
 }
 
 CDriveMap CDriveMap::FromProfile(const CProfile& profile)
@@ -116,48 +159,107 @@ void CDriveMap::SetFolder(char letter, const std::filesystem::path& folder)
     const int index = LetterIndex(letter);
     if (index < 0)
         throw std::invalid_argument("A drive is named by a letter A to Z, not by " + std::string(1, letter) + ".");
-    m_folders[static_cast<std::size_t>(index)] = folder;
+    m_drives[static_cast<std::size_t>(index)] = folder.empty() ? nullptr : std::make_shared<const CDriveFolder>(folder);
 }
 
 std::optional<std::filesystem::path> CDriveMap::GetFolder(char letter) const
 {
     const int index = LetterIndex(letter);
-    if (index < 0 || m_folders[static_cast<std::size_t>(index)].empty())
+    if (index < 0 || !m_drives[static_cast<std::size_t>(index)])
         return std::nullopt;
-    return m_folders[static_cast<std::size_t>(index)];
+    return m_drives[static_cast<std::size_t>(index)]->GetPath();
+}
+
+const CDriveFolder* CDriveMap::DriveOf(std::string_view text) const
+{
+    if (!IsDrivePath(text))
+        return nullptr;
+    return m_drives[static_cast<std::size_t>(LetterIndex(text.front()))].get();
 }
 
 std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windowsPath) const
 {
-    if (windowsPath.size() < 2 || windowsPath[1] != ':')
+    const CDriveFolder* drive = DriveOf(windowsPath);
+    const std::optional<std::vector<std::string_view>> names =
+        drive ? NamesBelowDrive(windowsPath.substr(2)) : std::nullopt;
+    if (!names)
         return std::nullopt;
-    std::optional<std::filesystem::path> path = GetFolder(windowsPath.front());
-    const std::optional<std::vector<std::string_view>> names = NamesBelowDrive(windowsPath.substr(2));
-    if (!path || !names)
+    const std::filesystem::path relative = RelativeOf(*names);
+    if (!drive->CanCreate(relative))
         return std::nullopt;
-    AppendNames(*path, *names);
-    if (!IsOnDrive(*path, windowsPath.front()))
-        return std::nullopt;
-    return path;
+    return Below(drive->GetPath(), relative);
 }
 
 bool CDriveMap::IsOnDrive(const std::filesystem::path& path, char letter) const
 {
-    const std::optional<std::filesystem::path> folder = GetFolder(letter);
-    if (!folder)
+    const int index = LetterIndex(letter);
+    const CDriveFolder* drive = index < 0 ? nullptr : m_drives[static_cast<std::size_t>(index)].get();
+    if (!drive)
         return false;
-    const std::optional<std::filesystem::path> root = CanonicalForm(*folder);
+    std::optional<std::filesystem::path> root = drive->GetCanonicalPath();
+    if (!root)
+        root = CanonicalForm(drive->GetPath());
     const std::optional<std::filesystem::path> real = CanonicalForm(path);
-    if (!root || !real)
-        return false;
-    return std::mismatch(root->begin(), root->end(), real->begin(), real->end()).first == root->end();
+    return root && real && IsInFolder(*real, *root);
+}
+
+std::optional<SOpenedPath> CDriveMap::Open(std::string_view text, int flags, std::error_code& error) const
+{
+    if (IsDriveForm(text)) {
+        std::filesystem::path relative;
+        CFileHandle handle = OpenOnDrive(DriveOf(text), text, relative, flags, error);
+        if (!handle)
+            return std::nullopt;
+        return SOpenedPath{std::move(handle), Below(DriveOf(text)->GetPath(), relative)};
+    }
+    const std::optional<std::filesystem::path> local = FindLocalPath(text);
+    if (!local) {
+        error = Errno(ENOENT);
+        return std::nullopt;
+    }
+    CFileHandle handle(::open(local->c_str(), flags | O_CLOEXEC));
+    if (!handle) {
+        error = Errno(errno);
+        return std::nullopt;
+    }
+    error.clear();
+    return SOpenedPath{std::move(handle), *local};
+}
+
+std::optional<SOpenedPath> CDriveMap::OpenRegularFile(std::string_view text, int flags, std::error_code& error) const
+{
+    std::optional<SOpenedPath> opened = Open(text, flags, error);
+    struct stat info {};
+    if (opened && (::fstat(opened->handle.Get(), &info) != 0 || !S_ISREG(info.st_mode))) {
+        error = Errno(EISDIR);
+        return std::nullopt;
+    }
+    return opened;
+}
+
+std::vector<SFolderEntry> CDriveMap::ListFolder(std::string_view folder) const
+{
+    if (!IsDriveForm(folder)) {
+        const std::optional<std::filesystem::path> local = FindLocalPath(folder);
+        if (!local)
+            throw CFileError("Cannot list the folder \"" + std::string(folder) + "\": it names no folder",
+                             CFileError::EStep::Open);
+        return platform::ListFolder(*local);
+    }
+    std::error_code error;
+    std::filesystem::path relative;
+    CFileHandle handle = OpenOnDrive(DriveOf(folder), folder, relative, O_RDONLY | O_DIRECTORY, error);
+    if (!handle)
+        throw CFileError("Cannot list the folder \"" + std::string(folder) + "\": " + error.message(),
+                         CFileError::EStep::Open);
+    return DriveOf(folder)->List(std::move(handle), relative);
 }
 
 std::optional<std::filesystem::path> CDriveMap::ToLocalPath(std::string_view text) const
 {
     if (text.empty())
         return std::nullopt;
-    if (IsDrivePath(text))
+    if (IsDriveForm(text))
         return Resolve(text);
     std::filesystem::path path = text.find_first_of("\\/") == 0 ? "/" : "";
     AppendNames(path, NamesOf(text));
@@ -168,20 +270,26 @@ std::optional<std::filesystem::path> CDriveMap::ToLocalPath(std::string_view tex
 
 std::optional<std::filesystem::path> CDriveMap::FindLocalPath(std::string_view text) const
 {
+    if (IsDriveForm(text)) {
+        std::error_code error;
+        std::optional<SOpenedPath> opened = Open(text, O_PATH, error);
+        if (opened)
+            return std::move(opened->path);
+        if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory)
+            return Resolve(text);
+        return std::nullopt;
+    }
     std::optional<std::filesystem::path> local = ToLocalPath(text);
     if (!local)
         return std::nullopt;
-    std::optional<std::filesystem::path> real = FindPathNoCase(*local);
-    if (!real || *real == *local)
-        return local;
-    if (IsDrivePath(text) && !IsOnDrive(*real, text.front()))
-        return std::nullopt;
-    return real;
+    if (std::optional<std::filesystem::path> real = FindPathNoCase(*local))
+        return real;
+    return local;
 }
 
 std::string CDriveMap::ShownPath(std::string_view text)
 {
-    if (IsDrivePath(text))
+    if (IsDriveForm(text))
         return std::string(text);
     std::string shown;
     for (const char c : text) {

@@ -1,20 +1,39 @@
 // Drive letters of Windows-style paths and the folders that stand for them on this machine.
 #pragma once
 
+#include "platform/base/FileHandle.h"
+#include "platform/base/Folder.h"
+
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 namespace platform {
 
+class CDriveFolder;
 class CProfile;
+
+// A file or folder opened through the drive map, and its path as this machine
+// names it: a drive's folder followed by the names as the file system spells them.
+struct SOpenedPath {
+    CFileHandle handle;
+    std::filesystem::path path;
+};
 
 // The letters of the profile's [Drives] group ("Q=/srv/archive"). A letter
 // without a folder names no drive: nothing of it exists. Folders are held as
 // paths; the texts they come from are Windows-1252, as every text inside the
-// program.
+// program. A text whose second character is ":" (or whose first is) is a
+// drive path; it names a drive only with a letter ("1:\x" and ":\x" name
+// nothing). A drive's folder is opened once, when first needed, and kept by
+// the map and its copies until the letter gets another folder; what lies
+// beneath it is opened through that descriptor (CDriveFolder), so that no
+// "..", no link and no link swapped in after a check leads out of it.
 class CDriveMap {
 public:
     CDriveMap() = default;
@@ -35,40 +54,70 @@ public:
     // A path on a drive stays below the drive's folder, its links resolved too:
     // nullopt when the text does not begin with a letter and ":", the letter
     // has no folder, a ".." would climb above the drive's folder ("Q:\..\etc"),
-    // or a link on the way leads out of it (IsOnDrive). Such a path names
-    // nothing, and the caller reports it as it reports a path that is not there.
+    // or a link on the way leads out of it: the part that exists must open
+    // beneath the drive's folder, and the next name must be no entry at all
+    // (names that do not exist yet, a file to be written, count as they stand).
+    // Such a path names nothing, and the caller reports it as it reports a
+    // path that is not there. A path is only a name: whoever opens it later
+    // opens it through Open, which checks it again in the same step.
     std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
 
     // Whether a path of this machine lies in the folder of the drive once its
     // links are resolved: the canonical form of the part that exists, followed
     // by the names that do not exist yet (a file to be written), lies in the
-    // canonical form of the drive's folder. False for a letter without a
-    // folder and for a dangling link on the way.
+    // canonical form of the drive's folder (worked out once). False for a
+    // letter without a folder and for a dangling link on the way.
     bool IsOnDrive(const std::filesystem::path& path, char letter) const;
+
+    // Opens what a path text of the program names, as ToLocalPath reads it,
+    // with open(2)'s flags (O_CLOEXEC always added; O_PATH to only look), a
+    // name that is not there as given matched without regard to case as
+    // FindPathNoCase matches it. A drive path is opened beneath its drive's
+    // folder in one step that the kernel checks (OpenBeneath), so that what
+    // is opened is what was checked. nullopt, with error set, where the text
+    // names nothing: std::errc::cross_device_link (EXDEV) for a drive path
+    // that leads out of its drive, ENOENT for one of no drive, else open(2)'s.
+    std::optional<SOpenedPath> Open(std::string_view text, int flags, std::error_code& error) const;
+    // Open of what names a file that exists, for a reader: nullopt where it
+    // names nothing (error set as Open sets it) or is not a regular file.
+    std::optional<SOpenedPath> OpenRegularFile(std::string_view text, int flags, std::error_code& error) const;
+
+    // The entries of the folder a path text names (found as Open finds it),
+    // in ListFolder's order. A drive folder's entry that is a link is followed
+    // beneath the drive: one that leads out is left out, as it names nothing
+    // on the drive. Throws CFileError as ListFolder does, step Open also when
+    // the text names no folder.
+    std::vector<SFolderEntry> ListFolder(std::string_view folder) const;
 
     // A path text of the program as a path of this machine: one that begins
     // with a letter and ":" as Resolve reads it; any other with "\" and "/"
     // both separating names and a leading separator standing for the root
-    // folder, its "." and ".." kept. nullopt for an empty text, or a drive
-    // path that Resolve refuses.
+    // folder, its "." and ".." kept. nullopt for an empty text, a drive path
+    // that Resolve refuses, and one of no letter ("1:\x").
     std::optional<std::filesystem::path> ToLocalPath(std::string_view text) const;
 
     // ToLocalPath with the names as the file system spells them where they
     // differ only in case (FindPathNoCase); as ToLocalPath gives it where no
-    // such file is there. A drive path found so is checked as Resolve checks
-    // it, since a name matched in another case may be a link of its own.
+    // such file is there. A drive path is found beneath its drive as Open
+    // finds it, since a name matched in another case may be a link of its own;
+    // where nothing is there, as Resolve gives it.
     std::optional<std::filesystem::path> FindLocalPath(std::string_view text) const;
 
     // Whether the text begins with a drive letter and ":".
     static bool IsDrivePath(std::string_view text);
+    // Whether the text is written as a drive path, with a letter or not ("1:\x", ":\x").
+    static bool IsDriveForm(std::string_view text);
 
-    // A path text of the program as a message shows it: a drive path as it
-    // stands, any other in the form of this machine, one "/" between names
-    // ("/data/v00101/\v00101.ev5" shows as "/data/v00101/v00101.ev5").
+    // A path text of the program as a message shows it: a drive path (one of
+    // no letter too) as it stands, any other in the form of this machine, one
+    // "/" between names ("/data/v00101/\v00101.ev5" shows as "/data/v00101/v00101.ev5").
     static std::string ShownPath(std::string_view text);
 
 private:
-    std::array<std::filesystem::path, 26> m_folders;
+    // The drive of a drive path's letter; null where it has no folder.
+    const CDriveFolder* DriveOf(std::string_view text) const;
+
+    std::array<std::shared_ptr<const CDriveFolder>, 26> m_drives;
 };
 
 } // namespace platform

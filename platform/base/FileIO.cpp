@@ -1,6 +1,7 @@
 // Whole-file reading and writing through a temporary file renamed over the target.
 #include "platform/base/FileIO.h"
 
+#include "platform/base/FileHandle.h"
 #include "platform/base/StringWarnings.h"
 
 #include <cerrno>
@@ -20,33 +21,10 @@ std::string Describe(const std::filesystem::path& file, const char* what, int er
     return std::string(what) + " \"" + file.string() + "\": " + std::strerror(error);
 }
 
-// Closes a descriptor once, at scope end unless closed (and checked) before.
-class CFd {
-public:
-    explicit CFd(int fd) : m_fd(fd) {}
-    CFd(const CFd&) = delete;
-    CFd& operator=(const CFd&) = delete;
-    ~CFd()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int Get() const { return m_fd; }
-    int Close()
-    {
-        const int rc = ::close(m_fd);
-        m_fd = -1;
-        return rc;
-    }
-
-private:
-    int m_fd;
-};
-
 template <class Container>
 Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
 {
-    CFd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    CFileHandle fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0)
         throw CFileError(Describe(file, "Cannot open", errno));
     struct stat info {};
@@ -74,7 +52,7 @@ Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
 // only be read by setting it, which would race with other threads' files).
 mode_t CurrentUmask()
 {
-    CFd fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
+    CFileHandle fd(::open("/proc/self/status", O_RDONLY | O_CLOEXEC));
     char text[4096];
     const ssize_t n = fd.Get() < 0 ? -1 : ::read(fd.Get(), text, sizeof text - 1);
     if (n > 0) {
@@ -182,7 +160,7 @@ void CAtomicFileWriter::Commit()
     std::filesystem::path folder = m_file.parent_path();
     if (folder.empty())
         folder = ".";
-    CFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    CFileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() < 0 || (::fsync(dir.Get()) != 0 && errno != EINVAL))
         throw CFileError(Describe(m_file, "Cannot write the folder of", errno));
 }

@@ -62,6 +62,11 @@ std::vector<SFolderEntry> ListFolder(const fs::path& folder)
     }
     if (error)
         Fail(folder, error, CFileError::EStep::Read);
+    return SortFolderEntries(std::move(named));
+}
+
+std::vector<SFolderEntry> SortFolderEntries(std::vector<std::pair<std::string, SFolderEntry>> named)
+{
     std::sort(named.begin(), named.end(),
               [](const auto& a, const auto& b) { return FolderOrderLess(a.first, b.first); });
     std::vector<SFolderEntry> entries;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -30,6 +31,10 @@ bool FolderOrderLess(std::string_view a, std::string_view b);
 // names as the file system spells them. Throws CFileError, step Open when the
 // folder cannot be listed, step Read when listing it fails part way.
 std::vector<SFolderEntry> ListFolder(const std::filesystem::path& folder);
+
+// The entries, each beside its name as the file system spells it, in
+// FolderOrderLess order of those names.
+std::vector<SFolderEntry> SortFolderEntries(std::vector<std::pair<std::string, SFolderEntry>> named);
 
 // The path as the file system spells it: each name that does not exist as
 // given is matched without regard to case, the first such entry of the

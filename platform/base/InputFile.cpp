@@ -20,28 +20,34 @@ std::string Describe(const std::filesystem::path& file, const char* what, int er
 
 } // namespace
 
-CInputFile::CInputFile(const std::filesystem::path& file) : m_file(file)
+CInputFile::CInputFile(const std::filesystem::path& file) : m_file(file), m_handle(::open(file.c_str(), OpenFlags()))
 {
-    // Non-blocking, so that a named pipe in place of the file cannot hang the open.
-    m_fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (m_fd < 0)
+    if (!m_handle)
         throw CFileError(Describe(file, "Cannot open", errno), CFileError::EStep::Open);
-    struct stat info {};
-    if (::fstat(m_fd, &info) != 0) {
-        const int error = errno;
-        ::close(m_fd);
-        throw CFileError(Describe(file, "Cannot get information on", error), CFileError::EStep::Info);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(m_fd);
-        throw CFileError("Cannot open \"" + file.string() + "\": not a regular file", CFileError::EStep::Open);
-    }
-    m_size = static_cast<std::uint64_t>(info.st_size);
+    TakeSize();
 }
 
-CInputFile::~CInputFile()
+CInputFile::CInputFile(CFileHandle handle, const std::filesystem::path& file) : m_file(file), m_handle(std::move(handle))
 {
-    ::close(m_fd);
+    if (!m_handle)
+        throw CFileError(Describe(file, "Cannot open", EBADF), CFileError::EStep::Open);
+    TakeSize();
+}
+
+int CInputFile::OpenFlags()
+{
+    return O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+}
+
+void CInputFile::TakeSize()
+{
+    struct stat info {};
+    if (::fstat(m_handle.Get(), &info) != 0)
+        throw CFileError(Describe(m_file, "Cannot get information on", errno), CFileError::EStep::Info);
+    // A folder, a device or a pipe could block or never end.
+    if (!S_ISREG(info.st_mode))
+        throw CFileError("Cannot open \"" + m_file.string() + "\": not a regular file", CFileError::EStep::Open);
+    m_size = static_cast<std::uint64_t>(info.st_size);
 }
 
 void CInputFile::ReadExact(void* data, std::size_t size)
@@ -58,7 +64,7 @@ void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
 {
     char* p = static_cast<char*>(data);
     while (size > 0) {
-        const ssize_t n = offset ? ::pread(m_fd, p, size, static_cast<off_t>(*offset)) : ::read(m_fd, p, size);
+        const ssize_t n = offset ? ::pread(m_handle.Get(), p, size, static_cast<off_t>(*offset)) : ::read(m_handle.Get(), p, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -73,14 +79,29 @@ void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
     }
 }
 
-std::string ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+namespace {
+
+std::string ReadWhole(CInputFile& input, const std::filesystem::path& file, std::uint64_t maxBytes)
 {
-    CInputFile input(file);
     if (input.GetSize() > maxBytes || input.GetSize() > std::numeric_limits<std::size_t>::max() / 2)
         throw CFileError::TooLarge(file, maxBytes);
     std::string bytes(static_cast<std::size_t>(input.GetSize()), '\0');
     input.ReadExact(bytes.data(), bytes.size());
     return bytes;
+}
+
+} // namespace
+
+std::string ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    CInputFile input(file);
+    return ReadWhole(input, file, maxBytes);
+}
+
+std::string ReadRegularFile(CFileHandle handle, const std::filesystem::path& file, std::uint64_t maxBytes)
+{
+    CInputFile input(std::move(handle), file);
+    return ReadWhole(input, file, maxBytes);
 }
 
 std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes)

@@ -1,6 +1,7 @@
 // A regular file opened for reading as a whole: its size first, then its bytes.
 #pragma once
 
+#include "platform/base/FileHandle.h"
 #include "platform/base/FileIO.h"
 
 #include <cstddef>
@@ -16,9 +17,11 @@ namespace platform {
 class CInputFile {
 public:
     explicit CInputFile(const std::filesystem::path& file);
+    // The file already opened for reading (CDriveMap::Open); file names it in messages.
+    CInputFile(CFileHandle handle, const std::filesystem::path& file);
     CInputFile(const CInputFile&) = delete;
     CInputFile& operator=(const CInputFile&) = delete;
-    ~CInputFile();
+    ~CInputFile() = default;
 
     // The size the file system gave when the file was opened.
     std::uint64_t GetSize() const { return m_size; }
@@ -28,11 +31,16 @@ public:
     void ReadExact(void* data, std::size_t size);
     void ReadExactAt(std::uint64_t offset, void* data, std::size_t size);
 
+    // open(2)'s flags for a file to read: non-blocking, so that a named pipe
+    // in place of the file cannot hang the open.
+    static int OpenFlags();
+
 private:
+    void TakeSize();
     void Read(void* data, std::size_t size, std::uint64_t* offset);
 
     std::filesystem::path m_file;
-    int m_fd{-1};
+    CFileHandle m_handle;
     std::uint64_t m_size{0};
 };
 
@@ -41,6 +49,8 @@ private:
 // maxBytes; a file that grows while read is read at the size it had when it
 // was opened.
 std::string ReadRegularFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
+// The same of a file already opened for reading; file names it in messages.
+std::string ReadRegularFile(CFileHandle handle, const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);
 
 // ReadRegularFile read as a text file: each CR LF becomes LF, a lone CR stays.
 std::string ReadTextFile(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);

@@ -147,10 +147,15 @@ TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)
         {"caf\xe9\\", fs::path("caf\xc3\xa9")},
         {"\\", fs::path("/")},
         {"", std::nullopt},
+        // The form of a drive path without a letter names no drive.
+        {"1:\\data\\x", std::nullopt},
+        {":\\data", std::nullopt},
+        {"::", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(drives.ToLocalPath(c.text), c.path);
+        EXPECT_EQ(drives.FindLocalPath(c.text), c.path ? drives.ToLocalPath(c.text) : std::nullopt);
     }
 }
 

@@ -1,0 +1,112 @@
+// Files opened beneath a folder: by openat2's RESOLVE_BENEATH, or by a check of the descriptor's own path.
+#include "platform/base/Beneath.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <linux/openat2.h>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Set once the kernel has answered that it has no openat2.
+std::atomic<bool> g_withoutOpenat2{false};
+
+const char* NameOf(const fs::path& relative)
+{
+    return relative.empty() ? "." : relative.c_str();
+}
+
+std::error_code Errno(int value)
+{
+    return {value, std::generic_category()};
+}
+
+} // namespace
+
+bool IsInFolder(const fs::path& path, const fs::path& folder)
+{
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+std::optional<fs::path> PathOfDescriptor(int fd)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    std::string target(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+        if (n < 0)
+            return std::nullopt;
+        if (static_cast<std::size_t>(n) < target.size()) {
+            target.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    // Anything but an absolute path (a pipe, a socket, a file of no folder) names no place in a folder.
+    if (target.empty() || target.front() != '/')
+        return std::nullopt;
+    return fs::path(target);
+}
+
+CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, const fs::path& relative, int flags,
+                               std::error_code& error)
+{
+    CFileHandle probe(::openat(folderFd, NameOf(relative), O_PATH | O_CLOEXEC | (flags & (O_NOFOLLOW | O_DIRECTORY))));
+    if (!probe) {
+        error = Errno(errno);
+        return {};
+    }
+    const std::optional<fs::path> real = PathOfDescriptor(probe.Get());
+    if (!real || !IsInFolder(*real, canonicalFolder)) {
+        error = std::make_error_code(std::errc::cross_device_link);
+        return {};
+    }
+    if ((flags & O_PATH) != 0) {
+        error.clear();
+        return probe;
+    }
+    // The file checked, opened again through its own descriptor: no name is looked up anew.
+    const std::string self = "/proc/self/fd/" + std::to_string(probe.Get());
+    CFileHandle file(::open(self.c_str(), (flags & ~O_NOFOLLOW) | O_CLOEXEC));
+    if (!file) {
+        error = Errno(errno);
+        return {};
+    }
+    error.clear();
+    return file;
+}
+
+CFileHandle OpenBeneath(int folderFd, const fs::path& canonicalFolder, const fs::path& relative, int flags,
+                        std::error_code& error)
+{
+    if (!g_withoutOpenat2.load(std::memory_order_relaxed)) {
+        open_how how{};
+        how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+        const long fd = ::syscall(SYS_openat2, folderFd, NameOf(relative), &how, sizeof how);
+        if (fd >= 0) {
+            error.clear();
+            return CFileHandle(static_cast<int>(fd));
+        }
+        const int cause = errno;
+        if (cause == ENOSYS)
+            g_withoutOpenat2.store(true, std::memory_order_relaxed);
+        // EXDEV: a way out, or an absolute link that may lead back in; EAGAIN: a ".." raced with a
+        // rename; EPERM: a filter that keeps openat2 from this process. The check decides them all.
+        else if (cause != EXDEV && cause != EAGAIN && cause != EPERM) {
+            error = Errno(cause);
+            return {};
+        }
+    }
+    return OpenCheckedBeneath(folderFd, canonicalFolder, relative, flags, error);
+}
+
+} // namespace platform
