@@ -377,7 +377,7 @@ void CDataAgentFile::LoadCurveOf(const std::shared_ptr<Test>& test, CUDSFile& fi
         else
             m_curveFile->FindUdsFile(curveNumber, GetTestNumber().GetTestNumber());
         m_curveFile->MakeFullPath();
-        file.Read(m_curveFile->GetLocalPathToRead().string());
+        file.Read(m_curveFile->OpenToRead());
         file.SetFileName(m_curveFile->GetFileName());
         file.SetPath(m_curveFile->GetPath());
         file.SetSignalLabel(channel->GetSENATT());

@@ -197,7 +197,7 @@ void CDataAgentOtl::ReadCurveData(CUDSFile& file, const CInstrumentation& record
         m_curveFile->FindUdsFile(GetCurveNumber().GetCurveNumber(), GetTestNumber().GetTestNumber());
         m_curveFile->MakeFullPath();
     }
-    file.Read(m_curveFile->GetLocalPathToRead().string());
+    file.Read(m_curveFile->OpenToRead());
     const std::int64_t expected = std::int64_t{record.GetNLP()} - record.GetNFP() + 1;
     // The count of the samples as read: GetPointsRef would make a point object of each.
     const std::uint64_t points = file.GetPointCount();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fcntl.h>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -93,36 +94,30 @@ void CFile::SetFullPath(const std::string& pathAndFileName)
     MakeFullPath();
 }
 
-std::optional<fs::path> CFile::LocalPath(const std::string& text) const
-{
-    return m_drives.FindLocalPath(text);
-}
-
 bool CFile::IsDirectory() const
 {
     std::error_code error;
-    const std::optional<fs::path> folder = LocalPath(m_path);
-    return folder && fs::is_directory(*folder, error);
+    return m_drives.Open(m_path, O_PATH | O_DIRECTORY, error).has_value();
 }
 
 bool CFile::FileExists() const
 {
     std::error_code error;
-    const std::optional<fs::path> file = LocalPath(m_fullPath);
-    return file && fs::exists(*file, error);
+    return m_drives.Open(m_fullPath, O_PATH, error).has_value();
 }
 
 std::optional<fs::path> CFile::GetLocalPath() const
 {
-    return LocalPath(m_fullPath);
+    return m_drives.FindLocalPath(m_fullPath);
 }
 
-fs::path CFile::GetLocalPathToRead() const
+platform::SOpenedPath CFile::OpenToRead() const
 {
-    const std::optional<fs::path> file = LocalPath(m_fullPath);
+    std::error_code error;
+    std::optional<platform::SOpenedPath> file = m_drives.Open(m_fullPath, platform::CInputFile::OpenFlags(), error);
     if (!file)
         Fail("Failure to open file: " + GetShownPath() + " for reading.");
-    return *file;
+    return std::move(*file);
 }
 
 std::string CFile::GetShownPath() const
@@ -136,13 +131,22 @@ std::optional<fs::path> CFile::LocalPathOf(const std::string& folder, const std:
     if (folder.empty() || !IsPlainFileName(fileName))
         return std::nullopt;
     const bool separated = folder.back() == '\\' || folder.back() == '/';
-    return drives.FindLocalPath(separated ? folder + fileName : folder + '\\' + fileName);
+    std::error_code error;
+    std::optional<platform::SOpenedPath> file =
+        drives.OpenRegularFile(separated ? folder + fileName : folder + '\\' + fileName, O_PATH, error);
+    if (!file)
+        return std::nullopt;
+    return std::move(file->path);
 }
 
-std::string CFile::ReadWholeFile(const fs::path& file, const std::string& shownPath, std::uint64_t maxBytes)
+namespace {
+
+// The whole file read by read, failures in the texts the user sees, naming shownPath.
+template <class Read>
+std::string ReadWholeAs(Read read, const std::string& shownPath, std::uint64_t maxBytes)
 {
     try {
-        return platform::ReadRegularFile(file, maxBytes);
+        return read();
     } catch (const platform::CFileError& e) {
         if (e.GetStep() == platform::CFileError::EStep::Size)
             Fail("Failure to read file: " + shownPath + " is larger than " + std::to_string(maxBytes) + " bytes.");
@@ -150,10 +154,24 @@ std::string CFile::ReadWholeFile(const fs::path& file, const std::string& shownP
     }
 }
 
+} // namespace
+
+std::string CFile::ReadWholeFile(const fs::path& file, const std::string& shownPath, std::uint64_t maxBytes)
+{
+    return ReadWholeAs([&] { return platform::ReadRegularFile(file, maxBytes); }, shownPath, maxBytes);
+}
+
+std::string CFile::ReadWhole(std::uint64_t maxBytes) const
+{
+    platform::SOpenedPath file = OpenToRead();
+    return ReadWholeAs([&] { return platform::ReadRegularFile(std::move(file.handle), file.path, maxBytes); },
+                       GetShownPath(), maxBytes);
+}
+
 void CFile::ReadText()
 {
     MakeFullPath();
-    std::string text = ReadWholeFile(GetLocalPathToRead(), GetShownPath(), kMaxTextBytes);
+    std::string text = ReadWhole(kMaxTextBytes);
     platform::CrLfToLf(text);
     m_text = std::move(text);
 }
@@ -161,13 +179,11 @@ void CFile::ReadText()
 template <class Match>
 std::vector<std::string> CFile::ListMatching(Match match) const
 {
-    const std::optional<fs::path> folder = LocalPath(m_path);
-    std::error_code error;
-    if (!folder || !fs::is_directory(*folder, error))
+    if (m_path.empty() || !IsDirectory())
         Fail("Invalid path");
     std::vector<platform::SFolderEntry> entries;
     try {
-        entries = platform::ListFolder(*folder);
+        entries = m_drives.ListFolder(m_path);
     } catch (const platform::CFileError& e) {
         Fail(e.what());
     }

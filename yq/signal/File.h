@@ -15,11 +15,12 @@ namespace yq {
 // Folder, file name and full path are texts of the program (Windows-1252) in
 // the Windows form the data agents build: the folder ends with "\", and a
 // drive letter stands for its folder in the drive map. Every look at the disk
-// goes through GetLocalPath's rules: "\" and "/" both separate names, and a
-// name that differs from the file's only in case finds the file. Readers of
-// other formats open GetLocalPathToRead(). Messages show the folder and the
-// full path as platform::CDriveMap::ShownPath does, so that a folder of this
-// machine never shows the "\" appended to it.
+// goes through the drive map (platform::CDriveMap::Open): "\" and "/" both
+// separate names, a name that differs from the file's only in case finds the
+// file, and a drive path is opened beneath its drive's folder in one step that
+// the kernel checks. Readers of other formats read what OpenToRead() opened.
+// Messages show the folder and the full path as platform::CDriveMap::ShownPath
+// does, so that a folder of this machine never shows the "\" appended to it.
 //
 // The setters, ReadText and the finders throw std::logic_error with the text
 // the user sees; the queries never throw. A failing call keeps the members it
@@ -63,16 +64,18 @@ public:
     // names nothing: a drive path that the drive map refuses (a letter
     // without a folder, a ".." above the drive's folder, a link out of it).
     std::optional<std::filesystem::path> GetLocalPath() const;
-    // GetLocalPath for a reader to open; a full path that names nothing fails
-    // as a file that is not there: "Failure to open file: " and the full path
-    // (GetShownPath) " for reading.".
-    std::filesystem::path GetLocalPathToRead() const;
+    // The file at the full path opened for a reader (as platform::CInputFile
+    // opens files), and its path of this machine for messages; a full path
+    // that names nothing fails as a file that is not there: "Failure to open
+    // file: " and the full path (GetShownPath) " for reading.".
+    platform::SOpenedPath OpenToRead() const;
     // The full path as messages show it (platform::CDriveMap::ShownPath): a
     // folder of this machine with "/" between its names, a drive path as it stands.
     std::string GetShownPath() const;
     // The file of a folder text such as a channel keeps it (a locator's folder)
-    // and a file name, as GetLocalPath finds it through the drive map; nullopt
-    // where it names nothing.
+    // and a file name, as a path of this machine to hand to another program:
+    // the regular file that the drive map opens there; nullopt where it names
+    // no such file (a file beneath a drive that a link leads out of among them).
     static std::optional<std::filesystem::path> LocalPathOf(const std::string& folder, const std::string& fileName,
                                                             const platform::CDriveMap& drives);
 
@@ -91,10 +94,14 @@ public:
     // than " ... " bytes." or "Failure to open file: " ... " for reading.".
     static std::string ReadWholeFile(const std::filesystem::path& file, const std::string& shownPath,
                                      std::uint64_t maxBytes);
+    // The bytes of the whole file at the full path (OpenToRead), failures as
+    // ReadWholeFile's, naming the full path as GetShownPath shows it.
+    std::string ReadWhole(std::uint64_t maxBytes) const;
 
     // The finders take the first matching file of the folder in the order of
-    // platform::ListFolder (folders and entries without a status are passed
-    // over), set it as the file name with its real name and return that name.
+    // platform::ListFolder (folders, entries without a status and, on a drive,
+    // links that lead out of it are passed over), set it as the file name with
+    // its real name and return that name.
     //
     // The UDS-1992 file of a channel: a letter, the five-digit test number,
     // "_", the three-digit curve number, three code characters and ".uds" in
@@ -119,9 +126,6 @@ public:
     static int TestNumberOfName(std::string_view name, char databaseLetter);
 
 private:
-    // A folder or file text as a path of this machine, real names found; nullopt where it names nothing
-    // (an empty text among them).
-    std::optional<std::filesystem::path> LocalPath(const std::string& text) const;
     // The names of the folder's entries that are no folders and match, in listing order.
     template <class Match>
     std::vector<std::string> ListMatching(Match match) const;

@@ -288,18 +288,17 @@ const PointList& CPoints::GetPoints() const
 
 void CPoints::Read(const std::string& path)
 {
-    ReadLocal(path, path);
+    ReadLocal(CFile::ReadWholeFile(path, path, kMaxFileBytes), path);
 }
 
 void CPoints::Read(const CFile& file)
 {
-    ReadLocal(file.GetLocalPathToRead(), file.GetShownPath());
+    ReadLocal(file.ReadWhole(kMaxFileBytes), file.GetShownPath());
 }
 
-void CPoints::ReadLocal(const std::filesystem::path& file, const std::string& shownPath)
+void CPoints::ReadLocal(const std::string& text, const std::string& shownPath)
 {
     // Read as it is stored: the grammar takes CR LF, CR and LF alike.
-    const std::string text = CFile::ReadWholeFile(file, shownPath, kMaxFileBytes);
     try {
         Parse(text);
     } catch (const std::length_error&) {

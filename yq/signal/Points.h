@@ -47,7 +47,7 @@ public:
     // refused before it is read, one of more than kMaxPoints points before any
     // of them is kept, each with a message naming the file and the limit.
     void Read(const std::string& path);
-    // The file at the locator's full path (CFile::GetLocalPathToRead); messages
+    // The file at the locator's full path (CFile::OpenToRead); messages
     // name the full path as the locator shows it (CFile::GetShownPath).
     void Read(const CFile& file);
     // Replaces the list by the points of the whole text; a text of more than
@@ -70,7 +70,8 @@ public:
     std::size_t GetCount() const { return m_y.size(); }
 
 private:
-    void ReadLocal(const std::filesystem::path& file, const std::string& shownPath);
+    // The points of a file's whole text; failures name shownPath.
+    void ReadLocal(const std::string& text, const std::string& shownPath);
 
     std::vector<double> m_x;
     std::vector<double> m_y;

@@ -223,14 +223,26 @@ void CUDSFile::Read(const std::string& path)
 {
     if (path.empty())
         Fail("Failure read file due to empty path and file name.");
+    ReadFile([&] { return std::make_unique<platform::CInputFile>(path); }, path);
+}
+
+void CUDSFile::Read(platform::SOpenedPath file)
+{
+    const std::string path = file.path.string();
+    ReadFile([&] { return std::make_unique<platform::CInputFile>(std::move(file.handle), file.path); }, path);
+}
+
+template <class Open>
+void CUDSFile::ReadFile(Open open, const std::string& path)
+{
     try {
-        platform::CInputFile file(path);
+        const std::unique_ptr<platform::CInputFile> file = open();
         // An empty file names itself: it holds no record to be too short.
-        if (file.GetSize() == 0)
+        if (file->GetSize() == 0)
             Fail("The channel file is empty: " + path);
-        if (file.GetSize() % kRecord != 0)
+        if (file->GetSize() % kRecord != 0)
             Fail(kNotMultiple);
-        uds::CFileSource source(file, static_cast<std::size_t>(file.GetSize()));
+        uds::CFileSource source(*file, static_cast<std::size_t>(file->GetSize()));
         ReadImage(source);
     } catch (const platform::CFileError& e) {
         switch (e.GetStep()) {

@@ -1,6 +1,7 @@
 // One UDS-1992 channel file: reading and writing its 512-byte records, on disk or as an image in memory.
 #pragma once
 
+#include "platform/base/DriveMap.h"
 #include "yq/signal/Point.h"
 #include "yq/signal/UDS1992.h"
 #include "yq/signal/UDSFields.h"
@@ -33,6 +34,9 @@ public:
 
     // Reads and parses the file at the path.
     void Read(const std::string& path);
+    // Reads and parses the file already opened for reading (platform::CDriveMap::Open);
+    // its path names it in messages.
+    void Read(platform::SOpenedPath file);
     // Parses a whole file image held in memory.
     void Decode(const void* data, std::size_t length);
     // Builds the image from the header and the samples and writes it through a
@@ -87,6 +91,8 @@ public:
 
 private:
     bool NeedsSecondRecord() const;
+    template <class Open>
+    void ReadFile(Open open, const std::string& path);
     void ReadImage(uds::CImageSource& source);
     void WriteImage();
     void ClearSamples();

@@ -336,8 +336,9 @@ TEST_F(DataAgentFileTest, DrivePathsNameNothingOutsideTheDrivesFolder)
     agent.SetDriveMap(drives);
     ASSERT_TRUE(agent.SetTestNumber(42));
     ASSERT_TRUE(agent.SetInputFolder("Q:\\evlink", 5));
+    // A link out of the drive is no file of the folder's listing.
     EXPECT_FALSE(agent.LoadDatabaseTest(256));
-    EXPECT_EQ(agent.GetErrorText(), std::string(kPrefix42) + "Failure to open file: Q:\\evlink\\v00042.ev5 for reading.");
+    EXPECT_EQ(agent.GetErrorText(), std::string(kPrefix42) + "A file with the extension: ev5 was not found.");
     ASSERT_TRUE(agent.SetInputFolder("Q:\\test", 5));
     ASSERT_TRUE(agent.SetOutputFolder("Q:\\test", 21));
     ASSERT_TRUE(agent.LoadDatabaseTest(256)) << agent.GetErrorText();

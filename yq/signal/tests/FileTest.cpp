@@ -8,7 +8,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <thread>
 
 namespace fs = std::filesystem;
 using testing::ThrowsMessage;
@@ -205,13 +210,19 @@ TEST_F(FileTest, APathOnADriveNamesNothingAboveTheDrivesFolder)
 
 TEST_F(FileTest, ADrivePathThatTheDriveMapRefusesNamesNoFileOfItsLiteralName)
 {
-    // The working folder holds folders and files named as the texts themselves, and a file in each folder.
+    // The working folder holds folders and files named as the texts themselves and as their names, a file in each
+    // folder; a text in the form of a drive path without a letter names no drive either.
     const platform::test::CWorkingFolder working(m_dir.path / "work");
-    for (const std::string folder : {"Z:\\data\\", "C:\\..\\data\\", "C:\\a\\..\\..\\data\\"}) {
+    for (const std::string folder :
+         {"Z:\\data\\", "C:\\..\\data\\", "C:\\a\\..\\..\\data\\", "1:\\data\\", ":\\data\\"}) {
         SCOPED_TRACE(folder);
         fs::create_directory(folder);
         Touch(folder + "b12345.ev5", "TEST|literal");
         Touch(fs::path(folder) / "b12345.ev5", "TEST|literal");
+        std::string names = folder;
+        std::replace(names.begin(), names.end(), '\\', '/');
+        fs::create_directories(names);
+        Touch(names + "b12345.ev5", "TEST|literal");
         CFile file = Locator();
         EXPECT_THAT([&] { file.SetPath(folder); }, ThrowsMessage<std::logic_error>("Invalid Directory: " + folder));
         EXPECT_FALSE(file.IsDirectory());
@@ -222,7 +233,7 @@ TEST_F(FileTest, ADrivePathThatTheDriveMapRefusesNamesNoFileOfItsLiteralName)
         EXPECT_EQ(file.GetLocalPath(), std::nullopt);
         const std::string missing = "Failure to open file: " + folder + "b12345.ev5 for reading.";
         EXPECT_THAT([&] { file.ReadText(); }, ThrowsMessage<std::logic_error>(missing));
-        EXPECT_THAT([&] { file.GetLocalPathToRead(); }, ThrowsMessage<std::logic_error>(missing));
+        EXPECT_THAT([&] { file.OpenToRead(); }, ThrowsMessage<std::logic_error>(missing));
         EXPECT_EQ(file.GetText(), "");
     }
 }
@@ -261,6 +272,38 @@ TEST_F(FileTest, LinksOutOfTheDrivesFolderNameNothing)
     CFile inside = Locator();
     inside.SetPath("C:\\in");
     EXPECT_EQ(inside.FindByExtension("ev5"), "b12345.ev5");
+}
+
+TEST_F(FileTest, ALinkSwappedInAfterTheLookUpLeadsNowhere)
+{
+    // The folder data and a link beside it to a folder outside the drive change places all the time; a read
+    // of the file in data either finds the file of the drive or nothing, never the file outside.
+    const platform::test::STempDir beside("beside");
+    Touch(beside.path / "b12345.ev5", "TEST|outside");
+    Touch(m_dir.path / "data" / "b12345.ev5", "TEST|inside");
+    fs::create_symlink(beside.path, m_dir.path / "swap");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop)
+            ::renameat2(AT_FDCWD, (m_dir.path / "data").c_str(), AT_FDCWD, (m_dir.path / "swap").c_str(),
+                        RENAME_EXCHANGE);
+    });
+    int inside = 0;
+    int outside = 0;
+    for (int i = 0; i < 3000 && outside == 0; ++i) {
+        CFile file = Locator();
+        try {
+            file.SetFullPath("C:\\data\\b12345.ev5");
+            file.ReadText();
+        } catch (const std::logic_error&) {
+            continue;
+        }
+        (file.GetText() == "TEST|inside" ? inside : outside) += 1;
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(inside, 0);
 }
 
 TEST_F(FileTest, MessagesShowAFolderOfThisMachineInItsOwnForm)
