@@ -8,9 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
-#include <memory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace yq {
 
@@ -32,6 +33,23 @@ int LeadingValue(std::string_view text)
 bool EndsWithSeparator(std::string_view text)
 {
     return !text.empty() && (text.back() == '\\' || text.back() == '/');
+}
+
+// A folder text split into the text of the folder it lies in and its own name: "Q:\\a\\b\\" gives "Q:\\a\\"
+// and "b", "Q:b" gives "Q:" and "b", "b" gives "." and "b". False where the last name is no folder's own
+// ("", ".", "..").
+bool SplitLastName(std::string text, std::string& parent, std::string& name)
+{
+    while (EndsWithSeparator(text))
+        text.pop_back();
+    const std::size_t separator = text.find_last_of("\\/");
+    const bool drive = platform::CDriveMap::IsDriveForm(text);
+    const std::size_t start = separator != std::string::npos ? separator + 1 : drive ? 2 : 0;
+    if (start > text.size())
+        return false;
+    name = text.substr(start);
+    parent = start > 0 ? text.substr(0, start) : std::string(".");
+    return !name.empty() && name != "." && name != "..";
 }
 
 // The folder text and a name below it, with a separator between them.
@@ -221,13 +239,17 @@ std::optional<fs::path> CArchivePath::GetLocalPath(const std::string& text) cons
 bool CArchivePath::CanOpen(char mode)
 {
     m_openError.clear();
-    const std::optional<fs::path> path = GetLocalPath(m_fullPath);
-    errno = ENOENT;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        path ? std::fopen(path->c_str(), mode == 'r' ? "rb" : "r+b") : nullptr, &std::fclose);
-    if (file && !fs::is_directory(*path))
+    // Opened as the drive map opens files, beneath the drive for a drive path; an existing file only, and
+    // never left waiting for a pipe's other end.
+    std::error_code error;
+    const std::optional<platform::SOpenedPath> file =
+        m_drives.Open(m_fullPath, (mode == 'r' ? O_RDONLY : O_RDWR) | O_NONBLOCK, error);
+    struct stat info {};
+    if (file && ::fstat(file->handle.Get(), &info) == 0 && !S_ISDIR(info.st_mode))
         return true;
-    m_openError = "Couldn't open source file: " + std::string(std::strerror(file ? EISDIR : errno));
+    // A path that leads out of its drive names no file.
+    const int cause = file ? EISDIR : error == std::errc::cross_device_link ? ENOENT : error.value();
+    m_openError = "Couldn't open source file: " + std::string(std::strerror(cause));
     return false;
 }
 
@@ -241,8 +263,7 @@ bool CArchivePath::DriveExists(char letter) const
 bool CArchivePath::FolderExists(const std::string& folder) const
 {
     std::error_code error;
-    const std::optional<fs::path> path = GetLocalPath(folder);
-    return path && fs::is_directory(*path, error);
+    return m_drives.Open(folder, O_PATH | O_DIRECTORY, error).has_value();
 }
 
 char CArchivePath::GetCurrentDrive() const
@@ -272,18 +293,25 @@ std::string CArchivePath::GetCurrentFolder() const
     return error ? std::string() : platform::Utf8ToCp1252(current.string());
 }
 
+// Both make or remove the folder's own name in the folder it lies in, opened as the drive map opens folders,
+// so that nothing is made or removed where a link swapped in on the way leads.
 bool CArchivePath::MakeFolder(const std::string& folder) const
 {
+    std::string parent, name;
     std::error_code error;
-    const std::optional<fs::path> path = GetLocalPath(folder);
-    return path && fs::create_directory(*path, error) && !error;
+    const std::optional<platform::SOpenedPath> at =
+        SplitLastName(folder, parent, name) ? m_drives.Open(parent, O_PATH | O_DIRECTORY, error) : std::nullopt;
+    return at && ::mkdirat(at->handle.Get(), platform::Cp1252ToUtf8(name).c_str(), 0777) == 0;
 }
 
 bool CArchivePath::RemoveFolder(const std::string& folder) const
 {
+    std::string parent, name;
     std::error_code error;
-    const std::optional<fs::path> path = GetLocalPath(folder);
-    return path && fs::is_directory(fs::symlink_status(*path, error)) && fs::remove(*path, error) && !error;
+    const std::optional<platform::SOpenedPath> at =
+        SplitLastName(folder, parent, name) ? m_drives.Open(parent, O_PATH | O_DIRECTORY, error) : std::nullopt;
+    // Only an empty folder goes, never a link or a file of that name.
+    return at && ::unlinkat(at->handle.Get(), platform::Cp1252ToUtf8(name).c_str(), AT_REMOVEDIR) == 0;
 }
 
 bool CArchivePath::Matches(const std::string& name, const std::string& wanted, int mode)
@@ -299,11 +327,10 @@ bool CArchivePath::Matches(const std::string& name, const std::string& wanted, i
 
 std::string CArchivePath::Find(const std::string& folder, const std::string& wanted, int mode)
 {
-    const std::optional<fs::path> path = GetLocalPath(folder);
-    if (folder.empty() || !path)
+    if (folder.empty())
         return std::string();
     try {
-        for (const platform::SFolderEntry& entry : platform::ListFolder(*path)) {
+        for (const platform::SFolderEntry& entry : m_drives.ListFolder(folder)) {
             if (entry.kind != platform::SFolderEntry::EKind::Folder && Matches(entry.name, wanted, mode))
                 return Below(folder, entry.name);
         }
@@ -353,7 +380,7 @@ void CArchivePath::CollectIn(const std::string& folder, const std::string& wante
     visited.push_back(real);
     std::vector<platform::SFolderEntry> entries;
     try {
-        entries = platform::ListFolder(*path);
+        entries = m_drives.ListFolder(folder);
     } catch (const platform::CFileError&) {
         return;
     }
@@ -367,11 +394,10 @@ void CArchivePath::CollectIn(const std::string& folder, const std::string& wante
 
 void CArchivePath::ListFiles(const std::string& folder, std::vector<std::string>& files) const
 {
-    const std::optional<fs::path> path = GetLocalPath(folder);
-    if (folder.empty() || !path)
+    if (folder.empty())
         return;
     try {
-        for (const platform::SFolderEntry& entry : platform::ListFolder(*path)) {
+        for (const platform::SFolderEntry& entry : m_drives.ListFolder(folder)) {
             if (entry.kind != platform::SFolderEntry::EKind::Folder)
                 files.push_back(Below(folder, entry.name));
         }

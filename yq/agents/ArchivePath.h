@@ -98,7 +98,8 @@ public:
     // The drive whose folder holds the working folder ('\0' for none), and the working folder.
     char GetCurrentDrive() const;
     std::string GetCurrentFolder() const;
-    // One folder made (its parent must exist) or removed (it must be empty).
+    // One folder made (its parent must exist) or removed (it must be empty, and
+    // no link), its own name in the folder it lies in as the drive map opens that.
     bool MakeFolder(const std::string& folder) const;
     bool RemoveFolder(const std::string& folder) const;
 
@@ -111,7 +112,9 @@ public:
     std::string FindByStem(const std::string& folder, const std::string& wanted);
     std::string FindByFileName(const std::string& folder, const std::string& wanted);
     // Every matching file of the folder and of all folders below it (each
-    // folder once), appended to the list in the same form.
+    // folder once), appended to the list in the same form. Folders are listed
+    // through the drive map, whose listing of a drive leaves out the links
+    // that lead out of it.
     void Collect(const std::string& folder, const std::string& wanted, int mode, std::vector<std::string>& files);
     void CollectFiles(const std::string& folder, const std::string& wanted, int mode, std::vector<std::string>& files);
 

@@ -139,9 +139,14 @@ protected:
         for (const char* name : {"a.ev5", "B.EV5", "c.txt", "sub/d.ev5"})
             std::ofstream(m_archive.path / "evdata" / name) << name;
         fs::create_directory_symlink(m_archive.path / "evdata", m_archive.path / "evdata" / "sub" / "loop");
+        // Links out of the drive name nothing on it: no listing shows them.
+        std::ofstream(m_outside.path / "z.ev5") << "outside";
+        fs::create_symlink(m_outside.path / "z.ev5", m_archive.path / "evdata" / "z.ev5");
+        fs::create_directory_symlink(m_outside.path, m_archive.path / "evdata" / "sub" / "out");
     }
 
     platform::test::STempDir m_archive;
+    platform::test::STempDir m_outside;
     platform::CDriveMap m_drives;
     CArchivePath m_path;
 };
