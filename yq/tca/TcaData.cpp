@@ -1,6 +1,7 @@
 // One crash-avoidance test in memory: clearing, finding its channel file, naming its files and channels.
 #include "yq/tca/TcaData.h"
 
+#include "platform/base/DriveMap.h"
 #include "yq/tca/TcaText.h"
 
 namespace yq {
@@ -20,7 +21,12 @@ void CTcaData::Clear()
 
 std::string CTcaData::FindTcaUdsFile(const std::string& folder, int testNumber)
 {
-    for (const std::string& name : tca::ListFilesWithExtension(folder, "uds"))
+    return FindTcaUdsFile(folder, testNumber, platform::CDriveMap());
+}
+
+std::string CTcaData::FindTcaUdsFile(const std::string& folder, int testNumber, const platform::CDriveMap& drives)
+{
+    for (const std::string& name : tca::ListFilesWithExtension(folder, "uds", drives))
         if (name.size() == 24 && name[0] == 't' && tca::TextToInt(name.substr(1, 5)) == testNumber)
             return tca::JoinPath(folder, name);
     return {};

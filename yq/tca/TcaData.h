@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class CDriveMap;
+}
+
 namespace yq {
 
 // A null test or lower-beam record means the test has none. Index lists hold
@@ -29,8 +33,10 @@ public:
 
     // The full path of the test's TCA UDS 2018 file in the folder: the first name of the folder
     // listing that starts with 't', has 24 characters, extension "uds" in any case, and the test
-    // number in its characters 2 to 6. Empty when there is none.
+    // number in its characters 2 to 6. Empty when there is none. A folder on a drive is listed
+    // through the drive map (tca::ListFilesWithExtension); the file is then opened through it too.
     static std::string FindTcaUdsFile(const std::string& folder, int testNumber);
+    static std::string FindTcaUdsFile(const std::string& folder, int testNumber, const platform::CDriveMap& drives);
 
     // Forms the test's multi-channel file name (t00123FCW20150AB0C4D.uds) and stores it; the test
     // and vehicle records are not changed. Without a test record the code part is "___".

@@ -1,6 +1,8 @@
 // Text, number and folder helpers of the crash-avoidance module.
 #include "yq/tca/TcaText.h"
 
+#include "platform/base/DriveMap.h"
+
 #include "platform/base/AsciiText.h"
 #include "platform/base/Folder.h"
 #include "platform/base/NumberText.h"
@@ -219,14 +221,14 @@ void ScaleSamples(std::vector<double>& samples, double factor)
 namespace {
 
 std::vector<std::string> ListFiles(const std::string& folder, bool (*accept)(const std::string& name, std::string_view),
-                                   std::string_view argument)
+                                   std::string_view argument, const platform::CDriveMap& drives = platform::CDriveMap())
 {
     std::vector<std::string> names;
     if (folder.empty())
         return names;
     std::vector<platform::SFolderEntry> entries;
     try {
-        entries = platform::ListFolder(folder);
+        entries = platform::CDriveMap::IsDriveForm(folder) ? drives.ListFolder(folder) : platform::ListFolder(folder);
     } catch (const std::exception&) {
         return names;
     }
@@ -255,6 +257,12 @@ bool IsCurveFile(const std::string& name, std::string_view curveOnly)
 std::vector<std::string> ListFilesWithExtension(const std::string& folder, std::string_view extension)
 {
     return ListFiles(folder, HasExtension, extension);
+}
+
+std::vector<std::string> ListFilesWithExtension(const std::string& folder, std::string_view extension,
+                                                const platform::CDriveMap& drives)
+{
+    return ListFiles(folder, HasExtension, extension, drives);
 }
 
 std::vector<std::string> ListFolderFiles(const std::string& folder, bool curveFilesOnly)

@@ -5,6 +5,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class CDriveMap;
+}
+
 namespace yq::tca {
 
 // Decimal text of the number.
@@ -47,8 +51,11 @@ std::vector<double> SamplesOfLines(std::string_view text);
 // Every sample multiplied by the factor.
 void ScaleSamples(std::vector<double>& samples, double factor);
 // The file names of the folder (no folders), in the platform's folder order, whose extension lower-cased
-// equals the given one. An empty or missing folder gives an empty list.
+// equals the given one. An empty or missing folder gives an empty list. A folder on a drive ("E:\uds\...")
+// is listed through the drive map, which leaves out the links that lead out of the drive.
 std::vector<std::string> ListFilesWithExtension(const std::string& folder, std::string_view extension);
+std::vector<std::string> ListFilesWithExtension(const std::string& folder, std::string_view extension,
+                                                const platform::CDriveMap& drives);
 // The file names of the folder; with the flag only curve files: extension a whole number, or "ev5".
 std::vector<std::string> ListFolderFiles(const std::string& folder, bool curveFilesOnly);
 // ListFolderFiles, each name joined to the folder.

@@ -1,6 +1,8 @@
 // The TCA UDS 2018 file object: number formats, byte conversions, field codecs, and the readers and writers of both layouts.
 #pragma once
 
+#include "platform/base/DriveMap.h"
+
 #include "yq/tca/TcaData.h"
 
 #include <cstdint>
@@ -115,6 +117,8 @@ public:
     // cleared container; ReadOneUDS adds a single-channel file's channel and the records not yet held
     // (a vehicle of a new VEHNO; amber and rollover records while the container holds none of their kind).
     bool ReadTcaUdsFile(const std::string& path, CTcaData& data, std::vector<std::string>& errors);
+    // The same of the file already opened for reading (platform::CDriveMap::Open), its path named in the errors.
+    bool ReadTcaUdsFile(platform::SOpenedPath file, CTcaData& data, std::vector<std::string>& errors);
     bool ReadTcaUdsTestFile(const std::string& path, CTcaData& data, std::vector<std::string>& errors);
     bool ReadOneUDS(CTcaData& data, const std::string& path, std::vector<std::string>& errors);
     // ReadOneUDS for each path, in sorted order; answers the number of paths.
@@ -213,6 +217,11 @@ public:
 
 private:
     bool LoadImage(const std::string& path, const char* openLocation);
+    bool LoadImage(platform::SOpenedPath file, const char* openLocation);
+    template <class Open>
+    bool LoadImageOf(Open open, const std::string& path, const char* openLocation);
+    // Ready to read the channels' samples of a multi-channel file into the container.
+    void PrepareCurveRead(CTcaData& data, std::vector<std::string>& errors, const std::string& path);
     bool ReadHeader(CTcaData& data, const char* id, int idWidth, const char* location);
     bool CheckEnd(const char* location);
     void CheckSpace(std::int64_t position, std::int64_t bytes) const;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace yq {
 
@@ -39,15 +40,27 @@ bool Guarded(CTcaUDS& uds, const char* location, F&& decode)
 
 bool CTcaUDS::LoadImage(const std::string& path, const char* openLocation)
 {
+    return LoadImageOf([&] { return std::make_unique<platform::CInputFile>(path); }, path, openLocation);
+}
+
+bool CTcaUDS::LoadImage(platform::SOpenedPath file, const char* openLocation)
+{
+    return LoadImageOf([&] { return std::make_unique<platform::CInputFile>(std::move(file.handle), file.path); },
+                       file.path.string(), openLocation);
+}
+
+template <class Open>
+bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLocation)
+{
     FreeImage();
     try {
-        platform::CInputFile file(path);
-        if (file.GetSize() > kMaxFileBytes) {
+        const std::unique_ptr<platform::CInputFile> file = open();
+        if (file->GetSize() > kMaxFileBytes) {
             AddError(openLocation, "File " + path + " is too large");
             return false;
         }
-        m_image.assign(static_cast<std::size_t>(file.GetSize()), 0);
-        file.ReadExact(m_image.data(), m_image.size());
+        m_image.assign(static_cast<std::size_t>(file->GetSize()), 0);
+        file->ReadExact(m_image.data(), m_image.size());
     } catch (const platform::CFileError& e) {
         FreeImage();
         switch (e.GetStep()) {
@@ -122,16 +135,30 @@ bool CTcaUDS::IsTagAt(const char* tag)
 
 bool CTcaUDS::ReadTcaUdsFile(const std::string& path, CTcaData& data, std::vector<std::string>& errors)
 {
+    PrepareCurveRead(data, errors, path);
+    if (!LoadImage(path, "ReadTcaUdsFile"))
+        return false;
+    SImageRelease release{*this};
+    return ReadTcaUdsCurvesFromBuffer(data);
+}
+
+bool CTcaUDS::ReadTcaUdsFile(platform::SOpenedPath file, CTcaData& data, std::vector<std::string>& errors)
+{
+    PrepareCurveRead(data, errors, file.path.string());
+    if (!LoadImage(std::move(file), "ReadTcaUdsFile"))
+        return false;
+    SImageRelease release{*this};
+    return ReadTcaUdsCurvesFromBuffer(data);
+}
+
+void CTcaUDS::PrepareCurveRead(CTcaData& data, std::vector<std::string>& errors, const std::string& path)
+{
     Init(true);
     m_errors = &errors;
     for (CTcaInstInfo& inst : data.GetInsts())
         inst.Samples.clear();
     m_data = &data;
     m_filePath = path;
-    if (!LoadImage(path, "ReadTcaUdsFile"))
-        return false;
-    SImageRelease release{*this};
-    return ReadTcaUdsCurvesFromBuffer(data);
 }
 
 bool CTcaUDS::ReadTcaUdsCurvesFromBuffer(CTcaData& data)

@@ -16,12 +16,15 @@
 #include "yq/tca/TcaDbAccess.h"
 #include "yq/tca/TcaUDS.h"
 #include "platform/base/DriveMap.h"
+#include "platform/base/InputFile.h"
 #include "platform/base/Profile.h"
 #include "platform/ui/WinApp.h"
 
 #include <cstdio>
 
 #include <algorithm>
+#include <optional>
+#include <system_error>
 
 namespace quorlex {
 
@@ -182,12 +185,17 @@ bool CQuorlexDoc::LoadTcaTest()
     const char drive = yq::FindTcaUdsDrive(yq::kTcaUdsDriveMarker, drives);
     if (drive == '0')
         ui::AfxMessageBox(yq::TcaDriveSearchMessage(settings.share));
-    const auto folder = drives.Resolve(yq::BuildTcaUdsFolder(drive, m_tcaTestNumber, "uds", 't'));
-    m_tcaFilePath = folder ? yq::CTcaData::FindTcaUdsFile(folder->string(), m_tcaTestNumber) : std::string();
+    // Found in the folder's listing and opened beneath the drive: a link out of it names no file.
+    const std::string found =
+        yq::CTcaData::FindTcaUdsFile(yq::BuildTcaUdsFolder(drive, m_tcaTestNumber, "uds", 't'), m_tcaTestNumber, drives);
+    std::error_code openError;
+    std::optional<platform::SOpenedPath> file =
+        found.empty() ? std::nullopt : drives.Open(found, platform::CInputFile::OpenFlags(), openError);
+    m_tcaFilePath = file ? file->path.string() : std::string();
     std::vector<std::string> fileErrors;
     yq::CTcaUDS reader;
     reader.Init(true);
-    const bool read = !m_tcaFilePath.empty() && reader.ReadTcaUdsFile(m_tcaFilePath, m_tca, fileErrors);
+    const bool read = file && reader.ReadTcaUdsFile(std::move(*file), m_tca, fileErrors);
     m_tcaInstrumentCount = static_cast<int>(m_tca.GetInsts().size());
     if (!read)
         messages.insert(messages.begin(), "Fail to read curve data for " + std::to_string(m_tcaTestNumber));

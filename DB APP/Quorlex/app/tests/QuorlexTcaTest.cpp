@@ -55,7 +55,7 @@ protected:
 
         // Test 1234 with its channel file on drive E; 1300 without one; 77 still in work.
         yq::tools::FillTcaSampleTest(m_sample);
-        yq::tools::WriteTcaSampleTest(m_folder.path / "e", m_sample);
+        m_channelFile = yq::tools::WriteTcaSampleTest(m_folder.path / "e", m_sample);
         yq::tools::StoreTcaTest(m_db.Admin(), m_sample);
         m_sample.SetTestNumber(1300);
         yq::tools::StoreTcaTest(m_db.Admin(), m_sample);
@@ -146,6 +146,7 @@ protected:
     platform::db::test::CTestDatabase m_db{platform::db::Backend::Sqlite};
     std::string m_user;
     yq::CTcaData m_sample;
+    fs::path m_channelFile;
     std::unique_ptr<ui::CSingleDocTemplate> m_template;
     CQuorlexDoc* m_doc{nullptr};
     CMainFrame* m_frame{nullptr};
@@ -222,6 +223,32 @@ TEST_F(QuorlexTcaTest, OneLogOnServesTheLoadsAndTheCheckedChannelsAreDrawn)
     EXPECT_THAT(told[0], StartsWith("Fail to read curve data for 1300"));
     EXPECT_EQ(Labels().size(), 12u);
     EXPECT_EQ(m_doc->m_tcaFilePath, "");
+}
+
+TEST_F(QuorlexTcaTest, TheChannelFileIsReadFromBeneathTheDriveOnly)
+{
+    // The test's channel file becomes a link: out of drive E to a file of 3 bytes and to a copy of the
+    // file, then to a copy in another folder of the drive.
+    const fs::path outside = m_folder.path / "outside";
+    fs::create_directories(outside);
+    platform::WriteFileAtomic(outside / "short.uds", std::string("abc"));
+    fs::copy_file(m_channelFile, outside / "copy.uds");
+    fs::create_directories(m_folder.path / "e" / "store");
+    fs::copy_file(m_channelFile, m_folder.path / "e" / "store" / "copy.uds");
+    for (const fs::path& target : {outside / "short.uds", outside / "copy.uds"}) {
+        SCOPED_TRACE(target);
+        fs::remove(m_channelFile);
+        fs::create_symlink(target, m_channelFile);
+        const auto told = Told([&] { Open(1234); }, 1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], "Fail to read curve data for 1234");
+        EXPECT_EQ(m_doc->m_tcaFilePath, "");
+    }
+    fs::remove(m_channelFile);
+    fs::create_symlink(m_folder.path / "e" / "store" / "copy.uds", m_channelFile);
+    EXPECT_THAT(Told([&] { Open(1234); }, 0), testing::IsEmpty());
+    EXPECT_EQ(m_doc->m_tcaInstrumentCount, 4);
+    EXPECT_EQ(fs::path(m_doc->m_tcaFilePath), m_channelFile);
 }
 
 TEST_F(QuorlexTcaTest, WithoutTheSelectionsLogOnNoLogOnIsTried)
