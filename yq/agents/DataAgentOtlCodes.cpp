@@ -12,11 +12,14 @@
 
 #include "platform/base/AsciiText.h"
 #include "platform/base/Cp1252.h"
-#include "platform/base/Folder.h"
+#include "platform/base/DriveMap.h"
 #include "platform/db/Statement.h"
 
+#include <fcntl.h>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 namespace yq {
 
@@ -132,9 +135,16 @@ void CDataAgentOtl::LoadMedia(int databaseCode, int mediaKind, int testNumber, i
     const std::filesystem::path folder = mediaKind == kPhoto    ? directory.GetPhotosPath()
                                          : mediaKind == kReport ? directory.GetReportsPath()
                                                                 : directory.GetVideosPath();
-    std::filesystem::path path = folder / platform::Cp1252ToUtf8(fileName);
-    if (std::optional<std::filesystem::path> real = platform::FindPathNoCase(path))
-        path = *real;
+    // The file as the drive map finds it beneath the drive, its name in any case; a file that is not
+    // there keeps the row's name, and one that a link leads out of the drive from is no medium.
+    const std::string& drivePath = mediaKind == kPhoto    ? directory.GetPhotosFolder()
+                                   : mediaKind == kReport ? directory.GetReportsFolder()
+                                                          : directory.GetVideosFolder();
+    std::error_code error;
+    std::optional<platform::SOpenedPath> file = m_drives.Open(drivePath + fileName, O_PATH, error);
+    if (!file && error == std::errc::cross_device_link)
+        return;
+    const std::filesystem::path path = file ? file->path : folder / platform::Cp1252ToUtf8(fileName);
     SetMediaLocation(platform::Utf8ToCp1252(path.string()));
 }
 

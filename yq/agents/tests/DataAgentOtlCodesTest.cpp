@@ -194,6 +194,54 @@ TEST_P(DataAgentOtlCodesTest, MediaAreFilesOfTheArchiveNamedByTheirRows)
     EXPECT_EQ(m_agent.GetMediaLocation(), "");
 }
 
+TEST_P(DataAgentOtlCodesTest, AMediumThatALinkLeadsOutOfTheDriveFromIsNone)
+{
+    // The vehicle's photos and its report on drive P are links: out of the drive (one matched in another
+    // case), and to a file in another folder of the drive.
+    yq::CVehicleTest vehicle = yq::tools::SampleVehicleTest(101, "PRODUCTION");
+    vehicle.GetPhotos()[0]->SetFILENAME("Front.JPG");
+    vehicle.GetPhotos()[1]->SetFILENAME("side.jpg");
+    vehicle.GetReports()[0]->SetFILENAME("report.pdf");
+    yq::tools::StoreVehicleTest(m_db->Admin(), vehicle);
+    platform::test::STempDir archive;
+    std::filesystem::create_directories(archive.path / "outside");
+    std::filesystem::create_directories(archive.path / "p" / "store");
+    std::ofstream(archive.path / "outside" / "secret.jpg") << "secret";
+    std::ofstream(archive.path / "p" / "store" / "side.jpg") << "jpeg";
+    platform::CDriveMap drives;
+    drives.SetFolder('P', archive.path / "p");
+    yq::CDirectory directory;
+    directory.SetRoot("P:\\");
+    directory.SetDriveMap(drives);
+    directory.SetDatabase(CDatabase::kVehicle);
+    directory.SetTestNumber(101);
+    const std::filesystem::path photos = directory.GetPhotosPath();
+    const std::filesystem::path reports = directory.GetReportsPath();
+    std::filesystem::create_directories(photos);
+    std::filesystem::create_directories(reports);
+    std::filesystem::create_symlink(archive.path / "outside" / "secret.jpg", photos / "front.jpg");
+    std::filesystem::create_symlink(archive.path / "p" / "store" / "side.jpg", photos / "side.jpg");
+    std::filesystem::create_symlink(std::filesystem::relative(archive.path / "outside" / "secret.jpg", reports),
+                                    reports / "report.pdf");
+
+    m_agent.SetArchiveRoot("P:\\");
+    m_agent.SetDriveMap(drives);
+    Logon();
+    const struct {
+        int kind, sequence;
+        std::string location;
+    } cases[] = {
+        {CDataAgent::kPhoto, 1, ""},
+        {CDataAgent::kPhoto, 2, (photos / "side.jpg").string()},
+        {CDataAgent::kReport, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.sequence));
+        m_agent.LoadMedia(CDatabase::kVehicle, c.kind, 101, c.sequence);
+        EXPECT_EQ(m_agent.GetMediaLocation(), c.location);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlCodesTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const testing::TestParamInfo<Backend>& info) {
                              return platform::db::BackendName(info.param);
