@@ -345,6 +345,14 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
         } catch (const std::exception&) {
             udsFolder.clear();
         }
+        // The program is handed no file that a link leads out of the archive's drive from.
+        try {
+            if (!udsFolder.empty())
+                result->SetArchiveUdsFolder(*directory);
+        } catch (const std::exception& error) {
+            AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
+            return 0;
+        }
     }
     if (udsFolder.empty())
         return 0;

@@ -4,6 +4,7 @@
 #include "criteria/compute/InjuryCriteria.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/model/BioTest.h"
+#include "yq/model/Directory.h"
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
 
@@ -72,6 +73,15 @@ void YqBelvantis::SetTruncateMax(const double& t)
 }
 
 void YqBelvantis::SetUdsFolder(const std::string& folder) { m_udsFolder = WithSeparator(folder); }
+
+void YqBelvantis::SetArchiveUdsFolder(yq::CDirectory& directory)
+{
+    const std::string folder = directory.GetUdsPath().string();
+    for (const std::shared_ptr<yq::CNSignal>& signal : m_signals)
+        if (signal && !signal->GetFileName().empty())
+            directory.GetUdsFilePath(signal->GetFileName());
+    SetUdsFolder(folder);
+}
 
 void YqBelvantis::CopySettings(const std::shared_ptr<YqBelvantis>& from)
 {

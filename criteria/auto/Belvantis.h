@@ -20,6 +20,7 @@ class YqInjuryCriteria;
 namespace yq {
 class CBioTest;
 class CDataAgent;
+class CDirectory;
 class CInstrumentation;
 class CNSignal;
 class CVehicleTest;
@@ -175,6 +176,13 @@ public:
     // An empty folder clears it; otherwise it is kept with a separator at its
     // end: one it has, else "/" for a folder written with "/" only, else "\".
     void SetUdsFolder(const std::string& folder);
+    // The UDS folder becomes the test's folder of UDS files in the archive, a
+    // folder of this machine (yq::CDirectory::GetUdsPath), once the file of
+    // every signal there is found to stay on the archive's drive
+    // (yq::CDirectory::GetUdsFilePath), so that the program is handed no file
+    // that a link leads elsewhere from. Throws std::logic_error as they do;
+    // the folder is then unchanged.
+    void SetArchiveUdsFolder(yq::CDirectory& directory);
     // 0 vehicle, 1 biomechanics, 2 component database: the schema of the signal query.
     void SetDatabaseKind(int kind) { m_databaseKind = kind; }
     // 0: the query reads the holding tables ("H_"); otherwise the production tables.

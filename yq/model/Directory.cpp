@@ -3,8 +3,12 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/StringWarnings.h"
+#include "yq/signal/File.h"
 
+#include <fcntl.h>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 
 namespace yq {
 
@@ -151,6 +155,23 @@ std::filesystem::path CDirectory::LocalPath(const std::string& folder) const
                                m_root.substr(0, 2) + " through a link.");
     throw std::logic_error("The archive drive " + m_root.substr(0, 2) +
                            " has no folder in the [Drives] settings.");
+}
+
+std::filesystem::path CDirectory::GetUdsFilePath(const std::string& fileName)
+{
+    const std::filesystem::path folder = GetUdsPath();
+    if (!CFile::IsPlainFileName(fileName))
+        throw std::logic_error("File Name is not the name of a file in the folder: " + fileName);
+    if (m_mode != kSlashMode) {
+        const std::string file = GetUdsFolder() + fileName;
+        std::error_code error;
+        if (std::optional<platform::SOpenedPath> opened = m_drives.Open(file, O_PATH, error))
+            return std::move(opened->path);
+        if (error == std::errc::cross_device_link)
+            throw std::logic_error("The file " + file + " leads out of the folder of the archive drive " +
+                                   m_root.substr(0, 2) + " through a link.");
+    }
+    return folder / platform::Cp1252ToUtf8(fileName);
 }
 
 std::filesystem::path CDirectory::GetEvdataPath() { return LocalPath(GetEvdataFolder()); }

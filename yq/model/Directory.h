@@ -82,6 +82,14 @@ public:
     std::filesystem::path GetPhotosPath();
     std::filesystem::path GetReportsPath();
     std::filesystem::path GetVideosPath();
+    // The file of the test's UDS folder as a path of this machine to hand to
+    // another program: in the backslash form the file that the drive map opens
+    // beneath the drive, its name in any case; a file that is not there has
+    // the folder's path with the name. Throws std::logic_error as GetUdsPath
+    // does, for a name that is no plain file name, and for a file that a link
+    // leads out of the drive from ("The file ... leads out of the folder of
+    // the archive drive Q: through a link.").
+    std::filesystem::path GetUdsFilePath(const std::string& fileName);
 
 private:
     // The path that a builder has just returned, with the trailing separator.

@@ -15,8 +15,7 @@ SLaunchCommand BuildLaunchCommand(YqBelvantis& criterion, const yq::CDirectory& 
     directory.SetDriveMap(archive.GetDriveMap());
     directory.SetDatabase(testType);
     directory.SetTestNumber(testNumber);
-    const std::string folder = directory.GetUdsPath().string();
-    criterion.SetUdsFolder(folder);
+    criterion.SetArchiveUdsFolder(directory);
     return {criterion.GetProgramName(), criterion.GetCommandArguments(0)};
 }
 

@@ -22,9 +22,10 @@ struct SLaunchCommand {
 // The command of the criterion for the test: the criterion's UDS folder is set
 // to the test's folder of UDS files in the archive (a folder of this machine,
 // through the archive's root and drive map, which a new directory takes from
-// archive) and stays so. Throws std::logic_error (std::out_of_range for a test
-// number outside 1 to 99999) when the folder cannot be named; the criterion is
-// then unchanged.
+// archive) and stays so (YqBelvantis::SetArchiveUdsFolder). Throws
+// std::logic_error (std::out_of_range for a test number outside 1 to 99999)
+// when the folder cannot be named or a signal's file there leads out of the
+// archive's drive; the criterion is then unchanged.
 SLaunchCommand BuildLaunchCommand(YqBelvantis& criterion, const yq::CDirectory& archive, int testType, int testNumber);
 
 } // namespace tavrimo

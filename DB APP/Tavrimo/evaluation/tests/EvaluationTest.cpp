@@ -22,6 +22,7 @@
 #include "yq/model/veh/Occupant.h"
 #include "yq/model/veh/Test.h"
 #include "yq/model/veh/Vehicle.h"
+#include "yq/signal/NSignal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -65,6 +66,16 @@ protected:
         EXPECT_TRUE(agent->SetTestNumber(testNumber));
         EXPECT_TRUE(agent->LoadDatabaseTest(database)) << agent->GetErrorText();
         return agent;
+    }
+
+    // HIC 15 of the driver of test 101, evaluated from the file agent.
+    static std::shared_ptr<YqBelvantis> DriverHic15()
+    {
+        CTavrimoEvaluation evaluation;
+        evaluation.OpenTest(FileAgent(CDatabase::kVehicle, 101), CDatabase::kVehicle, 101);
+        evaluation.SetOccupant(1, "01");
+        evaluation.Evaluate();
+        return evaluation.FindCriterion("HIC15");
     }
 
     // The same criteria made and computed one by one, as a program without the document would.
@@ -225,11 +236,7 @@ bool NijFlagged(const CTavrimoEvaluation& evaluation)
 
 TEST_F(EvaluationArchiveTest, ALaunchCommandNamesTheTestsUdsFilesOfThisMachineAsSeparateArguments)
 {
-    CTavrimoEvaluation evaluation;
-    evaluation.OpenTest(FileAgent(CDatabase::kVehicle, 101), CDatabase::kVehicle, 101);
-    evaluation.SetOccupant(1, "01");
-    evaluation.Evaluate();
-    const auto hic = evaluation.FindCriterion("HIC15");
+    const auto hic = DriverHic15();
     ASSERT_TRUE(hic && hic->HasAllSignals());
 
     platform::CDriveMap drives;
@@ -255,6 +262,45 @@ TEST_F(EvaluationArchiveTest, ALaunchCommandNamesTheTestsUdsFilesOfThisMachineAs
     unmapped.SetRoot("Z:\\");
     EXPECT_THROW(tavrimo::BuildLaunchCommand(*hic, unmapped, CDatabase::kVehicle, 101), std::logic_error);
     EXPECT_EQ(hic->GetUdsFolder(), first.parent_path().string() + "/");
+}
+
+TEST_F(EvaluationArchiveTest, ALaunchCommandHandsNoFileThatALinkLeadsOutOfTheDriveFrom)
+{
+    const auto hic = DriverHic15();
+    ASSERT_TRUE(hic && hic->HasAllSignals());
+
+    // Drive T holds the test's UDS folder, whose files are links to copies in the drive's folder store; the
+    // first becomes a link to the archive's own file, outside the drive.
+    const platform::test::STempDir drive("tavrimo-drive");
+    platform::CDriveMap drives;
+    drives.SetFolder('T', drive.path);
+    yq::CDirectory archive;
+    archive.SetRoot("T:\\");
+    archive.SetDriveMap(drives);
+    archive.SetDatabase(CDatabase::kVehicle);
+    archive.SetTestNumber(101);
+    const std::filesystem::path folder = archive.GetUdsPath();
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(drive.path / "store");
+    for (const auto& signal : hic->GetSignals()) {
+        const std::string& name = signal->GetFileName();
+        if (std::filesystem::copy_file(Written(CDatabase::kVehicle, 101).udsFolder / name, drive.path / "store" / name,
+                                       std::filesystem::copy_options::skip_existing))
+            std::filesystem::create_symlink(drive.path / "store" / name, folder / name);
+    }
+    const std::string first = hic->GetSignals().front()->GetFileName();
+    std::filesystem::remove(folder / first);
+    std::filesystem::create_symlink(Written(CDatabase::kVehicle, 101).udsFolder / first, folder / first);
+    hic->SetUdsFolder("/before/");
+    EXPECT_THAT([&] { tavrimo::BuildLaunchCommand(*hic, archive, CDatabase::kVehicle, 101); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("leads out of the folder of the archive drive T:")));
+    EXPECT_EQ(hic->GetUdsFolder(), "/before/");
+
+    std::filesystem::remove(folder / first);
+    std::filesystem::create_symlink(drive.path / "store" / first, folder / first);
+    const tavrimo::SLaunchCommand command = tavrimo::BuildLaunchCommand(*hic, archive, CDatabase::kVehicle, 101);
+    ASSERT_FALSE(command.arguments.empty());
+    EXPECT_EQ(command.arguments.front(), (folder / first).string());
 }
 
 TEST(Evaluation, OutOfPositionIsDecidedPerTestAndLeavesTheUsersOption)
