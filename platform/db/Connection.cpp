@@ -145,6 +145,7 @@ void CConnection::Logoff()
     // report that they are not connected.
     m_state->session.reset();
     m_state->inTransaction = false;
+    m_state->whole = false;
     m_state = std::make_shared<CConnectionState>();
 }
 
@@ -160,10 +161,20 @@ CSession& CConnection::GetSession() const
     return *m_state->session;
 }
 
+namespace {
+
+// Within a CTransaction, what a Commit keeps lies before this savepoint.
+constexpr const char* kCommitted = "yq_committed";
+
+} // namespace
+
 void CConnection::Commit()
 {
     CSession& session = GetSession();
-    if (m_state->inTransaction) {
+    if (m_state->whole) {
+        session.ExecuteDirect(std::string("RELEASE SAVEPOINT ") + kCommitted);
+        session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted);
+    } else if (m_state->inTransaction) {
         m_state->inTransaction = false;
         session.ExecuteDirect("COMMIT");
     }
@@ -172,7 +183,9 @@ void CConnection::Commit()
 void CConnection::Rollback()
 {
     CSession& session = GetSession();
-    if (m_state->inTransaction) {
+    if (m_state->whole) {
+        session.ExecuteDirect(std::string("ROLLBACK TO SAVEPOINT ") + kCommitted);
+    } else if (m_state->inTransaction) {
         m_state->inTransaction = false;
         session.ExecuteDirect("ROLLBACK");
     }
@@ -180,9 +193,50 @@ void CConnection::Rollback()
 
 void CConnection::SetAutoCommit(bool on)
 {
+    if (on && m_state->whole)
+        throw CDbError(kUnclassified, "Statements cannot commit on their own within one transaction");
     if (on && m_state->inTransaction)
         Commit();
     m_state->autoCommit = on;
+}
+
+CTransaction::CTransaction(CConnection& connection) : m_state(connection.GetState())
+{
+    CSession& session = connection.GetSession();
+    if (m_state->backend != Backend::Postgres)
+        throw CDbError(kUnclassified, "Only a PostgreSQL service runs a whole run as one transaction");
+    if (m_state->whole)
+        throw CDbError(kUnclassified, "The connection runs one transaction already");
+    if (m_state->autoCommit)
+        throw CDbError(kUnclassified, "Statements commit on their own on this connection");
+    if (!m_state->inTransaction)
+        session.ExecuteDirect("BEGIN");
+    m_state->inTransaction = true;
+    session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted);
+    m_state->whole = true;
+}
+
+CTransaction::~CTransaction()
+{
+    // A log-off has rolled it back already, with the session it had.
+    if (!m_state->whole || !m_state->session)
+        return;
+    m_state->whole = false;
+    m_state->inTransaction = false;
+    try {
+        m_state->session->ExecuteDirect("ROLLBACK");
+    } catch (const CDbError&) {
+        // The server rolls back what a session that fails here leaves open.
+    }
+}
+
+void CTransaction::Commit()
+{
+    if (!m_state->whole || !m_state->session)
+        throw CDbError(kNotConnected, "ORA-03114: not connected to the database");
+    m_state->whole = false;
+    m_state->inTransaction = false;
+    m_state->session->ExecuteDirect("COMMIT");
 }
 
 Backend CConnection::GetBackend() const

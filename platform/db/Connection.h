@@ -40,7 +40,8 @@ public:
     void Rollback();
 
     // With auto-commit on, every statement commits on its own (needed for
-    // statements an engine refuses inside a transaction). Off after log-on.
+    // statements an engine refuses inside a transaction). Off after log-on;
+    // refused (CDbError) within a CTransaction.
     void SetAutoCommit(bool on);
 
     Backend GetBackend() const;
@@ -50,6 +51,27 @@ public:
     // The layer's own access for statements and administration.
     std::shared_ptr<CConnectionState> GetState() const { return m_state; }
     CSession& GetSession() const;
+
+private:
+    std::shared_ptr<CConnectionState> m_state;
+};
+
+// Everything done through the connection while it lives is one transaction,
+// which only its Commit commits: within it the connection's Commit keeps what
+// was done so far for that Commit, and its Rollback undoes what was done since
+// the last one; the administration functions (Admin.h) run inside it too. Its
+// end without Commit rolls the whole back, as does a log-off. What the
+// connection had pending becomes part of it. PostgreSQL only: the embedded
+// database attaches a new schema's file outside any transaction. Throws
+// CDbError: not connected, not PostgreSQL, or what the server refuses.
+class CTransaction {
+public:
+    explicit CTransaction(CConnection& connection);
+    CTransaction(const CTransaction&) = delete;
+    CTransaction& operator=(const CTransaction&) = delete;
+    ~CTransaction();
+
+    void Commit();
 
 private:
     std::shared_ptr<CConnectionState> m_state;

@@ -714,17 +714,22 @@ private:
         return QuoteIdentifier(Dialect::Postgres, name);
     }
 
+    // Its own transaction, or within one that is open (a CTransaction) a
+    // savepoint, so that a failure undoes this step alone and nothing commits.
     template <class F>
     void Transaction(F&& work)
     {
-        Exec(m_conn.get(), "BEGIN");
+        const bool nested = PQtransactionStatus(m_conn.get()) != PQTRANS_IDLE;
+        Exec(m_conn.get(), nested ? "SAVEPOINT yq_admin" : "BEGIN");
         try {
             work();
         } catch (...) {
-            PQclear(PQexec(m_conn.get(), "ROLLBACK"));
+            PQclear(PQexec(m_conn.get(), nested ? "ROLLBACK TO SAVEPOINT yq_admin" : "ROLLBACK"));
+            if (nested)
+                PQclear(PQexec(m_conn.get(), "RELEASE SAVEPOINT yq_admin"));
             throw;
         }
-        Exec(m_conn.get(), "COMMIT");
+        Exec(m_conn.get(), nested ? "RELEASE SAVEPOINT yq_admin" : "COMMIT");
     }
 
     CConnHandle m_conn;

@@ -111,6 +111,8 @@ struct CConnectionState {
     std::string user;
     bool autoCommit{false};
     bool inTransaction{false};
+    // A CTransaction is open: Commit and Rollback go to its savepoint.
+    bool whole{false};
 };
 
 } // namespace platform::db

@@ -284,6 +284,57 @@ TEST_P(DatabaseTest, ChangesWaitForCommitAndFailuresUndoOnlyThemselves)
     EXPECT_EQ(rows(third), 6);
 }
 
+// A whole run in one transaction: the connection's commits and rollbacks
+// within it keep and undo its steps, the administration functions run inside
+// it, and nobody sees any of it until it commits; its end without a commit
+// leaves the server as it was.
+TEST_P(DatabaseTest, OneTransactionHoldsAWholeRun)
+{
+    if (GetParam() == Backend::Sqlite) {
+        EXPECT_THAT(ErrorOf([&] { CTransaction whole(Admin()); }).GetMessage(), HasSubstr("PostgreSQL"));
+        return;
+    }
+    CreateShop();
+    const std::string reader = m_db->AddAccount("reader", "Reader-pw1", std::nullopt, {"SHOP"});
+    CConnection other;
+    m_db->Logon(other, reader, "Reader-pw1");
+    const auto rows = [&] {
+        CStatement count(other, "SELECT COUNT(*) FROM SHOP.ITEMS");
+        count.Fetch();
+        return *count.GetInt(0);
+    };
+    const auto logsOn = [&](const std::string& user) {
+        CConnection c;
+        return c.Logon(user, "Whole-pw1", "TESTDB", m_db->Services()).HasSession();
+    };
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "ended without a commit");
+        std::string user;
+        {
+            CTransaction whole(Admin());
+            CStatement insert(Admin(), kInsertItem);
+            insert.Bind(commit ? 20 : 10).Bind("kept").BindNull().BindNull().BindNull().Execute();
+            Admin().Commit();
+            insert.Bind(11).Bind("undone").BindNull().BindNull().BindNull().Execute();
+            Admin().Rollback();
+            EXPECT_EQ(ErrorOf([&] { insert.Bind(1).Bind("twice").BindNull().BindNull().BindNull().Execute(); }).GetCode(),
+                      kUniqueViolation);
+            user = m_db->AddAccount(commit ? "kept" : "gone", "Whole-pw1", std::nullopt, {"SHOP"});
+            EXPECT_EQ(ErrorOf([&] { Admin().SetAutoCommit(true); }).GetCode(), kUnclassified);
+            EXPECT_EQ(rows(), 4);
+            EXPECT_FALSE(logsOn(user));
+            if (commit)
+                whole.Commit();
+        }
+        EXPECT_EQ(rows(), commit ? 5 : 4);
+        EXPECT_EQ(logsOn(user), commit);
+        CStatement undone(other, "SELECT COUNT(*) FROM SHOP.ITEMS WHERE ID = :ID<int>");
+        undone.Bind(11).Execute();
+        undone.Fetch();
+        EXPECT_EQ(undone.GetInt(0), 0);
+    }
+}
+
 TEST_P(DatabaseTest, PasswordChangeWorksAlsoOnExpiredPasswords)
 {
     const auto now = system_clock::now();
