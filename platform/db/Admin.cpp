@@ -31,6 +31,11 @@ void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::stri
     CreateSqliteDatabase(folder, user, password);
 }
 
+bool HasEmbeddedDatabase(const std::filesystem::path& folder)
+{
+    return HasSqliteCatalog(folder);
+}
+
 void InstallAccountSupport(CConnection& admin, const std::string& readingRole)
 {
     Ready(admin).InstallAccountSupport(readingRole);

@@ -23,6 +23,9 @@ class CConnection;
 void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::string& user,
                             const std::string& password);
 
+// Whether the folder holds an embedded database (its catalog, whatever state it is in). Never throws.
+bool HasEmbeddedDatabase(const std::filesystem::path& folder);
+
 // PostgreSQL: every right on the schemas, tables and procedures set up here is
 // granted to one role that cannot log on, the reading role, and to nobody else
 // (not PUBLIC); an account gets them by being made a member (AllowReading).

@@ -80,6 +80,8 @@ CLogonResult ChangePasswordPostgres(const CService& service, const std::string& 
 
 // Creates the embedded database of a folder: its catalog with one account.
 void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string& user, const std::string& password);
+// Whether anything is at the name of the folder's catalog.
+bool HasSqliteCatalog(const std::filesystem::path& folder);
 
 // The texts of the log-on results, the same for every back end.
 std::string BadCredentialsText();

@@ -3,6 +3,7 @@
 #include "platform/db/Session.h"
 #include "platform/db/SqliteSettings.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/base/MadeFiles.h"
 #include "platform/base/StringWarnings.h"
 
@@ -617,19 +618,32 @@ CLogonResult ChangePasswordSqlite(const CService& service, const std::string& us
     }
 }
 
+bool HasSqliteCatalog(const std::filesystem::path& folder)
+{
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(folder / kCatalogFile, ec));
+}
+
 void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string& user, const std::string& password)
 {
     InitialiseClientEnvironment();
-    std::error_code ec;
-    const std::filesystem::path path = folder / kCatalogFile;
-    if (std::filesystem::exists(path, ec))
+    if (HasSqliteCatalog(folder))
         throw CDbError(kNameInUse, "A database already exists in " + folder.string());
     CheckAccount(user, password);
-    // A failure takes away the catalog and any folder made for it.
-    platform::CMadeFiles made(folder);
+    // Made beside the folder and moved into it once complete: a failure
+    // leaves the folder as it was, and the catalog replaces nothing.
+    platform::CMadeFiles made;
+    std::filesystem::path staged;
+    try {
+        staged = made.Stage(folder, false);
+    } catch (const platform::CFileError& e) {
+        throw CDbError(kUnclassified, e.what());
+    }
     // A folder made here is its owner's alone, like the files in it.
-    if (!std::filesystem::exists(folder, ec) && std::filesystem::create_directories(folder, ec))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ec);
+    std::error_code ec;
+    if (std::filesystem::create_directories(staged, ec))
+        std::filesystem::permissions(staged, std::filesystem::perms::owner_all, ec);
+    const std::filesystem::path path = staged / kCatalogFile;
     CreatePrivateFile(path);
     {
         sqlite3* raw = nullptr;
@@ -644,7 +658,11 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
         session.CreateAccount(user, password, std::nullopt);
         session.ExecuteDirect("COMMIT");
     }
-    made.Keep();
+    try {
+        made.Keep();
+    } catch (const platform::CFileError& e) {
+        throw CDbError(kUnclassified, e.what());
+    }
 }
 
 } // namespace platform::db

@@ -3,6 +3,7 @@
 #include "tools/sampledb/SampleDatabase.h"
 
 #include "platform/base/CommandLine.h"
+#include "platform/base/MadeFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
@@ -89,10 +90,14 @@ int main(int argc, char** argv)
         return options.Fail("--services needs --service");
     try {
         const std::vector<yq::tools::SCodeTable> tables = ReadTables(o);
+        // Written beside its place and moved there whole; never through a link.
+        platform::CMadeFiles made;
+        const std::filesystem::path out = made.Stage(o.out);
         if (o.jet)
-            yq::tools::WriteJetCodeDatabase(o.out, tables);
+            yq::tools::WriteJetCodeDatabase(out, tables);
         else
-            yq::tools::WriteSqliteCodeDatabase(o.out, tables);
+            yq::tools::WriteSqliteCodeDatabase(out, tables);
+        made.Keep();
         std::size_t rows = 0;
         for (const auto& t : tables)
             rows += t.rows.size();

@@ -36,22 +36,22 @@ int main(int argc, char** argv)
     if (folders.empty() || folders.front().empty())
         return options.Fail("no folder given");
     try {
-        // Taken from the working folder once, as the other tools take their paths.
-        const std::filesystem::path root = std::filesystem::absolute(folders.front());
-        platform::CMadeFiles made(root);
+        // Written whole beside the folder, then moved into it: a failed run changes nothing there.
+        platform::CMadeFiles made;
+        const std::filesystem::path root = made.Stage(folders.front());
         yq::CTcaData tca;
         const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(root, tca);
+        made.Keep();
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;
             database.SetByCode(test.database);
             std::printf("%s %d: %s, %zu channels\n  %s\n  %s\n", database.GetTitle().c_str(), test.testNumber,
-                        test.description.c_str(), test.channels.size(), test.evdataFolder.string().c_str(),
-                        test.udsFolder.string().c_str());
+                        test.description.c_str(), test.channels.size(), made.Placed(test.evdataFolder).c_str(),
+                        made.Placed(test.udsFolder).c_str());
         }
         yq::CDatabase tcadb;
         tcadb.SetByCode(yq::CDatabase::kCrashAvoidance);
         std::printf("%s %d: crash-avoidance test\n", tcadb.GetTitle().c_str(), yq::tools::kTcaSampleTestNumber);
-        made.Keep();
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());

@@ -6,6 +6,7 @@
 
 #include "platform/base/CommandLine.h"
 #include "platform/base/MadeFiles.h"
+#include "platform/db/Admin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
@@ -48,45 +49,62 @@ std::string ReadPassword(const char* whose)
     return line;
 }
 
-// The sample archive written into its folder (as MakeSampleArchive writes it) and its tests stored through the connection.
-void StoreArchive(const SOptions& o, platform::db::CConnection& connection)
+// The sample archive written into the folder (as MakeSampleArchive writes it)
+// and its tests stored through the connection; answers how many tests.
+std::size_t StoreArchive(const std::filesystem::path& folder, platform::db::CConnection& connection)
 {
-    if (o.archive.empty())
-        return;
     yq::CTcaData tca;
-    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(o.archive, tca);
+    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(folder, tca);
     yq::tools::StoreDemoArchive(connection, tests, tca);
-    std::cout << "Wrote the sample archive to " << o.archive.string() << " and stored its " << tests.size() + 1 << " tests.\n";
+    return tests.size() + 1;
 }
 
-// The sample code tables (makes, models, body types, units) into ZORVADB.
-void StoreCodes(platform::db::CConnection& connection)
+// The sample code tables (makes, models, body types, units) into ZORVADB; answers how many rows.
+std::size_t StoreCodes(platform::db::CConnection& connection)
 {
     const std::vector<yq::tools::SCodeTable> tables = yq::tools::SampleCodeTables();
     yq::tools::StoreCodeTables(connection, tables);
     std::size_t rows = 0;
     for (const yq::tools::SCodeTable& table : tables)
         rows += table.rows.size();
-    std::cout << "Stored " << rows << " sample code rows in ZORVADB.\n";
+    return rows;
 }
 
-// A run that fails takes away the database folder and the archive it made:
-// the next run finds no half-made database in its way.
+// What the run did, told once all of it stands.
+void Report(const std::string& databases, const SOptions& o, std::size_t rows, std::size_t tests)
+{
+    std::cout << "Created the test databases " << databases << " with the account " << o.user << ".\n";
+    std::cout << "Stored " << rows << " sample code rows in ZORVADB.\n";
+    if (!o.archive.empty())
+        std::cout << "Wrote the sample archive to " << o.archive.string() << " and stored its " << tests
+                  << " tests.\n";
+}
+
+// A run is all or nothing. The database folder and the archive are written
+// beside their places and moved there once everything else succeeded; a
+// failed run leaves the folders as they were, and the next run finds no
+// half-made database in its way. On a server the whole run is one
+// transaction, committed once the archive is in place.
 void Run(const SOptions& o)
 {
+    platform::CMadeFiles made;
+    std::size_t rows = 0, tests = 0;
     if (!o.folder.empty()) {
         const std::string password = ReadPassword("account");
-        platform::CMadeFiles madeFolder(o.folder);
-        platform::CMadeFiles madeArchive(o.archive);
-        yq::tools::CreateEmbeddedTestDatabase(o.folder, o.user, password);
-        std::cout << "Created the test databases in " << o.folder.string() << " with the account " << o.user
-                  << ".\n";
-        platform::db::CConnection connection;
-        yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
-        StoreCodes(connection);
-        StoreArchive(o, connection);
-        madeFolder.Keep();
-        madeArchive.Keep();
+        if (platform::db::HasEmbeddedDatabase(o.folder))
+            throw platform::db::CDbError(platform::db::kNameInUse, "A database already exists in " + o.folder.string());
+        const std::filesystem::path folder = made.Stage(o.folder, false);
+        const std::filesystem::path archive = o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive);
+        {
+            yq::tools::CreateEmbeddedTestDatabase(folder, o.user, password);
+            platform::db::CConnection connection;
+            yq::tools::LogonEmbedded(connection, folder, o.user, password);
+            rows = StoreCodes(connection);
+            if (!archive.empty())
+                tests = StoreArchive(archive, connection);
+        } // the database's files are closed before they move
+        made.Keep();
+        Report("in " + o.folder.string(), o, rows, tests);
         return;
     }
     platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
@@ -102,12 +120,16 @@ void Run(const SOptions& o)
         throw platform::db::CDbError(r.GetCode(), r.GetMessage());
     if (admin.GetBackend() != platform::db::Backend::Postgres)
         throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
-    platform::CMadeFiles madeArchive(o.archive);
+    const std::filesystem::path archive = o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive);
+    platform::db::CTransaction run(admin);
     yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
-    std::cout << "Created the test databases on " << o.service << " with the account " << o.user << ".\n";
-    StoreCodes(admin);
-    StoreArchive(o, admin);
-    madeArchive.Keep();
+    rows = StoreCodes(admin);
+    if (!archive.empty())
+        tests = StoreArchive(archive, admin);
+    made.Place();
+    run.Commit();
+    made.Keep();
+    Report("on " + o.service, o, rows, tests);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "tools/sampledb/TestDatabaseWriter.h"
 
+#include "platform/base/FileIO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -159,7 +159,7 @@ fs::path WriteTcaSampleTest(const fs::path& root, CTcaData& data)
 {
     const fs::path folder = root / "uds" / "tcadb" / "t00000" / "t01200" / "t01234";
     fs::create_directories(folder);
-    std::ofstream(root / "uds" / "IamZORVAyqDriverIdentifier") << "";
+    platform::WriteFileAtomic(root / "uds" / "IamZORVAyqDriverIdentifier", "");
     const fs::path file = folder / data.BuildUdsFileName();
     const std::string refused = CTcaUDS().WriteTcaUDSFile(data, file.string());
     if (!refused.empty())

@@ -3,12 +3,11 @@
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/tests/WorkingFolder.h"
+#include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,11 +20,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-fs::path Tool(const std::string& name)
-{
-    const char* bin = std::getenv("YQ_BIN_DIR");
-    return fs::path(bin != nullptr ? bin : ".") / name;
-}
+using yq::tools::test::Sorted;
+using yq::tools::test::Tool;
 
 // The tool run with the text on its standard input, as "printf TEXT | tool ARGUMENTS" runs it.
 platform::CProgramResult RunWithInput(const std::string& tool, const std::vector<std::string>& arguments,
@@ -34,12 +30,6 @@ platform::CProgramResult RunWithInput(const std::string& tool, const std::vector
     std::vector<std::string> shell{"-c", "printf '%s' \"$0\" | \"$@\"", input, Tool(tool).string()};
     shell.insert(shell.end(), arguments.begin(), arguments.end());
     return platform::RunProgram("/bin/sh", shell, std::chrono::seconds(60));
-}
-
-std::vector<std::string> Sorted(std::vector<std::string> names)
-{
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 struct SCase {

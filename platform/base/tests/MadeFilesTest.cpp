@@ -1,4 +1,4 @@
-// Taking away what a failed run made: new paths whole, new entries of an existing folder, nothing that was there.
+// A run's files staged beside their targets: placed together, or nothing changed; never through a link.
 #include "platform/base/MadeFiles.h"
 
 #include "platform/base/FileIO.h"
@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 namespace {
 
@@ -25,7 +29,8 @@ std::vector<std::string> Listing(const fs::path& folder)
     return names;
 }
 
-// "old" holds a file and a folder with a file, and a link to a folder outside.
+// "old" holds a file, a folder with a file, and a link to a folder outside
+// with a file of its own.
 struct SBefore {
     platform::test::STempDir dir{"madefiles"};
     platform::test::STempDir outside{"madefiles"};
@@ -39,47 +44,151 @@ struct SBefore {
         fs::create_directory_symlink(outside.path, dir.path / "old" / "link");
     }
 
-    // What a run makes: a rewritten file, new files and folders deep and shallow.
-    void Run() const
+    // What a run writes where it was told: a file of "old" rewritten, new
+    // files and folders deep and shallow, and a new target whose folders are missing.
+    static void Run(const fs::path& old, const fs::path& made)
     {
-        platform::WriteFileAtomic(dir.path / "old" / "file", "new");
-        fs::create_directories(dir.path / "old" / "sub" / "deep" / "er");
-        platform::WriteFileAtomic(dir.path / "old" / "sub" / "deep" / "er" / "x", "new");
-        platform::WriteFileAtomic(dir.path / "old" / "top", "new");
-        fs::create_directories(dir.path / "new" / "a" / "b");
-        platform::WriteFileAtomic(dir.path / "new" / "a" / "b" / "y", "new");
+        fs::create_directories(old / "sub" / "deep" / "er");
+        platform::WriteFileAtomic(old / "file", "new");
+        platform::WriteFileAtomic(old / "sub" / "deep" / "er" / "x", "new");
+        platform::WriteFileAtomic(old / "top", "new");
+        fs::create_directories(made);
+        platform::WriteFileAtomic(made / "y", "new");
+    }
+
+    // What another program writes into "old" while the run lasts.
+    void Others() const
+    {
+        platform::WriteFileAtomic(dir.path / "old" / "others", "theirs");
+        platform::WriteFileAtomic(dir.path / "old" / "sub" / "others", "theirs");
     }
 };
 
-TEST(MadeFiles, AFailedRunLeavesWhatWasThereAndNothingElse)
+// The path as the messages quote it.
+std::string InQuotes(const fs::path& path)
+{
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
+}
+
+const std::vector<std::string> kBefore{"old", "old/file", "old/sub", "old/sub/inner", "old/link"};
+
+// Not kept, before or after the entries were placed: every file keeps its
+// content, nothing of the run is left (no staging folder either), and what
+// others wrote meanwhile stays.
+TEST(MadeFiles, AFailedRunChangesNothingButWhatItStaged)
+{
+    for (const bool placed : {false, true}) {
+        SCOPED_TRACE(placed ? "placed" : "not placed");
+        SBefore before;
+        {
+            platform::CMadeFiles made;
+            const fs::path old = made.Stage(before.dir.path / "old");
+            const fs::path fresh = made.Stage(before.dir.path / "new" / "a" / "b");
+            EXPECT_NE(old.parent_path(), before.dir.path);
+            SBefore::Run(old, fresh);
+            before.Others();
+            if (placed)
+                made.Place();
+        }
+        std::vector<std::string> expected = kBefore;
+        expected.insert(expected.end(), {"old/others", "old/sub/others"});
+        EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
+        EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "old");
+        EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
+    }
+}
+
+// Kept: the new entries are in place, a rewritten file has the run's
+// content, and the rest of the folders is as it was.
+TEST(MadeFiles, ACompletedRunPlacesWhatItMadeAndKeepsTheRest)
 {
     SBefore before;
     {
-        const platform::CMadeFiles old(before.dir.path / "old");
-        const platform::CMadeFiles made(before.dir.path / "new" / "a" / "b");
-        before.Run();
+        platform::CMadeFiles made;
+        const fs::path old = made.Stage(before.dir.path / "old");
+        EXPECT_EQ(made.Stage(before.dir.path / "old" / "."), old);
+        const fs::path fresh = made.Stage(before.dir.path / "new" / "a" / "b");
+        SBefore::Run(old, fresh);
+        before.Others();
+        EXPECT_EQ(made.Placed(old / "sub" / "deep"), before.dir.path / "old" / "sub" / "deep");
+        EXPECT_EQ(made.Placed(fresh), before.dir.path / "new" / "a" / "b");
+        made.Keep();
     }
-    EXPECT_THAT(Listing(before.dir.path),
-                UnorderedElementsAre("old", "old/file", "old/sub", "old/sub/inner", "old/link"));
-    // A rewritten file stays as it is now; what lies behind a link is not walked.
+    std::vector<std::string> expected = kBefore;
+    expected.insert(expected.end(), {"old/others", "old/sub/others", "old/top", "old/sub/deep", "old/sub/deep/er",
+                                     "old/sub/deep/er/x", "new", "new/a", "new/a/b", "new/a/b/y"});
+    EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
     EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "new");
+    EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "sub" / "inner"), "old");
     EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
 }
 
-TEST(MadeFiles, ACompletedRunKeepsEverything)
+// A link where the run writes, its own target included, or an entry of
+// another kind stops the placing with a message naming it; nothing is moved,
+// not even the entries that would come before it, and no link is followed.
+TEST(MadeFiles, ALinkOrAnEntryInTheWayStopsThePlacingBeforeAnythingMoves)
+{
+    struct SCase {
+        const char* name;
+        const char* target; // below the folder
+        bool replace;
+        std::function<void(const fs::path& staged)> run;
+        const char* named; // below the folder
+        const char* says;
+    };
+    const auto file = [](const char* name) {
+        return [name](const fs::path& staged) {
+            fs::create_directories((staged / name).parent_path());
+            platform::WriteFileAtomic(staged / name, "new");
+        };
+    };
+    const SCase cases[] = {
+        {"link to a folder where a folder goes", "old", true, file("link/mine"), "old/link", "is a link"},
+        {"link to a file where a file goes", "old", true, file("lfile"), "old/lfile", "is a link"},
+        {"the target a link", "old/link", true, file("mine"), "old/link", "is a link"},
+        {"a file where a folder goes", "old", true, file("file/x"), "old/file", "in the way of a folder: Not a directory"},
+        {"a folder where a file goes", "old", true, file("sub"), "old/sub", "in the way of a file: Is a directory"},
+        {"a file that a new one would replace", "old", false, file("file"), "old/file", "exists already"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SBefore before;
+        fs::create_symlink(before.outside.path / "theirs", before.dir.path / "old" / "lfile");
+        {
+            platform::CMadeFiles made;
+            const fs::path staged = made.Stage(before.dir.path / c.target, c.replace);
+            c.run(staged);
+            // Entries placed before and after the one in the way, in the same run.
+            platform::WriteFileAtomic(made.Stage(before.dir.path / "aaa"), "new");
+            platform::WriteFileAtomic(made.Stage(before.dir.path / "old" / "zzz"), "new");
+            EXPECT_THAT([&] { made.Keep(); },
+                        testing::ThrowsMessage<platform::CFileError>(
+                            AllOf(HasSubstr("Nothing was changed: " + InQuotes(before.dir.path / c.named)),
+                                  HasSubstr(c.says))));
+        }
+        std::vector<std::string> expected = kBefore;
+        expected.push_back("old/lfile");
+        EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
+        EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "old");
+        EXPECT_EQ(platform::ReadFileText(before.outside.path / "theirs"), "old");
+        EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
+    }
+}
+
+// A target below a file cannot be staged at all; nothing is made.
+TEST(MadeFiles, ATargetBelowAFileIsRefusedWhenStaged)
 {
     SBefore before;
     {
-        platform::CMadeFiles old(before.dir.path / "old");
-        platform::CMadeFiles made(before.dir.path / "new" / "a" / "b");
-        const platform::CMadeFiles none{fs::path()};
-        before.Run();
-        old.Keep();
-        made.Keep();
+        platform::CMadeFiles made;
+        EXPECT_THAT([&] { made.Stage(before.dir.path / "old" / "file" / "a" / "b"); },
+                    testing::ThrowsMessage<platform::CFileError>(
+                        HasSubstr(InQuotes(before.dir.path / "old" / "file") + " is in the way of a folder")));
     }
-    EXPECT_TRUE(fs::exists(before.dir.path / "old" / "sub" / "deep" / "er" / "x"));
-    EXPECT_TRUE(fs::exists(before.dir.path / "old" / "top"));
-    EXPECT_TRUE(fs::exists(before.dir.path / "new" / "a" / "b" / "y"));
+    EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(kBefore));
 }
 
 } // namespace
