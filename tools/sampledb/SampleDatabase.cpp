@@ -27,6 +27,11 @@ void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
 void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,
                    const std::string& user, const std::string& password)
 {
+    // The user named a folder, not a service: a folder without a database is told as such.
+    if (!platform::db::HasEmbeddedDatabase(folder))
+        throw platform::db::CDbError(platform::db::kServiceUnreachable,
+                                     "There is no test database in the folder " +
+                                         std::filesystem::absolute(folder).string() + ".");
     // The location "." is the folder the text belongs to: the folder's name,
     // relative or not, is joined to nothing and need not fit into the text.
     platform::db::CServiceDirectory services;

@@ -25,7 +25,8 @@ void GrantTestSchemas(platform::db::CConnection& admin, const std::string& user)
 void CreateEmbeddedTestDatabase(const std::filesystem::path& folder, const std::string& user,
                                 const std::string& password);
 
-// Logs the connection on to the embedded database of the folder.
+// Logs the connection on to the embedded database of the folder; a folder
+// without one is refused (kServiceUnreachable) with a message naming it.
 void LogonEmbedded(platform::db::CConnection& connection, const std::filesystem::path& folder,
                    const std::string& user, const std::string& password);
 

@@ -157,7 +157,7 @@ TEST(ToolCommandLineTest, AFailedRunLeavesNothingItMade)
          "Not a directory"},
         {"MakeSampleArchive", {"kept"}, "", "Not a directory"},
         {"MakeCodeDatabase", {"--out", "new.mdb", "--folder", "kept", "--user", "demo"}, "Demo-pw12\n",
-         "cannot be reached"},
+         "There is no test database in the folder"},
     };
     for (const SFailure& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + testing::PrintToString(c.arguments));
@@ -174,6 +174,25 @@ TEST(ToolCommandLineTest, AFailedRunLeavesNothingItMade)
                     ElementsAre("blocker", "kept", "kept/notes.txt", "kept/uds"));
         EXPECT_EQ(platform::ReadFileText(dir.path / "kept" / "notes.txt"), "mine");
     }
+}
+
+// The user names a folder, not a service: a folder without a test database,
+// missing or without one, is named as such, and no service is.
+TEST(ToolCommandLineTest, AFolderWithoutATestDatabaseIsNamed)
+{
+    platform::test::STempDir dir("toolfolder");
+    platform::test::CWorkingFolder here(dir.path);
+    fs::create_directory(dir.path / "empty");
+    for (const char* folder : {"nosuch", "empty"}) {
+        SCOPED_TRACE(folder);
+        const platform::CProgramResult r =
+            RunWithInput("MakeCodeDatabase", {"--out", "w.sqlite", "--folder", folder, "--user", "u1"}, "Demo-pw12\n");
+        EXPECT_EQ(r.m_exitStatus, 1) << r.m_output;
+        EXPECT_THAT(r.m_output,
+                    HasSubstr("There is no test database in the folder " + (dir.path / folder).string() + "."));
+        EXPECT_THAT(r.m_output, testing::Not(HasSubstr("NEW")));
+    }
+    EXPECT_THAT(platform::test::FolderContents(dir.path), ElementsAre("empty"));
 }
 
 } // namespace
