@@ -59,6 +59,13 @@ bool IsFolder(const fs::path& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A folder itself, not a link to one.
+bool IsOwnFolder(const fs::path& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 bool Exists(const fs::path& path)
 {
     struct stat info {};
@@ -132,19 +139,25 @@ fs::path CMadeFiles::Stage(const fs::path& target, bool replace)
         relative = name / relative;
         folder = folder.parent_path();
     }
-    auto root = std::find_if(m_roots.begin(), m_roots.end(), [&](const SRoot& r) { return r.folder == folder; });
-    if (root == m_roots.end()) {
-        YQ_STRING_RESTRICT_BEGIN
-        std::string pattern = (folder / ("." + relative.begin()->string().substr(0, 64) + ".staging-XXXXXX")).string();
-        YQ_STRING_RESTRICT_END
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw Failed(folder, "holds no staging folder", errno);
-        root = m_roots.insert(m_roots.end(), SRoot{folder, pattern});
-        for (const char* part : {kStagedTree, kAsideFolder})
-            if (::mkdir((root->staging / part).c_str(), 0700) != 0)
-                throw Failed(root->staging / part, "cannot be made", errno);
+    const auto find = [this](const fs::path& f) {
+        const auto it = std::find_if(m_roots.begin(), m_roots.end(), [&](const SRoot& r) { return r.folder == f; });
+        return it == m_roots.end() ? nullptr : &*it;
+    };
+    const SRoot* root = find(folder);
+    if (root == nullptr) {
+        int error = MakeRoot(folder, relative.begin()->string());
+        // A folder in a folder that the user may not write (a home folder,
+        // say) holds its staging folder itself, on its own file system.
+        if ((error == EACCES || error == EPERM || error == EROFS) && IsOwnFolder(named)) {
+            folder = named;
+            relative.clear();
+            error = find(folder) != nullptr ? 0 : MakeRoot(folder, folder.filename().string());
+        }
+        if (error != 0)
+            throw Failed(folder, "can hold no staging folder", error);
+        root = find(folder);
     }
-    const fs::path staged = root->staging / kStagedTree / relative;
+    const fs::path staged = relative.empty() ? root->staging / kStagedTree : root->staging / kStagedTree / relative;
     std::error_code error;
     fs::create_directories(staged.parent_path(), error);
     if (error)
@@ -152,6 +165,21 @@ fs::path CMadeFiles::Stage(const fs::path& target, bool replace)
     if (!replace)
         m_newOnly.push_back(staged);
     return staged;
+}
+
+// A staging folder in the folder, named after what it stages; answers 0, or why there is none.
+int CMadeFiles::MakeRoot(const fs::path& folder, const std::string& name)
+{
+    YQ_STRING_RESTRICT_BEGIN
+    std::string pattern = (folder / ("." + name.substr(0, 64) + ".staging-XXXXXX")).string();
+    YQ_STRING_RESTRICT_END
+    if (::mkdtemp(pattern.data()) == nullptr)
+        return errno;
+    const SRoot& root = m_roots.emplace_back(SRoot{folder, pattern});
+    for (const char* part : {kStagedTree, kAsideFolder})
+        if (::mkdir((root.staging / part).c_str(), 0700) != 0)
+            return errno;
+    return 0;
 }
 
 fs::path CMadeFiles::Placed(const fs::path& staged) const

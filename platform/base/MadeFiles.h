@@ -8,7 +8,8 @@
 namespace platform {
 
 // A run writes what belongs at each of its targets (a folder or a file) into
-// a staging folder that Stage makes beside the target, on its file system.
+// a staging folder that Stage makes beside the target, on its file system (in
+// the target, when that is a folder in a folder the user may not write).
 // Place moves the staged entries into place: an entry that the target lacks
 // by one rename, a folder that it has by placing the staged folder's entries
 // in it, a file that it has by replacing it. Nothing else of the targets is
@@ -65,6 +66,7 @@ private:
         std::string aside;
     };
 
+    int MakeRoot(const std::filesystem::path& folder, const std::string& name);
     void Merge(int staged, int placed, int aside, const std::filesystem::path& stagedPath,
                const std::filesystem::path& placedPath, bool check);
     void MoveNew(int staged, int placed, const std::string& name, bool folder, const std::filesystem::path& where);

@@ -2,6 +2,7 @@
 #include "platform/base/MadeFiles.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -189,6 +191,72 @@ TEST(MadeFiles, ATargetBelowAFileIsRefusedWhenStaged)
                         HasSubstr(InQuotes(before.dir.path / "old" / "file") + " is in the way of a folder")));
     }
     EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(kBefore));
+}
+
+// A folder that no new entry may be made in while the object lives: made
+// immutable for root, whom permissions do not stop; read-only for others.
+class CLockedFolder {
+public:
+    explicit CLockedFolder(fs::path folder) : m_folder(std::move(folder))
+    {
+        if (::geteuid() != 0) {
+            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
+            m_locked = true;
+        } else if (fs::exists(kChattr)) {
+            m_locked = platform::RunProgram(kChattr, {"+i", m_folder.string()}, std::chrono::seconds(10)).Succeeded();
+        }
+    }
+    CLockedFolder(const CLockedFolder&) = delete;
+    CLockedFolder& operator=(const CLockedFolder&) = delete;
+    ~CLockedFolder()
+    {
+        if (::geteuid() != 0)
+            fs::permissions(m_folder, fs::perms::owner_all);
+        else if (m_locked)
+            platform::RunProgram(kChattr, {"-i", m_folder.string()}, std::chrono::seconds(10));
+    }
+    bool IsLocked() const { return m_locked; }
+
+private:
+    static constexpr const char* kChattr = "/usr/bin/chattr";
+    fs::path m_folder;
+    bool m_locked{false};
+};
+
+// A folder in a folder that the run may not write (a home folder, say) holds
+// its staging folder itself: the run is placed as anywhere else, a failed one
+// changes nothing, and neither leaves the staging folder behind.
+TEST(MadeFiles, AFolderInAFolderThatCannotBeWrittenHoldsItsOwnStaging)
+{
+    platform::test::STempDir dir("madefiles");
+    const fs::path home = dir.path / "home" / "user";
+    fs::create_directories(home);
+    platform::WriteFileAtomic(home / "file", "old");
+    const CLockedFolder locked(dir.path / "home");
+    if (!locked.IsLocked())
+        GTEST_SKIP() << "the folder cannot be locked here";
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "kept" : "not kept");
+        {
+            platform::CMadeFiles made;
+            const fs::path staged = made.Stage(home);
+            platform::WriteFileAtomic(staged / "file", "new");
+            fs::create_directories(staged / "sub");
+            platform::WriteFileAtomic(staged / "sub" / "x", "new");
+            EXPECT_EQ(made.Placed(staged / "sub"), home / "sub");
+            if (keep)
+                made.Keep();
+        }
+        if (keep)
+            EXPECT_THAT(Listing(home), UnorderedElementsAre("file", "sub", "sub/x"));
+        else
+            EXPECT_THAT(Listing(home), UnorderedElementsAre("file"));
+        EXPECT_EQ(platform::ReadFileText(home / "file"), keep ? "new" : "old");
+    }
+    // A new target there has no place for its staging folder.
+    platform::CMadeFiles made;
+    EXPECT_THAT([&] { made.Stage(dir.path / "home" / "other"); },
+                testing::ThrowsMessage<platform::CFileError>(HasSubstr("can hold no staging folder")));
 }
 
 } // namespace
