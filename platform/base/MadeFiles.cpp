@@ -300,8 +300,12 @@ void CMadeFiles::Merge(int staged, int placed, int aside, const fs::path& staged
             throw InTheWay(where, false, "it is no plain file");
         if (IsNewOnly(stagedPath / name))
             throw Unchanged(where, "exists already");
-        if (!check)
-            Replace(staged, placed, aside, name, where);
+        if (check)
+            continue;
+        // A replaced file's permissions stay, as a file rewritten in place keeps them.
+        if (S_ISREG(mine.st_mode) && ::fchmodat(staged, name.c_str(), theirs.st_mode & 07777, 0) != 0)
+            throw Failed(where, "cannot be replaced", errno);
+        Replace(staged, placed, aside, name, where);
     }
 }
 

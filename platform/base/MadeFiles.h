@@ -12,10 +12,11 @@ namespace platform {
 // the target, when that is a folder in a folder the user may not write).
 // Place moves the staged entries into place: an entry that the target lacks
 // by one rename, a folder that it has by placing the staged folder's entries
-// in it, a file that it has by replacing it. Nothing else of the targets is
-// looked at or changed. Until Keep, the end moves back what was placed and
-// removes the staging folders, and nothing else: what the targets held stays
-// as it was, with its content, and what others wrote there meanwhile stays.
+// in it, a file that it has by replacing it (keeping its permissions).
+// Nothing else of the targets is looked at or changed. Until Keep, the end
+// moves back what was placed and removes the staging folders, and nothing
+// else: what the targets held stays as it was, with its content, and what
+// others wrote there meanwhile stays.
 // The run never writes through a link: a link where a staged entry goes, the
 // target itself included, stops the placing. Links in the path to the
 // target's folder are the user's way of naming that folder and are followed.

@@ -104,10 +104,12 @@ TEST(MadeFiles, AFailedRunChangesNothingButWhatItStaged)
 }
 
 // Kept: the new entries are in place, a rewritten file has the run's
-// content, and the rest of the folders is as it was.
+// content and its own permissions, and the rest of the folders is as it was.
 TEST(MadeFiles, ACompletedRunPlacesWhatItMadeAndKeepsTheRest)
 {
     SBefore before;
+    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(before.dir.path / "old" / "file", mode);
     {
         platform::CMadeFiles made;
         const fs::path old = made.Stage(before.dir.path / "old");
@@ -124,6 +126,7 @@ TEST(MadeFiles, ACompletedRunPlacesWhatItMadeAndKeepsTheRest)
                                      "old/sub/deep/er/x", "new", "new/a", "new/a/b", "new/a/b/y"});
     EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
     EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "new");
+    EXPECT_EQ(fs::status(before.dir.path / "old" / "file").permissions(), mode);
     EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "sub" / "inner"), "old");
     EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
 }
