@@ -24,11 +24,6 @@ const char* NameOf(const fs::path& relative)
     return relative.empty() ? "." : relative.c_str();
 }
 
-std::error_code Errno(int value)
-{
-    return {value, std::generic_category()};
-}
-
 } // namespace
 
 bool IsInFolder(const fs::path& path, const fs::path& folder)
@@ -61,7 +56,7 @@ CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, co
 {
     CFileHandle probe(::openat(folderFd, NameOf(relative), O_PATH | O_CLOEXEC | (flags & (O_NOFOLLOW | O_DIRECTORY))));
     if (!probe) {
-        error = Errno(errno);
+        error = ErrnoCode(errno);
         return {};
     }
     const std::optional<fs::path> real = PathOfDescriptor(probe.Get());
@@ -77,7 +72,7 @@ CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, co
     const std::string self = "/proc/self/fd/" + std::to_string(probe.Get());
     CFileHandle file(::open(self.c_str(), (flags & ~O_NOFOLLOW) | O_CLOEXEC));
     if (!file) {
-        error = Errno(errno);
+        error = ErrnoCode(errno);
         return {};
     }
     error.clear();
@@ -102,7 +97,7 @@ CFileHandle OpenBeneath(int folderFd, const fs::path& canonicalFolder, const fs:
         // EXDEV: a way out, or an absolute link that may lead back in; EAGAIN: a ".." raced with a
         // rename; EPERM: a filter that keeps openat2 from this process. The check decides them all.
         else if (cause != EXDEV && cause != EAGAIN && cause != EPERM) {
-            error = Errno(cause);
+            error = ErrnoCode(cause);
             return {};
         }
     }

@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// The error code of an errno value.
+inline std::error_code ErrnoCode(int value)
+{
+    return {value, std::generic_category()};
+}
+
 // The relative path's names beneath the folder open as folderFd (O_PATH
 // does), whose canonical form is canonicalFolder, opened with open(2)'s flags
 // (O_CLOEXEC always added) in one step: openat2 with RESOLVE_BENEATH, so that

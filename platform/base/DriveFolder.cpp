@@ -22,35 +22,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code Errno(int value)
+// The names of the folder open as folder, which it closes; shown names it in the error of a failed listing.
+std::vector<SFolderName> NamesIn(CFileHandle folder, const fs::path& shown)
 {
-    return {value, std::generic_category()};
-}
-
-// Calls visit(name, d_type) for each entry of the folder open as folder but "." and "..", which it closes.
-// Throws CFileError when the folder cannot be read; step Read when it fails part way.
-template <class Visit>
-void VisitEntries(CFileHandle folder, const fs::path& shown, Visit visit)
-{
-    DIR* dir = ::fdopendir(folder.Get());
-    if (dir == nullptr)
-        throw CFileError("Cannot list the folder \"" + shown.string() + "\": " + std::strerror(errno),
-                         CFileError::EStep::Open);
-    folder.Release();
-    const std::unique_ptr<DIR, int (*)(DIR*)> owner(dir, &::closedir);
-    for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr) {
-            if (errno != 0)
-                throw CFileError("Cannot list the folder \"" + shown.string() + "\": " + std::strerror(errno),
-                                 CFileError::EStep::Read);
-            return;
-        }
-        const std::string_view name(entry->d_name);
-        if (name != "." && name != "..")
-            visit(name, entry->d_type);
-    }
+    return ReadFolderNames(std::move(folder), [&](int error, bool partway) {
+        throw FolderListingError(shown, std::strerror(error), partway ? CFileError::EStep::Read : CFileError::EStep::Open);
+    });
 }
 
 } // namespace
@@ -61,7 +38,7 @@ int CDriveFolder::Descriptor(std::error_code& error) const
     if (!m_handle) {
         CFileHandle handle(::open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
         if (!handle) {
-            error = Errno(errno);
+            error = ErrnoCode(errno);
             return -1;
         }
         std::optional<fs::path> canonical = PathOfDescriptor(handle.Get());
@@ -120,18 +97,18 @@ CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_c
         std::vector<std::string> matches;
         bool exact = false;
         try {
-            VisitEntries(std::move(folder), m_folder / real, [&](std::string_view entry, unsigned char) {
-                exact = exact || entry == name.native();
-                if (EqualsNoCaseAscii(entry, name.native()))
-                    matches.emplace_back(entry);
-            });
+            for (const SFolderName& entry : NamesIn(std::move(folder), m_folder / real)) {
+                exact = exact || entry.name == name.native();
+                if (EqualsNoCaseAscii(entry.name, name.native()))
+                    matches.push_back(entry.name);
+            }
         } catch (const CFileError&) {
-            error = Errno(EACCES);
+            error = ErrnoCode(EACCES);
             return {};
         }
         // An entry of the very name (a dangling link) is what the name names.
         if (exact || matches.empty()) {
-            error = Errno(ENOENT);
+            error = ErrnoCode(ENOENT);
             return {};
         }
         real /= *std::min_element(matches.begin(), matches.end(),
@@ -170,8 +147,10 @@ std::vector<SFolderEntry> CDriveFolder::List(CFileHandle folder, const fs::path&
 {
     const fs::path path = relative.empty() ? m_folder : m_folder / relative;
     std::vector<std::pair<std::string, SFolderEntry>> named;
-    VisitEntries(std::move(folder), path, [&](std::string_view name, unsigned char type) {
-        SFolderEntry entry{path / std::string(name), Utf8ToCp1252(name), SFolderEntry::EKind::Other};
+    for (SFolderName& found : NamesIn(std::move(folder), path)) {
+        const std::string& name = found.name;
+        const unsigned char type = found.type;
+        SFolderEntry entry{path / name, Utf8ToCp1252(name), SFolderEntry::EKind::Other};
         if (type == DT_DIR)
             entry.kind = SFolderEntry::EKind::Folder;
         else if (type == DT_REG)
@@ -179,10 +158,10 @@ std::vector<SFolderEntry> CDriveFolder::List(CFileHandle folder, const fs::path&
         else if (type == DT_LNK || type == DT_UNKNOWN) {
             // Where a link leads is asked beneath the folder, as any open of it would be.
             std::error_code error;
-            const CFileHandle target = Open(relative / std::string(name), O_PATH, error);
+            const CFileHandle target = Open(relative / name, O_PATH, error);
             struct stat info {};
             if (error == std::errc::cross_device_link)
-                return;
+                continue;
             if (!target || ::fstat(target.Get(), &info) != 0)
                 entry.kind = SFolderEntry::EKind::Unknown;
             else if (S_ISDIR(info.st_mode))
@@ -190,8 +169,8 @@ std::vector<SFolderEntry> CDriveFolder::List(CFileHandle folder, const fs::path&
             else if (S_ISREG(info.st_mode))
                 entry.kind = SFolderEntry::EKind::File;
         }
-        named.emplace_back(std::string(name), std::move(entry));
-    });
+        named.emplace_back(std::move(found.name), std::move(entry));
+    }
     return SortFolderEntries(std::move(named));
 }
 

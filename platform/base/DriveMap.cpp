@@ -67,11 +67,6 @@ std::filesystem::path Below(const std::filesystem::path& folder, const std::file
     return relative.empty() ? folder : folder / relative;
 }
 
-std::error_code Errno(int value)
-{
-    return {value, std::generic_category()};
-}
-
 // The names of a path below a drive's folder with "." and ".." taken out; nullopt when a ".." would
 // climb above the drive's folder. Worked out on the text, so names that do not exist yet count too.
 std::optional<std::vector<std::string_view>> NamesBelowDrive(std::string_view rest)
@@ -120,7 +115,7 @@ CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::f
     const std::optional<std::vector<std::string_view>> names =
         drive ? NamesBelowDrive(text.substr(2)) : std::nullopt;
     if (!drive)
-        error = Errno(ENOENT);
+        error = ErrnoCode(ENOENT);
     else if (!names)
         error = std::make_error_code(std::errc::cross_device_link);
     if (!names)
@@ -214,12 +209,12 @@ std::optional<SOpenedPath> CDriveMap::Open(std::string_view text, int flags, std
     }
     const std::optional<std::filesystem::path> local = FindLocalPath(text);
     if (!local) {
-        error = Errno(ENOENT);
+        error = ErrnoCode(ENOENT);
         return std::nullopt;
     }
     CFileHandle handle(::open(local->c_str(), flags | O_CLOEXEC));
     if (!handle) {
-        error = Errno(errno);
+        error = ErrnoCode(errno);
         return std::nullopt;
     }
     error.clear();
@@ -231,7 +226,7 @@ std::optional<SOpenedPath> CDriveMap::OpenRegularFile(std::string_view text, int
     std::optional<SOpenedPath> opened = Open(text, flags, error);
     struct stat info {};
     if (opened && (::fstat(opened->handle.Get(), &info) != 0 || !S_ISREG(info.st_mode))) {
-        error = Errno(EISDIR);
+        error = ErrnoCode(EISDIR);
         return std::nullopt;
     }
     return opened;
@@ -242,16 +237,14 @@ std::vector<SFolderEntry> CDriveMap::ListFolder(std::string_view folder) const
     if (!IsDriveForm(folder)) {
         const std::optional<std::filesystem::path> local = FindLocalPath(folder);
         if (!local)
-            throw CFileError("Cannot list the folder \"" + std::string(folder) + "\": it names no folder",
-                             CFileError::EStep::Open);
+            throw FolderListingError(std::string(folder), "it names no folder", CFileError::EStep::Open);
         return platform::ListFolder(*local);
     }
     std::error_code error;
     std::filesystem::path relative;
     CFileHandle handle = OpenOnDrive(DriveOf(folder), folder, relative, O_RDONLY | O_DIRECTORY, error);
     if (!handle)
-        throw CFileError("Cannot list the folder \"" + std::string(folder) + "\": " + error.message(),
-                         CFileError::EStep::Open);
+        throw FolderListingError(std::string(folder), error.message(), CFileError::EStep::Open);
     return DriveOf(folder)->List(std::move(handle), relative);
 }
 

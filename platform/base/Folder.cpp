@@ -6,6 +6,9 @@
 #include "platform/base/FileIO.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -33,10 +36,41 @@ SFolderEntry::EKind KindOf(const fs::directory_entry& entry)
 
 [[noreturn]] void Fail(const fs::path& folder, const std::error_code& error, CFileError::EStep step)
 {
-    throw CFileError("Cannot list the folder \"" + folder.string() + "\": " + error.message(), step);
+    throw FolderListingError(folder, error.message(), step);
 }
 
 } // namespace
+
+CFileError FolderListingError(const fs::path& folder, const std::string& cause, CFileError::EStep step)
+{
+    return CFileError("Cannot list the folder \"" + folder.string() + "\": " + cause, step);
+}
+
+std::vector<SFolderName> ReadFolderNames(CFileHandle folder, const std::function<void(int error, bool partway)>& fail)
+{
+    DIR* dir = ::fdopendir(folder.Get());
+    if (dir == nullptr) {
+        fail(errno, false);
+        return {};
+    }
+    folder.Release();
+    const std::unique_ptr<DIR, int (*)(DIR*)> owner(dir, &::closedir);
+    // From the start, also where the descriptor shares its place with one listed before (a dup).
+    ::rewinddir(dir);
+    std::vector<SFolderName> names;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0)
+                fail(errno, true);
+            return names;
+        }
+        const std::string_view name(entry->d_name);
+        if (name != "." && name != "..")
+            names.push_back({std::string(name), entry->d_type});
+    }
+}
 
 bool FolderOrderLess(std::string_view a, std::string_view b)
 {

@@ -1,7 +1,11 @@
 // Folder listings in one fixed order, and names of files matched without regard to case.
 #pragma once
 
+#include "platform/base/FileHandle.h"
+#include "platform/base/FileIO.h"
+
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +35,23 @@ bool FolderOrderLess(std::string_view a, std::string_view b);
 // names as the file system spells them. Throws CFileError, step Open when the
 // folder cannot be listed, step Read when listing it fails part way.
 std::vector<SFolderEntry> ListFolder(const std::filesystem::path& folder);
+
+// A name in a folder open as a descriptor, with the type its listing gave (a
+// dirent's d_type: DT_DIR, DT_REG, DT_LNK, DT_UNKNOWN, ...).
+struct SFolderName {
+    std::string name;
+    unsigned char type;
+};
+
+// The names of the folder open as folder, but "." and "..", in the order the
+// file system gives them; the folder is closed. Where reading fails, fail is
+// called with errno and whether the listing had begun (false: the folder
+// could not be read at all); it throws the caller's own error.
+std::vector<SFolderName> ReadFolderNames(CFileHandle folder, const std::function<void(int error, bool partway)>& fail);
+
+// The error of a listing that failed, in the words of ListFolder's:
+// "Cannot list the folder "<folder>": <cause>".
+CFileError FolderListingError(const std::filesystem::path& folder, const std::string& cause, CFileError::EStep step);
 
 // The entries, each beside its name as the file system spells it, in
 // FolderOrderLess order of those names.

@@ -2,6 +2,7 @@
 #include "platform/base/MadeFiles.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/Folder.h"
 #include "platform/base/StringWarnings.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -75,22 +75,14 @@ bool Exists(const fs::path& path)
 // The names in the folder, sorted, so that every run places in the same order.
 std::vector<std::string> Names(int folder, const fs::path& path)
 {
-    const int fd = ::dup(folder);
-    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
-    if (dir == nullptr) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        throw Failed(path, "cannot be listed", error);
-    }
-    ::rewinddir(dir);
+    CFileHandle listed(::dup(folder));
+    if (!listed)
+        throw Failed(path, "cannot be listed", errno);
     std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(dir);
+    for (SFolderName& entry : ReadFolderNames(std::move(listed), [&](int error, bool) {
+             throw Failed(path, "cannot be listed", error);
+         }))
+        names.push_back(std::move(entry.name));
     std::sort(names.begin(), names.end());
     return names;
 }
