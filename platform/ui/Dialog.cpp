@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/WinApp.h"
 
 #include <QAbstractButton>
@@ -13,7 +14,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QSizeGrip>
 
 #include <optional>
@@ -24,10 +24,10 @@ namespace platform::ui {
 // The Qt window of a running dialog: Escape, the close box and reject() are the
 // IDCANCEL command, as they are for the system's dialogs. A child window leaves
 // Escape, and Enter when it has no default button, to the window around it.
-class CDialog::CWindow : public QDialog {
+class CDialog::CWindow : public CCentredOnOwner<QDialog> {
 public:
     CWindow(CDialog& owner, QWidget* parent, bool child)
-        : QDialog(parent), m_owner(owner), m_child(child)
+        : CCentredOnOwner<QDialog>(parent), m_owner(owner), m_child(child)
     {
         // QDialog makes itself a window whatever its flags say; a child is none.
         if (child)
@@ -82,12 +82,6 @@ protected:
         if (event->type() == QEvent::WindowStateChange)
             m_stateChanged = true;
         QDialog::changeEvent(event);
-    }
-    void showEvent(QShowEvent* event) override
-    {
-        const bool placed = testAttribute(Qt::WA_Moved);
-        QDialog::showEvent(event);
-        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:

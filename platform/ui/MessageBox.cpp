@@ -3,6 +3,7 @@
 
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <stdexcept>
 #include <utility>
@@ -63,9 +63,9 @@ QMessageBox::Icon IconOf(unsigned type)
 
 // A message box that, like the system's, cannot be escaped or closed without a
 // Cancel button (or an OK button alone), and remembers the answer.
-class CBox : public QMessageBox {
+class CBox : public CCentredOnOwner<QMessageBox> {
 public:
-    CBox(QWidget* parent, unsigned type) : QMessageBox(parent), m_buttons(ButtonsOf(type))
+    CBox(QWidget* parent, unsigned type) : CCentredOnOwner<QMessageBox>(parent), m_buttons(ButtonsOf(type))
     {
         for (const BoxButton& button : m_buttons) {
             QPushButton* pushButton = addButton(button.standard);
@@ -112,12 +112,6 @@ protected:
             return;
         }
         QMessageBox::closeEvent(event);
-    }
-    void showEvent(QShowEvent* event) override
-    {
-        const bool placed = testAttribute(Qt::WA_Moved);
-        QMessageBox::showEvent(event);
-        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:

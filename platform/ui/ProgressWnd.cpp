@@ -3,6 +3,7 @@
 
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 namespace platform::ui {
 
@@ -23,9 +23,9 @@ bool g_pumping = false;
 
 } // namespace
 
-class CProgressWnd::CWindow : public QDialog {
+class CProgressWnd::CWindow : public CCentredOnOwner<QDialog> {
 public:
-    CWindow(CProgressWnd& owner, QWidget* parent) : QDialog(parent, Qt::Tool), m_owner(owner) {}
+    CWindow(CProgressWnd& owner, QWidget* parent) : CCentredOnOwner<QDialog>(parent, Qt::Tool), m_owner(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -44,12 +44,6 @@ protected:
         event->ignore();
     }
     void reject() override { m_owner.m_cancelled = true; }
-    void showEvent(QShowEvent* event) override
-    {
-        const bool placed = testAttribute(Qt::WA_Moved);
-        QDialog::showEvent(event);
-        CentreShownOnOwner(*this, placed, *event);
-    }
 
 private:
     CProgressWnd& m_owner;

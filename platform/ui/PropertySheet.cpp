@@ -4,6 +4,7 @@
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -83,10 +83,10 @@ LRESULT CPropertyPage::OnQuerySiblings(WPARAM, LPARAM)
 }
 
 // The sheet's window: a dialog of its own with the buttons, or a child window without them.
-class CPropertySheet::CWindow : public QDialog {
+class CPropertySheet::CWindow : public CCentredOnOwner<QDialog> {
 public:
     CWindow(CPropertySheet& owner, QWidget* parent, bool child)
-        : QDialog(parent), m_owner(owner), m_child(child)
+        : CCentredOnOwner<QDialog>(parent), m_owner(owner), m_child(child)
     {
         // QDialog makes itself a window whatever its flags say; a child is none.
         if (child)
@@ -109,12 +109,6 @@ protected:
             return;
         }
         QDialog::keyPressEvent(event);
-    }
-    void showEvent(QShowEvent* event) override
-    {
-        const bool placed = testAttribute(Qt::WA_Moved);
-        QDialog::showEvent(event);
-        CentreShownOnOwner(*this, placed, *event);
     }
 
 private:

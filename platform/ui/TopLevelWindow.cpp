@@ -1,8 +1,12 @@
-// Raising a top-level window and settling its size constraints, as far as the Qt platform does either.
+// Raising a top-level window and settling its size constraints, as far as the Qt platform does either; dialogs
+// centred on their owners.
 #include "platform/ui/TopLevelWindow.h"
+
+#include "platform/ui/FrameWnd.h"
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QScreen>
 #include <QWidget>
 
 namespace platform::ui {
@@ -26,6 +30,46 @@ void SettleSizeConstraints(QWidget& window)
     window.ensurePolished();
     if (QLayout* layout = window.layout())
         layout->activate();
+}
+
+QRect StandingFrame(const QWidget& window)
+{
+    const Qt::WindowStates state = window.windowState();
+    if ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 && (state & Qt::WindowMinimized) == 0) {
+        if (const QScreen* screen = window.screen())
+            return (state & Qt::WindowFullScreen) != 0 ? screen->geometry() : screen->availableGeometry();
+    }
+    return window.frameGeometry();
+}
+
+void CentreOnOwner(QWidget& window)
+{
+    if (!window.isWindow())
+        return;
+    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    if (owner != nullptr && (!owner->isVisible() || owner->isMinimized()))
+        owner = nullptr;
+    const QRect standing = owner != nullptr ? StandingFrame(*owner) : QRect();
+    const QScreen* screen = owner != nullptr ? QGuiApplication::screenAt(standing.center()) : window.screen();
+    if (screen == nullptr)
+        screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    // A window not yet on the screen has no frame yet; the window manager gives it one like its owner's.
+    QSize margins = window.frameGeometry().size() - window.size();
+    if (margins.width() <= 0 && margins.height() <= 0 && owner != nullptr)
+        margins = owner->frameGeometry().size() - owner->size();
+    QRect frame(QPoint(0, 0), window.size() + margins.expandedTo(QSize(0, 0)));
+    frame.moveCenter(owner != nullptr ? standing.center() : screen->availableGeometry().center());
+    window.move(FrameKeptInside(frame, screen->availableGeometry()).topLeft());
+}
+
+void CentreShownOnOwner(QWidget& window, bool placedBefore, const QShowEvent& event)
+{
+    if (placedBefore || event.spontaneous() || !window.isWindow())
+        return;
+    CentreOnOwner(window);
+    window.setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace platform::ui

@@ -18,8 +18,6 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QScreen>
-#include <QShowEvent>
 
 #include <clocale>
 #include <cstdlib>
@@ -289,46 +287,6 @@ QWidget* ModalOwner(const CWnd* parent)
     const CWnd* main = AfxGetMainWnd();
     QWidget* window = main != nullptr ? main->GetWidget() : nullptr;
     return window != nullptr && window->isVisible() ? window->window() : nullptr;
-}
-
-QRect StandingFrame(const QWidget& window)
-{
-    const Qt::WindowStates state = window.windowState();
-    if ((state & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0 && (state & Qt::WindowMinimized) == 0) {
-        if (const QScreen* screen = window.screen())
-            return (state & Qt::WindowFullScreen) != 0 ? screen->geometry() : screen->availableGeometry();
-    }
-    return window.frameGeometry();
-}
-
-void CentreOnOwner(QWidget& window)
-{
-    if (!window.isWindow())
-        return;
-    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
-    if (owner != nullptr && (!owner->isVisible() || owner->isMinimized()))
-        owner = nullptr;
-    const QRect standing = owner != nullptr ? StandingFrame(*owner) : QRect();
-    const QScreen* screen = owner != nullptr ? QGuiApplication::screenAt(standing.center()) : window.screen();
-    if (screen == nullptr)
-        screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    // A window not yet on the screen has no frame yet; the window manager gives it one like its owner's.
-    QSize margins = window.frameGeometry().size() - window.size();
-    if (margins.width() <= 0 && margins.height() <= 0 && owner != nullptr)
-        margins = owner->frameGeometry().size() - owner->size();
-    QRect frame(QPoint(0, 0), window.size() + margins.expandedTo(QSize(0, 0)));
-    frame.moveCenter(owner != nullptr ? standing.center() : screen->availableGeometry().center());
-    window.move(FrameKeptInside(frame, screen->availableGeometry()).topLeft());
-}
-
-void CentreShownOnOwner(QWidget& window, bool placedBefore, const QShowEvent& event)
-{
-    if (placedBefore || event.spontaneous() || !window.isWindow())
-        return;
-    CentreOnOwner(window);
-    window.setAttribute(Qt::WA_Moved, false);
 }
 
 } // namespace platform::ui

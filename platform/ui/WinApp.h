@@ -10,8 +10,6 @@
 #include <vector>
 
 class QApplication;
-class QRect;
-class QShowEvent;
 class QWidget;
 
 namespace platform::ui {
@@ -163,20 +161,5 @@ inline CWnd* AfxGetMainWnd()
 // for a moment after a dialog ends); nullptr for none, and the modal window
 // opens centred on the screen.
 QWidget* ModalOwner(const CWnd* parent);
-
-// Where a window stands on the screen, its frame included: a maximised window
-// fills the available area of its screen (a full-screen one the screen), also
-// while the window manager has not yet made it so and its geometry is still
-// the one from before.
-QRect StandingFrame(const QWidget& window);
-// Moves a window that is about to be shown so that its frame stands centred on
-// its owner's window as that stands, or on the screen when it has no owner on
-// the screen, and inside the available area of that screen.
-void CentreOnOwner(QWidget& window);
-// For the showEvent of a dialog, message box or progress window, after the
-// base's: a window that the program has not placed itself (placedBefore, its
-// Qt::WA_Moved before the base ran) stands centred on its owner. Each show is
-// centred anew, as Qt's own placement is.
-void CentreShownOnOwner(QWidget& window, bool placedBefore, const QShowEvent& event);
 
 } // namespace platform::ui
