@@ -334,6 +334,7 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
         try {
             channels = WriteChannels(*result);
             udsFolder = channels->GetPath().string();
+            result->SetUdsFolder(udsFolder);
         } catch (const std::exception& error) {
             AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
             return 0;
@@ -343,12 +344,11 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
             directory->SetTestNumber(result->GetTestNumber());
             udsFolder = directory->GetUdsPath().string();
         } catch (const std::exception&) {
-            udsFolder.clear();
+            return 0;
         }
         // The program is handed no file that a link leads out of the archive's drive from.
         try {
-            if (!udsFolder.empty())
-                result->SetArchiveUdsFolder(*directory);
+            result->SetArchiveUdsFolder(*directory);
         } catch (const std::exception& error) {
             AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
             return 0;
@@ -356,7 +356,6 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     }
     if (udsFolder.empty())
         return 0;
-    result->SetUdsFolder(udsFolder);
     try {
         const fs::path program = platform::ProgramPath(result->GetProgramName(), doc->m_spawnPath);
         platform::StartProgram(program, result->GetCommandArguments(0));

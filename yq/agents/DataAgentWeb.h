@@ -114,6 +114,7 @@ private:
     std::uint64_t ContentLength();
     void ReadBody(std::uint64_t length);
     const platform::net::CHttpResponse& Response() const;
+    platform::net::CHttpResponse& Response();
 
     void RequestTestInformation();
     void RequestCurve();

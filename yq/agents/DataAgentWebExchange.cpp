@@ -109,6 +109,11 @@ const platform::net::CHttpResponse& CDataAgentWeb::Response() const
     return *m_request->m_response;
 }
 
+platform::net::CHttpResponse& CDataAgentWeb::Response()
+{
+    return const_cast<platform::net::CHttpResponse&>(std::as_const(*this).Response());
+}
+
 void CDataAgentWeb::QueryRawHeaders()
 {
     if (Response().GetRawHeaders().empty())
@@ -152,9 +157,7 @@ void CDataAgentWeb::ReadBody(std::uint64_t length)
 {
     // The session has counted the body against the Content-Length and the
     // size limit; TakeBody throws when it did not arrive whole.
-    if (!m_request || !m_request->m_response)
-        throw std::logic_error(kNoRequest);
-    std::string body = m_request->m_response->TakeBody();
+    std::string body = Response().TakeBody();
     if (body.size() != length)
         throw std::logic_error("The answer ended after " + std::to_string(body.size()) + " of its " +
                                std::to_string(length) + " bytes");
