@@ -6,11 +6,23 @@
 # only. Its connection is exported to the tests as YQ_TEST_PGHOST,
 # YQ_TEST_PGPORT, YQ_TEST_PGUSER and YQ_TEST_PGPASSWORD (a superuser with a
 # random password), and the authority's certificate as YQ_TEST_PGSSLROOTCERT.
-# Its sockets are in its own folder and, where its user may write there, in
-# libpq's default socket folder too, for the services without host.
+# Its sockets are in its own folder and in libpq's default socket folder too,
+# for the services without host: made as the PostgreSQL package makes it where
+# it is missing and the run is root's, and used where the server's user may
+# write it. The server's folder lies in one of the run's own: a folder directly
+# in /tmp, where any user may make one, could be anyone's, so its owner would
+# not tell the server's user to a log-on through its socket.
 
+yq_pg_top=""
 yq_pg_dir=""
 yq_pg_runas=()
+
+# libpq's default socket folder, as the client library was built.
+yq_pg_default_sockets() {
+  local header
+  header="$(pg_config --includedir 2>/dev/null)/pg_config_manual.h"
+  [ -r "$header" ] && sed -n 's|^#define DEFAULT_PGSOCKET_DIR *"\(/[^"]*\)".*|\1|p' "$header" | head -n 1
+}
 
 yq_pg_bindir() {
   local d
@@ -42,9 +54,12 @@ yq_pg_certificates() {
 }
 
 yq_pg_start() {
-  local bin port pw try sockets
+  local bin port pw try sockets default
   bin=$(yq_pg_bindir) || { echo "services: PostgreSQL server programs not found" >&2; return 1; }
-  yq_pg_dir=$(mktemp -d /tmp/yq-pg.XXXXXX)
+  yq_pg_top=$(mktemp -d /tmp/yq-pg.XXXXXX)
+  chmod 755 "$yq_pg_top"
+  yq_pg_dir=$yq_pg_top/server
+  mkdir -m 755 "$yq_pg_dir"
   if ((EUID == 0)); then
     id postgres >/dev/null 2>&1 || { echo "services: running as root needs the postgres account" >&2; return 1; }
     chown postgres: "$yq_pg_dir"
@@ -65,7 +80,15 @@ local   all all              scram-sha-256
 hostssl all all 127.0.0.1/32 scram-sha-256
 EOF
   sockets=$yq_pg_dir
-  "${yq_pg_runas[@]}" test -w /var/run/postgresql 2>/dev/null && sockets="$sockets,/var/run/postgresql"
+  default=$(yq_pg_default_sockets)
+  if [ -n "$default" ]; then
+    ((EUID == 0)) && [ ! -e "$default" ] && install -d -m 2775 -o postgres -g postgres "$default"
+    if "${yq_pg_runas[@]}" test -w "$default" 2>/dev/null; then
+      sockets="$sockets,$default"
+    else
+      echo "services: the server's user may not write $default, so the server does not listen there" >&2
+    fi
+  fi
   for try in 1 2 3 4 5; do
     port=$((20000 + RANDOM % 40000))
     (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && continue
@@ -88,11 +111,12 @@ EOF
 }
 
 yq_pg_stop() {
-  [ -n "$yq_pg_dir" ] || return 0
+  [ -n "$yq_pg_top" ] || return 0
   local bin
   bin=$(yq_pg_bindir) && [ -d "$yq_pg_dir/data" ] \
     && "${yq_pg_runas[@]}" "$bin/pg_ctl" -D "$yq_pg_dir/data" -m immediate -w stop > /dev/null 2>&1
-  rm -rf "$yq_pg_dir"
+  rm -rf "$yq_pg_top"
+  yq_pg_top=""
   yq_pg_dir=""
   unset YQ_TEST_PGHOST YQ_TEST_PGPORT YQ_TEST_PGUSER YQ_TEST_PGPASSWORD YQ_TEST_PGSSLROOTCERT
 }

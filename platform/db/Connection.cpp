@@ -65,17 +65,18 @@ std::string UtcText(TimePoint t)
 
 namespace {
 
-// The service of the name, or the log-on result that says why there is none.
+// The service of the name, or the log-on result that says why there is none: the refusal of its
+// group, or that no file defines it.
 CLogonResult Resolve(const std::string& name, const CServiceDirectory& directory, CService& out)
 {
     const std::optional<CService> found = directory.Find(name);
     if (!found)
-        return {kServiceUnreachable, "ORA-12560: unknown database service \"" + name + "\"", false};
+        return {kServiceUnreachable, directory.Refusal(name), false};
     out = *found;
     return {};
 }
 
-// The services of the configuration folders, or the log-on result of a malformed file.
+// The services of the configuration folders, or the log-on result of a file that cannot be read.
 CLogonResult Configured(CServiceDirectory& out)
 {
     try {

@@ -10,7 +10,11 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,13 +94,6 @@ std::vector<std::string> Items(std::string_view list)
     }
 }
 
-// Every host of a comma-separated list passes the test.
-bool EveryHost(std::string_view hosts, bool (*test)(std::string_view))
-{
-    const std::vector<std::string> items = Items(hosts);
-    return std::all_of(items.begin(), items.end(), [&](const std::string& host) { return test(host); });
-}
-
 // The value of a keyword that the group gives; an empty value is no value to libpq, which would take
 // the environment's.
 const std::string* Given(const CService& service, std::string_view key)
@@ -105,6 +102,42 @@ const std::string* Given(const CService& service, std::string_view key)
         if (k == key && !v.empty())
             return &v;
     return nullptr;
+}
+
+// A host of the group as libpq reaches it: by the name (the default socket folder where neither name
+// nor address is given) or by the address, which is TCP; through a Unix socket where the name is a
+// socket folder or an abstract name and no address is given.
+struct SEndpoint {
+    std::string name;
+    std::string address;
+    bool socket{false};
+};
+
+std::vector<SEndpoint> Endpoints(const CService& service)
+{
+    const std::string* host = Given(service, "host");
+    const std::string* hostaddr = Given(service, "hostaddr");
+    const std::vector<std::string> hosts = host ? Items(*host) : std::vector<std::string>();
+    const std::vector<std::string> addresses = hostaddr ? Items(*hostaddr) : std::vector<std::string>();
+    std::vector<SEndpoint> endpoints(std::max({hosts.size(), addresses.size(), std::size_t(1)}));
+    for (std::size_t i = 0; i < endpoints.size(); ++i) {
+        SEndpoint& e = endpoints[i];
+        e.address = i < addresses.size() ? addresses[i] : std::string();
+        e.name = i < hosts.size() && !hosts[i].empty() ? hosts[i] : e.address.empty() ? CService::DefaultHost() : "";
+        e.socket = e.address.empty() && IsSocket(e.name);
+    }
+    return endpoints;
+}
+
+// The endpoints that pass the test, named by their socket or address, comma-separated.
+template <class Test>
+std::string Listed(const std::vector<SEndpoint>& endpoints, Test test)
+{
+    std::string list;
+    for (const SEndpoint& e : endpoints)
+        if (test(e))
+            list += (list.empty() ? "" : ",") + (e.address.empty() ? e.name : e.address);
+    return list;
 }
 
 // The sslmode and channel_binding of a group that gives none. A group whose every host is a socket
@@ -117,49 +150,64 @@ struct CModes {
     const char* channelBinding;
 };
 
+bool AllSockets(const std::vector<SEndpoint>& endpoints)
+{
+    return std::all_of(endpoints.begin(), endpoints.end(), [](const SEndpoint& e) { return e.socket; });
+}
+
 CModes DefaultModes(const CService& service)
 {
-    const std::string* host = Given(service, "host");
-    const std::string* hostaddr = Given(service, "hostaddr");
-    const std::string hosts = host ? *host : hostaddr ? std::string() : CService::DefaultHost();
-    const bool socket = !hostaddr && EveryHost(hosts, IsSocket);
-    const bool loopback = EveryHost(hosts, IsLocalHost) && (!hostaddr || EveryHost(*hostaddr, IsLocalHost));
-    if (socket)
+    const std::vector<SEndpoint> endpoints = Endpoints(service);
+    const bool loopback = std::all_of(endpoints.begin(), endpoints.end(), [](const SEndpoint& e) {
+        return IsLocalHost(e.name) && (e.address.empty() || IsLocalHost(e.address));
+    });
+    if (AllSockets(endpoints))
         return {"prefer", "prefer"};
     return {loopback && !Given(service, "sslrootcert") ? "require" : "verify-full", "require"};
 }
 
-// Why a group that turns TLS off can never log on: channel binding, which binds SCRAM to TLS, is
-// required of it (as over TCP, unless the group says otherwise). Empty for any other group.
+// Why a group can never log on: channel binding, which binds SCRAM to TLS, is required of it (as over
+// TCP, unless the group says otherwise) while it turns TLS off or reaches its server only through Unix
+// sockets, over which TLS does not run. Empty for any other group.
 std::string ContradictoryModes(const CService& service)
 {
     const CModes defaults = DefaultModes(service);
     const std::string* sslmode = Given(service, "sslmode");
     const std::string* binding = Given(service, "channel_binding");
-    if ((sslmode ? *sslmode : defaults.sslmode) != "disable" ||
-        (binding ? *binding : defaults.channelBinding) != "require")
+    if ((binding ? *binding : defaults.channelBinding) != "require")
+        return {};
+    if (AllSockets(Endpoints(service)))
+        return "reaches its server through Unix sockets, over which TLS does not run, but channel_binding = require "
+               "needs TLS, so it can never log on; leave channel_binding out of the group";
+    if ((sslmode ? *sslmode : defaults.sslmode) != "disable")
         return {};
     return std::string("sets sslmode = disable, but channel_binding = require") +
            (binding ? "" : " (the default over TCP)") +
            " needs TLS, so it can never log on; to go without TLS, set channel_binding = disable as well";
 }
 
-// The socket folders and abstract names through which libpq reaches the group's hosts: each host that
-// is one where its address is empty, and the default socket folder where both are empty.
+// Why a group that reaches its server through Unix sockets and over TCP cannot be served: a socket
+// gets no TLS and a TCP host needs channel binding, and libpq gives up at a socket whose server fails
+// the check of its user (or of the binding) before it tries the next host. Empty for any other group.
+std::string MixedHosts(const CService& service)
+{
+    const std::vector<SEndpoint> endpoints = Endpoints(service);
+    const std::string sockets = Listed(endpoints, [](const SEndpoint& e) { return e.socket; });
+    const std::string tcp = Listed(endpoints, [](const SEndpoint& e) { return !e.socket; });
+    if (sockets.empty() || tcp.empty())
+        return {};
+    return "mixes Unix sockets (" + sockets + ") and TCP hosts (" + tcp +
+           "): a log-on that fails on a socket never tries the TCP hosts; give the socket and the TCP hosts "
+           "groups of their own";
+}
+
+// The socket folders and abstract names through which libpq reaches the group's hosts.
 std::vector<std::string> SocketHosts(const CService& service)
 {
-    const std::string* host = Given(service, "host");
-    const std::string* hostaddr = Given(service, "hostaddr");
-    const std::vector<std::string> hosts = host ? Items(*host) : std::vector<std::string>();
-    const std::vector<std::string> addresses = hostaddr ? Items(*hostaddr) : std::vector<std::string>();
     std::vector<std::string> sockets;
-    for (std::size_t i = 0; i < std::max({hosts.size(), addresses.size(), std::size_t(1)}); ++i) {
-        if (i < addresses.size() && !addresses[i].empty())
-            continue;
-        const std::string name = i < hosts.size() && !hosts[i].empty() ? hosts[i] : CService::DefaultHost();
-        if (IsSocket(name))
-            sockets.push_back(name);
-    }
+    for (const SEndpoint& e : Endpoints(service))
+        if (e.socket)
+            sockets.push_back(e.name);
     return sockets;
 }
 
@@ -175,11 +223,56 @@ std::string UserName(uid_t uid)
     return found->pw_name;
 }
 
+// The user as a message names it.
+std::string UserText(uid_t uid)
+{
+    const std::string name = UserName(uid);
+    return name.empty() ? "the user id " + std::to_string(uid) : "the user " + name;
+}
+
+// Why the owner of the socket folder does not tell the server's user: another user could have made
+// the folder, or put another in its place, where it lies. That is so where a folder above it may be
+// written by others than its owner, unless it is sticky and root's and the folder below it root's or
+// the running user's, which then nobody else can have made or moved. Empty where only root and the
+// owners of the folders above could have made it. The folders are those that the path leads through.
+std::string PlacementFault(const std::string& socket)
+{
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(socket.c_str(), nullptr), &std::free);
+    std::string below = real ? real.get() : "";
+    struct stat belowStatus {};
+    if (below.empty() || ::lstat(below.c_str(), &belowStatus) != 0)
+        return "the socket folder " + socket + " cannot be examined: " + std::strerror(errno);
+    while (below != "/") {
+        const std::size_t slash = below.rfind('/');
+        const std::string above = slash == 0 ? std::string("/") : below.substr(0, slash);
+        struct stat aboveStatus {};
+        if (::lstat(above.c_str(), &aboveStatus) != 0)
+            return "the folder " + above + " of the socket folder " + socket + " cannot be examined: " +
+                   std::strerror(errno);
+        if ((aboveStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            if ((aboveStatus.st_mode & S_ISVTX) == 0 || aboveStatus.st_uid != 0)
+                return "the socket folder " + socket + " lies in " + above +
+                       ", which users other than its owner may write, so another user could have made it or put "
+                       "another in its place";
+            if (belowStatus.st_uid != 0 && belowStatus.st_uid != ::geteuid())
+                return "the socket folder " + socket +
+                       (below == real.get() ? std::string(" belongs to ")
+                                            : " lies in " + below + ", which belongs to ") +
+                       UserText(belowStatus.st_uid) + " and lies in " + above +
+                       ", where any user may make a folder, so another user could have made it";
+        }
+        below = above;
+        belowStatus = aboveStatus;
+    }
+    return {};
+}
+
 // The operating-system user that the server of a group reached through a Unix socket must run as,
 // which libpq checks before it sends anything (requirepeer): the group's own, else the owner of its
 // socket folders. Only the owner, and members of the folder's group, can make a socket in a folder that
 // nobody else may write, and of them only the owner passes the check; an abstract name, or a folder
-// that others may write, is anyone's, and the group must name the server's user itself.
+// that others may write or could have made (PlacementFault), is anyone's, and the group must name the
+// server's user itself.
 struct CSocketPeer {
     std::string user;   // empty where no host is a socket
     std::string fault;  // why the group cannot be reached safely as it stands, and what to add
@@ -214,6 +307,10 @@ CSocketPeer SocketPeer(const CService& service)
         if ((status.st_mode & S_IWOTH) != 0) {
             peer.fault = "the socket folder " + socket +
                          " may be written by any user of this machine, who could answer there in the server's place" + add;
+            return peer;
+        }
+        if (const std::string why = PlacementFault(socket); !why.empty()) {
+            peer.fault = why + add;
             return peer;
         }
         const std::string user = UserName(status.st_uid);
@@ -262,11 +359,22 @@ CServiceDirectory CServiceDirectory::FromConfiguration()
     return directory;
 }
 
+CServiceDirectory CServiceDirectory::FromFile(const std::filesystem::path& file)
+{
+    CServiceDirectory directory;
+    directory.ReadFile(file);
+    return directory;
+}
+
 void CServiceDirectory::AddFile(const std::filesystem::path& file)
 {
     std::error_code ec;
-    if (!std::filesystem::exists(file, ec))
-        return;
+    if (std::filesystem::exists(file, ec))
+        ReadFile(file);
+}
+
+void CServiceDirectory::ReadFile(const std::filesystem::path& file)
+{
     std::string text;
     try {
         text = platform::ReadFileText(file, kMaxFileBytes);
@@ -279,11 +387,22 @@ void CServiceDirectory::AddFile(const std::filesystem::path& file)
 void CServiceDirectory::AddText(std::string_view text, const std::filesystem::path& folder,
                                 const std::string& origin)
 {
-    std::vector<CService> found;
-    std::vector<bool> hasBackend;
+    struct SGroup {
+        CService service;
+        std::size_t line{0};
+        bool hasBackend{false};
+        std::string refusal;
+    };
+    constexpr std::size_t kNone = std::size_t(-1);
+    std::vector<SGroup> found;
+    std::size_t current = kNone; // the group that the lines belong to
+    bool named = true;           // no group name that is none stands before the lines
     std::string defaultName;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;
+    const auto at = [&](std::size_t line) {
+        return "Services file " + origin + " line " + std::to_string(line) + ": ";
+    };
     while (pos < text.size()) {
         std::size_t end = text.find('\n', pos);
         if (end == std::string_view::npos)
@@ -291,83 +410,103 @@ void CServiceDirectory::AddText(std::string_view text, const std::filesystem::pa
         const std::string_view line = Trim(text.substr(pos, end - pos));
         pos = end + 1;
         ++lineNumber;
-        const auto fail = [&](const std::string& what) {
-            return CDbError(kServiceUnreachable,
-                            "Services file " + origin + " line " + std::to_string(lineNumber) + ": " + what);
-        };
         if (line.empty() || line[0] == ';' || line[0] == '#')
             continue;
         if (line[0] == '[') {
-            if (line.back() != ']')
-                throw fail("a group name ends with ']'");
-            const std::string_view name = Trim(line.substr(1, line.size() - 2));
-            if (!IsServiceName(name))
-                throw fail("\"" + std::string(name) + "\" is not a service name");
-            const std::string upper = ToUpperAscii(name);
-            if (std::any_of(found.begin(), found.end(), [&](const CService& s) { return s.name == upper; }))
-                throw fail("service " + upper + " is defined twice");
-            CService service;
-            service.name = upper;
-            found.push_back(service);
-            hasBackend.push_back(false);
+            const bool closed = line.size() > 1 && line.back() == ']';
+            const std::string_view name = Trim(closed ? line.substr(1, line.size() - 2) : line.substr(1));
+            current = kNone;
+            named = IsServiceName(name);
+            if (!named) {
+                m_faults.push_back(at(lineNumber) + "\"" + std::string(name) + "\" is not a service name");
+                continue;
+            }
+            SGroup group;
+            group.service.name = ToUpperAscii(name);
+            group.line = lineNumber;
+            if (!closed)
+                group.refusal = at(lineNumber) + "service " + group.service.name + ": a group name ends with ']'";
+            // Neither definition of a name given twice is the one meant.
+            for (SGroup& other : found)
+                if (other.service.name == group.service.name && other.refusal.empty())
+                    other.refusal = group.refusal = at(lineNumber) + "service " + group.service.name +
+                                                    " is defined twice, here and on line " +
+                                                    std::to_string(other.line);
+            current = found.size();
+            found.push_back(std::move(group));
             continue;
         }
         const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            throw fail("expected \"key = value\"");
-        const std::string key = ToLowerAscii(Trim(line.substr(0, equals)));
-        const std::string value(Trim(line.substr(equals + 1)));
-        if (key == "user" || key == "password" || key == "passfile")
-            throw fail("user names and passwords do not belong in the services file");
-        if (found.empty()) {
-            if (key != "default" || !IsServiceName(value))
-                throw fail("before the first service only \"default = NAME\" may stand");
-            defaultName = ToUpperAscii(value);
+        const bool pair = equals != std::string_view::npos;
+        const std::string key = pair ? ToLowerAscii(Trim(line.substr(0, equals))) : std::string();
+        const std::string value = pair ? std::string(Trim(line.substr(equals + 1))) : std::string();
+        std::string fault;
+        if (!pair)
+            fault = "expected \"key = value\"";
+        else if (key == "user" || key == "password" || key == "passfile")
+            fault = "user names and passwords do not belong in the services file";
+        if (current == kNone) {
+            // After a group name that is none, its lines are that fault's.
+            if (!named)
+                continue;
+            if (fault.empty() && key == "default" && IsServiceName(value))
+                defaultName = ToUpperAscii(value);
+            else
+                m_faults.push_back(at(lineNumber) + (fault.empty() ? "before the first service only "
+                                                                     "\"default = NAME\" may stand"
+                                                                   : fault));
             continue;
         }
-        CService& service = found.back();
-        if (key == "backend") {
+        SGroup& group = found[current];
+        CService& service = group.service;
+        if (fault.empty() && key == "backend") {
             const std::string v = ToLowerAscii(value);
             if (v == "sqlite")
                 service.backend = Backend::Sqlite;
             else if (v == "postgresql")
                 service.backend = Backend::Postgres;
             else
-                throw fail("backend is sqlite or postgresql, not \"" + value + "\"");
-            hasBackend.back() = true;
-        } else if (key == "location") {
+                fault = "backend is sqlite or postgresql, not \"" + value + "\"";
+            group.hasBackend = fault.empty();
+        } else if (fault.empty() && key == "location") {
             if (value.empty())
-                throw fail("location is empty");
-            service.location = Joined(folder, value);
-        } else if (IsPostgresKeyword(key)) {
+                fault = "location is empty";
+            else
+                service.location = Joined(folder, value);
+        } else if (fault.empty() && IsPostgresKeyword(key)) {
             if (key == "port" && !IsNumber(value))
-                throw fail("port is a number");
-            if (std::any_of(service.parameters.begin(), service.parameters.end(),
-                            [&](const auto& p) { return p.first == key; }))
-                throw fail(key + " is given twice");
-            if (IsFileKeyword(key) && value.empty())
-                throw fail(key + " is empty");
-            service.parameters.emplace_back(key, IsFileKeyword(key) ? (folder / value).string() : value);
-        } else {
-            throw fail("unknown key \"" + key + "\"");
+                fault = "port is a number";
+            else if (std::any_of(service.parameters.begin(), service.parameters.end(),
+                                 [&](const auto& p) { return p.first == key; }))
+                fault = key + " is given twice";
+            else if (IsFileKeyword(key) && value.empty())
+                fault = key + " is empty";
+            else
+                service.parameters.emplace_back(key, IsFileKeyword(key) ? (folder / value).string() : value);
+        } else if (fault.empty()) {
+            fault = "unknown key \"" + key + "\"";
         }
+        if (!fault.empty() && group.refusal.empty())
+            group.refusal = at(lineNumber) + "service " + service.name + ": " + fault;
     }
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        const CService& s = found[i];
-        if (!hasBackend[i])
-            throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + " has no backend");
-        if (s.backend == Backend::Sqlite && s.location.empty())
-            throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + " has no location");
-        if (s.backend == Backend::Postgres) {
+    for (SGroup& group : found) {
+        const CService& s = group.service;
+        const std::string head = at(group.line) + "service " + s.name;
+        std::string& refusal = group.refusal;
+        if (refusal.empty() && !group.hasBackend)
+            refusal = head + " has no backend";
+        if (refusal.empty() && s.backend == Backend::Sqlite && s.location.empty())
+            refusal = head + " has no location";
+        if (refusal.empty() && s.backend == Backend::Postgres) {
             if (const std::string why = ContradictoryModes(s); !why.empty())
-                throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + " " + why);
-            if (const std::string why = SocketPeer(s).fault; !why.empty())
-                throw CDbError(kServiceUnreachable, "Services file " + origin + ": service " + s.name + ": " + why);
+                refusal = head + " " + why;
+            else if (const std::string mixed = MixedHosts(s); !mixed.empty())
+                refusal = head + " " + mixed;
+            else if (const std::string peer = SocketPeer(s).fault; !peer.empty())
+                refusal = head + ": " + peer;
         }
-        const bool known = std::any_of(m_services.begin(), m_services.end(),
-                                       [&](const CService& k) { return k.name == s.name; });
-        if (!known)
-            m_services.push_back(s);
+        if (Entry(s.name) == nullptr)
+            m_entries.push_back({s, refusal});
     }
     if (m_default.empty())
         m_default = defaultName;
@@ -401,20 +540,39 @@ std::string CService::DefaultHost()
     return folder.empty() ? std::string("localhost") : folder;
 }
 
-std::optional<CService> CServiceDirectory::Find(std::string_view name) const
+const CServiceDirectory::SEntry* CServiceDirectory::Entry(std::string_view name) const
 {
     const std::string upper = ToUpperAscii(Trim(name));
-    for (const CService& s : m_services)
-        if (s.name == upper)
-            return s;
-    if (upper == kBuiltInService) {
+    for (const SEntry& e : m_entries)
+        if (e.service.name == upper)
+            return &e;
+    return nullptr;
+}
+
+std::optional<CService> CServiceDirectory::Find(std::string_view name) const
+{
+    if (const SEntry* e = Entry(name))
+        return e->refusal.empty() ? std::optional<CService>(e->service) : std::nullopt;
+    if (ToUpperAscii(Trim(name)) == kBuiltInService) {
         CService local;
-        local.name = upper;
+        local.name = kBuiltInService;
         local.backend = Backend::Sqlite;
         local.location = platform::UserDataFolder() / "database";
         return local;
     }
     return std::nullopt;
+}
+
+std::string CServiceDirectory::Refusal(std::string_view name) const
+{
+    if (const SEntry* e = Entry(name))
+        return e->refusal;
+    if (ToUpperAscii(Trim(name)) == kBuiltInService)
+        return {};
+    std::string text = "ORA-12560: unknown database service \"" + std::string(name) + "\"";
+    for (const std::string& fault : m_faults)
+        text += "; " + fault;
+    return text;
 }
 
 std::string CServiceDirectory::GetDefaultServiceName() const

@@ -16,8 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <optional>
+#include <pwd.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -142,35 +142,46 @@ TEST_F(PostgresLogonTest, ALoopbackServiceGivesAListenerOnItsPortNothing)
 }
 
 // Over a Unix socket the log-on checks the server's operating-system user before it sends anything: any
-// other user of the machine who binds the socket first gets nothing. A stand-in runs as the user nobody
-// and asks for the password in clear on an abstract name and in folders of several kinds.
+// other user of the machine who binds the socket first gets nothing, nor one who made the socket folder
+// where others could make it. A stand-in runs as the user nobody and asks for the password in clear on
+// an abstract name and in folders of several kinds, among them ones he made in a sticky folder that
+// anyone may write.
 TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "The stand-in runs as another user (nobody), which only root may start";
-    constexpr uid_t kNobody = 65534;
-    constexpr gid_t kNogroup = 65534;
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr) << "no user nobody";
+    const uid_t kNobody = nobody->pw_uid;
+    const gid_t kNogroup = nobody->pw_gid;
     namespace fs = std::filesystem;
-    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                  fs::perms::others_read | fs::perms::others_exec);
-    const auto folder = [&](const char* name, uid_t owner, gid_t group, fs::perms mode) {
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(m_folder, open);
+    const auto folder = [&](const std::string& name, uid_t owner, gid_t group, fs::perms mode) {
         fs::create_directory(m_folder / name);
         if (::chown((m_folder / name).c_str(), owner, group) != 0)
             ADD_FAILURE() << "chown " << name;
         fs::permissions(m_folder / name, mode);
         return (m_folder / name).string();
     };
-    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                           fs::perms::others_read | fs::perms::others_exec;
     const std::string abstract = "@yq-standin-" + std::to_string(::getpid());
     const std::string shared = folder("shared", 0, 0, fs::perms::all | fs::perms::sticky_bit);
     const std::string groups = folder("groups", 0, kNogroup, open | fs::perms::group_write);
     const std::string nobodys = folder("nobodys", kNobody, kNogroup, open);
+    const std::string made = folder("shared/made", kNobody, kNogroup, open);
+    const std::string madeAbove = folder("shared/pgshared", kNobody, kNogroup, open);
+    const std::string madeBelow = folder("shared/pgshared/pgsock", kNobody, kNogroup, open);
+    const std::string inGroups = folder("groups/pgsock", kNobody, kNogroup, open);
+    const std::string roots = folder("shared/roots", 0, kNogroup, open | fs::perms::group_write);
+    folder("shared/closed", 0, 0, open);
+    const std::string nobodysInRoots = folder("shared/closed/pgsock", kNobody, kNogroup, open);
+    const std::string socket = "the socket folder ";
     const struct {
         const char* name;
         std::string host;
         const char* keys;
-        const char* refused; // why the services file is refused, or the log-on; none where the password goes
+        std::string refused; // why the group is refused, or the log-on; empty where the password goes
         bool read;           // refused when the file is read
     } cases[] = {
         {"an abstract name", abstract, "", "is an abstract name, which any user of this machine may take", true},
@@ -180,7 +191,18 @@ TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
         {"a folder that others may write, with the server's user", shared, "requirepeer = postgres\n",
          "requirepeer specifies \"postgres\"", false},
         {"a folder of root that its group may write", groups, "", "requirepeer specifies \"root\"", false},
-        {"a folder of the stand-in's own user", nobodys, "", nullptr, false},
+        {"a folder he made in the sticky folder", made, "",
+         socket + made + " belongs to the user nobody and lies in " + shared + ", where any user may make a folder", true},
+        {"a folder in one he made in the sticky folder", madeBelow, "",
+         socket + madeBelow + " lies in " + madeAbove + ", which belongs to the user nobody and lies in " + shared,
+         true},
+        {"that folder, with the server's user", madeBelow, "requirepeer = postgres\n",
+         "requirepeer specifies \"postgres\"", false},
+        {"a folder he made in a folder its group may write", inGroups, "",
+         socket + inGroups + " lies in " + groups + ", which users other than its owner may write", true},
+        {"a folder of root (and of his group) in the sticky folder", roots, "", "requirepeer specifies \"root\"", false},
+        {"a folder of the stand-in's own user", nobodys, "", "", false},
+        {"his folder in a folder of root in the sticky folder", nobodysInRoots, "", "", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,23 +210,21 @@ TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
         const std::string text = "[SOCKET]\nbackend = postgresql\nhost = " + c.host +
                                  "\nport = 5432\ndbname = crash\nconnect_timeout = 5\n" + c.keys;
         CServiceDirectory services;
-        try {
-            services.AddText(text, m_folder, "socket services");
-        } catch (const CDbError& e) {
-            EXPECT_TRUE(c.read) << e.GetMessage();
-            EXPECT_THAT(e.GetMessage(), HasSubstr("add \"requirepeer = NAME\" to the group"));
-            EXPECT_THAT(e.GetMessage(), HasSubstr(c.refused));
-            continue;
-        }
-        EXPECT_FALSE(c.read);
+        services.AddText(text, m_folder, "socket services");
+        EXPECT_EQ(!services.Find("SOCKET"), c.read) << services.Refusal("SOCKET");
         CConnection connection;
         const CLogonResult logon = connection.Logon("scott", "Tiger-pw1", "SOCKET", services);
         EXPECT_FALSE(connection.IsConnected());
-        EXPECT_EQ(server.PasswordArrived(), c.refused == nullptr) << logon.GetMessage();
-        if (c.refused == nullptr)
+        EXPECT_EQ(server.PasswordArrived(), c.refused.empty()) << logon.GetMessage();
+        if (c.refused.empty())
             continue;
         EXPECT_EQ(logon.GetCode(), kServiceUnreachable);
-        EXPECT_THAT(logon.GetMessage(), StartsWith("ORA-12560: database service SOCKET cannot be reached: "));
+        if (c.read) {
+            EXPECT_THAT(logon.GetMessage(), StartsWith("Services file socket services line 1: service SOCKET: "));
+            EXPECT_THAT(logon.GetMessage(), HasSubstr("; add \"requirepeer = NAME\" to the group"));
+        } else {
+            EXPECT_THAT(logon.GetMessage(), StartsWith("ORA-12560: database service SOCKET cannot be reached: "));
+        }
         EXPECT_THAT(logon.GetMessage(), HasSubstr(c.refused));
         EXPECT_EQ(ChangePassword("scott", "Tiger-pw1", "Tiger-pw2", "SOCKET", services).GetCode(), kServiceUnreachable);
         EXPECT_FALSE(server.PasswordArrived());
@@ -318,12 +338,11 @@ TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
     std::vector<const char*> names{"LOOPBACK", "SOCKET"};
     std::string text = "[LOOPBACK]\n" + server + "host = 127.0.0.1\n[SOCKET]\n" + server +
                        "host = " + socketFolder.string() + "\n";
-    if (std::filesystem::exists(CService::DefaultHost() + "/.s.PGSQL." + env("YQ_TEST_PGPORT"))) {
+    const bool listensInDefault =
+        std::filesystem::exists(CService::DefaultHost() + "/.s.PGSQL." + env("YQ_TEST_PGPORT"));
+    if (listensInDefault) {
         names.push_back("DEFAULT");
         text += "[DEFAULT]\n" + server;
-    } else {
-        std::cout << "The test server does not listen in " << CService::DefaultHost() << ", so a group without host "
-                  << "is not tried\n";
     }
     CServiceDirectory services;
     services.AddText(text, "/", "test");
@@ -345,6 +364,10 @@ TEST(PostgresEnvironment, LogonsToTheTestServerKeepToTheServicesFile)
         EXPECT_TRUE(logon.HasSession()) << logon.GetMessage();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }
+    if (!listensInDefault)
+        GTEST_SKIP() << "The test server does not listen in " << CService::DefaultHost()
+                     << " (scripts/services.sh makes it listen there where the server's user may make that folder or "
+                        "write it), so a group without host was not tried";
 }
 
 // A date, a time-zone date seen as a date, a real sum, the planner and the code page, as the session reads
