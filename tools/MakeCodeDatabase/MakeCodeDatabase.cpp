@@ -52,11 +52,10 @@ std::vector<yq::tools::SCodeTable> ReadTables(const SOptions& o)
     if (!o.folder.empty()) {
         yq::tools::LogonEmbedded(connection, o.folder, o.user, password);
     } else {
-        platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
-        if (!o.services.empty()) {
-            services = platform::db::CServiceDirectory();
-            services.AddFile(o.services);
-        }
+        // A services file named on the command line is the only one, and must be there.
+        const platform::db::CServiceDirectory services = o.services.empty()
+                                                               ? platform::db::CServiceDirectory::FromConfiguration()
+                                                               : platform::db::CServiceDirectory::FromFile(o.services);
         const platform::db::CLogonResult r = connection.Logon(o.user, password, o.service, services);
         if (!r.HasSession())
             throw platform::db::CDbError(r.GetCode(), r.GetMessage());

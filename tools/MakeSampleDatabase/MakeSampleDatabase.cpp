@@ -107,11 +107,10 @@ void Run(const SOptions& o)
         Report("in " + o.folder.string(), o, rows, tests);
         return;
     }
-    platform::db::CServiceDirectory services = platform::db::CServiceDirectory::FromConfiguration();
-    if (!o.services.empty()) {
-        services = platform::db::CServiceDirectory();
-        services.AddFile(o.services);
-    }
+    // A services file named on the command line is the only one, and must be there.
+    const platform::db::CServiceDirectory services = o.services.empty()
+                                                           ? platform::db::CServiceDirectory::FromConfiguration()
+                                                           : platform::db::CServiceDirectory::FromFile(o.services);
     const std::string adminPassword = ReadPassword("administrator");
     const std::string password = ReadPassword("account");
     platform::db::CConnection admin;

@@ -195,4 +195,54 @@ TEST(ToolCommandLineTest, AFolderWithoutATestDatabaseIsNamed)
     EXPECT_THAT(platform::test::FolderContents(dir.path), ElementsAre("empty"));
 }
 
+// The services file named with --services is the only one read: one that is not there is told naming
+// it, not as an unknown service; and a group that it refuses leaves its other groups served.
+TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
+{
+    platform::test::STempDir dir("toolservices");
+    platform::test::CWorkingFolder here(dir.path);
+    ASSERT_EQ(RunWithInput("MakeSampleDatabase", {"--folder", "db", "--user", "demo"}, "Demo-pw12\n").m_exitStatus, 0);
+    fs::create_directory(dir.path / "etc");
+    platform::WriteFileAtomic(dir.path / "etc" / "services.ini",
+                              "[LEGACY]\nbackend = postgresql\nhost = 127.0.0.1\nsslmode = disable\n"
+                              "[GOOD]\nbackend = sqlite\nlocation = ../db\n"
+                              "[TEMP]\nbackend = postgresql\nhost = /tmp\n");
+    // The tools take their paths from the working folder and name them whole.
+    const auto whole = [&](const char* name) { return (dir.path / name).string(); };
+    const struct {
+        const char* tool;
+        std::vector<std::string> arguments;
+        const char* input;
+        int status;
+        std::string says;
+    } cases[] = {
+        {"MakeCodeDatabase", {"--out", "z.mdb", "--service", "GOOD", "--services", "etc/services.ini", "--user", "demo"},
+         "Demo-pw12\n", 0, "Wrote "},
+        {"MakeCodeDatabase", {"--out", "l.mdb", "--service", "LEGACY", "--services", "etc/services.ini", "--user", "demo"},
+         "Demo-pw12\n", 1,
+         "MakeCodeDatabase: Services file " + whole("etc/services.ini") + " line 1: service LEGACY sets sslmode = disable, but "
+         "channel_binding = require (the default over TCP) needs TLS, so it can never log on"},
+        {"MakeSampleDatabase", {"--service", "TEMP", "--services", "etc/services.ini", "--admin", "demo", "--user", "x"},
+         "Demo-pw12\nOther-pw12\n", 1,
+         "MakeSampleDatabase: Services file " + whole("etc/services.ini") + " line 8: service TEMP: the socket folder /tmp may be "
+         "written by any user of this machine"},
+        {"MakeCodeDatabase", {"--out", "m.mdb", "--service", "DEMO", "--services", "/nonexistent.ini", "--user", "demo"},
+         "Demo-pw12\n", 1,
+         "MakeCodeDatabase: Services file: Cannot open \"/nonexistent.ini\": No such file or directory"},
+        {"MakeSampleDatabase", {"--service", "DEMO", "--services", "missing.ini", "--admin", "demo", "--user", "x"},
+         "Demo-pw12\nOther-pw12\n", 1,
+         "MakeSampleDatabase: Services file: Cannot open \"" + whole("missing.ini") + "\": No such file or directory"},
+        {"MakeCodeDatabase", {"--out", "e.mdb", "--service", "DEMO", "--services", "etc", "--user", "demo"}, "Demo-pw12\n",
+         1, "MakeCodeDatabase: Services file: Cannot read \"" + whole("etc") + "\": Is a directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tool) + " " + testing::PrintToString(c.arguments));
+        const platform::CProgramResult r = RunWithInput(c.tool, c.arguments, c.input);
+        EXPECT_EQ(r.m_exitStatus, c.status) << r.m_output;
+        EXPECT_THAT(r.m_output, HasSubstr(c.says));
+    }
+    EXPECT_TRUE(fs::exists(dir.path / "z.mdb"));
+    EXPECT_FALSE(fs::exists(dir.path / "l.mdb"));
+}
+
 } // namespace
