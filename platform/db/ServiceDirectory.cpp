@@ -13,8 +13,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
-#include <memory>
+#include <deque>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -230,39 +231,81 @@ std::string UserText(uid_t uid)
     return name.empty() ? "the user id " + std::to_string(uid) : "the user " + name;
 }
 
+// The names of a path, in order.
+std::deque<std::string> PathNames(std::string_view path)
+{
+    std::deque<std::string> names;
+    std::size_t from = 0;
+    while (from <= path.size()) {
+        const std::size_t slash = std::min(path.find('/', from), path.size());
+        if (slash > from)
+            names.emplace_back(path.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return names;
+}
+
 // Why the owner of the socket folder does not tell the server's user: another user could have made
-// the folder, or put another in its place, where it lies. That is so where a folder above it may be
-// written by others than its owner, unless it is sticky and root's and the folder below it root's or
-// the running user's, which then nobody else can have made or moved. Empty where only root and the
-// owners of the folders above could have made it. The folders are those that the path leads through.
+// the folder, or put another in its place, or a link on the way to it. The path is followed name by
+// name as the system follows it, links included, and each folder in which a name is looked up counts:
+// one that others than its owner may write lets anyone make that name, unless it is sticky and root's
+// and the name is root's or the running user's, which then nobody else can have made or moved. Empty
+// where only root and the owners of those folders could have made what the path leads through.
 std::string PlacementFault(const std::string& socket)
 {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(socket.c_str(), nullptr), &std::free);
-    std::string below = real ? real.get() : "";
-    struct stat belowStatus {};
-    if (below.empty() || ::lstat(below.c_str(), &belowStatus) != 0)
-        return "the socket folder " + socket + " cannot be examined: " + std::strerror(errno);
-    while (below != "/") {
-        const std::size_t slash = below.rfind('/');
-        const std::string above = slash == 0 ? std::string("/") : below.substr(0, slash);
-        struct stat aboveStatus {};
-        if (::lstat(above.c_str(), &aboveStatus) != 0)
-            return "the folder " + above + " of the socket folder " + socket + " cannot be examined: " +
+    constexpr int kMaxLinks = 40; // as the system follows them
+    std::deque<std::string> names = PathNames(socket);
+    std::string folder = "/";
+    struct stat folderStatus {};
+    if (::stat("/", &folderStatus) != 0)
+        return "the folder / cannot be examined: " + std::string(std::strerror(errno));
+    int links = 0;
+    while (!names.empty()) {
+        const std::string name = std::move(names.front());
+        names.pop_front();
+        if (name == ".")
+            continue;
+        if (name == "..") {
+            folder = std::filesystem::path(folder).parent_path().string();
+            if (::stat(folder.c_str(), &folderStatus) != 0)
+                return "the folder " + folder + " cannot be examined: " + std::strerror(errno);
+            continue;
+        }
+        const std::string entry = (folder == "/" ? "" : folder) + "/" + name;
+        struct stat entryStatus {};
+        if (::lstat(entry.c_str(), &entryStatus) != 0)
+            return "the folder " + entry + " of the socket folder " + socket + " cannot be examined: " +
                    std::strerror(errno);
-        if ((aboveStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            if ((aboveStatus.st_mode & S_ISVTX) == 0 || aboveStatus.st_uid != 0)
-                return "the socket folder " + socket + " lies in " + above +
+        if ((folderStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+            if ((folderStatus.st_mode & S_ISVTX) == 0 || folderStatus.st_uid != 0)
+                return "the socket folder " + socket + " lies in " + folder +
                        ", which users other than its owner may write, so another user could have made it or put "
                        "another in its place";
-            if (belowStatus.st_uid != 0 && belowStatus.st_uid != ::geteuid())
+            if (entryStatus.st_uid != 0 && entryStatus.st_uid != ::geteuid())
                 return "the socket folder " + socket +
-                       (below == real.get() ? std::string(" belongs to ")
-                                            : " lies in " + below + ", which belongs to ") +
-                       UserText(belowStatus.st_uid) + " and lies in " + above +
+                       (S_ISLNK(entryStatus.st_mode) ? " is reached through the link " + entry + ", which belongs to "
+                        : names.empty()              ? std::string(" belongs to ")
+                                                     : " lies in " + entry + ", which belongs to ") +
+                       UserText(entryStatus.st_uid) + " and lies in " + folder +
                        ", where any user may make a folder, so another user could have made it";
         }
-        below = above;
-        belowStatus = aboveStatus;
+        if (S_ISLNK(entryStatus.st_mode)) {
+            std::vector<char> target(PATH_MAX + 1);
+            const ssize_t length = ::readlink(entry.c_str(), target.data(), target.size() - 1);
+            if (length < 0 || ++links > kMaxLinks)
+                return "the link " + entry + " to the socket folder " + socket + " cannot be followed";
+            const std::string_view to(target.data(), std::size_t(length));
+            std::deque<std::string> more = PathNames(to);
+            names.insert(names.begin(), more.begin(), more.end());
+            if (!to.empty() && to.front() == '/') {
+                folder = "/";
+                if (::stat("/", &folderStatus) != 0)
+                    return "the folder / cannot be examined: " + std::string(std::strerror(errno));
+            }
+            continue;
+        }
+        folder = entry;
+        folderStatus = entryStatus;
     }
     return {};
 }

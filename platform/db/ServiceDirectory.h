@@ -31,20 +31,22 @@ struct CService {
     // operating-system user that the group names (requirepeer), else as the
     // owner of the socket folder, before anything is sent to it: so no other
     // user of the machine who binds the socket first gets the password; the
-    // owner counts only where no other user could have made the folder or put
-    // another in its place (every folder above it written by none but its
-    // owner and root, or sticky and root's with the folder below it root's or
-    // the running user's). A group of sockets only keeps libpq's TLS defaults (prefer), as TLS does
-    // not run over a socket. Every server reached over TCP, loopback included,
-    // is spoken to only over TLS and with SCRAM bound to that TLS channel
-    // (channel_binding require), unless the file says otherwise: so the client
-    // refuses a server, or whatever listens on its port, that asks for the
-    // password in clear or as MD5. The certificate is checked against the host
-    // name (sslmode verify-full) for a server elsewhere, and on loopback when
-    // the file names the authority (sslrootcert); a loopback server without
-    // one gets TLS unchecked (require). Throws CDbError (kServiceUnreachable)
-    // saying why when the server's user cannot be told: a socket folder is not
-    // there, or others may now write it or could have made it.
+    // owner counts only where no other user could have made the folder, or a
+    // link on the way to it, or put another in its place (every folder that
+    // its path leads through, links followed, written by none but its owner
+    // and root, or sticky and root's with the name in it root's or the running
+    // user's). A group of sockets only keeps libpq's TLS defaults (prefer),
+    // as TLS does not run over a socket. Every server reached over TCP,
+    // loopback included, is spoken to only over TLS and with SCRAM bound to
+    // that TLS channel (channel_binding require), unless the file says
+    // otherwise: so the client refuses a server, or whatever listens on its
+    // port, that asks for the password in clear or as MD5. The certificate is
+    // checked against the host name (sslmode verify-full) for a server
+    // elsewhere, and on loopback when the file names the authority
+    // (sslrootcert); a loopback server without one gets TLS unchecked
+    // (require). Throws CDbError (kServiceUnreachable) saying why when the
+    // server's user cannot be told: a socket folder is not there, or others
+    // may now write it or could have made it.
     std::vector<std::pair<std::string, std::string>> GetConnectionParameters() const;
 
     // The socket folder of the server on this machine that libpq was built

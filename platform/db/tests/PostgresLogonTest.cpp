@@ -176,6 +176,10 @@ TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
     const std::string roots = folder("shared/roots", 0, kNogroup, open | fs::perms::group_write);
     folder("shared/closed", 0, 0, open);
     const std::string nobodysInRoots = folder("shared/closed/pgsock", kNobody, kNogroup, open);
+    const std::string hisLink = (m_folder / "shared" / "hislink").string();
+    std::filesystem::create_directory_symlink(nobodys, hisLink);
+    if (::lchown(hisLink.c_str(), kNobody, kNogroup) != 0)
+        ADD_FAILURE() << "lchown " << hisLink;
     const std::string socket = "the socket folder ";
     const struct {
         const char* name;
@@ -195,6 +199,10 @@ TEST_F(PostgresLogonTest, AnotherUserOnTheServersSocketGetsNothing)
          socket + made + " belongs to the user nobody and lies in " + shared + ", where any user may make a folder", true},
         {"a folder in one he made in the sticky folder", madeBelow, "",
          socket + madeBelow + " lies in " + madeAbove + ", which belongs to the user nobody and lies in " + shared,
+         true},
+        {"a link he made in the sticky folder, to his folder", hisLink, "",
+         socket + hisLink + " is reached through the link " + hisLink + ", which belongs to the user nobody and lies in " +
+             shared + ", where any user may make a folder",
          true},
         {"that folder, with the server's user", madeBelow, "requirepeer = postgres\n",
          "requirepeer specifies \"postgres\"", false},

@@ -176,7 +176,6 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
         {"the group's own user", "host = " + shared + "\nrequirepeer = postgres\n", "postgres", ""},
         {"the group's own user in a folder that others may write", "host = " + inEveryones + "\nrequirepeer = postgres\n",
          "postgres", ""},
-        {"a link that others may replace, to a folder of the owner", "host = " + everyones + "/link\n", me, ""},
         {"an abstract name", "host = @yq-pg\n", "",
          refused + "the socket @yq-pg is an abstract name, which any user of this machine may take before the server "
                    "does" + add},
@@ -190,6 +189,10 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
         {"a folder in a folder that its group may write", "host = " + inGroup + "\n", "",
          refused + "the socket folder " + inGroup + " lies in " + group +
              ", which users other than its owner may write"},
+        {"a link that others may replace, to a folder of the owner", "host = " + everyones + "/link\n", "",
+         refused + "the socket folder " + everyones + "/link lies in " + everyones +
+             ", which users other than its owner may write, so another user could have made it or put another in "
+             "its place" + add},
         {"a link to a folder in a folder that others may write", "host = " + own + "/link\n", "",
          refused + "the socket folder " + own + "/link lies in " + everyones + ", which users other than its owner"},
         {"one of several folders", "host = " + own + "," + shared + "\n", "",
@@ -210,6 +213,10 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
         const std::string below = nobodys(nobodys(shared, "made"), "pgsock");
         const std::string roots = Folder(shared, "roots", open).string();
         const std::string nobodysInRoots = nobodys(roots, "pgsock");
+        const fs::path hisLink = fs::path(shared) / "hislink";
+        fs::create_directory_symlink(other, hisLink);
+        ASSERT_EQ(::lchown(hisLink.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        fs::create_directory_symlink(own, fs::path(shared) / "mylink");
         cases.push_back({"folders of two users", "host = " + own + "," + other + "\n", "",
                          refused + "the socket folders " + own + " and " + other + " belong to different users (" +
                              me + ", nobody)" + add});
@@ -222,6 +229,13 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
                          refused + "the socket folder " + below + " lies in " + shared +
                              "/made, which belongs to the user nobody and lies in " + shared +
                              ", where any user may make a folder, so another user could have made it" + add});
+        cases.push_back({"a link that another user made in a sticky folder of root, to his folder",
+                         "host = " + hisLink.string() + "\n", "",
+                         refused + "the socket folder " + hisLink.string() + " is reached through the link " +
+                             hisLink.string() + ", which belongs to the user nobody and lies in " + shared +
+                             ", where any user may make a folder, so another user could have made it" + add});
+        cases.push_back({"a link of root in a sticky folder of root, to a folder of the owner",
+                         "host = " + shared + "/mylink\n", me, ""});
         cases.push_back({"a folder of root in a sticky folder of root", "host = " + roots + "\n", "root", ""});
         cases.push_back({"another user's folder in that folder of root", "host = " + nobodysInRoots + "\n", "nobody", ""});
     }
