@@ -94,10 +94,10 @@ std::string CPrastovelDoc::NoValuesMessage() const
     if (files != nullptr) {
         if (const auto ip5 = files->GetIntrusionLocator(); ip5 && !ip5->GetFileName().empty())
             return "No intrusion values in the IP5 file: " + ip5->GetShownPath() +
-                   "\n(every number in it is 0, -1 or 2147483647)";
+                   "\n(every coordinate in it is 0, -1 or 2147483647)";
     }
     return "No intrusion values for Test Number: " + PaddedTestNumber() +
-           "\n(every number of its intrusion rows is 0, -1 or 2147483647)";
+           "\n(every coordinate of its intrusion rows is 0, -1 or 2147483647)";
 }
 
 void CPrastovelDoc::FillSides()

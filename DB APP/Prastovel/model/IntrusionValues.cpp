@@ -13,9 +13,10 @@ bool IsNoValue(double number)
 
 bool HoldsValues(const yq::veh::CIntrusion& row)
 {
-    const double numbers[] = {static_cast<double>(row.GetVEHNO()), static_cast<double>(row.GetIPNO()),
-                              row.GetBIX(), row.GetBIY(), row.GetBIZ(), row.GetAIX(), row.GetAIY(), row.GetAIZ()};
-    return std::any_of(std::begin(numbers), std::end(numbers), [](double number) { return !IsNoValue(number); });
+    // The vehicle and point numbers name the place; only a coordinate is a measurement.
+    const double coordinates[] = {row.GetBIX(), row.GetBIY(), row.GetBIZ(), row.GetAIX(), row.GetAIY(), row.GetAIZ()};
+    return std::any_of(std::begin(coordinates), std::end(coordinates),
+                       [](double coordinate) { return !IsNoValue(coordinate); });
 }
 
 bool AnyRowHoldsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows)

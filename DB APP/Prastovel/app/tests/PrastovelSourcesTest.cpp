@@ -351,33 +351,73 @@ TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
 
 TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
 {
-    // Every number of every row a marker of a number not measured: the largest int or -1.
-    StoreRows([](yq::veh::CIntrusion& row) {
-        row.SetVEHNO(2147483647);
-        row.SetIPNO(-1);
-        row.SetBIX(-1);
-        row.SetBIY(2147483647);
-        row.SetBIZ(-1);
-        row.SetAIX(2147483647);
-        row.SetAIY(-1);
-        row.SetAIZ(2147483647);
-    });
-    std::string told;
-    unsigned icon = 0;
-    Open([&](ui::CModalRun& run) {
-        ui::test::SavePicture(run.GetWindow(), "prastovel-no-values-" + SourceName(GetParam()));
-        NoteMessage(told, icon)(run);
-    });
-    EXPECT_EQ(told, GetParam() == ESource::Files
-                        ? "No intrusion values in the IP5 file: " + s_ip5->string() +
-                              "\n(every number in it is 0, -1 or 2147483647)"
-                        : "No intrusion values for Test Number: 00101\n"
-                          "(every number of its intrusion rows is 0, -1 or 2147483647)");
-    EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONERROR));
-    EXPECT_EQ(m_doc->m_plotType, kNoPlot);
-    EXPECT_FALSE(m_doc->GetPlot());
-    EXPECT_FALSE(Command(ID_COPY_DATA));
-    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    constexpr double kNone = 2147483647.0;
+    const struct {
+        const char* name;
+        RowChange change;
+        // For the database: its coordinate columns set to NULL after the rows are stored.
+        bool nullColumns;
+    } cases[] = {
+        // Real vehicle and point numbers, as a user's file has them: the coordinates alone are not measured.
+        {"markers in the coordinates",
+         [](yq::veh::CIntrusion& row) {
+             row.SetBIX(-1);
+             row.SetBIY(kNone);
+             row.SetBIZ(-1);
+             row.SetAIX(kNone);
+             row.SetAIY(-1);
+             row.SetAIZ(kNone);
+         },
+         false},
+        {"markers everywhere",
+         [](yq::veh::CIntrusion& row) {
+             row.SetVEHNO(2147483647);
+             row.SetIPNO(-1);
+             row.SetBIX(-1);
+             row.SetBIY(kNone);
+             row.SetBIZ(-1);
+             row.SetAIX(kNone);
+             row.SetAIY(-1);
+             row.SetAIZ(kNone);
+         },
+         false},
+        {"no coordinates: zeros in the file, NULL in the table",
+         [](yq::veh::CIntrusion& row) {
+             for (auto set : {&yq::veh::CIntrusion::SetBIX, &yq::veh::CIntrusion::SetBIY, &yq::veh::CIntrusion::SetBIZ,
+                              &yq::veh::CIntrusion::SetAIX, &yq::veh::CIntrusion::SetAIY, &yq::veh::CIntrusion::SetAIZ})
+                 (row.*set)(0.0);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.nullColumns && GetParam() != ESource::Files) {
+            StoreRows({});
+            platform::db::CStatement(m_db->Admin(), "UPDATE VEHDB.INTRUSION SET BIX = NULL, BIY = NULL, BIZ = NULL, "
+                                                    "AIX = NULL, AIY = NULL, AIZ = NULL WHERE TSTNO = 101")
+                .Execute();
+            m_db->Admin().Commit();
+        } else {
+            StoreRows(c.change);
+        }
+        std::string told;
+        unsigned icon = 0;
+        Open([&](ui::CModalRun& run) {
+            ui::test::SavePicture(run.GetWindow(), "prastovel-no-values-" + SourceName(GetParam()));
+            NoteMessage(told, icon)(run);
+        });
+        EXPECT_EQ(told, GetParam() == ESource::Files
+                            ? "No intrusion values in the IP5 file: " + s_ip5->string() +
+                                  "\n(every coordinate in it is 0, -1 or 2147483647)"
+                            : "No intrusion values for Test Number: 00101\n"
+                              "(every coordinate of its intrusion rows is 0, -1 or 2147483647)");
+        EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONERROR));
+        EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+        EXPECT_EQ(m_doc->m_hChart, 0);
+        EXPECT_FALSE(m_doc->GetPlot());
+        EXPECT_FALSE(Command(ID_COPY_DATA));
+        EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, PrastovelSourcesTest,

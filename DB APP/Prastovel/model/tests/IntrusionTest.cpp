@@ -89,7 +89,10 @@ TEST(IntrusionTest, RowsHoldValuesOnlyWithANumberThatWasMeasured)
         {"0 everywhere", 0, 0, {0, 0, 0}, {0, 0, 0}, false},
         {"not a number beside the markers", -1, 2147483647, {nan, nan, -1}, {0, nan, none}, false},
         {"one coordinate measured", -1, -1, {-1, -1, -1}, {-1, -1, 412.5}, true},
-        {"a vehicle number alone", 1, -1, {-1, -1, -1}, {-1, -1, -1}, true},
+        {"one before coordinate measured", 2147483647, 0, {0, -812.25, none}, {-1, nan, 0}, true},
+        {"a vehicle and a point number, no coordinate", 1, 5, {-1, none, -1}, {none, -1, none}, false},
+        {"a vehicle number alone", 1, -1, {-1, -1, -1}, {-1, -1, -1}, false},
+        {"a point number alone", 0, 21, {0, 0, 0}, {0, 0, 0}, false},
         {"-1.5 is a value", -1, -1, {-1.5, -1, -1}, {-1, -1, -1}, true},
     };
     for (const Case& c : cases) {
