@@ -5,15 +5,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace platform::print {
 
 namespace {
 
-CFont ArialFont(const CDC& dc, int points, bool bold)
+constexpr double kTablePoints = 9.0;
+constexpr double kSmallestTablePoints = 6.0;
+
+CFont ArialFont(const CDC& dc, double points, bool bold)
 {
     LOGFONT lf;
-    lf.lfHeight = -MulDiv(points, dc.GetDeviceCaps(LOGPIXELSY), 72);
+    lf.lfHeight = -std::max(1, static_cast<int>(points * dc.GetDeviceCaps(LOGPIXELSY) / 72.0 + 0.5));
     lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
     lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     SetFaceName(lf, "Arial");
@@ -43,14 +47,39 @@ unsigned AlignFormat(CListPrinter::EAlign align)
     }
 }
 
+// Above and below a line's texts, and (wider, so that neighbouring numbers stay apart) beside them.
+int CellPadding(const CDC& dc)
+{
+    return std::max(1, dc.GetDeviceCaps(LOGPIXELSY) / 48);
+}
+
+int CellSidePadding(const CDC& dc)
+{
+    return std::max(2, dc.GetDeviceCaps(LOGPIXELSX) / 32);
+}
+
+CRect TableArea(const CDC& dc)
+{
+    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
+    return CRect(dpiX / 2, dpiY / 2, std::max(dpiX / 2 + 1, dc.GetDeviceCaps(HORZRES) - dpiX / 2),
+                 std::max(dpiY / 2 + 1, dc.GetDeviceCaps(VERTRES) - dpiY / 2));
+}
+
+long Sum(const std::vector<int>& widths)
+{
+    long sum = 0;
+    for (const int w : widths)
+        sum += w;
+    return sum;
+}
+
 } // namespace
 
 struct CListPrinter::Layout {
     CRect area;
     CFont title, subtitle, heading, line, footer;
-    int titleHeight{0}, subtitleHeight{0}, rowHeight{0}, padding{0}, rule{1};
+    int titleHeight{0}, subtitleHeight{0}, rowHeight{0}, padding{0}, sidePadding{0}, rule{1};
     int headingTop{0}, firstRowTop{0}, footerTop{0};
-    std::vector<int> columnLeft, columnWidth;
 };
 
 void CListPrinter::SetTitle(std::string title, std::string subtitle)
@@ -62,25 +91,27 @@ void CListPrinter::SetTitle(std::string title, std::string subtitle)
 void CListPrinter::SetColumns(std::vector<Column> columns)
 {
     m_columns = std::move(columns);
+    m_pages = 0;
 }
 
 void CListPrinter::SetLines(std::vector<std::vector<std::string>> lines)
 {
     m_lines = std::move(lines);
+    m_pages = 0;
 }
 
 CListPrinter::Layout CListPrinter::Measure(CDC& dc) const
 {
-    const int dpiX = dc.GetDeviceCaps(LOGPIXELSX), dpiY = dc.GetDeviceCaps(LOGPIXELSY);
+    const int dpiY = dc.GetDeviceCaps(LOGPIXELSY);
     Layout l;
-    l.area = CRect(dpiX / 2, dpiY / 2, std::max(dpiX / 2 + 1, dc.GetDeviceCaps(HORZRES) - dpiX / 2),
-                   std::max(dpiY / 2 + 1, dc.GetDeviceCaps(VERTRES) - dpiY / 2));
+    l.area = TableArea(dc);
     l.title = ArialFont(dc, 12, true);
     l.subtitle = ArialFont(dc, 10, false);
-    l.heading = ArialFont(dc, 9, true);
-    l.line = ArialFont(dc, 9, false);
+    l.heading = ArialFont(dc, m_tablePoints, true);
+    l.line = ArialFont(dc, m_tablePoints, false);
     l.footer = ArialFont(dc, 8, false);
-    l.padding = std::max(1, dpiY / 48);
+    l.padding = CellPadding(dc);
+    l.sidePadding = CellSidePadding(dc);
     l.rule = std::max(1, dpiY / 150);
     l.titleHeight = m_title.empty() ? 0 : LineHeight(dc, l.title);
     l.subtitleHeight = m_subtitle.empty() ? 0 : LineHeight(dc, l.subtitle);
@@ -88,37 +119,103 @@ CListPrinter::Layout CListPrinter::Measure(CDC& dc) const
     l.headingTop = l.area.top + l.titleHeight + l.subtitleHeight + (l.titleHeight + l.subtitleHeight > 0 ? dpiY / 6 : 0);
     l.firstRowTop = l.headingTop + LineHeight(dc, l.heading) + 2 * l.padding + l.rule;
     l.footerTop = l.area.bottom - LineHeight(dc, l.footer);
-
-    // The list's widths in the device's pixels, shrunk to the page when they are wider.
-    double total = 0;
-    for (const Column& c : m_columns)
-        total += std::max(0, c.width) * static_cast<double>(dpiX) / 96.0;
-    const double scale = total > l.area.Width() ? l.area.Width() / total : 1.0;
-    int x = l.area.left;
-    for (const Column& c : m_columns) {
-        const int w = static_cast<int>(std::max(0, c.width) * static_cast<double>(dpiX) / 96.0 * scale);
-        l.columnLeft.push_back(x);
-        l.columnWidth.push_back(w);
-        x += w;
-    }
     return l;
+}
+
+void CListPrinter::LayOutColumns(CDC& dc)
+{
+    const int pageWidth = TableArea(dc).Width();
+    const int padding = CellSidePadding(dc);
+    // What each shown column needs for its longest text, heading included, at a size of type.
+    const auto needs = [&](double points) {
+        const CFont heading = ArialFont(dc, points, true), line = ArialFont(dc, points, false);
+        std::vector<int> widths(m_columns.size(), 0);
+        const CFont previous = dc.SelectObject(heading);
+        for (std::size_t c = 0; c < m_columns.size(); ++c)
+            if (m_columns[c].width > 0)
+                widths[c] = dc.GetTextExtent(m_columns[c].heading).cx;
+        dc.SelectObject(line);
+        for (const auto& cells : m_lines)
+            for (std::size_t c = 0; c < m_columns.size() && c < cells.size(); ++c)
+                if (m_columns[c].width > 0)
+                    widths[c] = std::max(widths[c], static_cast<int>(dc.GetTextExtent(cells[c]).cx));
+        dc.SelectObject(previous);
+        for (std::size_t c = 0; c < m_columns.size(); ++c)
+            if (m_columns[c].width > 0)
+                widths[c] += 2 * padding + 1;
+        return widths;
+    };
+
+    m_tablePoints = kTablePoints;
+    m_columnWidths = needs(m_tablePoints);
+    // The list's own widths where the page has room for them and they hold the texts.
+    std::vector<int> shown = m_columnWidths;
+    const double dpiX = dc.GetDeviceCaps(LOGPIXELSX);
+    for (std::size_t c = 0; c < m_columns.size(); ++c)
+        if (m_columns[c].width > 0)
+            shown[c] = std::max(shown[c], static_cast<int>(m_columns[c].width * dpiX / 96.0));
+    if (Sum(shown) <= pageWidth) {
+        m_columnWidths = shown;
+    } else {
+        // A smaller type for a table wider than the page: in proportion first, then a quarter point at a time, as
+        // the widths of texts do not shrink exactly with their type.
+        for (int step = 0; step < 4 && Sum(m_columnWidths) > pageWidth && m_tablePoints > kSmallestTablePoints;
+             ++step) {
+            m_tablePoints = std::max(kSmallestTablePoints,
+                                     m_tablePoints * pageWidth / static_cast<double>(Sum(m_columnWidths)));
+            m_columnWidths = needs(m_tablePoints);
+        }
+        while (Sum(m_columnWidths) > pageWidth && m_tablePoints > kSmallestTablePoints) {
+            m_tablePoints = std::max(kSmallestTablePoints, m_tablePoints - 0.25);
+            m_columnWidths = needs(m_tablePoints);
+        }
+    }
+
+    // Bands of columns across the pages; a band after the first begins with the first column again.
+    m_bands.assign(1, {});
+    std::optional<std::size_t> first;
+    int used = 0;
+    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+        const int width = m_columnWidths[c];
+        if (width <= 0)
+            continue;
+        if (!first)
+            first = c;
+        if (!m_bands.back().empty() && used + width > pageWidth) {
+            m_bands.emplace_back();
+            used = 0;
+            if (m_columnWidths[*first] + width <= pageWidth) {
+                m_bands.back().push_back(*first);
+                used = m_columnWidths[*first];
+            }
+        }
+        m_bands.back().push_back(c);
+        used += width;
+    }
 }
 
 int CListPrinter::Paginate(CDC& dc)
 {
     dc.SaveDC();
     dc.SetMapMode(MM_TEXT);
+    LayOutColumns(dc);
     const Layout l = Measure(dc);
     dc.RestoreDC(-1);
-    m_linesPerPage = std::max(1, (l.footerTop - l.padding - l.firstRowTop) / std::max(1, l.rowHeight));
+    // A sixth of an inch between the last line and the page number.
+    const int footerGap = dc.GetDeviceCaps(LOGPIXELSY) / 6;
+    m_linesPerPage = std::max(1, (l.footerTop - footerGap - l.firstRowTop) / std::max(1, l.rowHeight));
     const int lines = static_cast<int>(m_lines.size());
-    m_pages = std::max(1, (lines + m_linesPerPage - 1) / m_linesPerPage);
+    m_rowPages = std::max(1, (lines + m_linesPerPage - 1) / m_linesPerPage);
+    m_pages = m_rowPages * static_cast<int>(m_bands.size());
+    m_laidOutFor = CSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES));
+    m_laidOutDpi = dc.GetDeviceCaps(LOGPIXELSX);
     return m_pages;
 }
 
 bool CListPrinter::PrintPage(CDC& dc, int page)
 {
-    if (m_pages == 0)
+    if (m_pages == 0 || m_laidOutFor != CSize(dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES)) ||
+        m_laidOutDpi != dc.GetDeviceCaps(LOGPIXELSX))
         Paginate(dc);
     if (page < 1 || page > m_pages)
         return false;
@@ -127,6 +224,8 @@ bool CListPrinter::PrintPage(CDC& dc, int page)
     dc.SetTextColor(RGB(0, 0, 0));
     const Layout l = Measure(dc);
     const unsigned line = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
+    const std::vector<std::size_t>& band = m_bands[static_cast<std::size_t>((page - 1) / m_rowPages)];
+    const int rowPage = (page - 1) % m_rowPages;
 
     int y = l.area.top;
     if (!m_title.empty()) {
@@ -141,28 +240,39 @@ bool CListPrinter::PrintPage(CDC& dc, int page)
         dc.DrawText(m_subtitle, &r, DT_CENTER | line);
     }
 
+    // Where the band's columns lie; a column wider than the page ends at its edge.
+    std::vector<std::pair<int, int>> spans; // left, right
+    int x = l.area.left;
+    for (const std::size_t c : band) {
+        const int right = std::min(x + m_columnWidths[c], static_cast<int>(l.area.right));
+        spans.emplace_back(x, right);
+        x = right;
+    }
+
     // Headings and the rule under them.
     dc.SelectObject(l.heading);
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        CRect r(l.columnLeft[c] + l.padding, l.headingTop, l.columnLeft[c] + l.columnWidth[c] - l.padding,
-                l.firstRowTop - l.rule);
-        dc.DrawText(m_columns[c].heading, &r, AlignFormat(m_columns[c].align) | line);
+    for (std::size_t i = 0; i < band.size(); ++i) {
+        CRect r(spans[i].first + l.sidePadding, l.headingTop, spans[i].second - l.sidePadding, l.firstRowTop - l.rule);
+        dc.DrawText(m_columns[band[i]].heading, &r, AlignFormat(m_columns[band[i]].align) | line);
     }
     CPen rule(PS_SOLID, l.rule, RGB(0, 0, 0));
     const CPen previousPen = dc.SelectObject(rule);
-    const int right = m_columns.empty() ? l.area.right : l.columnLeft.back() + l.columnWidth.back();
+    const int right = spans.empty() ? l.area.right : spans.back().second;
     dc.MoveTo(l.area.left, l.firstRowTop - l.rule);
     dc.LineTo(right, l.firstRowTop - l.rule);
     dc.SelectObject(previousPen);
 
     // The lines of this page.
     dc.SelectObject(l.line);
-    const std::size_t first = static_cast<std::size_t>(page - 1) * static_cast<std::size_t>(m_linesPerPage);
+    const std::size_t first = static_cast<std::size_t>(rowPage) * static_cast<std::size_t>(m_linesPerPage);
     const std::size_t end = std::min(m_lines.size(), first + static_cast<std::size_t>(m_linesPerPage));
     int top = l.firstRowTop;
     for (std::size_t i = first; i < end; ++i, top += l.rowHeight)
-        for (std::size_t c = 0; c < m_columns.size() && c < m_lines[i].size(); ++c) {
-            CRect r(l.columnLeft[c] + l.padding, top, l.columnLeft[c] + l.columnWidth[c] - l.padding, top + l.rowHeight);
+        for (std::size_t b = 0; b < band.size(); ++b) {
+            const std::size_t c = band[b];
+            if (c >= m_lines[i].size())
+                continue;
+            CRect r(spans[b].first + l.sidePadding, top, spans[b].second - l.sidePadding, top + l.rowHeight);
             dc.DrawText(m_lines[i][c], &r, AlignFormat(m_columns[c].align) | line);
         }
 

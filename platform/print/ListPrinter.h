@@ -11,18 +11,23 @@ namespace platform::print {
 class CDC;
 
 // Prints the columns and lines of a report list, as a list view prints itself.
-// Column widths are the list's own (pixels of the screen); they are shrunk in
-// proportion when the list is wider than the page. Texts are Windows-1252; a
-// cell too wide for its column ends in "...". Pages are laid out on the device
-// they are paginated for, in its pixels, half an inch inside the printable area.
-// A view hands it its print calls: OnBeginPrinting sets the last page to
+// Each column is as wide as its longest text, heading included, measured on the
+// device (or as wide as the list shows it, when the page has room for that). A
+// table wider than the page is printed in a smaller type, down to 6 points; one
+// still too wide goes over several pages across, each band of columns after
+// the first beginning with the first column again, so that every line keeps
+// its first cell beside the others. Pages run down the lines of one band, then
+// on to the next band. Only a text wider than a whole page at 6 points is cut,
+// ending in "...". Texts are Windows-1252. Pages are laid out on the device
+// they are paginated for, in its pixels, half an inch inside the printable
+// area. A view hands it its print calls: OnBeginPrinting sets the last page to
 // Paginate's answer, OnPrint prints the current page.
 class CListPrinter {
 public:
     enum class EAlign { Left, Centre, Right };
     struct Column {
         std::string heading;
-        int width{100}; // screen pixels
+        int width{100}; // screen pixels; 0: a hidden column, not printed
         EAlign align{EAlign::Left};
     };
 
@@ -43,6 +48,7 @@ public:
 private:
     struct Layout;
     Layout Measure(CDC& dc) const;
+    void LayOutColumns(CDC& dc);
 
     std::string m_title;
     std::string m_subtitle;
@@ -50,6 +56,13 @@ private:
     std::vector<std::vector<std::string>> m_lines;
     int m_pages{0};
     int m_linesPerPage{1};
+    int m_rowPages{1};
+    // The columns' layout, for the device it was made on.
+    double m_tablePoints{9.0};
+    std::vector<int> m_columnWidths; // device pixels
+    std::vector<std::vector<std::size_t>> m_bands;
+    CSize m_laidOutFor{0, 0};
+    int m_laidOutDpi{0};
 };
 
 } // namespace platform::print
