@@ -15,6 +15,10 @@ namespace {
 
 // The screen resolution the grid's pixel sizes are meant for.
 constexpr double kScreenDpi = 96.0;
+// How much smaller than on the screen a grid may be printed to fit the page's width.
+constexpr double kSmallestPrintScale = 0.6;
+// Pixels beside a printed text beyond what the screen gives it, so that neighbouring numbers stay apart.
+constexpr int kPrintedTextRoom = 6;
 
 int MillimetresToPixels(long mm, int dpi)
 {
@@ -36,25 +40,45 @@ long CUGCtrl::PrintGetOption(int option) const
     return 0;
 }
 
+int CUGCtrl::PrintWidth(int col) const
+{
+    const auto at = static_cast<std::size_t>(col);
+    return col >= 0 && at < m_printWidths.size() ? m_printWidths[at] : m_model.GetColWidth(col);
+}
+
 int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol, long startRow, int endCol,
                          long endRow)
 {
     m_printPages.clear();
+    m_printWidths.clear();
     if (dpiX <= 0 || dpiY <= 0)
         return 0;
-    m_printScale = dpiX / kScreenDpi;
-    m_printScaleY = dpiY / kScreenDpi;
     m_printLeft = MillimetresToPixels(m_printOptions[UG_PRINT_LEFTMARGIN], dpiX);
     m_printTop = MillimetresToPixels(m_printOptions[UG_PRINT_TOPMARGIN], dpiY);
     const int right = MillimetresToPixels(m_printOptions[UG_PRINT_RIGHTMARGIN], dpiX);
     const int bottom = MillimetresToPixels(m_printOptions[UG_PRINT_BOTTOMMARGIN], dpiY);
+    const int pageWidth = width - m_printLeft - right, pageHeight = height - m_printTop - bottom;
     CPrintArea area;
-    area.width = (width - m_printLeft - right) / m_printScale;
-    area.height = (height - m_printTop - bottom) / m_printScaleY;
     area.topHeading = m_printOptions[UG_PRINT_TOPHEADING] != 0;
     area.sideHeading = m_printOptions[UG_PRINT_SIDEHEADING] != 0;
-    if (area.width <= 0 || area.height <= 0)
+    if (pageWidth <= 0 || pageHeight <= 0)
         return 0;
+
+    // Columns as wide as their texts, and the grid as much smaller as makes them fit the page across.
+    m_printWidths = GetTextWidths(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom);
+    double total = area.sideHeading ? m_model.GetSH_Width() : 0.0;
+    for (int col = std::max(startCol, 0); col <= std::min(endCol, GetNumberCols() - 1); ++col)
+        total += m_printWidths[static_cast<std::size_t>(col)];
+    double fit = 1.0;
+    if (total * dpiX / kScreenDpi > pageWidth)
+        fit = std::max(kSmallestPrintScale, pageWidth / (total * dpiX / kScreenDpi));
+    m_printScale = dpiX / kScreenDpi * fit;
+    m_printScaleY = dpiY / kScreenDpi * fit;
+    area.width = pageWidth / m_printScale;
+    area.height = pageHeight / m_printScaleY;
+    area.colWidths = m_printWidths;
+    // The rows' headings on every band of columns: the locked columns, else the first column printed.
+    area.repeatCols = std::max(m_model.GetLockedColumns(), area.sideHeading ? 0 : 1);
     m_printPages = LayoutPrintPages(m_model, startCol, startRow, endCol, endRow, area);
     return static_cast<int>(m_printPages.size());
 }
@@ -110,7 +134,7 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
     int x = x0;
     for (const int col : layout.cols) {
         colX[col] = x;
-        x += m_model.GetColWidth(col);
+        x += PrintWidth(col);
     }
     std::map<long, int> rowY;
     int y = y0;
@@ -128,7 +152,7 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
             if (sideHeading)
                 DrawCell(&dc, QRect(0, hy, x0, height), -1, row, false, false, false);
             for (const int col : layout.cols)
-                DrawCell(&dc, QRect(colX[col], hy, m_model.GetColWidth(col), height), col, row, false, false, false);
+                DrawCell(&dc, QRect(colX[col], hy, PrintWidth(col), height), col, row, false, false, false);
             hy += height;
         }
     }
@@ -146,8 +170,7 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
         for (const int col : layout.cols) {
             const CUGRange* join = m_model.FindJoin(col, row);
             if (join == nullptr) {
-                DrawCell(&dc, QRect(colX[col], rowY[row], m_model.GetColWidth(col), height), col, row, false, false,
-                         false);
+                DrawCell(&dc, QRect(colX[col], rowY[row], PrintWidth(col), height), col, row, false, false, false);
                 continue;
             }
             // A join is drawn once, from its first cell on this page over the part of it on the page.
@@ -161,7 +184,7 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
             int width = 0;
             for (int c = col; c <= join->endCol; ++c)
                 if (colX.count(c) != 0)
-                    width += m_model.GetColWidth(c);
+                    width += PrintWidth(c);
             int joinHeight = 0;
             for (long r = row; r <= join->endRow; ++r)
                 if (rowY.count(r) != 0)

@@ -22,15 +22,32 @@ std::vector<CPrintPage> LayoutPrintPages(const CGridModel& model, int startCol, 
     if (area.topHeading)
         usableHeight -= model.GetTH_Height();
 
+    const auto widthOf = [&](int col) {
+        const auto at = static_cast<std::size_t>(col);
+        return at < area.colWidths.size() ? area.colWidths[at] : model.GetColWidth(col);
+    };
+    std::vector<int> repeated;
+    double repeatedWidth = 0.0;
+    for (int col = startCol; col <= endCol && static_cast<int>(repeated.size()) < area.repeatCols; ++col)
+        if (widthOf(col) > 0) {
+            repeated.push_back(col);
+            repeatedWidth += widthOf(col);
+        }
+
     std::vector<std::vector<int>> colBands;
     double used = 0.0;
     for (int col = startCol; col <= endCol; ++col) {
-        const int width = model.GetColWidth(col);
+        const int width = widthOf(col);
         if (width <= 0)
             continue;
         if (colBands.empty() || (used + width > usableWidth && used > 0.0)) {
             colBands.emplace_back();
             used = 0.0;
+            const bool heading = std::find(repeated.begin(), repeated.end(), col) != repeated.end();
+            if (colBands.size() > 1 && !heading && repeatedWidth + width <= usableWidth) {
+                colBands.back() = repeated;
+                used = repeatedWidth;
+            }
         }
         colBands.back().push_back(col);
         used += width;

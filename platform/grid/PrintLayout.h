@@ -19,6 +19,11 @@ struct CPrintArea {
     double height{0.0};
     bool topHeading{true};  // the heading rows on every page
     bool sideHeading{false}; // the side heading columns on every page
+    // The printed width of each column, by column number; empty: the grid's widths.
+    std::vector<int> colWidths{};
+    // How many of the range's first printed columns begin every band of columns
+    // again, as the rows' headings, where the page has room for them beside the next column.
+    int repeatCols{0};
 };
 
 // Pages, column band by column band and, within one, down the rows. Columns and

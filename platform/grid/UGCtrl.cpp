@@ -902,6 +902,64 @@ int CUGCtrl::BestFit(int startCol, int endCol, int calcRange, int flags)
     return UG_SUCCESS;
 }
 
+std::vector<int> CUGCtrl::GetTextWidths(int startCol, int endCol, long startRow, long endRow, bool headings,
+                                        int room) const
+{
+    std::vector<int> widths;
+    for (int col = 0; col < GetNumberCols(); ++col)
+        widths.push_back(m_model.GetColWidth(col));
+    startCol = std::max(startCol, 0);
+    endCol = std::min(endCol, GetNumberCols() - 1);
+    startRow = std::max(startRow, 0L);
+    endRow = std::min(endRow, GetNumberRows() - 1);
+    const auto need = [this, room](int col, long row) {
+        CUGCell cell = m_model.GetCellIndirect(col, row);
+        CUGCellType* type = GetCellType(cell.GetCellType());
+        QSize size(0, 0);
+        (type != nullptr ? type : const_cast<CUGCellType*>(&m_normal))->GetBestSize(&size, &cell);
+        return size.width() + room;
+    };
+    const long firstRow = headings ? -m_model.GetTH_NumberRows() : startRow;
+    for (int col = startCol; col <= endCol; ++col) {
+        if (widths[static_cast<std::size_t>(col)] <= 0)
+            continue;
+        for (long row = firstRow; row <= endRow; ++row) {
+            if ((row >= 0 && row < startRow) || m_model.GetRowHeight(row) <= 0 || (row >= 0 && m_model.FindJoin(col, row)))
+                continue;
+            widths[static_cast<std::size_t>(col)] = std::max(widths[static_cast<std::size_t>(col)], need(col, row));
+        }
+    }
+    // A join's text over the part of it in the range; what it lacks goes to its last shown column there.
+    if (m_model.JoinsEnabled())
+        for (const CUGRange& join : m_model.GetJoins()) {
+            const int first = std::max(join.startCol, startCol), last = std::min(join.endCol, endCol);
+            if (join.endRow < startRow || join.startRow > endRow || first > last)
+                continue;
+            int have = 0, widen = -1;
+            for (int col = first; col <= last; ++col)
+                if (widths[static_cast<std::size_t>(col)] > 0) {
+                    have += widths[static_cast<std::size_t>(col)];
+                    widen = col;
+                }
+            const int lacking = widen < 0 ? 0 : need(join.startCol, join.startRow) - have;
+            if (lacking > 0)
+                widths[static_cast<std::size_t>(widen)] += lacking;
+        }
+    return widths;
+}
+
+int CUGCtrl::WidenToTexts(int startCol, int endCol)
+{
+    if (std::max(startCol, 0) > std::min(endCol, GetNumberCols() - 1))
+        return UG_ERROR;
+    const std::vector<int> widths = GetTextWidths(startCol, endCol, 0, GetNumberRows() - 1, true);
+    for (int col = 0; col < GetNumberCols(); ++col)
+        if (widths[static_cast<std::size_t>(col)] != m_model.GetColWidth(col))
+            m_model.SetColWidth(col, widths[static_cast<std::size_t>(col)]);
+    ShapeChanged();
+    return UG_SUCCESS;
+}
+
 int CUGCtrl::GetGridAreaWidth() const
 {
     if (!m_view)

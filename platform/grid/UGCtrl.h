@@ -214,6 +214,16 @@ public:
     // every heading text, a column narrower than its heading is widened to it
     // (FitWidthsToNeeds).
     int FitToWindow(int startCol, int endCol);
+    // The width each column needs to show its texts whole, by column number:
+    // for the range, the widest cell of the rows startRow to endRow and, with
+    // headings, of the top heading rows, each at least the column's own width;
+    // a joined cell's text wider than its columns widens the last of them in
+    // the range; room is added to what each text needs. Hidden columns (width
+    // 0) and those outside the range keep their widths.
+    std::vector<int> GetTextWidths(int startCol, int endCol, long startRow, long endRow, bool headings,
+                                   int room = 0) const;
+    // Widens each column of the range that is narrower than its texts (all rows and the headings) to them.
+    int WidenToTexts(int startCol, int endCol);
     // The width of the cell area: the window less the side heading and, when
     // the rows are taller than the window, the scroll bar (also before the
     // window has laid its scroll bars out).
@@ -244,6 +254,11 @@ public:
     // margins taken off) and answers the number of pages; 0 without a device.
     int PrintInit(platform::print::CDC* dc, int startCol, long startRow, int endCol, long endRow);
     int PrintInit(QPainter& dc, int startCol, long startRow, int endCol, long endRow);
+    // Columns are printed as wide as their texts need (GetTextWidths), and the
+    // whole grid smaller, down to 60 %, where that makes the columns fit the
+    // page's width; a grid still wider goes over pages across, each band after
+    // the first beginning with the first printed column again (with the
+    // locked columns, or with none when the side heading is printed).
     // Draws page page (1 to the count PrintInit answered): the headings chosen
     // and the page's cells, scaled from the screen to the device. UG_ERROR for
     // another page or when the device cannot draw now.
@@ -314,6 +329,8 @@ private:
     long m_printOptions[8]{0, 1, 0, 10, 10, 10, 10, 0};
     int LayOutPages(int width, int height, int dpiX, int dpiY, int startCol, long startRow, int endCol, long endRow);
     std::vector<CPrintPage> m_printPages;
+    std::vector<int> m_printWidths; // by column
+    int PrintWidth(int col) const;
     double m_printScale{1.0};
     double m_printScaleY{1.0};
     int m_printLeft{0}; // the page's cell area on the device, in device pixels

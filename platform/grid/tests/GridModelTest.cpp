@@ -277,4 +277,47 @@ TEST(GridModelTest, PagesGoDownThenAcrossAndLeaveOutHiddenColumns)
     EXPECT_EQ(LayoutPrintPages(model, 1, 0, 5, 4, area).size(), 3u);
 }
 
+TEST(GridModelTest, EveryBandOfColumnsBeginsWithTheRowsHeadingsWhereTheyFit)
+{
+    CGridModel model;
+    model.SetNumberCols(7);
+    model.SetNumberRows(3);
+    for (int col = 0; col < 7; ++col)
+        model.SetColWidth(col, 100);
+    model.SetColWidth(0, 0);
+    CPrintArea area{300.0, 500.0, false, false};
+    area.repeatCols = 1;
+    const struct {
+        const char* name;
+        std::vector<int> widths; // printed widths by column; empty: the grid's
+        std::vector<std::vector<int>> bands;
+    } cases[] = {
+        {"the grid's widths", {}, {{1, 2, 3}, {1, 4, 5}, {1, 6}}},
+        {"printed widths", {0, 50, 100, 100, 240, 100, 90}, {{1, 2, 3}, {1, 4}, {1, 5, 6}}},
+        {"no room for the heading beside a wide column", {0, 150, 100, 200, 100, 100, 100},
+         {{1, 2}, {3, 4}, {1, 5}, {1, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        area.colWidths = c.widths;
+        std::vector<std::vector<int>> bands;
+        for (const auto& page : LayoutPrintPages(model, 0, 0, 6, 2, area))
+            bands.push_back(page.cols);
+        EXPECT_EQ(bands, c.bands);
+    }
+    // Two heading columns repeat as a pair; a heading column that begins a band itself is not doubled.
+    area.repeatCols = 2;
+    const auto bandsOf = [&](std::vector<int> widths) {
+        area.colWidths = std::move(widths);
+        std::vector<std::vector<int>> bands;
+        for (const auto& page : LayoutPrintPages(model, 0, 0, 6, 2, area))
+            bands.push_back(page.cols);
+        return bands;
+    };
+    EXPECT_EQ(bandsOf({0, 100, 100, 100, 100, 100, 100}),
+              (std::vector<std::vector<int>>{{1, 2, 3}, {1, 2, 4}, {1, 2, 5}, {1, 2, 6}}));
+    EXPECT_EQ(bandsOf({0, 200, 150, 100, 100, 100, 100}),
+              (std::vector<std::vector<int>>{{1}, {2, 3}, {4, 5, 6}}));
+}
+
 } // namespace
