@@ -44,8 +44,12 @@ bool OnFilePrint(ui::CView& view, bool direct)
     info.SetPageRange(info.GetMinPage(), info.GetMaxPage());
     if (!view.OnPreparePrinting(&info))
         return false;
-
     CPrinterDC dc(info.m_devMode);
+    return PrintViewPages(view, dc, info);
+}
+
+bool PrintViewPages(ui::CView& view, CDC& dc, ui::CPrintInfo& info)
+{
     info.m_rectDraw = DrawRect(dc);
     view.OnBeginPrinting(&dc, &info);
     DOCINFO job;

@@ -8,12 +8,14 @@
 namespace platform::ui {
 class CListCtrl;
 class CPrintDialog;
+class CPrintInfo;
 class CView;
 class CWnd;
 } // namespace platform::ui
 
 namespace platform::print {
 
+class CDC;
 class CListPrinter;
 class CPrinterDC;
 
@@ -29,6 +31,11 @@ class CPrinterDC;
 // dialog ends it without a word. (Print Setup, 57606, is the application's:
 // CWinApp::OnFilePrintSetup.)
 bool OnFilePrint(ui::CView& view, bool direct = false);
+
+// The print loop of OnFilePrint on a device of the caller's, after the view's
+// OnPreparePrinting: OnBeginPrinting, the job, the pages of the info's range
+// and OnEndPrinting; a job that fails is told to the user. Answers whether it printed.
+bool PrintViewPages(ui::CView& view, CDC& dc, ui::CPrintInfo& info);
 
 // The printer device of a print dialog's choice.
 std::unique_ptr<CPrinterDC> CreatePrinterDC(const ui::CPrintDialog& dialog);

@@ -7,6 +7,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/print/PreviewView.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/print/tests/PrintedView.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FolderDialog.h"
@@ -54,6 +55,8 @@ protected:
         s_tests = new std::vector<yq::tools::SSampleTest>(yq::tools::WriteSampleArchive(s_archive->path));
         s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kRearTest, kRearCells));
         s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kLongTest, kLongCells));
+        for (auto& barrier : yq::tools::WriteBarrierTests(s_archive->path))
+            s_tests->push_back(std::move(barrier));
     }
     static void TearDownTestSuite()
     {
@@ -235,6 +238,34 @@ TEST_F(LumbriskProgramTest, ABatchIsListedCopiedSavedAndPrinted)
     EXPECT_EQ(View().GetListPrinter().GetTitle(), ui::CWinApp::Get()->GetAppTitle());
     for (const auto& run : m_source->Driver().GetUnexpectedRuns())
         ADD_FAILURE() << "unexpected window: " << run;
+}
+
+// The barrier test's list as Print List View prints it: every heading and value whole, the two impulse headings
+// told apart, every line on one page across.
+TEST_F(LumbriskProgramTest, ThePrintedListShowsEveryValueWholeUnderItsHeading)
+{
+    m_source->ChooseDatabase();
+    Batch("Vehicle", {"401"});
+    Open();
+    const ui::CListCtrl& list = View().GetListCtrl();
+    ASSERT_EQ(list.GetColumnCount(), 13);
+    ASSERT_GT(list.GetItemCount(), 30);
+    const auto pages = platform::print::test::PrintedTexts(View());
+    ASSERT_FALSE(pages.empty());
+    EXPECT_THAT(platform::print::test::ShortenedTexts(pages), testing::IsEmpty());
+    std::vector<std::string> missing;
+    for (int c = 0; c < list.GetColumnCount(); ++c) {
+        if (platform::print::test::CountPrinted(pages, list.GetColumnHeading(c)) == 0)
+            missing.push_back(list.GetColumnHeading(c));
+        for (int item = 0; item < list.GetItemCount(); ++item)
+            if (!list.GetItemText(item, c).empty() &&
+                platform::print::test::CountPrinted(pages, list.GetItemText(item, c)) == 0)
+                missing.push_back(list.GetItemText(item, c));
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    for (const char* heading : {"Impulse 25%", "Impulse 35%"})
+        EXPECT_EQ(platform::print::test::CountPrinted(pages, heading), pages.size()) << heading << " on every page";
+    platform::print::test::SavePrintedPages(View(), "lumbrisk-printed-401");
 }
 
 TEST_F(LumbriskProgramTest, CancelKeepsTheListAndAnotherDatabaseIsTold)

@@ -1,0 +1,83 @@
+// A view's printout as the user gets it, on a device of the test's: the texts of its pages, or their pictures.
+#pragma once
+
+#include "platform/base/tests/TempDir.h"
+#include "platform/print/PrinterDC.h"
+#include "platform/print/ViewPrinting.h"
+#include "platform/print/tests/PrintTest.h"
+#include "platform/print/tests/RecordingDC.h"
+#include "platform/ui/PrintInfo.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform::print::test {
+
+// Print without the dialog (the printer's settings as the application has them), on the device.
+inline bool PrintViewOn(ui::CView& view, CDC& dc)
+{
+    ui::CPrintInfo info;
+    info.m_bDirect = true;
+    GetPrinterDeviceDefaults(info.m_devMode);
+    info.SetPageRange(info.GetMinPage(), info.GetMaxPage());
+    if (!view.OnPreparePrinting(&info))
+        return false;
+    return PrintViewPages(view, dc, info);
+}
+
+// The texts of the view's printed pages, on Letter paper at 300 pixels an inch.
+inline std::vector<DrawnPage> PrintedTexts(ui::CView& view, bool landscape = false)
+{
+    CRecordingDC dc(CRecordingDC::Landscape(landscape));
+    if (!PrintViewOn(view, dc))
+        return {};
+    return dc.Pages();
+}
+
+// The texts of the pages that are cut or end in an ellipsis.
+inline std::vector<std::string> ShortenedTexts(const std::vector<DrawnPage>& pages)
+{
+    std::vector<std::string> shortened;
+    for (const auto& page : pages)
+        for (const auto& text : page)
+            if (text.Shortened())
+                shortened.push_back(text.text);
+    return shortened;
+}
+
+// How often the text stands whole on the pages.
+inline std::size_t CountPrinted(const std::vector<DrawnPage>& pages, const std::string& text)
+{
+    std::size_t count = 0;
+    for (const auto& page : pages)
+        count += static_cast<std::size_t>(std::count_if(page.begin(), page.end(), [&](const DrawnText& drawn) {
+            return drawn.text == text && !drawn.Shortened();
+        }));
+    return count;
+}
+
+// Pictures of the first pages of the view's printout at the resolution given, saved as <name>-<n>.png in the
+// picture folder; answers how many were saved.
+inline int SavePrintedPages(ui::CView& view, const std::string& name, bool landscape = false, int dpi = 150,
+                            int most = 3)
+{
+    const platform::test::STempDir dir("yq-printed-view");
+    DEVMODE mode = CRecordingDC::Landscape(landscape);
+    mode.format = EPrintFormat::Png;
+    mode.dmPrintQuality = static_cast<short>(dpi);
+    mode.output = dir.path / "page.png";
+    CPrinterDC dc(mode);
+    if (!PrintViewOn(view, dc))
+        return 0;
+    const int saved = std::min(most, static_cast<int>(dc.GetOutputFiles().size()));
+    for (int page = 0; page < saved; ++page)
+        std::filesystem::copy_file(dc.GetOutputFiles()[static_cast<std::size_t>(page)],
+                                   PictureFolder() / (name + "-" + std::to_string(page + 1) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    return saved;
+}
+
+} // namespace platform::print::test
