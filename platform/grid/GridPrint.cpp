@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -64,14 +65,40 @@ int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol
     if (pageWidth <= 0 || pageHeight <= 0)
         return 0;
 
-    // Columns as wide as their texts, and the grid as much smaller as makes them fit the page across.
+    // Columns at least as wide as their texts. Where they are too wide for the page, those wider than their texts
+    // give up the difference in proportion, and where that is not enough, the grid is printed smaller.
+    const int firstCol = std::max(startCol, 0), lastCol = std::min(endCol, GetNumberCols() - 1);
+    const double sideWidth = area.sideHeading ? m_model.GetSH_Width() : 0.0;
+    const auto totalOf = [&](const std::vector<int>& widths) {
+        double total = sideWidth;
+        for (int col = firstCol; col <= lastCol; ++col)
+            total += widths[static_cast<std::size_t>(col)];
+        return total;
+    };
     m_printWidths = GetTextWidths(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom);
-    double total = area.sideHeading ? m_model.GetSH_Width() : 0.0;
-    for (int col = std::max(startCol, 0); col <= std::min(endCol, GetNumberCols() - 1); ++col)
-        total += m_printWidths[static_cast<std::size_t>(col)];
-    double fit = 1.0;
-    if (total * dpiX / kScreenDpi > pageWidth)
-        fit = std::max(kSmallestPrintScale, pageWidth / (total * dpiX / kScreenDpi));
+    const double page = pageWidth * kScreenDpi / dpiX; // in the grid's pixels
+    if (totalOf(m_printWidths) > page) {
+        std::vector<int> least = m_printWidths; // what the texts alone need
+        for (int col = firstCol; col <= lastCol; ++col)
+            if (least[static_cast<std::size_t>(col)] > 0)
+                least[static_cast<std::size_t>(col)] = 1;
+        least = TextWidths(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom, least);
+        // The widths they give up from: their own, or more where the texts alone place a join's room otherwise.
+        std::vector<int> upper = m_printWidths;
+        double surplus = 0.0;
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const auto at = static_cast<std::size_t>(col);
+            upper[at] = std::max(upper[at], least[at]);
+            surplus += upper[at] - least[at];
+        }
+        const double keep = surplus > 0.0 ? std::clamp(1.0 - (totalOf(upper) - page) / surplus, 0.0, 1.0) : 0.0;
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const auto at = static_cast<std::size_t>(col);
+            m_printWidths[at] = least[at] + static_cast<int>((upper[at] - least[at]) * keep);
+        }
+    }
+    const double total = totalOf(m_printWidths);
+    const double fit = total > page ? std::max(kSmallestPrintScale, page / total) : 1.0;
     m_printScale = dpiX / kScreenDpi * fit;
     m_printScaleY = dpiY / kScreenDpi * fit;
     area.width = pageWidth / m_printScale;

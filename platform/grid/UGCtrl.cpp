@@ -908,6 +908,13 @@ std::vector<int> CUGCtrl::GetTextWidths(int startCol, int endCol, long startRow,
     std::vector<int> widths;
     for (int col = 0; col < GetNumberCols(); ++col)
         widths.push_back(m_model.GetColWidth(col));
+    return TextWidths(startCol, endCol, startRow, endRow, headings, room, std::move(widths));
+}
+
+std::vector<int> CUGCtrl::TextWidths(int startCol, int endCol, long startRow, long endRow, bool headings, int room,
+                                     std::vector<int> widths) const
+{
+    widths.resize(static_cast<std::size_t>(GetNumberCols()), 0);
     startCol = std::max(startCol, 0);
     endCol = std::min(endCol, GetNumberCols() - 1);
     startRow = std::max(startRow, 0L);

@@ -331,6 +331,9 @@ private:
     std::vector<CPrintPage> m_printPages;
     std::vector<int> m_printWidths; // by column
     int PrintWidth(int col) const;
+    // GetTextWidths from the widths given (by column) in place of the columns' own.
+    std::vector<int> TextWidths(int startCol, int endCol, long startRow, long endRow, bool headings, int room,
+                                std::vector<int> widths) const;
     double m_printScale{1.0};
     double m_printScaleY{1.0};
     int m_printLeft{0}; // the page's cell area on the device, in device pixels

@@ -9,7 +9,10 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/ChartProperties.h"
 #include "DB APP/Opralind/Resource.h"
+#include "platform/base/tests/TempDir.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/print/tests/PrintedView.h"
+#include "tools/samplearchive/SampleArchive.h"
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameworkIds.h"
@@ -21,6 +24,7 @@
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/tests/SampleSource.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -94,9 +98,12 @@ std::vector<yq::tools::SSampleTest> RatingTests()
 
 class OpralindProgramTest : public testing::Test {
 protected:
+    // The tests of the database the batch is chosen from.
+    virtual std::vector<yq::tools::SSampleTest> Tests() { return RatingTests(); }
+
     void SetUp() override
     {
-        m_source = std::make_unique<yqres::test::CSampleSource>(platform::db::Backend::Sqlite, RatingTests());
+        m_source = std::make_unique<yqres::test::CSampleSource>(platform::db::Backend::Sqlite, Tests());
         AddOpralindResources();
         m_template = std::make_unique<ui::CSingleDocTemplate>(IDR_MAINFRAME, ui::RuntimeClass<COpralindDoc>(),
                                                               ui::RuntimeClass<CMainFrame>(),
@@ -327,6 +334,69 @@ TEST_F(OpralindProgramTest, ChartOfTheBandsAndTheTickedOccupantsWithCursorLabels
     m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
     ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
     EXPECT_EQ(m_doc->GetChart(), h);
+}
+
+// The sample archive's frontal and side tests, as the README suggests them for Opralind.
+class OpralindSampleTest : public OpralindProgramTest {
+protected:
+    std::vector<yq::tools::SSampleTest> Tests() override { return yq::tools::WriteSampleArchive(m_archive.path); }
+
+    platform::test::STempDir m_archive{"opralind-archive"};
+};
+
+// Tests 101 to 104 printed from a window as wide as a laptop's screen: every value whole and each row's STARS
+// on the page of its test number, beside it.
+TEST_F(OpralindSampleTest, ThePrintedGridKeepsEveryColumnWithItsRows)
+{
+    m_source->ChooseDatabase();
+    Batch({"101", "102", "103", "104"});
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDOK); }); // the messages, if any
+    ASSERT_TRUE(m_doc->OnCmdMsg(ui::ID_FILE_OPEN, ui::CmdMsg::Command));
+    QApplication::processEvents();
+    ASSERT_GE(Grid().GetNumberRows(), 7);
+
+    // The grid's columns stretched over the view of a window maximised on a screen 1366 pixels wide.
+    auto& view = *m_frame->GetGridView();
+    view.OnSize(0, 1362, 300);
+    ASSERT_GT(Grid().GetColWidth(14) + Grid().GetColWidth(1), 120);
+    const auto pages = platform::print::test::PrintedTexts(view, true);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_THAT(platform::print::test::ShortenedTexts(pages), testing::IsEmpty());
+    std::vector<std::string> missing;
+    for (int col = 1; col < Grid().GetNumberCols(); ++col)
+        for (long row = -1; row < Grid().GetNumberRows(); ++row) {
+            const std::string text = Grid().QuickGetText(col, row);
+            if (!text.empty() && platform::print::test::CountPrinted(pages, text) == 0)
+                missing.push_back(text);
+        }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_EQ(platform::print::test::CountPrinted(pages, "X"), 0u) << "the tick boxes are not printed";
+    // Every page that shows a test number shows the STARS heading, and each star rating stands on the height of a
+    // test number of its page.
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        std::vector<double> testRows, starsRows;
+        double starsLeft = 0.0, testLeft = 1e9;
+        for (const auto& text : pages[p]) {
+            if (text.text == "STARS")
+                starsLeft = text.box.left();
+            if (text.text == "101" || text.text == "102" || text.text == "103" || text.text == "104") {
+                testRows.push_back(text.box.center().y());
+                testLeft = std::min(testLeft, text.box.left());
+            }
+        }
+        ASSERT_FALSE(testRows.empty());
+        EXPECT_GT(starsLeft, testLeft) << "the STARS column on the page of its rows";
+        for (const auto& text : pages[p])
+            if (text.box.left() >= starsLeft - 1.0 && text.text != "STARS") {
+                starsRows.push_back(text.box.center().y());
+                EXPECT_TRUE(std::any_of(testRows.begin(), testRows.end(),
+                                        [&](double y) { return std::abs(y - text.box.center().y()) < 2.0; }))
+                    << text.text;
+            }
+        EXPECT_EQ(starsRows.size(), testRows.size());
+    }
+    platform::print::test::SavePrintedPages(view, "opralind-printed-101-104", true);
 }
 
 } // namespace

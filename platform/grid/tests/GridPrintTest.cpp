@@ -41,6 +41,7 @@ struct Shape {
     int width; // of every column, screen pixels
     const char* picture;
     std::size_t bands; // pages across; 0: more than one
+    bool fullSize;     // printed at the screen's size, not smaller
 };
 
 // The texts of the columns: headings and values wider than the columns, a hidden column 1, and in row 2 a
@@ -75,12 +76,16 @@ TEST_F(GridPrintTest, EveryTextIsPrintedWholeBesideItsRowsFirstColumn)
 {
     const Shape shapes[] = {
         // Columns narrower than their texts, on one page across.
-        {"narrow columns", 8, 12, 40, "grid-print-narrow", 1},
-        // Fifteen columns stretched over a wide window: printed smaller, the last beside the first.
-        {"a wide window's columns", 15, 30, 95, "grid-print-fitted", 1},
+        {"narrow columns", 8, 12, 40, "grid-print-narrow", 1, true},
+        // Columns stretched over a wide window: they give up what their texts do not need, the last beside the
+        // first.
+        {"a wide window's columns", 9, 30, 160, "grid-print-fitted", 1, true},
+        // Fourteen columns whose texts need more than the page: printed smaller.
+        {"fourteen columns", 14, 30, 40, "grid-print-smaller", 1, false},
         // Too wide for a page even at the smallest print.
-        {"forty columns", 40, 70, 90, "grid-print-wide", 0},
+        {"forty columns", 40, 70, 90, "grid-print-wide", 0, false},
     };
+    double fullHeight = 0.0; // of a heading's glyphs at the screen's size
     for (const Shape& shape : shapes) {
         SCOPED_TRACE(shape.name);
         CPrintedGrid grid;
@@ -118,6 +123,18 @@ TEST_F(GridPrintTest, EveryTextIsPrintedWholeBesideItsRowsFirstColumn)
         EXPECT_THAT(cut, testing::IsEmpty());
         EXPECT_THAT(missing, testing::IsEmpty());
         EXPECT_EQ(drawn.count("hidden"), 0u) << "a hidden column is not printed";
+        double height = 0.0;
+        for (const auto& text : dc.Pages().front())
+            if (text.text == "TSTNO")
+                height = text.box.height();
+        if (fullHeight == 0.0)
+            fullHeight = height;
+        if (shape.fullSize) {
+            EXPECT_NEAR(height, fullHeight, 0.5);
+        } else {
+            EXPECT_LT(height, fullHeight * 0.95);
+            EXPECT_GT(height, fullHeight * 0.55);
+        }
 
         // Pages across: on every page each cell stands on its row's height, and each row's first column is there.
         std::set<double> bandsSeen;
@@ -175,7 +192,7 @@ TEST_F(GridPrintTest, ColumnsWidenToTheirTextsAndJoinsToTheirs)
 {
     CPrintedGrid grid;
     ASSERT_EQ(grid.CreateGrid(&m_parent, 234322, QRect(0, 0, 900, 500)), UG_SUCCESS);
-    const Shape shape{"narrow", 8, 4, 40, nullptr, 1};
+    const Shape shape{"narrow", 8, 4, 40, nullptr, 1, true};
     Fill(grid, shape);
     grid.SetColWidth(7, 400);
     const QFontMetrics metrics(grid.GetCellFont(grid.GetModel().GetCellIndirect(0, 0)));

@@ -16,23 +16,25 @@
 
 namespace platform::print::test {
 
-// Print without the dialog (the printer's settings as the application has them), on the device.
-inline bool PrintViewOn(ui::CView& view, CDC& dc)
+// Print without the dialog, on the device made with those settings (which a view that resets the device, to
+// landscape say, starts from as it would from the print dialog's).
+inline bool PrintViewOn(ui::CView& view, CDC& dc, const DEVMODE& settings)
 {
     ui::CPrintInfo info;
     info.m_bDirect = true;
-    GetPrinterDeviceDefaults(info.m_devMode);
     info.SetPageRange(info.GetMinPage(), info.GetMaxPage());
     if (!view.OnPreparePrinting(&info))
         return false;
+    info.m_devMode = settings;
     return PrintViewPages(view, dc, info);
 }
 
 // The texts of the view's printed pages, on Letter paper at 300 pixels an inch.
 inline std::vector<DrawnPage> PrintedTexts(ui::CView& view, bool landscape = false)
 {
-    CRecordingDC dc(CRecordingDC::Landscape(landscape));
-    if (!PrintViewOn(view, dc))
+    const DEVMODE settings = CRecordingDC::Landscape(landscape);
+    CRecordingDC dc(settings);
+    if (!PrintViewOn(view, dc, settings))
         return {};
     return dc.Pages();
 }
@@ -70,7 +72,7 @@ inline int SavePrintedPages(ui::CView& view, const std::string& name, bool lands
     mode.dmPrintQuality = static_cast<short>(dpi);
     mode.output = dir.path / "page.png";
     CPrinterDC dc(mode);
-    if (!PrintViewOn(view, dc))
+    if (!PrintViewOn(view, dc, mode))
         return 0;
     const int saved = std::min(most, static_cast<int>(dc.GetOutputFiles().size()));
     for (int page = 0; page < saved; ++page)
