@@ -37,17 +37,22 @@ void CTavrimoGrid::OnSetup()
     SetDoubleBufferMode(true);
     SetUserSizingMode(2);
     EnableJoins(true);
+    SetColumnWidths();
+    if (m_progressIndex < 0 || GetCellType(m_progressIndex) != &m_progress)
+        m_progressIndex = AddCellType(&m_progress);
+    SetMultiSelectMode(true);
+    EnableMenu(true);
+    UseHints(true);
+}
+
+void CTavrimoGrid::SetColumnWidths()
+{
     for (int col = kFirstBarColumn; col <= kValueColumn; ++col)
         SetColWidth(col, 25);
     SetColWidth(0, 0);
     SetColWidth(kNameColumn, 150);
     SetColWidth(kValueColumn, 90);
     SetColWidth(kReferenceColumn, 90);
-    if (m_progressIndex < 0 || GetCellType(m_progressIndex) != &m_progress)
-        m_progressIndex = AddCellType(&m_progress);
-    SetMultiSelectMode(true);
-    EnableMenu(true);
-    UseHints(true);
 }
 
 bool CTavrimoGrid::IsCriterionRow(long row) const

@@ -34,6 +34,8 @@ public:
     int GetDefaultFont() const { return m_defaultFont; }
     const CTVRProgress& GetProgress() const { return m_progress; }
     bool IsCriterionRow(long row) const;
+    // The columns' own widths: the hidden row kind, 150 for the names, 25 for each bar column, 90 for the values.
+    void SetColumnWidths();
 
     // The texts of the copy commands: every criterion row's name, value and
     // reference (or value and reference), TAB-separated, each line ended by LF.

@@ -448,6 +448,10 @@ void CTavrimoView::RefreshGrid()
     FillValuesGrid();
     AddCriterionRows();
     AddNoteRows();
+    // The set widths where they hold the texts; a column whose text is longer (a dummy size such as "50TH
+    // PERCENTILE MALE", a long criterion name) is widened to it rather than cut.
+    m_grid.SetColumnWidths();
+    m_grid.WidenToTexts(CTavrimoGrid::kNameColumn, CTavrimoGrid::kReferenceColumn);
     m_grid.SetPaintMode(true);
     m_grid.RedrawAll();
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +30,33 @@ inline bool PrintViewOn(ui::CView& view, CDC& dc, const DEVMODE& settings)
     return PrintViewPages(view, dc, info);
 }
 
+// A text drawn more than once at one place, each time clipped to a part of it (a bar's share in two colours,
+// say), as one text clipped to the parts together where they meet.
+inline DrawnPage JoinPieces(const DrawnPage& page)
+{
+    DrawnPage joined;
+    std::vector<bool> taken(page.size(), false);
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        if (taken[i])
+            continue;
+        std::vector<QRectF> clips;
+        for (std::size_t j = i; j < page.size(); ++j)
+            if (!taken[j] && page[j].text == page[i].text && std::abs(page[j].box.left() - page[i].box.left()) < 0.5 &&
+                std::abs(page[j].box.top() - page[i].box.top()) < 0.5) {
+                taken[j] = true;
+                clips.push_back(page[j].clip);
+            }
+        std::sort(clips.begin(), clips.end(), [](const QRectF& a, const QRectF& b) { return a.left() < b.left(); });
+        DrawnText text = page[i];
+        text.clip = clips.front();
+        for (const QRectF& clip : clips)
+            if (clip.left() <= text.clip.right() + 0.5)
+                text.clip.setRight(std::max(text.clip.right(), clip.right()));
+        joined.push_back(std::move(text));
+    }
+    return joined;
+}
+
 // The texts of the view's printed pages, on Letter paper at 300 pixels an inch.
 inline std::vector<DrawnPage> PrintedTexts(ui::CView& view, bool landscape = false)
 {
@@ -36,7 +64,10 @@ inline std::vector<DrawnPage> PrintedTexts(ui::CView& view, bool landscape = fal
     CRecordingDC dc(settings);
     if (!PrintViewOn(view, dc, settings))
         return {};
-    return dc.Pages();
+    std::vector<DrawnPage> pages;
+    for (const DrawnPage& page : dc.Pages())
+        pages.push_back(JoinPieces(page));
+    return pages;
 }
 
 // The texts of the pages that are cut or end in an ellipsis.

@@ -8,6 +8,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/grid/UGCell.h"
 #include "platform/grid/UGMenu.h"
+#include "platform/print/tests/PrintedView.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ModalDriver.h"
@@ -98,6 +99,29 @@ protected:
     }
 
     const CTavrimoGrid& Grid() const { return m_view->GetGrid(); }
+    // The texts of shown cells (a joined cell over its columns) that are wider than the cell gives room for.
+    std::vector<std::string> CutTexts() const
+    {
+        std::vector<std::string> cut;
+        const auto& model = Grid().GetModel();
+        for (long row = 0; row < Grid().GetNumberRows(); ++row)
+            for (int col = 0; col < Grid().GetNumberCols(); ++col) {
+                const platform::grid::CUGRange* join = model.FindJoin(col, row);
+                if (join != nullptr && (join->startCol != col || join->startRow != row))
+                    continue;
+                int width = 0;
+                for (int c = col; c <= (join != nullptr ? join->endCol : col); ++c)
+                    width += Grid().GetColWidth(c);
+                const platform::grid::CUGCell cell = model.GetCellIndirect(col, row);
+                const QFontMetrics metrics(Grid().platform::grid::CUGCtrl::GetCellFont(cell));
+                const std::string text = Grid().QuickGetText(col, row);
+                // The cell's border and the margins beside the text.
+                if (width > 0 && cell.GetCellType() != Grid().GetProgressIndex() &&
+                    metrics.horizontalAdvance(QString::fromStdString(text)) + 5 > width)
+                    cut.push_back(text);
+            }
+        return cut;
+    }
     std::string Text(int col, long row) const { return Grid().QuickGetText(col, row); }
 
     static platform::test::STempDir* s_dir;
@@ -185,10 +209,22 @@ TEST_F(TavrimoViewTest, SledDummyHeadingsAndTheTestLine)
     EXPECT_EQ(Text(2, 1), "");
     EXPECT_EQ(Text(11, 1), "Test Reference: ZR-23-B201");
     EXPECT_EQ(Grid().GetNumberRows(), 3 + 26);
+    // Every text whole on the screen and on paper; the names' column as set where its texts fit it.
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    EXPECT_GT(Grid().GetColWidth(CTavrimoGrid::kNameColumn), 150);
+    const auto pages = platform::print::test::PrintedTexts(*m_view);
+    EXPECT_THAT(platform::print::test::ShortenedTexts(pages), testing::IsEmpty());
+    EXPECT_EQ(platform::print::test::CountPrinted(pages, "Size: 50TH PERCENTILE MALE"), 1u);
+    platform::print::test::SavePrintedPages(*m_view, "tavrimo-printed-sled");
     m_frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
     QApplication::processEvents();
     ui::test::SavePicture(m_frame, "tavrimo-values-grid-sled");
+    // A vehicle test's shorter texts: the names' column as set.
+    Evaluate(CDatabase::kVehicle, 101, "01");
+    EXPECT_THAT(CutTexts(), testing::IsEmpty());
+    EXPECT_EQ(Grid().GetColWidth(CTavrimoGrid::kNameColumn), 150);
+    Evaluate(CDatabase::kBiomechanics, 201, "");
 
     const struct {
         int test;
