@@ -328,6 +328,11 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     const std::shared_ptr<YqBelvantis> result = m_grid.GetRowResult(row);
     if (!result || !result->HasAllSignals() || doc->m_spawnPath.empty())
         return 0;
+    // Every failure from here on is told, with its reason.
+    const auto cannotStart = [&result](const std::string& why) {
+        AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + why, MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    };
     std::string udsFolder;
     std::unique_ptr<platform::CTempFolder> channels;
     if (source == 2) {
@@ -336,26 +341,21 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
             udsFolder = channels->GetPath().string();
             result->SetUdsFolder(udsFolder);
         } catch (const std::exception& error) {
-            AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
-            return 0;
+            return cannotStart(error.what());
         }
     } else if (const auto directory = batch.GetDirectory()) {
         try {
             directory->SetTestNumber(result->GetTestNumber());
             udsFolder = directory->GetUdsPath().string();
-        } catch (const std::exception&) {
-            return 0;
-        }
-        // The program is handed no file that a link leads out of the archive's drive from.
-        try {
+            // The program is handed no file that a link leads out of the archive's drive from.
             result->SetArchiveUdsFolder(*directory);
         } catch (const std::exception& error) {
-            AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
-            return 0;
+            return cannotStart(error.what());
         }
     }
     if (udsFolder.empty())
-        return 0;
+        return cannotStart("the UDS folder of Test Number: " + std::to_string(result->GetTestNumber()) +
+                           " is not known.");
     try {
         const fs::path program = platform::ProgramPath(result->GetProgramName(), doc->m_spawnPath);
         platform::StartProgram(program, result->GetCommandArguments(0));
@@ -364,7 +364,7 @@ LRESULT CBelvantisView::OnRunCriterionProgram(WPARAM, LPARAM lRow)
     } catch (const platform::CProgramError& error) {
         AfxMessageBox(error.what(), MB_OK | MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
-        AfxMessageBox("Cannot start " + result->GetProgramName() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
+        return cannotStart(error.what());
     }
     return 0;
 }
