@@ -27,6 +27,10 @@ using namespace platform::ui;
 
 namespace {
 
+// A batch selection closed with OK and no occupant ticked.
+const char kNoOccupantSelected[] = "No occupant was selected.\nTick the rows of the occupants to compute in the batch "
+                                   "selection.";
+
 // The test number of a loaded test, 0 for one without its test record.
 template <class Test>
 int TestNumberOf(const Test& test)
@@ -115,9 +119,12 @@ void CBelvantisDoc::OnFileOpen()
     const auto database = m_batchSelection->GetDatabase();
     m_testType = database ? database->GetDatabase() : 0;
     const auto& selected = m_batchSelection->GetSelectedTests();
-    m_selected.assign(selected.begin(), selected.end());
-    if (m_selected.empty())
+    if (selected.empty()) {
+        // The previous batch and its results stay.
+        AfxMessageBox(kNoOccupantSelected, MB_OK | MB_ICONINFORMATION);
         return;
+    }
+    m_selected.assign(selected.begin(), selected.end());
     if (CWnd* main = AfxGetMainWnd())
         main->PostMessage(WM_FILL_CRITERIA_LIST, 0, 0);
     m_hipAsked = false;

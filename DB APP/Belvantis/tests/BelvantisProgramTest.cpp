@@ -487,6 +487,69 @@ TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
+// A row whose test's UDS folder cannot be named starts nothing and says why.
+TEST_F(BelvantisProgramTest, ARowWhoseUdsFolderCannotBeNamedIsTold)
+{
+    Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria"), Batch({"101"}, {{"101", "01"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    const auto result = m_doc->GetResults()[0];
+    ASSERT_TRUE(result->HasAllSignals());
+    const fs::path program = SpawnArgumentWriter();
+    yqres::CBatchSelection& selection = m_doc->GetBatchSelection();
+    const auto directory = selection.GetDirectory();
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string told;
+    } cases[] = {
+        {"an archive root on a drive without a folder", [&] { directory->SetRoot("Z:\\"); },
+         "The archive drive Z: has no folder in the [Drives] settings."},
+        {"no archive folder", [&] { selection.SetDirectory(nullptr); },
+         "the UDS folder of Test Number: 101 is not known."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        std::string told;
+        unsigned icon = 0;
+        m_driver.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            icon = run.GetType() & 0xF0;
+            run.Press(ui::IDOK);
+        });
+        m_view->OnRunCriterionProgram(0, 0);
+        EXPECT_EQ(told, "Cannot start " + result->GetProgramName() + ": " + c.told);
+        EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONEXCLAMATION));
+        ProcessEventsFor(50);
+        EXPECT_FALSE(fs::exists(program.parent_path() / "args.txt")) << "no program started";
+    }
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// A batch closed with no occupant ticked is told, and the results of the batch before stay.
+TEST_F(BelvantisProgramTest, ABatchWithoutATickedOccupantIsTold)
+{
+    std::vector<std::string> told;
+    const auto message = [&told](ui::CModalRun& run) {
+        told.push_back(run.GetText());
+        EXPECT_EQ(run.GetType() & 0xF0, static_cast<unsigned>(ui::MB_ICONINFORMATION));
+        run.Press(ui::IDOK);
+    };
+    const std::string expected = "No occupant was selected.\nTick the rows of the occupants to compute in the batch "
+                                 "selection.";
+    Run(ui::ID_FILE_OPEN, {Choose("Head Injury Criteria"), Batch({"101"}, {}), message});
+    EXPECT_EQ(told, std::vector<std::string>{expected});
+    EXPECT_TRUE(m_doc->GetResults().empty());
+
+    Run(ui::ID_FILE_OPEN, {Batch({"101"}, {{"101", "01"}})});
+    ASSERT_EQ(m_doc->GetResults().size(), 1u);
+    const auto kept = m_doc->GetResults();
+    Run(ui::ID_FILE_OPEN, {Batch({"101"}, {}), message});
+    EXPECT_EQ(told, (std::vector<std::string>{expected, expected}));
+    EXPECT_EQ(m_doc->GetResults(), kept);
+    EXPECT_EQ(m_view->GetGrid().GetNumberRows(), 1);
+}
+
 // With the web source the program gets a folder made for its run in the user's private temporary
 // folder, open to the user alone, that holds the row's channels under the names it is given.
 TEST_F(BelvantisProgramTest, WithTheWebSourceTheProgramReadsTheChannelsFromAPrivateFolder)

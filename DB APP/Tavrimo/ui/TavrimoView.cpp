@@ -239,7 +239,13 @@ void CTavrimoView::OnBatchProcessing()
     std::vector<SBatchEntry> entries;
     for (const auto& selected : selection.GetSelectedTests())
         entries.push_back({selected->GetTestNumber(), selected->GetVehicleNumber(), selected->GetOccupantLocation()});
-    if (entries.empty() || (vehicle ? selection.GetVehicleTests().empty() : selection.GetBioTests().empty()))
+    if (entries.empty()) {
+        ui::AfxMessageBox("No occupant was selected.\nTick the rows of the occupants to compute in the batch "
+                          "selection.",
+                          ui::MB_OK | ui::MB_ICONINFORMATION);
+        return;
+    }
+    if (vehicle ? selection.GetVehicleTests().empty() : selection.GetBioTests().empty())
         return;
 
     // The run works on its own evaluation and the batch's agent: the document's

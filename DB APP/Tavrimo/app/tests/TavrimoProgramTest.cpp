@@ -609,6 +609,34 @@ TEST_F(TavrimoProgramTest, ABatchEvaluatesTheTickedOccupantsApartFromTheOccupant
     EXPECT_EQ(m_view->GetGrid().QuickGetText(11, 0), shownHeading);
     EXPECT_FALSE(m_doc->IsBatchRunning());
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+
+    // The same tests with no occupant ticked: told, and nothing processed.
+    {
+        std::string told;
+        unsigned icon = 0;
+        ui::CModalDriver step;
+        step.Push([&](ui::CModalRun& run) {
+            ui::CDialog& dialog = *run.GetDialog();
+            dialog.GetDlgItem(yqres::IDC_BATCH_TEST_NUMBER)->SetWindowText("101");
+            dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_ADD_TEST_NUMBER)->Click();
+            auto& grid = selection.GetGrid();
+            EXPECT_GT(grid.GetNumberRows(), 0);
+            for (long row = 0; row < grid.GetNumberRows(); ++row)
+                grid.SetChecked(row, false);
+            run.Press(ui::IDOK);
+        });
+        step.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            icon = run.GetType() & 0xF0;
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_BATCH_PROCESSING));
+        EXPECT_EQ(step.GetPendingCount(), 0u);
+        EXPECT_TRUE(step.GetUnexpectedRuns().empty()) << "no progress, no results";
+        EXPECT_EQ(told, "No occupant was selected.\nTick the rows of the occupants to compute in the batch selection.");
+        EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONINFORMATION));
+        EXPECT_EQ(m_view->GetGrid().GetNumberRows(), shownRows);
+    }
 }
 
 } // namespace
