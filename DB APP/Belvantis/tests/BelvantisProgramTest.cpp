@@ -18,6 +18,7 @@
 #include "platform/print/DevMode.h"
 #include "platform/net/Connection.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/print/tests/PrintedView.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListBox.h"
@@ -208,6 +209,13 @@ protected:
         m_doc = m_view->GetDocument();
         ASSERT_NE(m_doc, nullptr);
 
+        SetUpSource();
+        platform::print::GetPrinterDeviceDefaults(m_printer);
+        platform::print::SetPrintFolder(m_dir.path);
+    }
+    // The source as the user chose it in an earlier open: the batch selection goes straight to its tests.
+    void SetUpSource()
+    {
         const SSharedData& data = SharedData();
         m_drives.SetFolder('Q', data.folder / "archive");
         auto agent = std::make_shared<yq::CDataAgentOtl>();
@@ -219,14 +227,10 @@ protected:
         auto directory = std::make_shared<yq::CDirectory>();
         directory->SetRoot("Q:\\");
         directory->SetDriveMap(m_drives);
-        // The source as the user chose it in an earlier open: the batch selection goes straight to its tests.
         yqres::CBatchSelection& selection = m_doc->GetBatchSelection();
         selection.SetDataAgent(agent);
         selection.SetDirectory(directory);
         selection.SetSourceKind(1);
-
-        platform::print::GetPrinterDeviceDefaults(m_printer);
-        platform::print::SetPrintFolder(m_dir.path);
     }
     void TearDown() override
     {
@@ -252,9 +256,10 @@ protected:
         };
     }
     // The batch selection: the tests added, the rows named (test, location) ticked, OK.
-    ui::CModalDriver::Hook Batch(std::vector<std::string> tests, std::vector<std::pair<std::string, std::string>> rows)
+    ui::CModalDriver::Hook Batch(std::vector<std::string> tests, std::vector<std::pair<std::string, std::string>> rows,
+                                 bool allRows = false)
     {
-        return [this, tests, rows](ui::CModalRun& run) {
+        return [this, tests, rows, allRows](ui::CModalRun& run) {
             ui::CDialog& dialog = *run.GetDialog();
             ASSERT_EQ(&dialog, &m_doc->GetBatchSelection());
             for (const std::string& test : tests) {
@@ -263,7 +268,7 @@ protected:
             }
             auto& grid = m_doc->GetBatchSelection().GetGrid();
             for (long row = 0; row < grid.GetNumberRows(); ++row) {
-                bool wanted = false;
+                bool wanted = allRows;
                 for (const auto& [test, location] : rows)
                     wanted = wanted || (grid.QuickGetText(1, row) == test && grid.QuickGetText(3, row) == location);
                 grid.SetChecked(row, wanted);
@@ -485,6 +490,55 @@ TEST_F(BelvantisProgramTest, ARowStartsItsOwnOccupantsProgramWithAnArgumentList)
     m_doc->m_spawnPath.clear();
     m_view->OnRunCriterionProgram(0, 1);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The printed results of criteria with many columns, for the frontal and side tests of the archive: every heading
+// and value whole, each row's cells beside its test number.
+TEST_F(BelvantisProgramTest, PrintedResultsShowEveryValueWholeBesideItsTest)
+{
+    const struct {
+        const char* criterion;
+        std::vector<std::string> tests;
+    } cases[] = {
+        {"Head Injury Criteria", {"101", "104"}},
+        {"Nij", {"101", "104"}},
+        {"Rib Deflection", {"102", "103"}},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criterion);
+        if (!std::exchange(first, false))
+            m_app->OnFileNew();
+        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
+        m_view = dynamic_cast<CBelvantisView*>(m_frame->GetActiveView());
+        m_doc = m_view->GetDocument();
+        SetUpSource();
+        Run(ui::ID_FILE_OPEN, {Choose(c.criterion), Batch(c.tests, {}, true)});
+        ASSERT_FALSE(m_doc->GetResults().empty());
+        const auto& grid = m_view->GetGrid();
+        const auto pages = platform::print::test::PrintedTexts(*m_view, true);
+        ASSERT_FALSE(pages.empty());
+        EXPECT_THAT(platform::print::test::ShortenedTexts(pages), testing::IsEmpty());
+        std::vector<std::string> missing;
+        for (int col = 0; col < grid.GetNumberCols(); ++col)
+            for (long row = -1; row < grid.GetNumberRows(); ++row) {
+                std::string text = grid.QuickGetText(col, row);
+                // A heading broken over two lines is drawn a line at a time.
+                text = text.substr(0, text.find('\n'));
+                if (!text.empty() && grid.GetColWidth(col) > 0 && platform::print::test::CountPrinted(pages, text) == 0)
+                    missing.push_back(text);
+            }
+        EXPECT_THAT(missing, testing::IsEmpty());
+        // Every page across begins with the rows' test numbers.
+        const std::vector<std::string> tests = Column(0);
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const std::string& test : c.tests) {
+                const auto rows = std::count(tests.begin(), tests.end(), test);
+                EXPECT_GE(platform::print::test::CountPrinted({pages[p]}, test), static_cast<std::size_t>(rows))
+                    << "page " << p + 1 << ", test " << test;
+            }
+        platform::print::test::SavePrintedPages(*m_view, std::string("belvantis-printed-") + c.criterion, true, 150, 2);
+    }
 }
 
 // A row whose test's UDS folder cannot be named starts nothing and says why.
