@@ -49,15 +49,19 @@ QRectF PlaceMarkerLabel(QPointF at, QSizeF size, double ascent, double gap, Mark
 
 QRectF AvoidPlaced(const QRectF& box, const std::vector<QRectF>& placed, const QRectF& area)
 {
+    // Lines of text keep a quarter of a line (at least 2 pixels) apart, so that their letters never touch.
+    const double gap = std::max(2.0, box.height() / 4);
     const auto free = [&](const QRectF& b) {
+        const QRectF apart = b.adjusted(0, -gap, 0, gap);
         for (const QRectF& p : placed)
-            if (b.intersects(p))
+            if (apart.intersects(p))
                 return false;
         return true;
     };
     if (free(box))
         return box;
-    for (const double step : {-box.height(), box.height()})
+    const double line = box.height() + gap;
+    for (const double step : {-line, line})
         for (QRectF b = box.translated(0, step); area.contains(b); b.translate(0, step))
             if (free(b))
                 return b;

@@ -23,8 +23,8 @@ QRectF PlaceMarkerLabel(QPointF at, QSizeF size, double ascent, double gap, Mark
                         const QRectF& area);
 
 // The box moved up, a line at a time, until it overlaps none of the texts
-// placed before (down when the area's top is reached); unmoved when no free
-// line is found.
+// placed before and keeps a quarter of a line (at least 2 pixels) from them
+// (down when the area's top is reached); unmoved when no free line is found.
 QRectF AvoidPlaced(const QRectF& box, const std::vector<QRectF>& placed, const QRectF& area);
 
 // The cursor's box of that size: above and right of the point, to the left

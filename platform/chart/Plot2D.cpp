@@ -144,6 +144,7 @@ struct Area {
     QCPAxis* x{nullptr};
     std::map<int, QCPAxis*> y; // by the model's axis index
     int firstAxis{0};
+    int row{0}; // in the plot's layout
 };
 
 struct Curve {
@@ -340,6 +341,7 @@ void CPlot2D::CImpl::Show(std::shared_ptr<const ChartModel> shown, const ViewOpt
             area.rect = new QCPAxisRect(m_plot, true);
             layout->addElement(row, 0, area.rect);
             layout->setRowStretchFactor(row, axis.height);
+            area.row = row;
             ++row;
             // On the bottom layer, so that what stands behind the curves is drawn over the area's background.
             area.rect->setLayer("background");
@@ -387,19 +389,37 @@ void CPlot2D::CImpl::Show(std::shared_ptr<const ChartModel> shown, const ViewOpt
         });
     }
 
-    QCPLegend* legend = nullptr;
-    if (model.legend && !options.hideLegend) {
-        legend = new QCPLegend;
-        layout->addElement(row, 0, legend);
-        layout->setRowStretchFactor(row, 0.001);
+    // The curves' names under the plot; with several plot areas each area's own under it, so that the names
+    // of one area are not taken for another's.
+    std::vector<QCPLegend*> legends(m_areas.size(), nullptr);
+    // A named curve goes into its own area's legend only, not into the plot's first.
+    m_plot->setAutoAddPlottableToLegend(false);
+    if (model.legend && !options.hideLegend && !m_areas.empty()) {
+        const auto addLegend = [&](int at) {
+            auto* legend = new QCPLegend;
+            layout->addElement(at, 0, legend);
+            layout->setRowStretchFactor(at, 0.001);
+            legend->setLayer("legend");
+            legend->setFillOrder(QCPLegend::foColumnsFirst);
+            legend->setWrap(4);
+            legend->setBrush(QBrush(Colour(model.deskBack)));
+            legend->setBorderPen(Qt::NoPen);
+            legend->setTextColor(text);
+            legend->setMargins(QMargins(7, 2, 7, 4));
+            return legend;
+        };
+        if (m_areas.size() == 1) {
+            legends.front() = addLegend(row);
+        } else {
+            for (std::size_t a = m_areas.size(); a-- > 0;) {
+                layout->insertRow(m_areas[a].row + 1);
+                legends[a] = addLegend(m_areas[a].row + 1);
+            }
+            for (std::size_t a = 0; a < m_areas.size(); ++a)
+                m_areas[a].row += static_cast<int>(a);
+            row += static_cast<int>(m_areas.size()) - 1;
+        }
         ++row;
-        legend->setLayer("legend");
-        legend->setFillOrder(QCPLegend::foColumnsFirst);
-        legend->setWrap(4);
-        legend->setBrush(QBrush(Colour(model.deskBack)));
-        legend->setBorderPen(Qt::NoPen);
-        legend->setTextColor(text);
-        legend->setMargins(QMargins(7, 2, 7, 4));
     }
 
     // Curves and bars.
@@ -465,6 +485,7 @@ void CPlot2D::CImpl::Show(std::shared_ptr<const ChartModel> shown, const ViewOpt
             }
         }
         curve.plottable->setName(ToQString(series.label));
+        QCPLegend* legend = legends[static_cast<std::size_t>(AreaOfAxis(axisIndex))];
         if (legend != nullptr && !series.label.empty())
             curve.plottable->addToLegend(legend);
         m_curves.push_back(curve);
@@ -675,8 +696,11 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
     if (!front)
         return;
     // Markers with their texts always stand in front of the data; a text
-    // does not cover the texts drawn before it.
+    // does not cover the texts drawn before it, and one that another marker
+    // at the same point shows already (curves that start at one point) is
+    // not shown again.
     std::vector<QRectF> placed;
+    std::vector<std::pair<QPointF, std::string>> shown;
     for (const Marker& m : m_model->markers) {
         if (AreaOfAxis(m.axis) != static_cast<int>(&area - m_areas.data()))
             continue;
@@ -692,6 +716,12 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         const MarkerText label = ParseMarkerText(m.text);
         if (label.text.empty())
             continue;
+        const bool again = std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
+            return s.second == label.text && std::abs(s.first.x() - at.x()) < 0.5 && std::abs(s.first.y() - at.y()) < 0.5;
+        });
+        if (again)
+            continue;
+        shown.emplace_back(at, label.text);
         QFont f = font;
         f.setBold(label.bold);
         painter->setFont(f);

@@ -5,6 +5,7 @@
 #include "platform/chart/Qcp.h"
 #include "platform/chart/Reduction.h"
 #include "platform/print/DevMode.h"
+#include "platform/print/tests/RecordingDC.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/ModalDriver.h"
@@ -26,6 +27,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -302,6 +304,85 @@ TEST_F(ChartWindowTest, BarChartOfStackedBandsAndValues)
     EXPECT_GT(CountColour(picture, QColor(0, 0, 255)), 2000);  // the intrusion bars over them
     FillBarChart(false);
     EXPECT_EQ(ChartFromHandle(m_chart)->GetModel().markers.size(), 4u);
+}
+
+// Two stacked plot areas of a left and a right curve each, all four starting and finishing at one point, as the
+// left and right ankle plot draws them.
+TEST_F(ChartWindowTest, StackedAreasHaveLegendsOfTheirOwnAndTheTextsOfAPointStandApart)
+{
+    const HCHART h = Make(CHART_SCIENTIFIC);
+    const int curves = 4, points = 60;
+    std::vector<double> x, y;
+    for (int c = 0; c < curves; ++c)
+        for (int i = 0; i < points; ++i) {
+            const double t = std::sin(std::numbers::pi * i / (points - 1));
+            x.push_back((c + 1) * 4.0 * t);
+            y.push_back((c % 2 == 0 ? 6.0 : -5.0) * t * t);
+        }
+    ChartSetInt(h, prop::CurveCount, curves);
+    ChartSetInt(h, prop::PointCount, points);
+    ChartSetArray(h, prop::XData, std::span<const double>(x));
+    ChartSetArray(h, prop::YData, std::span<const double>(y));
+    const int perAxis[] = {2, 2};
+    ChartSetArray(h, prop::CurvesPerAxis, std::span<const int>(perAxis));
+    ChartSetTextList(h, prop::CurveLabels, "left\tright\tleft\tright\t", curves);
+    const COLORREF colours[] = {0x0000C6, 0xC6C600, 0x008080, 0x00C600};
+    ChartSetArray(h, prop::CurveColours, std::span<const COLORREF>(colours));
+    ChartSetInt(h, prop::AnnotationTextSize, 70);
+    std::vector<int> axes;
+    for (int m = 0; m < 8; ++m) {
+        ChartSetElement(h, prop::AnnotationX, m, 0.0);
+        ChartSetElement(h, prop::AnnotationY, m, 0.0);
+        ChartSetElement(h, prop::AnnotationTypes, m, 16);
+        ChartSetElement(h, prop::AnnotationColours, m, COLORREF{0x0000FF});
+        ChartSetElement(h, prop::AnnotationTexts, m, std::string(m % 2 == 0 ? "Start: (0.0, 0.0)" : "Finish: (0.0, 0.0)"));
+        axes.push_back(m < 4 ? 0 : 1);
+    }
+    ChartSetArray(h, prop::AnnotationAxis, std::span<const int>(axes));
+    ChartRebuild(h);
+    CChart* chart = ChartFromHandle(h);
+    ASSERT_NE(chart, nullptr);
+    auto* plot = chart->GetWidget()->findChild<QCustomPlot*>();
+    ASSERT_NE(plot, nullptr);
+
+    // Each area's names in a legend of its own, directly under it.
+    std::vector<std::vector<std::string>> legends;
+    QCPAxisRect* above = nullptr;
+    for (int row = 0; row < plot->plotLayout()->rowCount(); ++row) {
+        QCPLayoutElement* element = plot->plotLayout()->element(row, 0);
+        if (auto* rect = qobject_cast<QCPAxisRect*>(element))
+            above = rect;
+        if (auto* legend = qobject_cast<QCPLegend*>(element)) {
+            legends.emplace_back();
+            for (int i = 0; i < legend->itemCount(); ++i) {
+                auto* item = qobject_cast<QCPPlottableLegendItem*>(legend->item(i));
+                ASSERT_NE(item, nullptr);
+                EXPECT_EQ(item->plottable()->keyAxis()->axisRect(), above) << "a name under its own area";
+                legends.back().push_back(item->plottable()->name().toStdString());
+            }
+        }
+    }
+    EXPECT_EQ(legends, (std::vector<std::vector<std::string>>{{"left", "right"}, {"left", "right"}}));
+
+    // The texts of the point once in each area, on lines apart.
+    platform::print::test::CTextRecorder page(900, 520, 96);
+    {
+        QCPPainter painter(&page);
+        plot->toPainter(&painter, 900, 520);
+    }
+    std::map<std::string, std::vector<QRectF>> boxes;
+    for (const auto& text : page.Pages().front())
+        if (text.text.ends_with(": (0.0, 0.0)"))
+            boxes[text.text].push_back(text.box);
+    ASSERT_EQ(boxes["Start: (0.0, 0.0)"].size(), 2u);
+    ASSERT_EQ(boxes["Finish: (0.0, 0.0)"].size(), 2u);
+    for (int area = 0; area < 2; ++area) {
+        const QRectF start = boxes["Start: (0.0, 0.0)"][static_cast<std::size_t>(area)];
+        const QRectF finish = boxes["Finish: (0.0, 0.0)"][static_cast<std::size_t>(area)];
+        const double between = std::max(start.top() - finish.bottom(), finish.top() - start.bottom());
+        EXPECT_GE(between, 1.0) << "area " << area << ": the glyphs of the two texts keep apart";
+    }
+    ui::test::SavePicture(chart->GetWidget(), "chart-stacked-areas");
 }
 
 TEST_F(ChartWindowTest, PointTextsTooWideForTheirShareGoOnTwoLines)

@@ -54,19 +54,23 @@ TEST(LabelPlacementTest, CursorTextFlipsAtTheEdgesAndStaysInside)
     EXPECT_EQ(PlaceCursorLabel({200, 100}, QSizeF(500, 12), kArea).left(), kArea.left());
 }
 
-TEST(LabelPlacementTest, TextsAtOnePointTakeLinesOfTheirOwn)
+TEST(LabelPlacementTest, TextsAtOnePointTakeLinesOfTheirOwnApart)
 {
-    // Two texts over the first: above it, then (the top reached) below it.
+    // Two texts over the first: above it, then (the top reached) below it, a quarter of a line (3) apart.
     const QRectF first(QPointF(200, 40), kText);
     std::vector<QRectF> placed{first};
     const QRectF second = AvoidPlaced(first, placed, kArea);
-    EXPECT_EQ(second.topLeft(), QPointF(200, 28));
+    EXPECT_EQ(second.topLeft(), QPointF(200, 25));
     placed.push_back(second);
     const QRectF third = AvoidPlaced(first, placed, kArea);
-    EXPECT_EQ(third.topLeft(), QPointF(200, 52));
-    // A text beside the others stays where it is.
+    EXPECT_EQ(third.topLeft(), QPointF(200, 55));
+    // A text beside the others stays where it is; one that would touch a text placed before moves.
     const QRectF apart(QPointF(300, 40), kText);
     EXPECT_EQ(AvoidPlaced(apart, placed, kArea), apart);
+    const QRectF touching(QPointF(200, 67), kText);
+    placed.push_back(third);
+    EXPECT_NE(AvoidPlaced(touching, placed, kArea), touching);
+    EXPECT_EQ(AvoidPlaced(QRectF(QPointF(200, 70), kText), placed, kArea).top(), 70) << "3 pixels below the third";
 }
 
 } // namespace
