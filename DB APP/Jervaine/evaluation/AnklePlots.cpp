@@ -14,10 +14,12 @@ namespace {
 
 using S = YqAutoJervaine;
 
+// Curves stand on a white chart: a green of 160 (not the full 255) and an olive (not the yellow of 198 red and
+// green) keep a thin line plain to see on it.
 constexpr Colour kRed = 0x0000FF;
-constexpr Colour kGreen = 0x00FF00;
+constexpr Colour kGreen = 0x00A000;
 constexpr Colour kBlue = 0xFF0000;
-constexpr Colour kCrossColours[] = {0x0000C6, 0xC6C600, 0x00C6C6, 0x00C600};
+constexpr Colour kCrossColours[] = {0x0000C6, 0xC6C600, 0x008080, 0x00C600};
 constexpr const char* kAxisLabels[] = {"Eversion (X-Axis)", "Dorsiflexion (Y-Axis)", "Internal Rotation (Z-Axis)"};
 
 bool Has(const CAnkleEvaluation& e, int slot)

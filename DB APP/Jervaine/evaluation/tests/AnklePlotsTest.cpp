@@ -11,6 +11,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
@@ -65,7 +67,7 @@ TEST_F(AnklePlotsTest, TimeHistoriesByShowFlags)
     EXPECT_EQ(plot->curves[0].y, leftX.GetYData());
     EXPECT_EQ(plot->curves[2].y, m_thor.GetSignal(S::kLeftZ)->GetYData());
     const char* labels[] = {"Eversion (X-Axis)", "Dorsiflexion (Y-Axis)", "Internal Rotation (Z-Axis)"};
-    const Colour colours[] = {0x0000FF, 0x00FF00, 0xFF0000};
+    const Colour colours[] = {0x0000FF, 0x00A000, 0xFF0000};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(plot->curves[i].label, labels[i]);
         EXPECT_EQ(plot->curves[i].colour, colours[i]);
@@ -89,7 +91,7 @@ TEST_F(AnklePlotsTest, TimeHistoriesByShowFlags)
     ASSERT_EQ(one->curves.size(), 1u);
     EXPECT_FALSE(one->curveLabels);
     EXPECT_EQ(one->title, "Dorsiflexion (Y-Axis) - Right Ankle:  Test Number: 104 (ZR-23-104)");
-    EXPECT_EQ(one->curves[0].colour, 0x00FF00u);
+    EXPECT_EQ(one->curves[0].colour, 0x00A000u);
     // No shown axis: nothing to draw.
     m_thor.SetShow(S::kRightY, false);
     EXPECT_FALSE(BuildPlot(m_thor, kRightTimeHistory));
@@ -160,7 +162,7 @@ TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
         const char* label;
     } curves[] = {{S::kLeftX, S::kLeftZ, 0, 0x0000C6, "left"},
                   {S::kRightX, S::kRightZ, 0, 0xC6C600, "right"},
-                  {S::kLeftX, S::kLeftY, 1, 0x00C6C6, "left"},
+                  {S::kLeftX, S::kLeftY, 1, 0x008080, "left"},
                   {S::kRightX, S::kRightY, 1, 0x00C600, "right"}};
     ASSERT_EQ(plot->curves.size(), 4u);
     ASSERT_EQ(plot->markers.size(), 12u);
@@ -227,6 +229,32 @@ TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
     EXPECT_FALSE(BuildPlot(hybrid, kNoPlot));
     hybrid.DropCriterion();
     EXPECT_FALSE(BuildPlot(hybrid, kLeftRight));
+}
+
+// How far a colour (0x00BBGGRR) stands out from white: the ratio of their relative luminances (each plus 0.05).
+double ContrastOnWhite(Colour colour)
+{
+    const auto linear = [](unsigned channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * linear(colour & 0xFF) + 0.7152 * linear((colour >> 8) & 0xFF) +
+                             0.0722 * linear((colour >> 16) & 0xFF);
+    return 1.05 / (luminance + 0.05);
+}
+
+TEST_F(AnklePlotsTest, EveryCurveAndLineStandsOutOnTheWhiteChart)
+{
+    // Twice the luminance of white or more: the full green (1.4) and the yellow of 198 (1.8) read as light smears.
+    for (const int kind : {kLeftTimeHistory, kRightTimeHistory, kLeftYZ, kRightYZ, kLeftRight}) {
+        SCOPED_TRACE(kind);
+        const auto plot = BuildPlot(m_thor, kind);
+        ASSERT_TRUE(plot);
+        for (const SCurve& curve : plot->curves)
+            EXPECT_GE(ContrastOnWhite(curve.colour), 2.0) << std::hex << curve.colour;
+        for (const auto& line : plot->horizontal)
+            EXPECT_GE(ContrastOnWhite(line.colour), 2.0) << std::hex << line.colour;
+    }
 }
 
 TEST_F(AnklePlotsTest, TimeHistoriesHaveNoLimitLineForAnAxisWithoutALimit)
