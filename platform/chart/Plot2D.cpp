@@ -697,8 +697,8 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         return;
     // Markers with their texts always stand in front of the data; a text
     // does not cover the texts drawn before it, and one that another marker
-    // at the same point shows already (curves that start at one point) is
-    // not shown again.
+    // at (within 3 pixels of) the same point shows already (curves that start
+    // at one point) is not shown again.
     std::vector<QRectF> placed;
     std::vector<std::pair<QPointF, std::string>> shown;
     for (const Marker& m : m_model->markers) {
@@ -717,7 +717,7 @@ void CPlot2D::CImpl::DrawAnnotations(QCPPainter* painter, const Area& area, bool
         if (label.text.empty())
             continue;
         const bool again = std::any_of(shown.begin(), shown.end(), [&](const auto& s) {
-            return s.second == label.text && std::abs(s.first.x() - at.x()) < 0.5 && std::abs(s.first.y() - at.y()) < 0.5;
+            return s.second == label.text && std::abs(s.first.x() - at.x()) <= 3.0 && std::abs(s.first.y() - at.y()) <= 3.0;
         });
         if (again)
             continue;

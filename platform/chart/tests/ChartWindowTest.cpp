@@ -331,8 +331,10 @@ TEST_F(ChartWindowTest, StackedAreasHaveLegendsOfTheirOwnAndTheTextsOfAPointStan
     ChartSetInt(h, prop::AnnotationTextSize, 70);
     std::vector<int> axes;
     for (int m = 0; m < 8; ++m) {
-        ChartSetElement(h, prop::AnnotationX, m, 0.0);
-        ChartSetElement(h, prop::AnnotationY, m, 0.0);
+        // The second curve of an area finishes a pixel or two from the first, its text the same.
+        const bool near = m % 4 == 3;
+        ChartSetElement(h, prop::AnnotationX, m, near ? 0.03 : 0.0);
+        ChartSetElement(h, prop::AnnotationY, m, near ? -0.02 : 0.0);
         ChartSetElement(h, prop::AnnotationTypes, m, 16);
         ChartSetElement(h, prop::AnnotationColours, m, COLORREF{0x0000FF});
         ChartSetElement(h, prop::AnnotationTexts, m, std::string(m % 2 == 0 ? "Start: (0.0, 0.0)" : "Finish: (0.0, 0.0)"));
