@@ -19,8 +19,8 @@ protected:
     void SetUp() override { test::GuiApplication(); }
 };
 
-// The pages of the list on the device, each page's texts as drawn.
-std::vector<test::DrawnPage> PrintAll(CListPrinter& list, test::CRecordingDC& dc)
+// The list printed as a job on the device; answers its page count.
+int PrintJob(CListPrinter& list, CDC& dc)
 {
     const int pages = list.Paginate(dc);
     EXPECT_GT(dc.StartDoc("List"), 0);
@@ -30,6 +30,13 @@ std::vector<test::DrawnPage> PrintAll(CListPrinter& list, test::CRecordingDC& dc
         dc.EndPage();
     }
     EXPECT_GT(dc.EndDoc(), 0);
+    return pages;
+}
+
+// The pages of the list on the device, each page's texts as drawn.
+std::vector<test::DrawnPage> PrintAll(CListPrinter& list, test::CRecordingDC& dc)
+{
+    PrintJob(list, dc);
     return dc.Pages();
 }
 
@@ -216,14 +223,7 @@ TEST_F(ListPrinterTest, EveryTextIsPrintedWholeBesideItsLinesFirstCell)
             mode.dmPrintQuality = 100;
             mode.output = dir.path / "list.png";
             CPrinterDC png(mode);
-            const int count = list.Paginate(png);
-            ASSERT_GT(png.StartDoc("List"), 0);
-            for (int page = 1; page <= count; ++page) {
-                png.StartPage();
-                list.PrintPage(png, page);
-                png.EndPage();
-            }
-            ASSERT_GT(png.EndDoc(), 0);
+            const int count = PrintJob(list, png);
             for (int page = 1; page <= std::min(count, 3); ++page)
                 std::filesystem::copy_file(png.GetOutputFiles()[static_cast<std::size_t>(page - 1)],
                                            test::PictureFolder() / ("print-" + std::string(c.picture) + "-" +

@@ -352,6 +352,14 @@ TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
 TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
 {
     constexpr double kNone = 2147483647.0;
+    const auto markCoordinates = [](yq::veh::CIntrusion& row) {
+        row.SetBIX(-1);
+        row.SetBIY(kNone);
+        row.SetBIZ(-1);
+        row.SetAIX(kNone);
+        row.SetAIY(-1);
+        row.SetAIZ(kNone);
+    };
     const struct {
         const char* name;
         RowChange change;
@@ -359,26 +367,12 @@ TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
         bool nullColumns;
     } cases[] = {
         // Real vehicle and point numbers, as a user's file has them: the coordinates alone are not measured.
-        {"markers in the coordinates",
-         [](yq::veh::CIntrusion& row) {
-             row.SetBIX(-1);
-             row.SetBIY(kNone);
-             row.SetBIZ(-1);
-             row.SetAIX(kNone);
-             row.SetAIY(-1);
-             row.SetAIZ(kNone);
-         },
-         false},
+        {"markers in the coordinates", markCoordinates, false},
         {"markers everywhere",
-         [](yq::veh::CIntrusion& row) {
+         [&](yq::veh::CIntrusion& row) {
              row.SetVEHNO(2147483647);
              row.SetIPNO(-1);
-             row.SetBIX(-1);
-             row.SetBIY(kNone);
-             row.SetBIZ(-1);
-             row.SetAIX(kNone);
-             row.SetAIY(-1);
-             row.SetAIZ(kNone);
+             markCoordinates(row);
          },
          false},
         {"no coordinates: zeros in the file, NULL in the table",
