@@ -75,14 +75,19 @@ int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol
             total += widths[static_cast<std::size_t>(col)];
         return total;
     };
-    m_printWidths = GetTextWidths(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom);
+    const STextNeeds needs = MeasureTexts(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom);
+    std::vector<int> own;
+    for (int col = 0; col < GetNumberCols(); ++col)
+        own.push_back(m_model.GetColWidth(col));
+    m_printWidths = WidenToNeeds(own, needs);
     const double page = pageWidth * kScreenDpi / dpiX; // in the grid's pixels
     if (totalOf(m_printWidths) > page) {
-        std::vector<int> least = m_printWidths; // what the texts alone need
+        // What the texts alone need.
+        std::vector<int> least = own;
         for (int col = firstCol; col <= lastCol; ++col)
             if (least[static_cast<std::size_t>(col)] > 0)
                 least[static_cast<std::size_t>(col)] = 1;
-        least = TextWidths(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom, least);
+        least = WidenToNeeds(least, needs);
         // The widths they give up from: their own, or more where the texts alone place a join's room otherwise.
         std::vector<int> upper = m_printWidths;
         double surplus = 0.0;

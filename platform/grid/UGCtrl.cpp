@@ -908,13 +908,14 @@ std::vector<int> CUGCtrl::GetTextWidths(int startCol, int endCol, long startRow,
     std::vector<int> widths;
     for (int col = 0; col < GetNumberCols(); ++col)
         widths.push_back(m_model.GetColWidth(col));
-    return TextWidths(startCol, endCol, startRow, endRow, headings, room, std::move(widths));
+    return WidenToNeeds(std::move(widths), MeasureTexts(startCol, endCol, startRow, endRow, headings, room));
 }
 
-std::vector<int> CUGCtrl::TextWidths(int startCol, int endCol, long startRow, long endRow, bool headings, int room,
-                                     std::vector<int> widths) const
+CUGCtrl::STextNeeds CUGCtrl::MeasureTexts(int startCol, int endCol, long startRow, long endRow, bool headings,
+                                          int room) const
 {
-    widths.resize(static_cast<std::size_t>(GetNumberCols()), 0);
+    STextNeeds needs;
+    needs.columns.assign(static_cast<std::size_t>(GetNumberCols()), 0);
     startCol = std::max(startCol, 0);
     endCol = std::min(endCol, GetNumberCols() - 1);
     startRow = std::max(startRow, 0L);
@@ -926,32 +927,49 @@ std::vector<int> CUGCtrl::TextWidths(int startCol, int endCol, long startRow, lo
         (type != nullptr ? type : const_cast<CUGCellType*>(&m_normal))->GetBestSize(&size, &cell);
         return size.width() + room;
     };
+    const auto shown = [this](int col) { return m_model.GetColWidth(col) > 0; };
     const long firstRow = headings ? -m_model.GetTH_NumberRows() : startRow;
     for (int col = startCol; col <= endCol; ++col) {
-        if (widths[static_cast<std::size_t>(col)] <= 0)
+        if (!shown(col))
             continue;
+        int& widest = needs.columns[static_cast<std::size_t>(col)];
+        widest = 1;
         for (long row = firstRow; row <= endRow; ++row) {
             if ((row >= 0 && row < startRow) || m_model.GetRowHeight(row) <= 0 || (row >= 0 && m_model.FindJoin(col, row)))
                 continue;
-            widths[static_cast<std::size_t>(col)] = std::max(widths[static_cast<std::size_t>(col)], need(col, row));
+            widest = std::max(widest, need(col, row));
         }
     }
-    // A join's text over the part of it in the range; what it lacks goes to its last shown column there.
     if (m_model.JoinsEnabled())
         for (const CUGRange& join : m_model.GetJoins()) {
             const int first = std::max(join.startCol, startCol), last = std::min(join.endCol, endCol);
             if (join.endRow < startRow || join.startRow > endRow || first > last)
                 continue;
-            int have = 0, widen = -1;
-            for (int col = first; col <= last; ++col)
-                if (widths[static_cast<std::size_t>(col)] > 0) {
-                    have += widths[static_cast<std::size_t>(col)];
-                    widen = col;
-                }
-            const int lacking = widen < 0 ? 0 : need(join.startCol, join.startRow) - have;
-            if (lacking > 0)
-                widths[static_cast<std::size_t>(widen)] += lacking;
+            bool any = false;
+            for (int col = first; col <= last && !any; ++col)
+                any = shown(col);
+            if (any)
+                needs.joins.push_back({first, last, need(join.startCol, join.startRow)});
         }
+    return needs;
+}
+
+std::vector<int> CUGCtrl::WidenToNeeds(std::vector<int> widths, const STextNeeds& needs)
+{
+    widths.resize(needs.columns.size(), 0);
+    for (std::size_t col = 0; col < widths.size(); ++col)
+        if (needs.columns[col] > 0)
+            widths[col] = std::max(widths[col], needs.columns[col]);
+    for (const STextNeeds::Join& join : needs.joins) {
+        int have = 0, widen = -1;
+        for (int col = join.first; col <= join.last; ++col)
+            if (needs.columns[static_cast<std::size_t>(col)] > 0) {
+                have += widths[static_cast<std::size_t>(col)];
+                widen = col;
+            }
+        if (widen >= 0 && join.need > have)
+            widths[static_cast<std::size_t>(widen)] += join.need - have;
+    }
     return widths;
 }
 

@@ -331,9 +331,21 @@ private:
     std::vector<CPrintPage> m_printPages;
     std::vector<int> m_printWidths; // by column
     int PrintWidth(int col) const;
-    // GetTextWidths from the widths given (by column) in place of the columns' own.
-    std::vector<int> TextWidths(int startCol, int endCol, long startRow, long endRow, bool headings, int room,
-                                std::vector<int> widths) const;
+    // What the texts of a range need, measured once: the widest cell of each
+    // shown column (joined cells left out), and each join's text over the
+    // part of it in the range.
+    struct STextNeeds {
+        std::vector<int> columns; // by column; 0 for a hidden column or one outside the range
+        struct Join {
+            int first, last; // its columns in the range
+            int need;
+        };
+        std::vector<Join> joins;
+    };
+    STextNeeds MeasureTexts(int startCol, int endCol, long startRow, long endRow, bool headings, int room) const;
+    // The widths (by column) with each column at least its need and what a
+    // join lacks given to the last of its shown columns.
+    static std::vector<int> WidenToNeeds(std::vector<int> widths, const STextNeeds& needs);
     double m_printScale{1.0};
     double m_printScaleY{1.0};
     int m_printLeft{0}; // the page's cell area on the device, in device pixels

@@ -126,7 +126,9 @@ void CListPrinter::LayOutColumns(CDC& dc)
 {
     const int pageWidth = TableArea(dc).Width();
     const int padding = CellSidePadding(dc);
-    // What each shown column needs for its longest text, heading included, at a size of type.
+    // The lines' texts measured once in the full size; in a smaller type only those of a column that came within
+    // a tenth of its widest (at most 64) are measured again, as the order of the widths stays with the type.
+    std::vector<std::vector<std::size_t>> widest(m_columns.size());
     const auto needs = [&](double points) {
         const CFont heading = ArialFont(dc, points, true), line = ArialFont(dc, points, false);
         std::vector<int> widths(m_columns.size(), 0);
@@ -135,10 +137,30 @@ void CListPrinter::LayOutColumns(CDC& dc)
             if (m_columns[c].width > 0)
                 widths[c] = dc.GetTextExtent(m_columns[c].heading).cx;
         dc.SelectObject(line);
-        for (const auto& cells : m_lines)
-            for (std::size_t c = 0; c < m_columns.size() && c < cells.size(); ++c)
-                if (m_columns[c].width > 0)
-                    widths[c] = std::max(widths[c], static_cast<int>(dc.GetTextExtent(cells[c]).cx));
+        const bool first = points == kTablePoints;
+        std::vector<std::vector<std::pair<int, std::size_t>>> measured(first ? m_columns.size() : 0);
+        for (std::size_t c = 0; c < m_columns.size(); ++c) {
+            if (m_columns[c].width <= 0)
+                continue;
+            const auto extent = [&](std::size_t i) {
+                return c < m_lines[i].size() ? static_cast<int>(dc.GetTextExtent(m_lines[i][c]).cx) : 0;
+            };
+            if (first) {
+                int most = 0;
+                for (std::size_t i = 0; i < m_lines.size(); ++i) {
+                    measured[c].emplace_back(extent(i), i);
+                    most = std::max(most, measured[c].back().first);
+                }
+                std::sort(measured[c].begin(), measured[c].end(), std::greater<>());
+                for (const auto& [width, i] : measured[c])
+                    if (width * 10 >= most * 9 && widest[c].size() < 64)
+                        widest[c].push_back(i);
+                widths[c] = std::max(widths[c], most);
+            } else {
+                for (const std::size_t i : widest[c])
+                    widths[c] = std::max(widths[c], extent(i));
+            }
+        }
         dc.SelectObject(previous);
         for (std::size_t c = 0; c < m_columns.size(); ++c)
             if (m_columns[c].width > 0)
