@@ -220,6 +220,7 @@ TEST_F(TavrimoViewTest, SledDummyHeadingsAndTheTestLine)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_frame));
     QApplication::processEvents();
     ui::test::SavePicture(m_frame, "tavrimo-values-grid-sled");
+    ui::test::SaveScreenSizePictures(m_frame, "tavrimo-values-grid-sled", [] { QApplication::processEvents(); });
     // A vehicle test's shorter texts: the names' column as set.
     Evaluate(CDatabase::kVehicle, 101, "01");
     EXPECT_THAT(CutTexts(), testing::IsEmpty());
