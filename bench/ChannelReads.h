@@ -1,21 +1,16 @@
 // What the benches of channel reading share: a drive map read from a profile of their own, as the programs read
-// theirs, and the count of the system calls that a piece of work makes.
+// theirs, and the counters of the system calls (and of the opens among them) that reading the channels makes.
 #pragma once
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/DriveMap.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/SystemCalls.h"
 
-#include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
-#include <sys/ptrace.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace bench {
 
@@ -40,64 +35,17 @@ inline std::string DriveText(const std::filesystem::path& driveFolder, const std
     return text;
 }
 
-namespace detail {
-
-// The system calls that a child of this process makes from its first stop until it ends, traced; nullopt
-// where the child cannot be traced.
-inline std::optional<std::uint64_t> TracedCalls(const std::function<void()>& work)
+// The counters of the system calls per file of work and of the plain read of the same files, where both were counted.
+template <class Counters>
+void CountCallsPerFile(Counters& counters, const std::optional<platform::test::SCalls>& work,
+                       const std::optional<platform::test::SCalls>& plain, double files)
 {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return std::nullopt;
-    if (child == 0) {
-        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0)
-            ::_exit(2);
-        ::raise(SIGSTOP);
-        try {
-            work();
-        } catch (...) {
-            ::_exit(1);
-        }
-        ::_exit(0);
-    }
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
-        ::waitpid(child, &status, 0);
-        return std::nullopt;
-    }
-    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-    std::uint64_t calls = 0;
-    bool inside = false;
-    int signal = 0;
-    for (;;) {
-        if (::ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0 || ::waitpid(child, &status, 0) != child)
-            return std::nullopt;
-        signal = 0;
-        if (WIFEXITED(status))
-            return WEXITSTATUS(status) == 0 ? std::optional<std::uint64_t>(calls) : std::nullopt;
-        if (WIFSIGNALED(status))
-            return std::nullopt;
-        if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-            inside = !inside;
-            calls += inside ? 1 : 0;
-        } else {
-            signal = WSTOPSIG(status);
-        }
-    }
-}
-
-} // namespace detail
-
-// The system calls that work makes, counted in a traced child process that runs it once (so it runs on what
-// this process holds at the time: a warm drive map, files in the page cache), less those of the child's own
-// start and end. nullopt where the process cannot trace its children.
-inline std::optional<double> SystemCalls(const std::function<void()>& work)
-{
-    const std::optional<std::uint64_t> calls = detail::TracedCalls(work);
-    const std::optional<std::uint64_t> idle = detail::TracedCalls([] {});
-    if (!calls || !idle)
-        return std::nullopt;
-    return static_cast<double>(*calls - *idle);
+    if (!work || !plain || files <= 0)
+        return;
+    counters["calls_per_file"] = work->calls / files;
+    counters["opens_per_file"] = work->opens / files;
+    counters["plain_calls_per_file"] = plain->calls / files;
+    counters["plain_opens_per_file"] = plain->opens / files;
 }
 
 } // namespace bench

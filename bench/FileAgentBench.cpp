@@ -130,12 +130,8 @@ void LoadRun(benchmark::State& state, bool channels, bool points)
     state.counters["plain_ms"] = 1000.0 * plain / static_cast<double>(state.iterations());
     state.counters["x_plain"] = agent / plain;
     const double count = static_cast<double>(files.size());
-    const std::optional<double> agentCalls = bench::SystemCalls([&] { LoadThroughAgent(channels, points); });
-    const std::optional<double> plainCalls = bench::SystemCalls([&] { ReadAllBytes(files); });
-    if (agentCalls && plainCalls) {
-        state.counters["calls_per_file"] = *agentCalls / count;
-        state.counters["plain_calls_per_file"] = *plainCalls / count;
-    }
+    bench::CountCallsPerFile(state.counters, platform::test::SystemCalls([&] { LoadThroughAgent(channels, points); }),
+                             platform::test::SystemCalls([&] { ReadAllBytes(files); }), count);
 }
 
 [[maybe_unused]] const bool kRegistered = [] {

@@ -157,11 +157,14 @@ void BatchRun(benchmark::State& state)
         state.counters["plain_ms"] = 1000.0 * plain / iterations;
         state.counters["x_plain"] = channels / plain;
         // System calls per channel file, counted once outside the timed runs.
-        const std::optional<double> agentCalls = bench::SystemCalls([&] { ReadChannels(d, loaded); });
-        const std::optional<double> plainCalls = bench::SystemCalls([&] { ReadPlain(d); });
-        if (agentCalls && plainCalls && files > 0) {
-            state.counters["calls_per_file"] = *agentCalls / static_cast<double>(files);
-            state.counters["plain_calls_per_file"] = *plainCalls / static_cast<double>(files);
+        bench::CountCallsPerFile(state.counters, platform::test::SystemCalls([&] { ReadChannels(d, loaded); }),
+                                 platform::test::SystemCalls([&] { ReadPlain(d); }), static_cast<double>(files));
+        // And those of one whole batch run, whose criteria read channels as they need them.
+        if (const std::optional<platform::test::SCalls> batch = platform::test::SystemCalls([&] {
+                tavrimo::CBatchRun(options, d.agent, d.archive).RunVehicle(entries, loaded);
+            })) {
+            state.counters["batch_calls"] = batch->calls;
+            state.counters["batch_opens"] = batch->opens;
         }
     } catch (const std::exception& e) {
         state.SkipWithError(e.what());

@@ -1,4 +1,4 @@
-// A drive's folder opened once; what lies beneath it opened, found without regard to case and listed through it.
+// A drive's folder and the folders beneath it held open; what lies beneath them opened, found without regard to case and listed through them.
 #include "platform/base/DriveFolder.h"
 
 #include "platform/base/AsciiText.h"
@@ -11,7 +11,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <utility>
@@ -19,6 +18,27 @@
 namespace platform {
 
 namespace fs = std::filesystem;
+
+using Clock = std::chrono::steady_clock;
+
+struct CDriveFolder::SRoot {
+    CFileHandle handle;
+    fs::path canonical;
+    dev_t device{};
+    ino_t inode{};
+};
+
+struct CDriveFolder::SHeld {
+    std::shared_ptr<const SRoot> root;
+    fs::path given; // as the caller named it
+    fs::path real;  // as the file system spells it
+    CFileHandle handle; // empty for the drive's folder itself
+    Clock::time_point opened;
+    // The names of its listing once one was read; guarded by the drive folder's mutex.
+    std::optional<std::vector<std::string>> names;
+
+    int Descriptor() const { return handle ? handle.Get() : root->handle.Get(); }
+};
 
 namespace {
 
@@ -30,52 +50,173 @@ std::vector<SFolderName> NamesIn(CFileHandle folder, const fs::path& shown)
     });
 }
 
+// The names of the folder at relative beneath the one open as folderFd; nullopt with error set where it cannot be listed.
+std::optional<std::vector<std::string>> ReadNames(int folderFd, const fs::path& canonical, const fs::path& relative,
+                                                  std::error_code& error)
+{
+    CFileHandle folder = OpenBeneath(folderFd, canonical, relative, O_RDONLY | O_DIRECTORY, error);
+    if (!folder)
+        return std::nullopt;
+    bool failed = false;
+    std::vector<SFolderName> found = ReadFolderNames(std::move(folder), [&](int, bool) { failed = true; });
+    if (failed) {
+        error = ErrnoCode(EACCES);
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (SFolderName& entry : found)
+        names.push_back(std::move(entry.name));
+    return names;
+}
+
+// The name as a listing of its folder spells it: the first entry in ListFolder's order that differs from it only
+// in case; nullopt where there is none, or where the listing holds the very name (a dangling link, or an entry
+// gone since), which is then what the name names.
+std::optional<std::string> SpelledInListing(const std::vector<std::string>& names, const std::string& name)
+{
+    const std::string* first = nullptr;
+    for (const std::string& entry : names) {
+        if (entry == name)
+            return std::nullopt;
+        if (EqualsNoCaseAscii(entry, name) && (first == nullptr || FolderOrderLess(entry, *first)))
+            first = &entry;
+    }
+    return first ? std::optional<std::string>(*first) : std::nullopt;
+}
+
+// What an open answers where the drive's folder may be another one now, or a held folder stale.
+bool MayBeStale(const std::error_code& error)
+{
+    return error == std::errc::no_such_file_or_directory || error == std::errc::cross_device_link ||
+           error == ErrnoCode(ESTALE);
+}
+
 } // namespace
 
-int CDriveFolder::Descriptor(std::error_code& error) const
+CDriveFolder::CDriveFolder(fs::path folder) : m_folder(std::move(folder)) {}
+
+CDriveFolder::~CDriveFolder() = default;
+
+std::shared_ptr<const CDriveFolder::SRoot> CDriveFolder::Root(ECheck check, std::error_code& error) const
 {
     const std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_handle) {
-        CFileHandle handle(::open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-        if (!handle) {
-            error = ErrnoCode(errno);
-            return -1;
-        }
-        std::optional<fs::path> canonical = PathOfDescriptor(handle.Get());
-        if (!canonical) {
-            std::error_code ignored;
-            canonical = fs::canonical(m_folder, ignored);
-            if (ignored) {
-                error = ignored;
-                return -1;
-            }
-        }
-        m_canonical = std::move(*canonical);
-        m_handle = std::move(handle);
+    const Clock::time_point now = Clock::now();
+    if (m_root && check == ECheck::IfDue && now - m_rootChecked < kHeldFor) {
+        error.clear();
+        return m_root;
     }
+    if (m_root && check != ECheck::Reopen) {
+        struct stat info {};
+        if (::stat(m_folder.c_str(), &info) == 0 && info.st_dev == m_root->device && info.st_ino == m_root->inode) {
+            m_rootChecked = now;
+            error.clear();
+            return m_root;
+        }
+    }
+    // Not opened yet, or its path names another folder now, or none: what was held beneath the old one goes.
+    m_root.reset();
+    m_held.clear();
+    auto root = std::make_shared<SRoot>();
+    root->handle = CFileHandle(::open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat info {};
+    if (!root->handle || ::fstat(root->handle.Get(), &info) != 0) {
+        error = ErrnoCode(errno);
+        return nullptr;
+    }
+    root->device = info.st_dev;
+    root->inode = info.st_ino;
+    std::optional<fs::path> canonical = PathOfDescriptor(root->handle.Get());
+    if (!canonical) {
+        std::error_code failed;
+        canonical = fs::canonical(m_folder, failed);
+        if (failed) {
+            error = failed;
+            return nullptr;
+        }
+    }
+    root->canonical = std::move(*canonical);
+    m_root = std::move(root);
+    m_rootChecked = now;
     error.clear();
-    return m_handle.Get();
+    return m_root;
+}
+
+bool CDriveFolder::Renewed(const std::shared_ptr<const SRoot>& root, const std::error_code& error) const
+{
+    std::error_code ignored;
+    return Root(error == ErrnoCode(ESTALE) ? ECheck::Reopen : ECheck::Now, ignored) != root;
+}
+
+std::shared_ptr<CDriveFolder::SHeld> CDriveFolder::Held(const std::shared_ptr<const SRoot>& root,
+                                                        const fs::path& given, bool& fresh,
+                                                        std::error_code& error) const
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const Clock::time_point now = Clock::now();
+        std::erase_if(m_held, [&](const std::shared_ptr<SHeld>& held) {
+            return held->root != m_root || now - held->opened >= kHeldFor;
+        });
+        const auto found = std::find_if(m_held.begin(), m_held.end(), [&](const std::shared_ptr<SHeld>& held) {
+            return held->root == root && held->given == given;
+        });
+        if (found != m_held.end()) {
+            std::rotate(m_held.begin(), found, found + 1);
+            fresh = false;
+            error.clear();
+            return m_held.front();
+        }
+    }
+    auto held = std::make_shared<SHeld>();
+    held->root = root;
+    held->given = given;
+    held->real = given;
+    held->opened = Clock::now();
+    if (!given.empty()) {
+        held->handle = WalkNoCase(*root, held->real, O_PATH | O_DIRECTORY, error);
+        if (!held->handle)
+            return nullptr;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (root == m_root) {
+            m_held.insert(m_held.begin(), held);
+            if (m_held.size() > kMostHeld)
+                m_held.pop_back();
+        }
+    }
+    fresh = true;
+    error.clear();
+    return held;
+}
+
+void CDriveFolder::Forget(const std::shared_ptr<SHeld>& held) const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    std::erase(m_held, held);
 }
 
 std::optional<fs::path> CDriveFolder::GetCanonicalPath() const
 {
     std::error_code error;
-    if (Descriptor(error) < 0)
+    const std::shared_ptr<const SRoot> root = Root(ECheck::IfDue, error);
+    if (!root)
         return std::nullopt;
-    return m_canonical;
+    return root->canonical;
 }
 
 CFileHandle CDriveFolder::Open(const fs::path& relative, int flags, std::error_code& error) const
 {
-    const int fd = Descriptor(error);
-    if (fd < 0)
+    const std::shared_ptr<const SRoot> root = Root(ECheck::IfDue, error);
+    if (!root)
         return {};
-    return OpenBeneath(fd, m_canonical, relative, flags, error);
+    return OpenBeneath(root->handle.Get(), root->canonical, relative, flags, error);
 }
 
-CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_code& error) const
+CFileHandle CDriveFolder::WalkNoCase(const SRoot& root, fs::path& relative, int flags, std::error_code& error) const
 {
-    CFileHandle file = Open(relative, flags, error);
+    CFileHandle file = OpenBeneath(root.handle.Get(), root.canonical, relative, flags, error);
     if (file || error != std::errc::no_such_file_or_directory)
         return file;
     // Name by name: the first that is not there as given is looked for in its folder's listing.
@@ -83,7 +224,7 @@ CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_c
     for (const fs::path& name : relative) {
         fs::path next = real / name;
         std::error_code missing;
-        if (Open(next, O_PATH, missing)) {
+        if (OpenBeneath(root.handle.Get(), root.canonical, next, O_PATH, missing)) {
             real = std::move(next);
             continue;
         }
@@ -91,33 +232,112 @@ CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_c
             error = missing;
             return {};
         }
-        CFileHandle folder = Open(real, O_RDONLY | O_DIRECTORY, error);
-        if (!folder)
+        const std::optional<std::vector<std::string>> names =
+            ReadNames(root.handle.Get(), root.canonical, real, error);
+        if (!names)
             return {};
-        std::vector<std::string> matches;
-        bool exact = false;
-        try {
-            for (const SFolderName& entry : NamesIn(std::move(folder), m_folder / real)) {
-                exact = exact || entry.name == name.native();
-                if (EqualsNoCaseAscii(entry.name, name.native()))
-                    matches.push_back(entry.name);
-            }
-        } catch (const CFileError&) {
-            error = ErrnoCode(EACCES);
-            return {};
-        }
-        // An entry of the very name (a dangling link) is what the name names.
-        if (exact || matches.empty()) {
+        const std::optional<std::string> spelled = SpelledInListing(*names, name.native());
+        if (!spelled) {
             error = ErrnoCode(ENOENT);
             return {};
         }
-        real /= *std::min_element(matches.begin(), matches.end(),
-                                  [](const std::string& a, const std::string& b) { return FolderOrderLess(a, b); });
+        real /= *spelled;
     }
-    file = Open(real, flags, error);
+    file = OpenBeneath(root.handle.Get(), root.canonical, real, flags, error);
     if (file)
         relative = std::move(real);
     return file;
+}
+
+CFileHandle CDriveFolder::OpenIn(SHeld& held, const std::string& name, int flags, std::string& real,
+                                 std::error_code& error) const
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const std::optional<std::string> spelled = held.names ? SpelledInListing(*held.names, name) : std::nullopt;
+        real = spelled ? *spelled : name;
+    }
+    const SRoot& root = *held.root;
+    const auto openHere = [&](const std::string& entry) {
+        CFileHandle file = OpenBeneath(held.Descriptor(), root.canonical, entry, flags, error);
+        // A link that leads elsewhere on the drive is followed from the drive's folder, as its path would be.
+        if (!file && error == std::errc::cross_device_link && held.handle)
+            file = OpenBeneath(root.handle.Get(), root.canonical, held.real / entry, flags, error);
+        return file;
+    };
+    CFileHandle file = openHere(real);
+    if (file || error != std::errc::no_such_file_or_directory)
+        return file;
+    // Not there as named: the folder's listing, read now, may name it in another case.
+    std::optional<std::vector<std::string>> names = ReadNames(held.Descriptor(), root.canonical, {}, error);
+    if (!names)
+        return {};
+    const std::optional<std::string> spelled = SpelledInListing(*names, name);
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        held.names = std::move(names);
+    }
+    if (!spelled || *spelled == real) {
+        error = ErrnoCode(ENOENT);
+        return {};
+    }
+    real = *spelled;
+    return openHere(real);
+}
+
+CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_code& error) const
+{
+    if (relative.empty()) {
+        // The drive's folder itself, as its path names it now: a listing of it is of that folder.
+        const std::shared_ptr<const SRoot> root = Root(ECheck::Now, error);
+        if (!root)
+            return {};
+        return OpenBeneath(root->handle.Get(), root->canonical, {}, flags, error);
+    }
+    const fs::path parent = relative.parent_path();
+    const std::string name = relative.filename().native();
+    for (int attempt = 0;; ++attempt) {
+        const std::shared_ptr<const SRoot> root = Root(ECheck::IfDue, error);
+        if (!root)
+            return {};
+        bool fresh = true;
+        const std::shared_ptr<SHeld> held = Held(root, parent, fresh, error);
+        std::string real;
+        CFileHandle file = held ? OpenIn(*held, name, flags, real, error) : CFileHandle();
+        if (file) {
+            relative = held->real / real;
+            return file;
+        }
+        if (attempt > 0 || !MayBeStale(error))
+            return {};
+        // Asked again, what was just opened answers the same, unless the drive's folder is another one now.
+        const std::error_code failed = error;
+        if (held && !fresh)
+            Forget(held);
+        if (!Renewed(root, failed) && (!held || fresh)) {
+            error = failed;
+            return {};
+        }
+    }
+}
+
+bool CDriveFolder::FindFolderNoCase(fs::path& relative, std::error_code& error) const
+{
+    for (int attempt = 0;; ++attempt) {
+        const std::shared_ptr<const SRoot> root = Root(relative.empty() ? ECheck::Now : ECheck::IfDue, error);
+        if (!root)
+            return false;
+        bool fresh = true;
+        if (const std::shared_ptr<SHeld> held = Held(root, relative, fresh, error)) {
+            relative = held->real;
+            return true;
+        }
+        const std::error_code failed = error;
+        if (attempt > 0 || !MayBeStale(failed) || !Renewed(root, failed)) {
+            error = failed;
+            return false;
+        }
+    }
 }
 
 bool CDriveFolder::CanCreate(const fs::path& relative) const

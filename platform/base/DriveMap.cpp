@@ -107,10 +107,10 @@ std::optional<std::filesystem::path> CanonicalForm(const std::filesystem::path& 
     return canonical;
 }
 
-// The names of a drive path below its drive's folder, opened there as CDriveFolder::OpenNoCase opens them;
-// relative gets their real names. An empty handle, error set, where it names nothing.
-CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::filesystem::path& relative, int flags,
-                        std::error_code& error)
+// The names of a drive path below its drive's folder; nullopt, error set, where it names nothing: ENOENT for no
+// drive, EXDEV for a ".." above the drive's folder.
+std::optional<std::filesystem::path> RelativeOnDrive(const CDriveFolder* drive, std::string_view text,
+                                                     std::error_code& error)
 {
     const std::optional<std::vector<std::string_view>> names =
         drive ? NamesBelowDrive(text.substr(2)) : std::nullopt;
@@ -119,8 +119,19 @@ CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::f
     else if (!names)
         error = std::make_error_code(std::errc::cross_device_link);
     if (!names)
+        return std::nullopt;
+    return RelativeOf(*names);
+}
+
+// The names of a drive path below its drive's folder, opened there as CDriveFolder::OpenNoCase opens them;
+// relative gets their real names. An empty handle, error set, where it names nothing.
+CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::filesystem::path& relative, int flags,
+                        std::error_code& error)
+{
+    std::optional<std::filesystem::path> names = RelativeOnDrive(drive, text, error);
+    if (!names)
         return {};
-    relative = RelativeOf(*names);
+    relative = std::move(*names);
     return drive->OpenNoCase(relative, flags, error);
 }
 
@@ -219,6 +230,14 @@ std::optional<SOpenedPath> CDriveMap::Open(std::string_view text, int flags, std
     }
     error.clear();
     return SOpenedPath{std::move(handle), *local};
+}
+
+bool CDriveMap::IsFolder(std::string_view text, std::error_code& error) const
+{
+    if (!IsDriveForm(text))
+        return Open(text, O_PATH | O_DIRECTORY, error).has_value();
+    std::optional<std::filesystem::path> relative = RelativeOnDrive(DriveOf(text), text, error);
+    return relative && DriveOf(text)->FindFolderNoCase(*relative, error);
 }
 
 std::optional<SOpenedPath> CDriveMap::OpenRegularFile(std::string_view text, int flags, std::error_code& error) const

@@ -30,10 +30,11 @@ struct SOpenedPath {
 // paths; the texts they come from are Windows-1252, as every text inside the
 // program. A text whose second character is ":" (or whose first is) is a
 // drive path; it names a drive only with a letter ("1:\x" and ":\x" name
-// nothing). A drive's folder is opened once, when first needed, and kept by
-// the map and its copies until the letter gets another folder; what lies
-// beneath it is opened through that descriptor (CDriveFolder), so that no
-// "..", no link and no link swapped in after a check leads out of it.
+// nothing). A drive's folder is opened when first needed and kept by the map
+// and its copies, with the folders its files were opened in lately, as long
+// as its path names it (CDriveFolder); what lies beneath it is opened through
+// those descriptors, so that no "..", no link and no link swapped in after a
+// check leads out of it.
 class CDriveMap {
 public:
     CDriveMap() = default;
@@ -78,6 +79,11 @@ public:
     // names nothing: std::errc::cross_device_link (EXDEV) for a drive path
     // that leads out of its drive, ENOENT for one of no drive, else open(2)'s.
     std::optional<SOpenedPath> Open(std::string_view text, int flags, std::error_code& error) const;
+    // Whether the text names a folder, found as Open finds it (error set as
+    // Open sets it where not). A folder of a drive is then held open by the
+    // drive for the files opened in it next (CDriveFolder): one held already
+    // is answered without a look at the disk.
+    bool IsFolder(std::string_view text, std::error_code& error) const;
     // Open of what names a file that exists, for a reader: nullopt where it
     // names nothing (error set as Open sets it) or is not a regular file.
     std::optional<SOpenedPath> OpenRegularFile(std::string_view text, int flags, std::error_code& error) const;

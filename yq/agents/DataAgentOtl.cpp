@@ -8,7 +8,9 @@
 #include "platform/db/Statement.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace yq {
 
@@ -188,16 +190,18 @@ void CDataAgentOtl::ReadCurveData(CUDSFile& file, const CInstrumentation& record
         throw std::logic_error("Curve Number: " + curve + " has DASTAT = 'NO'.");
     // A stored name with a folder part is never used as a path: the channel's
     // file is then found by its curve number, as for a name without a file.
-    const bool named = CFile::IsPlainFileName(record.GetSIGNALNAME());
-    if (named) {
+    std::optional<platform::SOpenedPath> opened;
+    if (CFile::IsPlainFileName(record.GetSIGNALNAME())) {
         m_curveFile->SetFileName(record.GetSIGNALNAME());
         m_curveFile->MakeFullPath();
+        opened = m_curveFile->OpenToReadIfThere();
     }
-    if (!named || !m_curveFile->FileExists()) {
+    if (!opened) {
         m_curveFile->FindUdsFile(GetCurveNumber().GetCurveNumber(), GetTestNumber().GetTestNumber());
         m_curveFile->MakeFullPath();
+        opened = m_curveFile->OpenToRead();
     }
-    file.Read(m_curveFile->OpenToRead());
+    file.Read(std::move(*opened));
     const std::int64_t expected = std::int64_t{record.GetNLP()} - record.GetNFP() + 1;
     // The count of the samples as read: GetPointsRef would make a point object of each.
     const std::uint64_t points = file.GetPointCount();

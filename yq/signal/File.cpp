@@ -97,7 +97,7 @@ void CFile::SetFullPath(const std::string& pathAndFileName)
 bool CFile::IsDirectory() const
 {
     std::error_code error;
-    return m_drives.Open(m_path, O_PATH | O_DIRECTORY, error).has_value();
+    return m_drives.IsFolder(m_path, error);
 }
 
 bool CFile::FileExists() const
@@ -118,6 +118,15 @@ platform::SOpenedPath CFile::OpenToRead() const
     if (!file)
         Fail("Failure to open file: " + GetShownPath() + " for reading.");
     return std::move(*file);
+}
+
+std::optional<platform::SOpenedPath> CFile::OpenToReadIfThere() const
+{
+    std::error_code error;
+    std::optional<platform::SOpenedPath> file = m_drives.Open(m_fullPath, platform::CInputFile::OpenFlags(), error);
+    if (!file && error == std::errc::permission_denied)
+        Fail("Failure to open file: " + GetShownPath() + " for reading.");
+    return file;
 }
 
 std::string CFile::GetShownPath() const

@@ -37,7 +37,8 @@ public:
     virtual ~CFile() = default;
 
     // The folder with "\" appended unless it ends with one; true when it is
-    // an existing folder, else "Invalid Directory: " and the folder.
+    // an existing folder, else "Invalid Directory: " and the folder. A folder
+    // on a drive is then held open by the drive map for the files opened in it.
     bool SetPath(const std::string& folder);
     const std::string& GetPath() const { return m_path; }
     // A plain name: one with "\", "/" or NUL, or "." or "..", is refused.
@@ -69,6 +70,11 @@ public:
     // that names nothing fails as a file that is not there: "Failure to open
     // file: " and the full path (GetShownPath) " for reading.".
     platform::SOpenedPath OpenToRead() const;
+    // OpenToRead where a file is there: nullopt where the full path names
+    // nothing that could be opened (not there, a link out of its drive, a
+    // folder on the way that is not one); a file there that cannot be read
+    // fails as OpenToRead fails. One open where FileExists and OpenToRead take two.
+    std::optional<platform::SOpenedPath> OpenToReadIfThere() const;
     // The full path as messages show it (platform::CDriveMap::ShownPath): a
     // folder of this machine with "/" between its names, a drive path as it stands.
     std::string GetShownPath() const;

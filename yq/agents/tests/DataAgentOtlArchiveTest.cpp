@@ -1,16 +1,26 @@
 // The sample archive's tests from the database on both back ends against the same tests from their files.
 #include "yq/agents/DataAgentOtl.h"
 
+#include "platform/base/AsciiText.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/SystemCalls.h"
 #include "platform/base/tests/TempDir.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 #include "yq/agents/tests/AgentDatabase.h"
 #include "yq/agents/tests/ArchiveAgents.h"
+#include "yq/signal/NSignal.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 namespace {
+
+namespace fs = std::filesystem;
 
 using platform::db::Backend;
 using yq::CDatabase;
@@ -146,6 +156,43 @@ TEST_P(DataAgentOtlArchiveTest, OneTestsOddCasesAgreeWithItsFiles)
     EXPECT_EQ(noTest.GetErrorText(),
               "Failure to load test number: " + tstno + "\nThe EV5 file has an invalid TEST section.");
     EXPECT_EQ(noTest.GetVehicleTest(), nullptr);
+}
+
+// A test's channels read through the drive cost one open a channel file, as reading the same files plainly does,
+// also where every name on the disk differs in case from the one the database gives (drive R).
+TEST_P(DataAgentOtlArchiveTest, AChannelFileCostsOneOpenOnTheDrive)
+{
+    const SSampleTest& test = s_tests->front();
+    ASSERT_EQ(test.database, CDatabase::kVehicle);
+    ASSERT_GT(test.channels.size(), 10u);
+    const platform::test::STempDir capitals("capitals");
+    fs::path folder = capitals.path;
+    for (const fs::path& name : test.udsFolder.lexically_relative(s_dir->path))
+        folder /= platform::ToUpperAsciiCopy(name.string());
+    fs::create_directories(folder);
+    for (const yq::tools::SSampleChannel& channel : test.channels)
+        fs::copy_file(test.udsFolder / channel.udsFile, folder / platform::ToUpperAsciiCopy(channel.udsFile));
+    m_drives.SetFolder('R', capitals.path);
+    for (const char* root : {"Q:\\", "R:\\"}) {
+        SCOPED_TRACE(root);
+        m_agent.SetArchiveRoot(root);
+        m_agent.SetDriveMap(m_drives);
+        ASSERT_TRUE(m_agent.SetTestNumber(test.testNumber));
+        ASSERT_TRUE(m_agent.LoadDatabaseTest(test.database)) << m_agent.GetErrorText();
+        const auto read = [&] {
+            for (const yq::tools::SSampleChannel& channel : test.channels) {
+                yq::CNSignal signal;
+                if (!m_agent.ReadSignal(channel.curveNumber, signal))
+                    throw std::runtime_error(m_agent.GetErrorText());
+            }
+        };
+        // Once as the test's first reader, so that its folder is held, then counted.
+        ASSERT_NO_THROW(read());
+        const std::optional<platform::test::SCalls> calls = platform::test::SystemCalls(read);
+        if (!calls)
+            GTEST_SKIP() << "this process cannot trace a child";
+        EXPECT_LE(calls->opens, static_cast<double>(test.channels.size() + 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DataAgentOtlArchiveTest, testing::Values(Backend::Sqlite, Backend::Postgres),
