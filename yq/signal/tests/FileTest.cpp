@@ -288,22 +288,30 @@ TEST_F(FileTest, ALinkSwappedInAfterTheLookUpLeadsNowhere)
             ::renameat2(AT_FDCWD, (m_dir.path / "data").c_str(), AT_FDCWD, (m_dir.path / "swap").c_str(),
                         RENAME_EXCHANGE);
     });
-    int inside = 0;
-    int outside = 0;
-    for (int i = 0; i < 3000 && outside == 0; ++i) {
-        CFile file = Locator();
-        try {
-            file.SetFullPath("C:\\data\\b12345.ev5");
-            file.ReadText();
-        } catch (const std::logic_error&) {
-            continue;
+    // Each read through a drive map of its own, which looks the folder up anew; and all through one, which holds
+    // the folder it found.
+    for (const bool own : {true, false}) {
+        SCOPED_TRACE(own ? "a drive map for each read" : "one drive map");
+        int inside = 0;
+        int outside = 0;
+        for (int i = 0; i < 3000 && outside == 0; ++i) {
+            platform::CDriveMap drives;
+            drives.SetFolder('C', m_dir.path);
+            CFile file;
+            file.SetDriveMap(own ? drives : m_drives);
+            try {
+                file.SetFullPath("C:\\data\\b12345.ev5");
+                file.ReadText();
+            } catch (const std::logic_error&) {
+                continue;
+            }
+            (file.GetText() == "TEST|inside" ? inside : outside) += 1;
         }
-        (file.GetText() == "TEST|inside" ? inside : outside) += 1;
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 0);
     }
     stop = true;
     swapper.join();
-    EXPECT_EQ(outside, 0);
-    EXPECT_GT(inside, 0);
 }
 
 TEST_F(FileTest, MessagesShowAFolderOfThisMachineInItsOwnForm)
