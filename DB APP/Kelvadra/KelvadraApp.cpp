@@ -11,6 +11,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Resources.h"
 #include "yqres/common/AboutDlg.h"
+#include "yqres/common/ProgramStart.h"
 #include "yqres/common/VersionStrings.h"
 
 #include <memory>
@@ -35,6 +36,8 @@ bool CKelvadraApp::InitInstance()
     CWinApp::InitInstance();
     AddKelvadraResources();
     YqRegisterOptionDialogs();
+    if (!yqres::FindProgramFolder(*this))
+        return false;
     SetRegistryKey("ZORVA Vazuderizuzuroz");
     LoadStdProfileSettings(0);
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_MAINFRAME, RuntimeClass<CKelvadraDoc>(),

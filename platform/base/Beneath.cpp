@@ -24,7 +24,47 @@ const char* NameOf(const fs::path& relative)
     return relative.empty() ? "." : relative.c_str();
 }
 
+class CBeneathCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "beneath"; }
+    std::string message(int) const override
+    {
+        return "no path on a drive can be checked here: the kernel offers no openat2 and /proc is not mounted";
+    }
+};
+
+// What /proc/self/fd says of the descriptor; false where it cannot be read.
+bool ReadDescriptorLink(int fd, std::string& target)
+{
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    target.assign(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+        if (n < 0)
+            return false;
+        if (static_cast<std::size_t>(n) < target.size()) {
+            target.resize(static_cast<std::size_t>(n));
+            return true;
+        }
+        target.resize(target.size() * 2);
+    }
+}
+
+// Anything but an absolute path (a pipe, a socket, a file of no folder) names no place in a folder.
+std::optional<fs::path> AbsolutePathOf(std::string target)
+{
+    if (target.empty() || target.front() != '/')
+        return std::nullopt;
+    return fs::path(std::move(target));
+}
+
 } // namespace
+
+std::error_code UncheckedError()
+{
+    static const CBeneathCategory category;
+    return {1, category};
+}
 
 bool IsInFolder(const fs::path& path, const fs::path& folder)
 {
@@ -33,22 +73,10 @@ bool IsInFolder(const fs::path& path, const fs::path& folder)
 
 std::optional<fs::path> PathOfDescriptor(int fd)
 {
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    std::string target(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
-        if (n < 0)
-            return std::nullopt;
-        if (static_cast<std::size_t>(n) < target.size()) {
-            target.resize(static_cast<std::size_t>(n));
-            break;
-        }
-        target.resize(target.size() * 2);
-    }
-    // Anything but an absolute path (a pipe, a socket, a file of no folder) names no place in a folder.
-    if (target.empty() || target.front() != '/')
+    std::string target;
+    if (!ReadDescriptorLink(fd, target))
         return std::nullopt;
-    return fs::path(target);
+    return AbsolutePathOf(std::move(target));
 }
 
 CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, const fs::path& relative, int flags,
@@ -59,7 +87,13 @@ CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, co
         error = ErrnoCode(errno);
         return {};
     }
-    const std::optional<fs::path> real = PathOfDescriptor(probe.Get());
+    std::string target;
+    // A descriptor of this process whose path cannot be read at all tells that /proc is not there.
+    if (!ReadDescriptorLink(probe.Get(), target)) {
+        error = UncheckedError();
+        return {};
+    }
+    const std::optional<fs::path> real = AbsolutePathOf(std::move(target));
     if (!real || !IsInFolder(*real, canonicalFolder)) {
         error = std::make_error_code(std::errc::cross_device_link);
         return {};
@@ -82,6 +116,7 @@ CFileHandle OpenCheckedBeneath(int folderFd, const fs::path& canonicalFolder, co
 CFileHandle OpenBeneath(int folderFd, const fs::path& canonicalFolder, const fs::path& relative, int flags,
                         std::error_code& error)
 {
+    int refused = 0;
     if (!g_withoutOpenat2.load(std::memory_order_relaxed)) {
         open_how how{};
         how.flags = static_cast<std::uint64_t>(flags | O_CLOEXEC);
@@ -92,6 +127,7 @@ CFileHandle OpenBeneath(int folderFd, const fs::path& canonicalFolder, const fs:
             return CFileHandle(static_cast<int>(fd));
         }
         const int cause = errno;
+        refused = cause;
         if (cause == ENOSYS)
             g_withoutOpenat2.store(true, std::memory_order_relaxed);
         // EXDEV: a way out, or an absolute link that may lead back in; EAGAIN: a ".." raced with a
@@ -101,7 +137,11 @@ CFileHandle OpenBeneath(int folderFd, const fs::path& canonicalFolder, const fs:
             return {};
         }
     }
-    return OpenCheckedBeneath(folderFd, canonicalFolder, relative, flags, error);
+    CFileHandle file = OpenCheckedBeneath(folderFd, canonicalFolder, relative, flags, error);
+    // What openat2 refused as a way out stays one where nothing can show that it leads back in.
+    if (!file && refused == EXDEV && error == UncheckedError())
+        error = std::make_error_code(std::errc::cross_device_link);
+    return file;
 }
 
 } // namespace platform

@@ -15,6 +15,11 @@ inline std::error_code ErrnoCode(int value)
     return {value, std::generic_category()};
 }
 
+// The error of an open that nothing here can check: the kernel has no openat2
+// (or a filter keeps it from this process) and /proc, which names the file a
+// descriptor holds, is not mounted. Its message says so.
+std::error_code UncheckedError();
+
 // The relative path's names beneath the folder open as folderFd (O_PATH
 // does), whose canonical form is canonicalFolder, opened with open(2)'s flags
 // (O_CLOEXEC always added) in one step: openat2 with RESOLVE_BENEATH, so that
@@ -23,7 +28,9 @@ inline std::error_code ErrnoCode(int value)
 // leads back beneath, and a kernel without openat2 take OpenCheckedBeneath.
 // An empty relative path opens the folder itself. On failure the handle is
 // empty and error holds the cause: std::errc::cross_device_link (EXDEV) when
-// the path leads out of the folder, else open(2)'s (ENOENT, ENOTDIR, ...).
+// the path leads out of the folder (also for one that openat2 refused where
+// /proc cannot tell more), UncheckedError() where neither openat2 nor /proc is
+// there, else open(2)'s (ENOENT, ENOTDIR, ...).
 CFileHandle OpenBeneath(int folderFd, const std::filesystem::path& canonicalFolder,
                         const std::filesystem::path& relative, int flags, std::error_code& error);
 
@@ -32,7 +39,7 @@ CFileHandle OpenBeneath(int folderFd, const std::filesystem::path& canonicalFold
 // /proc/self/fd must lie in canonicalFolder, and only then is that very file
 // opened again through its descriptor with the flags asked. Nothing is
 // looked up by name after the check, so a link swapped in later changes
-// nothing. Fails with EXDEV where /proc cannot tell the path.
+// nothing. Fails with UncheckedError() where /proc cannot tell the path.
 CFileHandle OpenCheckedBeneath(int folderFd, const std::filesystem::path& canonicalFolder,
                                const std::filesystem::path& relative, int flags, std::error_code& error);
 

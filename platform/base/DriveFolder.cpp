@@ -376,11 +376,12 @@ std::vector<SFolderEntry> CDriveFolder::List(CFileHandle folder, const fs::path&
         else if (type == DT_REG)
             entry.kind = SFolderEntry::EKind::File;
         else if (type == DT_LNK || type == DT_UNKNOWN) {
-            // Where a link leads is asked beneath the folder, as any open of it would be.
+            // Where a link leads is asked beneath the folder, as any open of it would be; one that cannot be
+            // checked may lead out as well.
             std::error_code error;
             const CFileHandle target = Open(relative / name, O_PATH, error);
             struct stat info {};
-            if (error == std::errc::cross_device_link)
+            if (error == std::errc::cross_device_link || error == UncheckedError())
                 continue;
             if (!target || ::fstat(target.Get(), &info) != 0)
                 entry.kind = SFolderEntry::EKind::Unknown;

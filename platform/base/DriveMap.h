@@ -77,7 +77,9 @@ public:
     // folder in one step that the kernel checks (OpenBeneath), so that what
     // is opened is what was checked. nullopt, with error set, where the text
     // names nothing: std::errc::cross_device_link (EXDEV) for a drive path
-    // that leads out of its drive, ENOENT for one of no drive, else open(2)'s.
+    // that leads out of its drive, ENOENT for one of no drive,
+    // UncheckedError() where nothing here can check a drive path (no openat2,
+    // no /proc), else open(2)'s.
     std::optional<SOpenedPath> Open(std::string_view text, int flags, std::error_code& error) const;
     // Whether the text names a folder, found as Open finds it (error set as
     // Open sets it where not). A folder of a drive is then held open by the

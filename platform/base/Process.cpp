@@ -115,8 +115,10 @@ std::filesystem::path ExecutableFolder()
 {
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    // Only /proc tells where the running program lies; a container or chroot may have none mounted.
     if (error)
-        throw CProgramError("Cannot find the folder of the running program: " + error.message());
+        throw CProgramError("Cannot find the folder of the running program: " +
+                            (::access("/proc/self", F_OK) != 0 ? std::string("/proc is not mounted") : error.message()));
     return self.parent_path();
 }
 

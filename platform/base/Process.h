@@ -26,7 +26,10 @@ public:
 inline constexpr std::array<std::string_view, 3> kSecretVariables{"YQ_DEMO_PASSWORD", "YQ_TEST_PGPASSWORD",
                                                                   "PGPASSWORD"};
 
-// The folder of the running executable; all programs of the suite install into one folder.
+// The folder of the running executable; all programs of the suite install
+// into one folder. Throws CProgramError where it cannot be found: "Cannot find
+// the folder of the running program: /proc is not mounted" where /proc, which
+// alone names it, is not there, else with the cause.
 std::filesystem::path ExecutableFolder();
 
 // The executable of a program named as the system names it ("Vostrane.exe"

@@ -2,6 +2,7 @@
 #include "yq/signal/File.h"
 
 #include "platform/base/AsciiText.h"
+#include "platform/base/Beneath.h"
 #include "platform/base/Folder.h"
 #include "platform/base/InputFile.h"
 
@@ -44,6 +45,13 @@ int DigitsValue(std::string_view digits)
     return value;
 }
 
+// What a message adds of the cause where no path on a drive can be checked at all, so that the user learns what
+// the system lacks; nothing for the other causes, which the message itself tells.
+std::string CauseOf(const std::error_code& error)
+{
+    return error == platform::UncheckedError() ? " (" + error.message() + ")" : std::string();
+}
+
 } // namespace
 
 bool CFile::SetPath(const std::string& folder)
@@ -53,8 +61,9 @@ bool CFile::SetPath(const std::string& folder)
     m_path = folder;
     if (m_path.back() != '\\')
         m_path += '\\';
-    if (!IsDirectory())
-        Fail("Invalid Directory: " + platform::CDriveMap::ShownPath(m_path));
+    std::error_code error;
+    if (!m_drives.IsFolder(m_path, error))
+        Fail("Invalid Directory: " + platform::CDriveMap::ShownPath(m_path) + CauseOf(error));
     return true;
 }
 
@@ -116,7 +125,7 @@ platform::SOpenedPath CFile::OpenToRead() const
     std::error_code error;
     std::optional<platform::SOpenedPath> file = m_drives.Open(m_fullPath, platform::CInputFile::OpenFlags(), error);
     if (!file)
-        Fail("Failure to open file: " + GetShownPath() + " for reading.");
+        Fail("Failure to open file: " + GetShownPath() + " for reading." + CauseOf(error));
     return std::move(*file);
 }
 
@@ -124,8 +133,8 @@ std::optional<platform::SOpenedPath> CFile::OpenToReadIfThere() const
 {
     std::error_code error;
     std::optional<platform::SOpenedPath> file = m_drives.Open(m_fullPath, platform::CInputFile::OpenFlags(), error);
-    if (!file && error == std::errc::permission_denied)
-        Fail("Failure to open file: " + GetShownPath() + " for reading.");
+    if (!file && (error == std::errc::permission_denied || error == platform::UncheckedError()))
+        Fail("Failure to open file: " + GetShownPath() + " for reading." + CauseOf(error));
     return file;
 }
 

@@ -37,8 +37,9 @@ public:
     virtual ~CFile() = default;
 
     // The folder with "\" appended unless it ends with one; true when it is
-    // an existing folder, else "Invalid Directory: " and the folder. A folder
-    // on a drive is then held open by the drive map for the files opened in it.
+    // an existing folder, else "Invalid Directory: " and the folder (and, where
+    // no path on a drive can be checked here, why). A folder on a drive is
+    // then held open by the drive map for the files opened in it.
     bool SetPath(const std::string& folder);
     const std::string& GetPath() const { return m_path; }
     // A plain name: one with "\", "/" or NUL, or "." or "..", is refused.

@@ -3,6 +3,7 @@
 #include "platform/base/DriveMap.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,52 @@ TEST(BeneathTest, TheDriveMapOpensAndListsWhatIsOnTheDriveOnly)
                           {"b.uds", Kind::File}, {"dangling", Kind::Unknown}, {"uds", Kind::Folder}, {"via", Kind::File}}));
     EXPECT_THROW(drives.ListFolder("Q:\\evdata\\out"), platform::CFileError);
     EXPECT_THROW(drives.ListFolder(":\\evdata"), platform::CFileError);
+}
+
+// Without /proc the kernel's check alone tells what lies on a drive: what openat2 opens is read, what it refuses
+// (an absolute link back in among them) names nothing and is left out of a listing; where openat2 is missing as
+// well, no path on the drive can be checked, and the error says so.
+TEST(BeneathTest, WithoutProcOnlyTheKernelsCheckOpensAndOtherwiseTheErrorSaysWhatIsMissing)
+{
+    for (const bool openat2 : {true, false}) {
+        SCOPED_TRACE(openat2 ? "openat2" : "no openat2");
+        const std::string failures = platform::test::InChild([openat2] {
+            const SLinkedFolder f;
+            if (!platform::test::WithoutProc() || (!openat2 && !platform::test::WithoutOpenat2()))
+                return std::string(platform::test::kCannotHere) + "no private mount namespace without /proc";
+            platform::CDriveMap drives;
+            drives.SetFolder('Q', f.q);
+            std::string failures;
+            const auto expect = [&](const char* text, bool opens, std::error_code cause) {
+                std::error_code error;
+                const bool opened = drives.Open(text, O_RDONLY, error).has_value();
+                if (opened != opens || (!opens && error != cause))
+                    failures += std::string(text) + (opened ? " opened" : ": " + error.message()) + "\n";
+            };
+            const std::error_code out = std::make_error_code(std::errc::cross_device_link);
+            const std::error_code unchecked = platform::UncheckedError();
+            expect("Q:\\uds\\b.uds", openat2, unchecked);
+            expect("Q:\\EVDATA\\UDS\\B.UDS", openat2, unchecked);
+            expect("Q:\\evdata\\b.uds", false, openat2 ? out : unchecked);
+            expect("Q:\\evdata\\secret.txt", false, openat2 ? out : unchecked);
+            std::string listed;
+            try {
+                for (const platform::SFolderEntry& entry : drives.ListFolder("Q:\\evdata"))
+                    listed += entry.name + " ";
+            } catch (const platform::CFileError& e) {
+                listed = e.what();
+            }
+            const std::string expected = openat2 ? "dangling uds " : "Cannot list the folder \"Q:\\evdata\": " + unchecked.message();
+            if (listed != expected)
+                failures += "listed " + listed + "\n";
+            return failures;
+        });
+        if (failures.rfind(platform::test::kCannotHere, 0) == 0)
+            GTEST_SKIP() << failures;
+        EXPECT_EQ(failures, "");
+    }
+    EXPECT_EQ(platform::UncheckedError().message(),
+              "no path on a drive can be checked here: the kernel offers no openat2 and /proc is not mounted");
 }
 
 } // namespace

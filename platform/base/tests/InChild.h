@@ -1,11 +1,15 @@
 // Work of a test run in a child process of its own, where it may change what the whole process sees: a private
-// mount namespace, /proc taken away, the kernel's openat2 refused.
+// mount namespace, /proc taken away, the kernel's openat2 refused; and a program run where /proc is not mounted.
 #pragma once
+
+#include "platform/base/Process.h"
 
 #include <cerrno>
 #include <csignal>
 #include <exception>
+#include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
@@ -16,6 +20,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::test {
 
@@ -93,5 +98,21 @@ inline bool WithoutOpenat2()
 
 // The text a child answers where what it needs cannot be had here: the test is then skipped with it.
 inline constexpr const char* kCannotHere = "cannot here: ";
+
+// The exit status of RunWithoutProc where no private mount namespace without /proc can be made here.
+inline constexpr int kCannotHereStatus = 77;
+
+// The program run with the arguments in a private mount namespace (unshare -m) in which /proc is not mounted.
+inline platform::CProgramResult RunWithoutProc(const std::filesystem::path& program, std::vector<std::string> arguments,
+                                               std::chrono::milliseconds timeout)
+{
+    std::vector<std::string> command{
+        "-m", "--", "/bin/sh", "-c",
+        "{ mount --make-rprivate / && umount -l /proc && ! test -e /proc/self; } 2>/dev/null || exit " +
+            std::to_string(kCannotHereStatus) + "; exec \"$@\"",
+        "sh", program.string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return platform::RunProgram("/usr/bin/unshare", command, timeout);
+}
 
 } // namespace platform::test

@@ -1,6 +1,8 @@
 // Starting programs: argument lists taken literally, exit status, signals, output, time limit, descriptors, lookup.
 #include "platform/base/Process.h"
 
+#include "platform/base/tests/InChild.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -133,6 +135,23 @@ TEST(Process, ProgramNamesInTheInstallFolder)
     ASSERT_NE(bin, nullptr);
     EXPECT_TRUE(fs::equivalent(platform::ExecutableFolder(), bin));
     EXPECT_EQ(platform::ProgramPath("Vostrane.exe"), platform::ExecutableFolder() / "Vostrane");
+}
+
+// Only /proc names the running program's file: without it the folder is not found, and the error says what is missing.
+TEST(Process, WithoutProcTheProgramsFolderIsToldMissing)
+{
+    const std::string said = platform::test::InChild([] {
+        if (!platform::test::WithoutProc())
+            return std::string(platform::test::kCannotHere) + "no private mount namespace without /proc";
+        try {
+            return "found " + platform::ExecutableFolder().string();
+        } catch (const CProgramError& error) {
+            return std::string(error.what());
+        }
+    });
+    if (said.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << said;
+    EXPECT_EQ(said, "Cannot find the folder of the running program: /proc is not mounted");
 }
 
 TEST(Process, StartedProgramsRunOnTheirOwn)

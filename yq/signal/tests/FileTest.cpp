@@ -2,6 +2,7 @@
 #include "yq/signal/File.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/tests/WorkingFolder.h"
 
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -312,6 +314,37 @@ TEST_F(FileTest, ALinkSwappedInAfterTheLookUpLeadsNowhere)
     }
     stop = true;
     swapper.join();
+}
+
+// Where neither openat2 nor /proc is there no path on a drive can be checked, and the messages say so.
+TEST_F(FileTest, WithoutOpenat2AndProcTheMessagesSayWhyNothingOnADriveOpens)
+{
+    Touch(m_dir.path / "data" / "b12345.ev5", "TEST|inside");
+    const std::string said = platform::test::InChild([&] {
+        if (!platform::test::WithoutProc() || !platform::test::WithoutOpenat2())
+            return std::string(platform::test::kCannotHere) + "no private mount namespace without /proc";
+        std::string messages;
+        CFile file = Locator();
+        for (const auto& step : std::vector<std::function<void()>>{
+                 [&] { file.SetPath("C:\\data"); },
+                 [&] {
+                     file.SetFileName("b12345.ev5");
+                     file.MakeFullPath();
+                     file.ReadText();
+                 }}) {
+            try {
+                step();
+            } catch (const std::logic_error& e) {
+                messages += std::string(e.what()) + "\n";
+            }
+        }
+        return messages;
+    });
+    if (said.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << said;
+    const std::string why = " (no path on a drive can be checked here: the kernel offers no openat2 and /proc is not "
+                            "mounted)\n";
+    EXPECT_EQ(said, "Invalid Directory: C:\\data\\" + why + "Failure to open file: C:\\data\\b12345.ev5 for reading." + why);
 }
 
 TEST_F(FileTest, MessagesShowAFolderOfThisMachineInItsOwnForm)

@@ -2,6 +2,8 @@
 #include "platform/base/FileIO.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/FrameworkIds.h"
+#include "platform/base/tests/Environment.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
@@ -188,6 +190,21 @@ TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyte
             << refused.m_output;
     }
     EXPECT_LT(LargestChildBytes(), std::uint64_t{1} << 30);
+}
+
+// Where /proc is not mounted (a container or chroot) the program cannot find its own folder, which holds the
+// programs it starts: it says so, on standard error and in a message box, and ends.
+TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
+{
+    const platform::test::CEnvironment scripted({{"YQ_SCRIPT", m_program.WriteScript("", false).string()}});
+    const platform::CProgramResult run =
+        platform::test::RunWithoutProc(m_program.Executable(), {}, std::chrono::seconds(30));
+    if (run.m_exitStatus == platform::test::kCannotHereStatus)
+        GTEST_SKIP() << "no private mount namespace without /proc here";
+    EXPECT_EQ(run.m_exitStatus, 1) << run.m_output;
+    const std::string said = "Cannot find the folder of the running program: /proc is not mounted";
+    EXPECT_NE(run.m_output.find("Quorlex: " + said + "\n"), std::string::npos) << run.m_output;
+    EXPECT_NE(run.m_output.find("message box \"Quorlex\": " + said), std::string::npos) << run.m_output;
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)

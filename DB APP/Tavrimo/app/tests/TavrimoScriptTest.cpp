@@ -2,6 +2,8 @@
 // biomechanics test of local files and a vehicle occupant of the embedded sample database evaluated, pictures of
 // the main window, and its end.
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/base/tests/Environment.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
@@ -59,6 +61,21 @@ TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnd
     // Cancel at the start leaves the empty window; a script that expects another dialog fails the run.
     EXPECT_EQ(Run("vehdb", "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
     EXPECT_EQ(Run("vehdb", "timeout 5\ndialog 3010\npress 2\nexit\n").m_exitStatus, 2);
+}
+
+// Where /proc is not mounted (a container or chroot) the program cannot find its own folder, which holds the
+// programs it starts: it says so, on standard error and in a message box, and ends.
+TEST_F(TavrimoScriptTest, WithoutProcItSaysWhatIsMissingAndEnds)
+{
+    const platform::test::CEnvironment scripted({{"YQ_SCRIPT", m_program.WriteScript("", false).string()}});
+    const platform::CProgramResult run =
+        platform::test::RunWithoutProc(m_program.Executable(), {}, std::chrono::seconds(30));
+    if (run.m_exitStatus == platform::test::kCannotHereStatus)
+        GTEST_SKIP() << "no private mount namespace without /proc here";
+    EXPECT_EQ(run.m_exitStatus, 1) << run.m_output;
+    const std::string said = "Cannot find the folder of the running program: /proc is not mounted";
+    EXPECT_NE(run.m_output.find("Tavrimo: " + said + "\n"), std::string::npos) << run.m_output;
+    EXPECT_NE(run.m_output.find("message box \"Tavrimo\": " + said), std::string::npos) << run.m_output;
 }
 
 TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
