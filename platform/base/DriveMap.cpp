@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -85,28 +86,6 @@ std::optional<std::vector<std::string_view>> NamesBelowDrive(std::string_view re
     return names;
 }
 
-// The path with the links of the part that exists resolved and the names below it, which do not
-// exist yet, as they stand; nullopt when that part cannot be resolved (a dangling link on the way).
-std::optional<std::filesystem::path> CanonicalForm(const std::filesystem::path& path)
-{
-    std::error_code error;
-    std::filesystem::path existing = std::filesystem::absolute(path, error);
-    if (error)
-        return std::nullopt;
-    std::vector<std::filesystem::path> missing;
-    while (existing.has_relative_path() && !std::filesystem::exists(std::filesystem::symlink_status(existing, error))) {
-        if (!existing.filename().empty())
-            missing.push_back(existing.filename());
-        existing = existing.parent_path();
-    }
-    std::filesystem::path canonical = std::filesystem::canonical(existing, error);
-    if (error)
-        return std::nullopt;
-    for (auto name = missing.rbegin(); name != missing.rend(); ++name)
-        canonical /= *name;
-    return canonical;
-}
-
 // The names of a drive path below its drive's folder; nullopt, error set, where it names nothing: ENOENT for no
 // drive, EXDEV for a ".." above the drive's folder.
 std::optional<std::filesystem::path> RelativeOnDrive(const CDriveFolder* drive, std::string_view text,
@@ -133,6 +112,22 @@ CFileHandle OpenOnDrive(const CDriveFolder* drive, std::string_view text, std::f
         return {};
     relative = std::move(*names);
     return drive->OpenNoCase(relative, flags, error);
+}
+
+// A path text split into the text of the folder it lies in and its own name: "Q:\\a\\b\\" gives "Q:\\a\\"
+// and "b", "Q:b" gives "Q:" and "b", "b" gives "." and "b". False where the last name is no entry's own
+// ("", ".", "..").
+bool SplitLastName(std::string_view text, std::string_view& parent, std::string& name)
+{
+    while (!text.empty() && (text.back() == '\\' || text.back() == '/'))
+        text.remove_suffix(1);
+    const std::size_t separator = text.find_last_of("\\/");
+    const std::size_t start = separator != std::string_view::npos ? separator + 1 : CDriveMap::IsDriveForm(text) ? 2 : 0;
+    if (start > text.size())
+        return false;
+    name = Cp1252ToUtf8(text.substr(start));
+    parent = start > 0 ? text.substr(0, start) : std::string_view(".");
+    return !name.empty() && name != "." && name != "..";
 }
 
 } // namespace
@@ -196,19 +191,6 @@ std::optional<std::filesystem::path> CDriveMap::Resolve(std::string_view windows
     return Below(drive->GetPath(), relative);
 }
 
-bool CDriveMap::IsOnDrive(const std::filesystem::path& path, char letter) const
-{
-    const int index = LetterIndex(letter);
-    const CDriveFolder* drive = index < 0 ? nullptr : m_drives[static_cast<std::size_t>(index)].get();
-    if (!drive)
-        return false;
-    std::optional<std::filesystem::path> root = drive->GetCanonicalPath();
-    if (!root)
-        root = CanonicalForm(drive->GetPath());
-    const std::optional<std::filesystem::path> real = CanonicalForm(path);
-    return root && real && IsInFolder(*real, *root);
-}
-
 std::optional<SOpenedPath> CDriveMap::Open(std::string_view text, int flags, std::error_code& error) const
 {
     if (IsDriveForm(text)) {
@@ -238,6 +220,43 @@ bool CDriveMap::IsFolder(std::string_view text, std::error_code& error) const
         return Open(text, O_PATH | O_DIRECTORY, error).has_value();
     std::optional<std::filesystem::path> relative = RelativeOnDrive(DriveOf(text), text, error);
     return relative && DriveOf(text)->FindFolderNoCase(*relative, error);
+}
+
+std::optional<SOpenedPath> CDriveMap::OpenFolderOf(std::string_view text, std::string& name,
+                                                  std::error_code& error) const
+{
+    std::string_view parent;
+    if (!SplitLastName(text, parent, name)) {
+        error = ErrnoCode(EINVAL);
+        return std::nullopt;
+    }
+    return Open(parent, O_PATH | O_DIRECTORY, error);
+}
+
+bool CDriveMap::MakeFolder(std::string_view text, std::error_code& error) const
+{
+    std::string name;
+    const std::optional<SOpenedPath> folder = OpenFolderOf(text, name, error);
+    if (!folder)
+        return false;
+    if (::mkdirat(folder->handle.Get(), name.c_str(), 0777) != 0) {
+        error = ErrnoCode(errno);
+        return false;
+    }
+    return true;
+}
+
+bool CDriveMap::RemoveFolder(std::string_view text, std::error_code& error) const
+{
+    std::string name;
+    const std::optional<SOpenedPath> folder = OpenFolderOf(text, name, error);
+    if (!folder)
+        return false;
+    if (::unlinkat(folder->handle.Get(), name.c_str(), AT_REMOVEDIR) != 0) {
+        error = ErrnoCode(errno);
+        return false;
+    }
+    return true;
 }
 
 std::optional<SOpenedPath> CDriveMap::OpenRegularFile(std::string_view text, int flags, std::error_code& error) const

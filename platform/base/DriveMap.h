@@ -63,13 +63,6 @@ public:
     // opens it through Open, which checks it again in the same step.
     std::optional<std::filesystem::path> Resolve(std::string_view windowsPath) const;
 
-    // Whether a path of this machine lies in the folder of the drive once its
-    // links are resolved: the canonical form of the part that exists, followed
-    // by the names that do not exist yet (a file to be written), lies in the
-    // canonical form of the drive's folder (worked out once). False for a
-    // letter without a folder and for a dangling link on the way.
-    bool IsOnDrive(const std::filesystem::path& path, char letter) const;
-
     // Opens what a path text of the program names, as ToLocalPath reads it,
     // with open(2)'s flags (O_CLOEXEC always added; O_PATH to only look), a
     // name that is not there as given matched without regard to case as
@@ -89,6 +82,20 @@ public:
     // Open of what names a file that exists, for a reader: nullopt where it
     // names nothing (error set as Open sets it) or is not a regular file.
     std::optional<SOpenedPath> OpenRegularFile(std::string_view text, int flags, std::error_code& error) const;
+
+    // The folder that a path text's last name is to be made in or removed
+    // from, opened as Open opens it (O_PATH): beneath its drive for a drive
+    // path, so that what is made or removed there by name is where the path
+    // names it, not where a link swapped in on the way leads. name gets the
+    // last name; EINVAL where there is none ("Q:\\", "..").
+    std::optional<SOpenedPath> OpenFolderOf(std::string_view text, std::string& name, std::error_code& error) const;
+    // The folder a path text names made by its name in OpenFolderOf's folder;
+    // false, error set, where that cannot be opened or the folder not made
+    // (EEXIST where an entry of the name is there, a link among them).
+    bool MakeFolder(std::string_view text, std::error_code& error) const;
+    // The empty folder a path text names removed by its name in OpenFolderOf's
+    // folder: never a link or a file of that name.
+    bool RemoveFolder(std::string_view text, std::error_code& error) const;
 
     // The entries of the folder a path text names (found as Open finds it),
     // in ListFolder's order. A drive folder's entry that is a link is followed

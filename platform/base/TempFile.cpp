@@ -8,8 +8,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -52,11 +54,48 @@ CTempFile::CTempFile(const std::filesystem::path& prefix)
     m_path = pattern;
 }
 
+CTempFile::CTempFile(CFileHandle folder, const std::filesystem::path& shownFolder, std::string_view prefix)
+    : m_folder(std::move(folder))
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        unsigned char random[6];
+        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+            error = errno;
+            break;
+        }
+        m_name = std::string(prefix) + "-";
+        for (const unsigned char r : random)
+            m_name += kLetters[r % (sizeof kLetters - 1)];
+        m_fd = ::openat(m_folder.Get(), m_name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        error = m_fd < 0 ? errno : 0;
+    }
+    struct stat info {};
+    if (m_fd >= 0 && ::fstat(m_fd, &info) != 0) {
+        error = errno;
+        ::unlinkat(m_folder.Get(), m_name.c_str(), 0);
+        ::close(std::exchange(m_fd, -1));
+    }
+    if (m_fd < 0)
+        throw CFileError(Describe("Cannot create", shownFolder / (std::string(prefix) + "-XXXXXX"), error));
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+    m_path = shownFolder / m_name;
+}
+
 CTempFile::~CTempFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    ::unlink(m_path.c_str());
+    if (!m_folder) {
+        ::unlink(m_path.c_str());
+        return;
+    }
+    struct stat info {};
+    if (::fstatat(m_folder.Get(), m_name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && info.st_dev == m_device &&
+        info.st_ino == m_inode)
+        ::unlinkat(m_folder.Get(), m_name.c_str(), 0);
 }
 
 void CTempFile::Write(std::string_view bytes)

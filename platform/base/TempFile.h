@@ -1,8 +1,12 @@
 // Private temporary files: the user's own temporary folder and files under names no other file has.
 #pragma once
 
+#include "platform/base/FileHandle.h"
+
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace platform {
 
@@ -19,6 +23,12 @@ std::filesystem::path PrivateTempFolder();
 class CTempFile {
 public:
     explicit CTempFile(const std::filesystem::path& prefix);
+    // The same made by its name in the folder open as folder (O_PATH will do),
+    // which lies at shownFolder, with O_EXCL and O_NOFOLLOW: nothing that was
+    // there is opened, and no link swapped in above the folder leads the file
+    // elsewhere. It is removed by its name from that folder, and only while
+    // that entry is still the file made.
+    CTempFile(CFileHandle folder, const std::filesystem::path& shownFolder, std::string_view prefix);
     CTempFile(const CTempFile&) = delete;
     CTempFile& operator=(const CTempFile&) = delete;
     ~CTempFile();
@@ -32,6 +42,11 @@ public:
 private:
     std::filesystem::path m_path;
     int m_fd{-1};
+    // Where made beneath a folder's descriptor: the folder, the file's name there and which file it is.
+    CFileHandle m_folder;
+    std::string m_name;
+    dev_t m_device{};
+    ino_t m_inode{};
 };
 
 // A new folder named after the prefix, followed by "-" and six random

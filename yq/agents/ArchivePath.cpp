@@ -35,23 +35,6 @@ bool EndsWithSeparator(std::string_view text)
     return !text.empty() && (text.back() == '\\' || text.back() == '/');
 }
 
-// A folder text split into the text of the folder it lies in and its own name: "Q:\\a\\b\\" gives "Q:\\a\\"
-// and "b", "Q:b" gives "Q:" and "b", "b" gives "." and "b". False where the last name is no folder's own
-// ("", ".", "..").
-bool SplitLastName(std::string text, std::string& parent, std::string& name)
-{
-    while (EndsWithSeparator(text))
-        text.pop_back();
-    const std::size_t separator = text.find_last_of("\\/");
-    const bool drive = platform::CDriveMap::IsDriveForm(text);
-    const std::size_t start = separator != std::string::npos ? separator + 1 : drive ? 2 : 0;
-    if (start > text.size())
-        return false;
-    name = text.substr(start);
-    parent = start > 0 ? text.substr(0, start) : std::string(".");
-    return !name.empty() && name != "." && name != "..";
-}
-
 // The folder text and a name below it, with a separator between them.
 std::string Below(const std::string& folder, const std::string& name)
 {
@@ -293,25 +276,16 @@ std::string CArchivePath::GetCurrentFolder() const
     return error ? std::string() : platform::Utf8ToCp1252(current.string());
 }
 
-// Both make or remove the folder's own name in the folder it lies in, opened as the drive map opens folders,
-// so that nothing is made or removed where a link swapped in on the way leads.
 bool CArchivePath::MakeFolder(const std::string& folder) const
 {
-    std::string parent, name;
     std::error_code error;
-    const std::optional<platform::SOpenedPath> at =
-        SplitLastName(folder, parent, name) ? m_drives.Open(parent, O_PATH | O_DIRECTORY, error) : std::nullopt;
-    return at && ::mkdirat(at->handle.Get(), platform::Cp1252ToUtf8(name).c_str(), 0777) == 0;
+    return m_drives.MakeFolder(folder, error);
 }
 
 bool CArchivePath::RemoveFolder(const std::string& folder) const
 {
-    std::string parent, name;
     std::error_code error;
-    const std::optional<platform::SOpenedPath> at =
-        SplitLastName(folder, parent, name) ? m_drives.Open(parent, O_PATH | O_DIRECTORY, error) : std::nullopt;
-    // Only an empty folder goes, never a link or a file of that name.
-    return at && ::unlinkat(at->handle.Get(), platform::Cp1252ToUtf8(name).c_str(), AT_REMOVEDIR) == 0;
+    return m_drives.RemoveFolder(folder, error);
 }
 
 bool CArchivePath::Matches(const std::string& name, const std::string& wanted, int mode)

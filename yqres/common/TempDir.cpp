@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <fcntl.h>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -20,36 +22,40 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The levels of the folder text as paths of this machine, from the top down;
-// empty when it names no folder below a drive's folder (its links resolved) or the root.
-std::vector<fs::path> Levels(const std::string& folder, const platform::CDriveMap& drives)
+bool IsDriveText(const std::string& folder)
 {
-    std::vector<fs::path> levels;
-    if (folder.size() >= 2 && IsLetter(folder[0]) && folder[1] == ':') {
-        std::string text = folder;
-        std::replace(text.begin(), text.end(), '/', '\\');
-        const std::vector<std::string> parts = TempDir::SplitPath(text);
-        if (parts.size() < 2 || parts[0].size() != 2)
+    return folder.size() >= 2 && IsLetter(folder[0]) && folder[1] == ':';
+}
+
+// The levels of a drive's folder text from the top down, as texts of that drive ("C:\\a", "C:\\a\\b"); empty
+// where it names no folder below the drive's folder: "C:\\", a drive without a folder, a "." or ".." among its
+// names (which would leave the drive's folder).
+std::vector<std::string> DriveLevels(const std::string& folder, const platform::CDriveMap& drives)
+{
+    std::string text = folder;
+    std::replace(text.begin(), text.end(), '/', '\\');
+    const std::vector<std::string> parts = TempDir::SplitPath(text);
+    if (parts.size() < 2 || parts[0].size() != 2 || !drives.GetFolder(folder[0]))
+        return {};
+    std::vector<std::string> levels;
+    std::string level = parts[0];
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        if (parts[i].empty())
+            continue;
+        if (parts[i] == "." || parts[i] == "..")
             return {};
-        const std::optional<fs::path> drive = drives.GetFolder(folder[0]);
-        if (!drive)
-            return {};
-        fs::path level = *drive;
-        for (std::size_t i = 1; i < parts.size(); ++i) {
-            if (parts[i].empty())
-                continue;
-            // Names only: "." and ".." would leave the drive's folder, and so would a link out of it.
-            if (parts[i] == "." || parts[i] == "..")
-                return {};
-            level /= parts[i];
-            if (!drives.IsOnDrive(level, folder[0]))
-                return {};
-            levels.push_back(level);
-        }
-        return levels;
+        level += "\\" + parts[i];
+        levels.push_back(level);
     }
+    return levels;
+}
+
+// The levels of an absolute folder of this machine, from the top down; empty for any other text and for the root.
+std::vector<fs::path> Levels(const std::string& folder)
+{
     if (folder.empty() || folder[0] != '/')
         return {};
+    std::vector<fs::path> levels;
     fs::path level = "/";
     for (const fs::path& name : fs::path(folder).relative_path()) {
         if (name.empty())
@@ -116,16 +122,44 @@ int TempDir::CreateLevels(const std::vector<fs::path>& levels)
 
 int TempDir::CreatePath(const std::string& folder, const platform::CDriveMap& drives)
 {
-    return CreateLevels(Levels(folder, drives));
+    if (!IsDriveText(folder))
+        return CreateLevels(Levels(folder));
+    const std::vector<std::string> levels = DriveLevels(folder, drives);
+    if (levels.empty())
+        return -1;
+    // Each level found, or made by its name in the level above, as the drive map opens them beneath the drive: a
+    // link on the way, one swapped in meanwhile too, makes nothing outside it.
+    int result = 1;
+    for (const std::string& level : levels) {
+        std::error_code error;
+        if (drives.IsFolder(level, error))
+            continue;
+        if (!drives.MakeFolder(level, error))
+            return -1;
+        result = 0;
+    }
+    return result;
 }
 
 bool TempDir::IsWritable(const std::string& folder, const platform::CDriveMap& drives)
 {
-    const std::vector<fs::path> levels = Levels(folder, drives);
-    if (levels.empty())
-        return false;
     try {
-        // A new file under a name no file has; nothing there is opened or removed.
+        // A new file under a name no file has, in the folder opened beneath its drive: nothing there is opened or
+        // removed, and nothing is made where a link swapped in leads.
+        if (IsDriveText(folder)) {
+            std::error_code error;
+            std::optional<platform::SOpenedPath> opened;
+            if (!DriveLevels(folder, drives).empty())
+                opened = drives.Open(folder, O_PATH | O_DIRECTORY, error);
+            if (!opened)
+                return false;
+            platform::CTempFile probe(std::move(opened->handle), opened->path, "xxx");
+            probe.Close();
+            return true;
+        }
+        const std::vector<fs::path> levels = Levels(folder);
+        if (levels.empty())
+            return false;
         platform::CTempFile probe(levels.back() / "xxx");
         probe.Close();
         return true;

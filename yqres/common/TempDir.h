@@ -26,9 +26,11 @@ public:
     // The folder and the levels above it that are missing, created: 0 when the
     // deepest was created, 1 when it was there, -1 when the text names no
     // folder below a drive or the root ("C:\", "\\server\share", a bare name,
-    // a drive without a folder) or a level cannot be made.
+    // a drive without a folder) or a level cannot be made. A level on a drive
+    // is made by its name in the level above, opened beneath the drive.
     static int CreatePath(const std::string& folder, const platform::CDriveMap& drives);
-    // Whether a new file can be made in the folder: a private temporary file, removed at once.
+    // Whether a new file can be made in the folder: a private temporary file,
+    // removed at once; on a drive made by its name in the folder opened beneath it.
     static bool IsWritable(const std::string& folder, const platform::CDriveMap& drives);
     // 0 created, 1 already a folder, -1 anything else.
     static int CreateOneDirectory(const std::filesystem::path& folder);

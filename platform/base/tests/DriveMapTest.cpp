@@ -127,8 +127,6 @@ TEST(DriveMapTest, LinksOnADriveLeadNowhereOutsideItsFolder)
     EXPECT_EQ(drives.FindLocalPath("Q:\\EVDATA\\New.txt"), q / "EVDATA" / "New.txt");
     // A path of this machine is no path on a drive.
     EXPECT_EQ(drives.FindLocalPath((q / "evdata" / "secret.txt").string()), q / "evdata" / "secret.txt");
-    EXPECT_FALSE(drives.IsOnDrive(outside, 'Q'));
-    EXPECT_FALSE(drives.IsOnDrive(q, 'S'));
 }
 
 TEST(DriveMapTest, PathTextsOfTheProgramBecomePathsOfThisMachine)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,6 +96,60 @@ TEST_F(TempFileTest, PrivateFoldersGoWithEverythingInThem)
     EXPECT_FALSE(fs::exists(kept));
     EXPECT_THAT([&] { platform::CTempFolder(m_dir / "missing" / "vostrane_temp"); },
                 ThrowsMessage<platform::CFileError>(HasSubstr("Cannot create")));
+}
+
+// A file made by its name in a folder's descriptor stays in that folder wherever the folder goes, and only the
+// file made is removed at the end: an entry put in its place is left alone.
+TEST_F(TempFileTest, AFileMadeInAFoldersDescriptorRemovesOnlyItself)
+{
+    const fs::path folder = m_dir / "folder";
+    const fs::path moved = m_dir / "moved";
+    const struct {
+        const char* name;
+        void (*replace)(const fs::path& file); // what happens to the file's entry before the end
+        bool kept;                             // whether an entry of its name is left
+    } cases[] = {
+        {"left as made", [](const fs::path&) {}, false},
+        {"another file in its place",
+         [](const fs::path& file) {
+             fs::rename(file, file.string() + ".away");
+             platform::WriteFileAtomic(file, std::string("other"));
+         },
+         true},
+        {"a link in its place",
+         [](const fs::path& file) {
+             fs::rename(file, file.string() + ".away");
+             fs::create_symlink(file.string() + ".away", file);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(folder);
+        platform::CFileHandle handle(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(handle);
+        fs::path name;
+        {
+            platform::CTempFile file(std::move(handle), folder, "xxx");
+            EXPECT_THAT(file.GetPath().filename().string(), testing::MatchesRegex("xxx-......"));
+            EXPECT_EQ(file.GetPath().parent_path(), folder);
+            EXPECT_EQ(Mode(file.GetPath()), 0600u);
+            // The folder moved and a link to outside put in its place: the file stays with the folder.
+            fs::rename(folder, moved);
+            fs::create_symlink(m_dir / "outside", folder);
+            name = file.GetPath().filename();
+            c.replace(moved / name);
+            file.Write("x");
+            file.Close();
+        }
+        EXPECT_EQ(fs::exists(fs::symlink_status(moved / name)), c.kept);
+        EXPECT_FALSE(fs::exists(m_dir / "outside"));
+        fs::remove(folder);
+        fs::remove_all(moved);
+    }
+    EXPECT_THAT([&] { platform::CTempFile(platform::CFileHandle(), m_dir / "gone", "xxx"); },
+                ThrowsMessage<platform::CFileError>(
+                    HasSubstr("Cannot create \"" + (m_dir / "gone" / "xxx-XXXXXX").string() + "\": ")));
 }
 
 } // namespace

@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <stdio.h>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -90,6 +95,39 @@ TEST_F(FolderDialogsTest, TheWritabilityProbeLeavesExistingFilesAlone)
     EXPECT_EQ(std::distance(fs::directory_iterator(temp), fs::directory_iterator()), 1) << "the probe is gone";
     EXPECT_FALSE(TempDir::IsWritable("/proc/sys", m_drives));
     EXPECT_FALSE(TempDir::IsWritable("C:\\missing", m_drives));
+}
+
+TEST_F(FolderDialogsTest, ALinkSwappedInForALevelOnADriveMakesNothingOutsideIt)
+{
+    // The folder sub and a link beside it to a folder outside the drive change places all the time; the levels made
+    // in sub and the writability probe made there go into sub, wherever it lies, or nowhere: never outside.
+    const fs::path temp = m_home.path / "c" / "Temp";
+    const fs::path outside = m_home.path / "outside";
+    fs::create_directories(temp / "sub");
+    fs::create_directories(outside);
+    fs::create_symlink(outside, temp / "swap");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop)
+            ::renameat2(AT_FDCWD, (temp / "sub").c_str(), AT_FDCWD, (temp / "swap").c_str(), RENAME_EXCHANGE);
+    });
+    int made = 0;
+    int written = 0;
+    for (int i = 0; i < 500 && fs::is_empty(outside); ++i) {
+        // A drive map of its own each time, so that every level is looked up anew.
+        platform::CDriveMap drives;
+        drives.SetFolder('C', m_home.path / "c");
+        made += TempDir::CreatePath("C:\\Temp\\sub\\x" + std::to_string(i) + "\\y", drives) == 0 ? 1 : 0;
+        written += TempDir::IsWritable("C:\\Temp\\sub", drives) ? 1 : 0;
+    }
+    stop = true;
+    swapper.join();
+    std::string found;
+    for (const fs::directory_entry& entry : fs::directory_iterator(outside))
+        found += entry.path().filename().string() + " ";
+    EXPECT_EQ(found, "");
+    EXPECT_GT(made, 0);
+    EXPECT_GT(written, 0);
 }
 
 TEST_F(FolderDialogsTest, TemporaryFolderDialogAsksUntilAWritableFolder)
