@@ -342,6 +342,16 @@ bool CDriveFolder::FindFolderNoCase(fs::path& relative, std::error_code& error) 
 
 bool CDriveFolder::CanCreate(const fs::path& relative) const
 {
+    // A folder held as it is spelled lies beneath the drive: nothing on the way to it leads out.
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        const Clock::time_point now = Clock::now();
+        if (std::any_of(m_held.begin(), m_held.end(), [&](const std::shared_ptr<SHeld>& held) {
+                return held->root == m_root && held->given == relative && held->real == relative &&
+                       now - held->opened < kHeldFor;
+            }))
+            return true;
+    }
     std::vector<fs::path> names(relative.begin(), relative.end());
     for (std::size_t exists = names.size() + 1; exists-- > 0;) {
         fs::path part;

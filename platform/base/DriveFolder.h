@@ -72,6 +72,7 @@ public:
     // part of it that exists lies beneath the folder, and the next name is no
     // entry at all (a dangling link there would lead where no one knows).
     // True for any path of a folder that is not there: nothing there leads out.
+    // A folder held as relative spells it is answered without a look at the disk.
     bool CanCreate(const std::filesystem::path& relative) const;
     // The entries of the folder open as folder, which lies at relative, in
     // ListFolder's order, their paths under GetPath(). An entry that is a link
