@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Process.h"
+#include "platform/base/tests/Environment.h"
 
 #include <cerrno>
 #include <csignal>
@@ -113,6 +114,23 @@ inline platform::CProgramResult RunWithoutProc(const std::filesystem::path& prog
         "sh", program.string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return platform::RunProgram("/usr/bin/unshare", command, timeout);
+}
+
+// What is wrong with how the program (whose messages begin with its name) ends where /proc is not mounted, its
+// dialogs answered by the script: empty where it ends with status 1 after telling on standard error and in a message
+// box that it cannot find its own folder; kCannotHere and why where no such namespace can be made here.
+inline std::string EndingWithoutProc(const std::filesystem::path& program, const std::string& name,
+                                     const std::filesystem::path& script)
+{
+    const CEnvironment scripted({{"YQ_SCRIPT", script.string()}});
+    const platform::CProgramResult run = RunWithoutProc(program, {}, std::chrono::seconds(30));
+    if (run.m_exitStatus == kCannotHereStatus)
+        return std::string(kCannotHere) + "no private mount namespace without /proc";
+    const std::string said = "Cannot find the folder of the running program: /proc is not mounted";
+    if (run.m_exitStatus != 1 || run.m_output.find(name + ": " + said + "\n") == std::string::npos ||
+        run.m_output.find("message box \"" + name + "\": " + said) == std::string::npos)
+        return "ended with status " + std::to_string(run.m_exitStatus) + ", saying:\n" + run.m_output;
+    return {};
 }
 
 } // namespace platform::test

@@ -1,9 +1,8 @@
 // The installed Quorlex program run as a user runs it, answered by a script: the test selection at start, a test of local files opened, Cancel, the main window's picture.
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/FrameworkIds.h"
-#include "platform/base/tests/Environment.h"
-#include "platform/base/tests/InChild.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
@@ -196,15 +195,11 @@ TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyte
 // programs it starts: it says so, on standard error and in a message box, and ends.
 TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
 {
-    const platform::test::CEnvironment scripted({{"YQ_SCRIPT", m_program.WriteScript("", false).string()}});
-    const platform::CProgramResult run =
-        platform::test::RunWithoutProc(m_program.Executable(), {}, std::chrono::seconds(30));
-    if (run.m_exitStatus == platform::test::kCannotHereStatus)
-        GTEST_SKIP() << "no private mount namespace without /proc here";
-    EXPECT_EQ(run.m_exitStatus, 1) << run.m_output;
-    const std::string said = "Cannot find the folder of the running program: /proc is not mounted";
-    EXPECT_NE(run.m_output.find("Quorlex: " + said + "\n"), std::string::npos) << run.m_output;
-    EXPECT_NE(run.m_output.find("message box \"Quorlex\": " + said), std::string::npos) << run.m_output;
+    const std::string wrong =
+        platform::test::EndingWithoutProc(m_program.Executable(), "Quorlex", m_program.WriteScript("", false));
+    if (wrong.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << wrong;
+    EXPECT_EQ(wrong, "");
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)

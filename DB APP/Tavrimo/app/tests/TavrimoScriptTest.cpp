@@ -1,9 +1,8 @@
 // The installed program run by its name, offscreen, answered by a script: the test selection at start, a sample
 // biomechanics test of local files and a vehicle occupant of the embedded sample database evaluated, pictures of
 // the main window, and its end.
-#include "platform/db/tests/TestDatabase.h"
-#include "platform/base/tests/Environment.h"
 #include "platform/base/tests/InChild.h"
+#include "platform/db/tests/TestDatabase.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
@@ -67,15 +66,11 @@ TEST_F(TavrimoScriptTest, StartsWithTheTestSelectionEvaluatesTheChosenTestAndEnd
 // programs it starts: it says so, on standard error and in a message box, and ends.
 TEST_F(TavrimoScriptTest, WithoutProcItSaysWhatIsMissingAndEnds)
 {
-    const platform::test::CEnvironment scripted({{"YQ_SCRIPT", m_program.WriteScript("", false).string()}});
-    const platform::CProgramResult run =
-        platform::test::RunWithoutProc(m_program.Executable(), {}, std::chrono::seconds(30));
-    if (run.m_exitStatus == platform::test::kCannotHereStatus)
-        GTEST_SKIP() << "no private mount namespace without /proc here";
-    EXPECT_EQ(run.m_exitStatus, 1) << run.m_output;
-    const std::string said = "Cannot find the folder of the running program: /proc is not mounted";
-    EXPECT_NE(run.m_output.find("Tavrimo: " + said + "\n"), std::string::npos) << run.m_output;
-    EXPECT_NE(run.m_output.find("message box \"Tavrimo\": " + said), std::string::npos) << run.m_output;
+    const std::string wrong =
+        platform::test::EndingWithoutProc(m_program.Executable(), "Tavrimo", m_program.WriteScript("", false));
+    if (wrong.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << wrong;
+    EXPECT_EQ(wrong, "");
 }
 
 TEST_F(TavrimoScriptTest, AVehicleOccupantOfTheEmbeddedDatabaseIsEvaluated)
