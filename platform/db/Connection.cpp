@@ -2,13 +2,16 @@
 #include "platform/db/Connection.h"
 
 #include "platform/db/Session.h"
+#include "platform/db/Statement.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <mutex>
+#include <thread>
 
 namespace platform::db {
 
@@ -235,9 +238,54 @@ void CTransaction::Commit()
 {
     if (!m_state->whole || !m_state->session)
         throw CDbError(kNotConnected, "ORA-03114: not connected to the database");
+    {
+        // Asked first, so that another session can ask what became of the
+        // transaction when the answer to COMMIT is lost.
+        const std::unique_ptr<CCursor> ids =
+            m_state->session->Prepare(CSqlText("SELECT CAST(txid_current() AS text), CAST(pg_backend_pid() AS text)"));
+        ids->Execute({}, true);
+        if (!ids->Fetch())
+            throw CDbError(kUnclassified, "The server gave no number of the transaction");
+        m_id = std::string(ids->GetCell(0).text);
+        m_process = std::string(ids->GetCell(1).text);
+    }
     m_state->whole = false;
     m_state->inTransaction = false;
+    m_sent = true;
     m_state->session->ExecuteDirect("COMMIT");
+}
+
+std::optional<bool> CTransaction::WasCommitted(CConnection& other) const
+{
+    if (!m_sent)
+        return false;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point asked = Clock::now();
+    bool ended = false;
+    for (;;) {
+        CStatement status(other, "SELECT txid_status(CAST(:ID<char[24]> AS bigint))");
+        status.Bind(m_id);
+        std::optional<std::string> state;
+        if (status.Fetch())
+            state = status.GetText(0);
+        if (!state)
+            return std::nullopt;
+        if (*state == "committed")
+            return true;
+        if (*state == "aborted")
+            return false;
+        // Under way: its session has not yet seen that the client is gone.
+        const Clock::duration waited = Clock::now() - asked;
+        if (!ended && waited > std::chrono::seconds(1)) {
+            CStatement end(other, "SELECT pg_terminate_backend(CAST(:PID<char[24]> AS integer))");
+            end.Bind(m_process);
+            end.Execute();
+            ended = true;
+        }
+        if (waited > std::chrono::seconds(10))
+            return std::nullopt;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 Backend CConnection::GetBackend() const

@@ -5,6 +5,7 @@
 #include "platform/db/ServiceDirectory.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::db {
@@ -71,10 +72,29 @@ public:
     CTransaction& operator=(const CTransaction&) = delete;
     ~CTransaction();
 
+    // Where the connection is lost while COMMIT is under way, the server may
+    // have committed or not: Commit throws CDbError (kLostConnection), and
+    // WasCommitted finds out which.
     void Commit();
+
+    // After a Commit that threw: whether the server committed the
+    // transaction, asked over the connection given (another session on the
+    // same database, logged on as the same role or one that may end its
+    // session): false where COMMIT was never sent; nullopt where the server
+    // cannot tell (the transaction too old to be known, or still under way
+    // after its session was ended and some seconds more). A session that
+    // still holds the transaction open, not knowing that its client has gone,
+    // is ended, so that the server settles it. Throws CDbError for what the
+    // server refuses.
+    std::optional<bool> WasCommitted(CConnection& other) const;
 
 private:
     std::shared_ptr<CConnectionState> m_state;
+    // The server's number of the transaction and its session's process, asked
+    // just before COMMIT, and whether COMMIT was sent.
+    std::string m_id;
+    std::string m_process;
+    bool m_sent{false};
 };
 
 // Changes the account's password on the service: attaches, checks the present

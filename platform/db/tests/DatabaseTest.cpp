@@ -335,6 +335,46 @@ TEST_P(DatabaseTest, OneTransactionHoldsAWholeRun)
     }
 }
 
+// After a Commit that threw, another session finds out what became of the
+// transaction: committed, it says so; one whose session was lost before its
+// COMMIT was sent, and one that never committed, were not committed.
+TEST_P(DatabaseTest, AnotherSessionFindsOutWhatBecameOfACommit)
+{
+    if (GetParam() == Backend::Sqlite)
+        return;
+    const std::string user = m_db->AddAccount("committer", "Commit-pw1");
+    const auto session = [&] {
+        auto c = std::make_unique<CConnection>();
+        m_db->Logon(*c, user, "Commit-pw1");
+        return c;
+    };
+    {
+        SCOPED_TRACE("committed");
+        const std::unique_ptr<CConnection> c = session();
+        CTransaction whole(*c);
+        whole.Commit();
+        EXPECT_EQ(whole.WasCommitted(Admin()), true);
+    }
+    {
+        SCOPED_TRACE("never committed");
+        const std::unique_ptr<CConnection> c = session();
+        const CTransaction whole(*c);
+        EXPECT_EQ(whole.WasCommitted(Admin()), false);
+    }
+    {
+        SCOPED_TRACE("the session lost before COMMIT");
+        const std::unique_ptr<CConnection> c = session();
+        CStatement pid(*c, "SELECT pg_backend_pid()");
+        ASSERT_TRUE(pid.Fetch());
+        const int process = *pid.GetInt(0);
+        CTransaction whole(*c);
+        CStatement end(Admin(), "SELECT pg_terminate_backend(:PID<int>)");
+        end.Bind(process).Execute();
+        EXPECT_EQ(ErrorOf([&] { whole.Commit(); }).GetCode(), kLostConnection);
+        EXPECT_EQ(whole.WasCommitted(Admin()), false);
+    }
+}
+
 TEST_P(DatabaseTest, PasswordChangeWorksAlsoOnExpiredPasswords)
 {
     const auto now = system_clock::now();
