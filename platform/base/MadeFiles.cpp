@@ -1,19 +1,25 @@
-// A run's files staged beside their targets and moved into place by renames in folders held open, links never followed.
+// A run's files staged in a folder that it holds open and locks for its life, moved into place by renames that replace nothing.
 #include "platform/base/MadeFiles.h"
 
+#include "platform/base/FileHandle.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folder.h"
 #include "platform/base/StringWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <random>
+#include <regex>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <unordered_set>
+#include <utility>
 
 namespace platform {
 
@@ -21,15 +27,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The staging folder holds the staged tree, which mirrors the folder beside
-// it, and the files that a placing moved aside to replace them.
-constexpr const char* kStagedTree = "new";
-constexpr const char* kAsideFolder = "old";
+// ---- interruptions
+
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+volatile std::sig_atomic_t g_signal = 0; // the first of them that came
+int g_interruptions = 0;                 // the live CInterruption objects, all on the run's thread
+struct sigaction g_before[std::size(kSignals)];
+
+extern "C" void NoteSignal(int signal)
+{
+    if (g_signal == 0)
+        g_signal = signal;
+}
+
+const char* SignalName(int signal)
+{
+    switch (signal) {
+    case SIGINT:
+        return "SIGINT";
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    default:
+        return "a signal";
+    }
+}
+
+// ---- messages
 
 std::string Quoted(const fs::path& path)
 {
     YQ_STRING_RESTRICT_BEGIN
-    return "\"" + path.string() + "\"";
+    return "\"" + (path.empty() ? std::string(".") : path.string()) + "\"";
     YQ_STRING_RESTRICT_END
 }
 
@@ -38,14 +68,14 @@ CFileError Unchanged(const fs::path& where, const std::string& why)
     return CFileError("Nothing was changed: " + Quoted(where) + " " + why);
 }
 
-CFileError InTheWay(const fs::path& where, bool ofFolder, const char* why)
-{
-    return Unchanged(where, std::string("is in the way of a ") + (ofFolder ? "folder: " : "file: ") + why);
-}
-
 CFileError Link(const fs::path& where)
 {
     return Unchanged(where, "is a link, and a run writes through no link");
+}
+
+CFileError InTheWay(const fs::path& where)
+{
+    return Unchanged(where, std::string("is in the way of a folder: ") + std::strerror(ENOTDIR));
 }
 
 CFileError Failed(const fs::path& where, const char* what, int error)
@@ -53,348 +83,577 @@ CFileError Failed(const fs::path& where, const char* what, int error)
     return Unchanged(where, std::string(what) + ": " + std::strerror(error));
 }
 
-bool IsFolder(const fs::path& path)
+// ---- folders held open
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+const char* NameOf(const fs::path& path)
 {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    return path.empty() ? "." : path.c_str();
 }
 
-// A folder itself, not a link to one.
-bool IsOwnFolder(const fs::path& path)
+// The names in the folder, sorted, so that every run places in the same order;
+// where it cannot be listed, fail is called with errno (and throws), or, without it, none.
+std::vector<std::string> Names(int folder, const std::function<void(int)>& fail = {})
 {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool Exists(const fs::path& path)
-{
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-// The names in the folder, sorted, so that every run places in the same order.
-std::vector<std::string> Names(int folder, const fs::path& path)
-{
-    CFileHandle listed(::dup(folder));
-    if (!listed)
-        throw Failed(path, "cannot be listed", errno);
     std::vector<std::string> names;
+    CFileHandle listed(::dup(folder));
+    if (!listed) {
+        if (fail)
+            fail(errno);
+        return names;
+    }
     for (SFolderName& entry : ReadFolderNames(std::move(listed), [&](int error, bool) {
-             throw Failed(path, "cannot be listed", error);
+             if (fail)
+                 fail(error);
          }))
         names.push_back(std::move(entry.name));
     std::sort(names.begin(), names.end());
     return names;
 }
 
-// A target in a form that names one entry of one folder: trailing separators
-// dropped, and "." and ".." (which name a folder only through another) resolved.
-fs::path Named(const fs::path& target)
+bool IsStagingName(const std::string& name)
 {
-    fs::path path = fs::absolute(target);
+    static const std::regex kStaging(R"(\..+\.staging-[A-Za-z0-9]{6})");
+    return std::regex_match(name, kStaging);
+}
+
+std::string RandomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string suffix;
+    for (int i = 0; i < 6; ++i)
+        suffix += kLetters[pick(device)];
+    return suffix;
+}
+
+// Everything below the folder removed, no link followed; what cannot be removed stays.
+void EmptyFolder(int folder, const std::vector<std::string>& keep = {})
+{
+    for (const std::string& name : Names(folder)) {
+        if (std::find(keep.begin(), keep.end(), name) != keep.end())
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
+            if (inner)
+                EmptyFolder(inner.Get());
+            ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+}
+
+// The empty folder of that identity removed from the place: under its name,
+// or, where another renamed it meanwhile, under the name it has now.
+void RemoveEmptyFolder(int place, const std::string& name, const struct stat& identity)
+{
+    const auto remove = [&](const std::string& n) {
+        struct stat info {};
+        return ::fstatat(place, n.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_dev == identity.st_dev && info.st_ino == identity.st_ino &&
+               ::unlinkat(place, n.c_str(), AT_REMOVEDIR) == 0;
+    };
+    if (remove(name))
+        return;
+    for (const std::string& other : Names(place))
+        if (remove(other))
+            return;
+}
+
+// Staging folders of runs that no longer live: the user's own, the owner's
+// alone, holding at most one folder (what the run staged), and locked by no run.
+void RemoveStaleStagings(int place)
+{
+    for (const std::string& name : Names(place)) {
+        if (!IsStagingName(name))
+            continue;
+        CFileHandle folder(::openat(place, name.c_str(), kFolderFlags));
+        struct stat info {};
+        if (!folder || ::fstat(folder.Get(), &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
+            continue;
+        const std::vector<std::string> inside = Names(folder.Get());
+        struct stat only {};
+        if (inside.size() > 1 ||
+            (inside.size() == 1 && (::fstatat(folder.Get(), inside.front().c_str(), &only, AT_SYMLINK_NOFOLLOW) != 0 ||
+                                    !S_ISDIR(only.st_mode))))
+            continue;
+        if (::flock(folder.Get(), LOCK_EX | LOCK_NB) != 0)
+            continue; // a live run holds it
+        EmptyFolder(folder.Get());
+        RemoveEmptyFolder(place, name, info);
+    }
+}
+
+// The place locked while stale staging folders go and a new one is made and
+// locked, so that no run takes another's folder for a stale one. Where the file
+// system has no such locks, nothing is removed.
+class CPlaceLock {
+public:
+    explicit CPlaceLock(int place) : m_place(place)
+    {
+        int rc = 0;
+        while ((rc = ::flock(m_place, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        m_locked = rc == 0;
+    }
+    CPlaceLock(const CPlaceLock&) = delete;
+    CPlaceLock& operator=(const CPlaceLock&) = delete;
+    ~CPlaceLock()
+    {
+        if (m_locked)
+            ::flock(m_place, LOCK_UN);
+    }
+    bool IsLocked() const { return m_locked; }
+
+private:
+    int m_place;
+    bool m_locked{false};
+};
+
+// The folders of the relative path made below the folder, each new or the run's own, never through a link.
+CFileHandle MakeFolders(int folder, const fs::path& relative, const fs::path& where)
+{
+    CFileHandle at(::dup(folder));
+    for (const fs::path& part : relative) {
+        if (::mkdirat(at.Get(), part.c_str(), 0777) != 0 && errno != EEXIST)
+            throw Failed(where, "cannot be written", errno);
+        CFileHandle inner(::openat(at.Get(), part.c_str(), kFolderFlags));
+        if (!inner)
+            throw Failed(where, "cannot be written", errno);
+        at = std::move(inner);
+    }
+    return at;
+}
+
+// A target without trailing separators, so that it names one entry of one folder.
+fs::path Trimmed(const fs::path& target)
+{
+    fs::path path = target;
     while (path.has_relative_path() && path.filename().empty())
         path = path.parent_path();
-    const fs::path name = path.filename();
-    if (name == "." || name == "..") {
-        std::error_code error;
-        path = fs::canonical(path, error);
-        if (error)
-            throw Failed(target, "cannot be written", error.value());
-    }
-    if (!path.has_relative_path())
-        throw Unchanged(target, "names no folder that a run can write into");
     return path;
+}
+
+// The name of the folder in a staging folder that stands for its place.
+std::string ContentName(const fs::path& place)
+{
+    const std::string name = place.filename().string();
+    return name.empty() || name == "." || name == ".." ? std::string("here") : name.substr(0, 64);
+}
+
+// A path below a folder, relative to it; empty when it is not below it.
+fs::path Below(const fs::path& path, const fs::path& folder)
+{
+    const fs::path relative = path.lexically_relative(folder);
+    return relative.empty() || *relative.begin() == ".." ? fs::path() : relative;
+}
+
+fs::path Joined(const fs::path& folder, const fs::path& relative)
+{
+    if (relative.empty() || relative == ".")
+        return folder;
+    return folder.empty() ? relative : folder / relative;
+}
+
+void Replace(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
 }
 
 } // namespace
 
+CInterrupted::CInterrupted(int signal)
+    : std::runtime_error(std::string("Nothing was changed: the run was interrupted (") + SignalName(signal) + ")"),
+      m_signal(signal)
+{
+}
+
+void CInterrupted::EndProcess() const
+{
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(m_signal, &fallback, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, m_signal);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(m_signal);
+    std::_Exit(128 + m_signal);
+}
+
+CInterruption::CInterruption()
+{
+    if (g_interruptions++ > 0)
+        return;
+    g_signal = 0;
+    struct sigaction note {};
+    note.sa_handler = NoteSignal;
+    sigemptyset(&note.sa_mask);
+    note.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        ::sigaction(kSignals[i], &note, &g_before[i]);
+        // A signal ignored when the run began (nohup, a background job) stays ignored.
+        if (g_before[i].sa_handler == SIG_IGN)
+            ::sigaction(kSignals[i], &g_before[i], nullptr);
+    }
+}
+
+CInterruption::~CInterruption()
+{
+    if (--g_interruptions > 0)
+        return;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        ::sigaction(kSignals[i], &g_before[i], nullptr);
+}
+
+void CInterruption::Check()
+{
+    if (g_signal != 0)
+        throw CInterrupted(g_signal);
+}
+
+// One place and its staging folder, which holds the folder that stands for the
+// place: what the run puts into the place is staged in it.
+struct CMadeFiles::SStaging {
+    fs::path place;      // as the user named it; empty for the working folder
+    std::string name;    // of the staging folder in the place
+    std::string content; // of the folder in it that stands for the place
+    CFileHandle placeFolder;
+    CFileHandle stagingFolder; // locked while the run lives
+    CFileHandle contentFolder;
+    struct stat placeInfo {};
+    struct stat stagingInfo {};
+    std::unordered_set<ino_t> made;                   // everything that Place found staged
+    std::vector<std::string> placed;                  // the names moved into the place
+    std::vector<std::string> kept;                    // others' entries that a take-back could not put back
+    int taken{0};
+
+    fs::path Prefix() const { return Joined(place, name); }
+    fs::path Where(const std::string& entry) const { return Joined(place, entry); }
+};
+
+CMadeFiles::CMadeFiles() : m_home(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
 CMadeFiles::~CMadeFiles()
 {
     if (!m_kept)
-        MoveBack();
+        TakeBack();
     Release();
+    if (m_home >= 0)
+        ::close(m_home);
 }
 
-fs::path CMadeFiles::Stage(const fs::path& target, bool replace)
+fs::path CMadeFiles::Stage(const fs::path& target, const std::vector<std::string>& entries)
 {
-    const fs::path named = Named(target);
-    // The nearest folder that exists holds the staging folder; what is missing
-    // on the way to the target is made in the staged tree.
-    fs::path folder = named.parent_path();
-    fs::path relative = named.filename();
-    while (!IsFolder(folder)) {
-        if (Exists(folder))
-            throw InTheWay(folder, true, std::strerror(ENOTDIR));
-        const fs::path name = folder.filename();
-        if (name == "." || name == ".." || !folder.has_relative_path())
-            throw Failed(folder, "cannot be made", ENOENT);
-        relative = name / relative;
-        folder = folder.parent_path();
+    CInterruption::Check();
+    const fs::path named = Trimmed(target);
+    if (named.empty())
+        throw Unchanged(target, "names no file or folder");
+    // The place: a folder target that is there (through a link that is the
+    // target itself too), else the nearest folder above the target.
+    fs::path place = named;
+    fs::path missing; // from the place to the target, made by the run
+    CFileHandle opened;
+    for (;;) {
+        opened = CFileHandle(::openat(m_home, NameOf(place), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const int error = errno;
+        struct stat info {};
+        const bool exists = ::fstatat(m_home, NameOf(place), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        if (missing.empty() && entries.empty() && (opened || exists))
+            throw exists && S_ISLNK(info.st_mode) ? Link(named) : Unchanged(named, "exists already");
+        // A link that is the target names the place as the user's own link does, not another user's.
+        if (opened && missing.empty() && exists && S_ISLNK(info.st_mode) && info.st_uid != ::geteuid() && info.st_uid != 0)
+            throw Unchanged(named, "is another user's link, which a run does not follow");
+        if (opened)
+            break;
+        if (exists && S_ISLNK(info.st_mode) && error == ENOENT)
+            throw Unchanged(place, "is a link to nothing");
+        if (exists && error == ENOTDIR)
+            throw InTheWay(place);
+        if (exists || (error != ENOENT && error != ENOTDIR))
+            throw Failed(place, "cannot be opened", error);
+        const fs::path name = place.filename();
+        if (name.empty() || name == "." || name == "..")
+            throw Failed(place, "cannot be made", ENOENT);
+        missing = missing.empty() ? name : name / missing;
+        place = place.parent_path();
     }
-    const auto find = [this](const fs::path& f) {
-        const auto it = std::find_if(m_roots.begin(), m_roots.end(), [&](const SRoot& r) { return r.folder == f; });
-        return it == m_roots.end() ? nullptr : &*it;
-    };
-    const SRoot* root = find(folder);
-    if (root == nullptr) {
-        int error = MakeRoot(folder, relative.begin()->string());
-        // A folder in a folder that the user may not write (a home folder,
-        // say) holds its staging folder itself, on its own file system.
-        if ((error == EACCES || error == EPERM || error == EROFS) && IsOwnFolder(named)) {
-            folder = named;
-            relative.clear();
-            error = find(folder) != nullptr ? 0 : MakeRoot(folder, folder.filename().string());
+    if (missing.empty()) {
+        for (const std::string& entry : entries) {
+            struct stat info {};
+            if (::fstatat(opened.Get(), entry.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0)
+                throw S_ISLNK(info.st_mode) ? Link(named / entry) : Unchanged(named / entry, "exists already");
+            if (errno != ENOENT)
+                throw Failed(named / entry, "cannot be read", errno);
         }
-        if (error != 0)
-            throw Failed(folder, "can hold no staging folder", error);
-        root = find(folder);
     }
-    const fs::path staged = relative.empty() ? root->staging / kStagedTree : root->staging / kStagedTree / relative;
-    std::error_code error;
-    fs::create_directories(staged.parent_path(), error);
-    if (error)
-        throw Failed(staged.parent_path(), "cannot be made", error.value());
-    if (!replace)
-        m_newOnly.push_back(staged);
-    return staged;
+
+    struct stat placeInfo {};
+    if (::fstat(opened.Get(), &placeInfo) != 0)
+        throw Failed(place, "cannot be opened", errno);
+    SStaging* staging = nullptr;
+    for (const auto& s : m_stagings)
+        if (s->placeInfo.st_dev == placeInfo.st_dev && s->placeInfo.st_ino == placeInfo.st_ino)
+            staging = s.get();
+    if (staging == nullptr) {
+        auto made = std::make_unique<SStaging>();
+        made->place = place;
+        made->content = ContentName(place);
+        made->placeInfo = placeInfo;
+        made->placeFolder = std::move(opened);
+        const int placeFolder = made->placeFolder.Get();
+        const std::string stem = ContentName(missing.empty() ? named : fs::path(*missing.begin()));
+        {
+            const CPlaceLock lock(placeFolder);
+            if (lock.IsLocked())
+                RemoveStaleStagings(placeFolder);
+            int error = EEXIST;
+            for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+                made->name = "." + stem + ".staging-" + RandomSuffix();
+                error = ::mkdirat(placeFolder, made->name.c_str(), 0700) == 0 ? 0 : errno;
+            }
+            if (error != 0)
+                throw Failed(place, "cannot be written", error);
+            made->stagingFolder = CFileHandle(::openat(placeFolder, made->name.c_str(), kFolderFlags));
+            // Only a folder of the user's own that nobody else may enter, as the one just made.
+            struct stat& info = made->stagingInfo;
+            if (!made->stagingFolder || ::fstat(made->stagingFolder.Get(), &info) != 0 ||
+                info.st_uid != ::geteuid() || (info.st_mode & 077) != 0 || !Names(made->stagingFolder.Get()).empty())
+                throw Unchanged(place, "was changed by another while the run made its staging folder");
+            if ((info.st_mode & S_IRWXU) != S_IRWXU)
+                ::fchmod(made->stagingFolder.Get(), (info.st_mode & 07000) | S_IRWXU);
+            ::flock(made->stagingFolder.Get(), LOCK_EX | LOCK_NB);
+        }
+        staging = m_stagings.emplace_back(std::move(made)).get();
+        if (::mkdirat(staging->stagingFolder.Get(), staging->content.c_str(), 0777) != 0)
+            throw Failed(place, "cannot be written", errno);
+    }
+    if (!missing.empty()) {
+        const CFileHandle content(::openat(staging->stagingFolder.Get(), staging->content.c_str(), kFolderFlags));
+        if (!content)
+            throw Failed(place, "cannot be written", errno);
+        MakeFolders(content.Get(), missing.parent_path(), place);
+    }
+    return Joined(staging->Prefix() / staging->content, missing);
 }
 
-// A staging folder in the folder, named after what it stages; answers 0, or why there is none.
-int CMadeFiles::MakeRoot(const fs::path& folder, const std::string& name)
+CMadeFiles::SStaging& CMadeFiles::StagingOf(const fs::path& staged) const
 {
-    YQ_STRING_RESTRICT_BEGIN
-    std::string pattern = (folder / ("." + name.substr(0, 64) + ".staging-XXXXXX")).string();
-    YQ_STRING_RESTRICT_END
-    if (::mkdtemp(pattern.data()) == nullptr)
-        return errno;
-    const SRoot& root = m_roots.emplace_back(SRoot{folder, pattern});
-    for (const char* part : {kStagedTree, kAsideFolder})
-        if (::mkdir((root.staging / part).c_str(), 0700) != 0)
-            return errno;
-    return 0;
+    for (const auto& s : m_stagings)
+        if (!Below(staged, s->Prefix()).empty())
+            return *s;
+    throw std::invalid_argument("No path that CMadeFiles staged: " + staged.string());
+}
+
+fs::path CMadeFiles::Enter(const fs::path& staged)
+{
+    SStaging& staging = StagingOf(staged);
+    CInterruption::Check();
+    if (::fchdir(staging.stagingFolder.Get()) != 0)
+        throw Failed(staging.place, "cannot be written", errno);
+    m_entered = &staging;
+    m_inside = true;
+    return Below(staged, staging.Prefix());
 }
 
 fs::path CMadeFiles::Placed(const fs::path& staged) const
 {
-    for (const SRoot& root : m_roots) {
-        const fs::path relative = staged.lexically_relative(root.staging / kStagedTree);
-        if (!relative.empty() && *relative.begin() != "..")
-            return relative == "." ? root.folder : root.folder / relative;
-    }
+    for (const auto& s : m_stagings)
+        if (const fs::path relative = Below(staged, s->Prefix() / s->content); !relative.empty())
+            return Joined(s->place, relative);
+    if (m_entered != nullptr && staged.is_relative())
+        if (const fs::path relative = Below(staged, m_entered->content); !relative.empty())
+            return Joined(m_entered->place, relative);
     return staged;
 }
 
-bool CMadeFiles::IsNewOnly(const fs::path& stagedPath) const
+std::string CMadeFiles::Told(std::string message) const
 {
-    return std::any_of(m_newOnly.begin(), m_newOnly.end(), [&](const fs::path& target) {
-        const fs::path relative = stagedPath.lexically_relative(target);
-        return !relative.empty() && *relative.begin() != "..";
-    });
-}
-
-// The folder of that name in the folder, never through a link; kept open for
-// the moves, or among the folders that the check closes.
-int CMadeFiles::Open(int folder, const std::string& name, const fs::path& where, bool keep)
-{
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            throw Link(where);
-        if (errno == ENOTDIR)
-            throw InTheWay(where, true, std::strerror(ENOTDIR));
-        throw Failed(where, "cannot be opened", errno);
+    // A staging folder and the folder in it that stands for its place, also
+    // one that another object staged within this run's: the place itself.
+    static const std::regex kNested(R"(/\.[^/"\[\] ]+\.staging-[A-Za-z0-9]{6}/[^/"\[\] ]+)");
+    static const std::regex kLeading(R"((^|["\[( '])\.[^/"\[\] ]+\.staging-[A-Za-z0-9]{6}/[^/"\[\] ]+/?)");
+    message = std::regex_replace(message, kNested, "");
+    message = std::regex_replace(message, kLeading, "$1");
+    // Paths relative to the staging folder that the run entered.
+    if (m_entered != nullptr) {
+        const std::string place = m_entered->place.string();
+        for (const char* before : {"\"", "[", "(", " ", "'"}) {
+            Replace(message, before + m_entered->content + "/", before + (place.empty() ? place : place + "/"));
+            Replace(message, before + m_entered->content + "\"", before + Quoted(m_entered->place).substr(1));
+        }
+        if (message.rfind(m_entered->content + "/", 0) == 0)
+            message.replace(0, m_entered->content.size() + 1, place.empty() ? place : place + "/");
     }
-    (keep ? m_open : m_checking).push_back(fd);
-    return fd;
+    return message;
 }
 
 void CMadeFiles::Place()
 {
     if (m_placed)
         return;
-    struct SOpenRoot {
-        int staged, placed, aside;
-        const SRoot* root;
-    };
-    std::vector<SOpenRoot> roots;
-    for (const SRoot& root : m_roots) {
-        const auto open = [this](const fs::path& path, int flags) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | flags);
-            if (fd < 0)
-                throw Failed(path, "cannot be opened", errno);
-            m_open.push_back(fd);
-            return fd;
+    CInterruption::Check();
+    // Everything staged, so that a take-back knows the run's own entries from those of others.
+    for (const auto& s : m_stagings) {
+        s->contentFolder = CFileHandle(::openat(s->stagingFolder.Get(), s->content.c_str(), kFolderFlags));
+        if (!s->contentFolder)
+            throw Failed(s->place, "cannot be read", errno);
+        s->made.clear();
+        const std::function<void(int)> collect = [&](int folder) {
+            for (const std::string& name : Names(folder, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
+                struct stat info {};
+                if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+                    throw Failed(s->place, "cannot be read", errno);
+                s->made.insert(info.st_ino);
+                if (S_ISDIR(info.st_mode)) {
+                    const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
+                    if (!inner)
+                        throw Failed(s->place, "cannot be read", errno);
+                    collect(inner.Get());
+                }
+            }
         };
-        roots.push_back({open(root.staging / kStagedTree, O_NOFOLLOW), open(root.folder, 0),
-                         open(root.staging / kAsideFolder, O_NOFOLLOW), &root});
+        collect(s->contentFolder.Get());
     }
-    // Everything is checked before the first move, so that a link or an entry
-    // in the way anywhere leaves every target as it was.
+    m_placed = true;
     try {
-        for (const SOpenRoot& r : roots)
-            Merge(r.staged, r.placed, r.aside, r.root->staging / kStagedTree, r.root->folder, true);
+        for (const auto& s : m_stagings) {
+            const int content = s->contentFolder.Get();
+            const int place = s->placeFolder.Get();
+            for (const std::string& name : Names(content, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
+                struct stat mine {};
+                if (::fstatat(content, name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0)
+                    throw Failed(s->Where(name), "cannot be moved into place", errno);
+                int rc = ::renameat2(content, name.c_str(), place, name.c_str(), RENAME_NOREPLACE);
+                if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+                    // A file system without such a rename: a file is linked in, which
+                    // replaces nothing either; a folder renamed where nothing is.
+                    struct stat theirs {};
+                    if (!S_ISDIR(mine.st_mode)) {
+                        rc = ::linkat(content, name.c_str(), place, name.c_str(), 0);
+                        if (rc == 0)
+                            ::unlinkat(content, name.c_str(), 0);
+                    } else if (::fstatat(place, name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0) {
+                        errno = EEXIST;
+                    } else {
+                        rc = ::renameat(content, name.c_str(), place, name.c_str());
+                    }
+                }
+                if (rc == 0) {
+                    s->placed.push_back(name);
+                    continue;
+                }
+                const int error = errno;
+                struct stat theirs {};
+                if (error == EEXIST || error == ENOTEMPTY) {
+                    if (::fstatat(place, name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(theirs.st_mode))
+                        throw Link(s->Where(name));
+                    throw Unchanged(s->Where(name), "was made by another while the run placed its files");
+                }
+                throw Failed(s->Where(name), "cannot be moved into place", error);
+            }
+        }
     } catch (...) {
-        for (const int fd : m_checking)
-            ::close(fd);
-        m_checking.clear();
-        throw;
-    }
-    for (const int fd : m_checking)
-        ::close(fd);
-    m_checking.clear();
-    try {
-        for (const SOpenRoot& r : roots)
-            Merge(r.staged, r.placed, r.aside, r.root->staging / kStagedTree, r.root->folder, false);
-    } catch (...) {
-        MoveBack();
+        TakeBack();
         throw;
     }
     // The new names last only once their folders are on disk too.
-    std::vector<int> placedFolders;
-    for (const SMove& move : m_moves)
-        placedFolders.push_back(move.placedFolder);
-    std::sort(placedFolders.begin(), placedFolders.end());
-    placedFolders.erase(std::unique(placedFolders.begin(), placedFolders.end()), placedFolders.end());
-    for (const int fd : placedFolders)
-        ::fsync(fd);
-    m_placed = true;
+    for (const auto& s : m_stagings)
+        ::fsync(s->placeFolder.Get());
 }
 
-void CMadeFiles::Merge(int staged, int placed, int aside, const fs::path& stagedPath, const fs::path& placedPath,
-                       bool check)
+// What was placed taken back, and of it only what the run made: a name is
+// first moved into the staging folder, and what it holds then is removed only
+// if it is the run's own; anything else goes back, a folder that holds what
+// others wrote into it too.
+void CMadeFiles::TakeBack()
 {
-    for (const std::string& name : Names(staged, stagedPath)) {
-        const fs::path where = placedPath / name;
-        struct stat mine {};
-        if (::fstatat(staged, name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0)
-            throw Failed(stagedPath / name, "cannot be read", errno);
-        const bool folder = S_ISDIR(mine.st_mode);
-        struct stat theirs {};
-        if (::fstatat(placed, name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno != ENOENT)
-                throw Failed(where, "cannot be read", errno);
-            if (!check)
-                MoveNew(staged, placed, name, folder, where);
-            continue;
-        }
-        if (S_ISLNK(theirs.st_mode))
-            throw Link(where);
-        if (folder) {
-            if (!S_ISDIR(theirs.st_mode))
-                throw InTheWay(where, true, std::strerror(ENOTDIR));
-            Merge(Open(staged, name, stagedPath / name, !check), Open(placed, name, where, !check), aside,
-                  stagedPath / name, where, check);
-            continue;
-        }
-        if (S_ISDIR(theirs.st_mode))
-            throw InTheWay(where, false, std::strerror(EISDIR));
-        if (!S_ISREG(theirs.st_mode))
-            throw InTheWay(where, false, "it is no plain file");
-        if (IsNewOnly(stagedPath / name))
-            throw Unchanged(where, "exists already");
-        if (check)
-            continue;
-        // A replaced file's permissions stay, as a file rewritten in place keeps them.
-        if (S_ISREG(mine.st_mode) && ::fchmodat(staged, name.c_str(), theirs.st_mode & 07777, 0) != 0)
-            throw Failed(where, "cannot be replaced", errno);
-        Replace(staged, placed, aside, name, where);
+    for (auto s = m_stagings.rbegin(); s != m_stagings.rend(); ++s) {
+        SStaging& staging = **s;
+        const int aside = staging.stagingFolder.Get();
+        const std::function<void(int, const std::string&)> remove = [&](int folder, const std::string& name) {
+            struct stat info {};
+            if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+                info.st_dev != staging.stagingInfo.st_dev || staging.made.count(info.st_ino) == 0)
+                return;
+            if (S_ISDIR(info.st_mode)) {
+                const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
+                struct stat opened {};
+                if (inner && ::fstat(inner.Get(), &opened) == 0 && opened.st_ino == info.st_ino)
+                    for (const std::string& entry : Names(inner.Get()))
+                        remove(inner.Get(), entry);
+            }
+            const std::string taken = "taken-" + std::to_string(++staging.taken);
+            if (::renameat(folder, name.c_str(), aside, taken.c_str()) != 0)
+                return;
+            struct stat got {};
+            if (::fstatat(aside, taken.c_str(), &got, AT_SYMLINK_NOFOLLOW) == 0 && got.st_dev == info.st_dev &&
+                got.st_ino == info.st_ino && ::unlinkat(aside, taken.c_str(), S_ISDIR(got.st_mode) ? AT_REMOVEDIR : 0) == 0)
+                return;
+            if (::renameat2(aside, taken.c_str(), folder, name.c_str(), RENAME_NOREPLACE) != 0)
+                staging.kept.push_back(taken);
+        };
+        for (auto name = staging.placed.rbegin(); name != staging.placed.rend(); ++name)
+            remove(staging.placeFolder.Get(), *name);
+        staging.placed.clear();
     }
-}
-
-// A new entry by one rename that replaces nothing. Where the file system has
-// no such rename, a file is linked in (which replaces nothing either) and a
-// folder renamed; one that appeared since the check is looked at again.
-void CMadeFiles::MoveNew(int staged, int placed, const std::string& name, bool folder, const fs::path& where)
-{
-    int rc = ::renameat2(staged, name.c_str(), placed, name.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        if (folder) {
-            rc = ::renameat(staged, name.c_str(), placed, name.c_str());
-        } else {
-            rc = ::linkat(staged, name.c_str(), placed, name.c_str(), 0);
-            if (rc == 0)
-                ::unlinkat(staged, name.c_str(), 0);
-        }
-    }
-    if (rc == 0) {
-        m_moves.push_back({SMove::EKind::New, staged, placed, -1, name, {}});
-        return;
-    }
-    if (errno == EEXIST || errno == ENOTEMPTY) {
-        struct stat theirs {};
-        if (::fstatat(placed, name.c_str(), &theirs, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(theirs.st_mode))
-            throw Link(where);
-        throw Unchanged(where, "was made by another while the run placed its files");
-    }
-    throw Failed(where, "cannot be moved into place", errno);
-}
-
-// A file replaced by swapping the two in one rename, so that the old one can
-// come back; where the file system cannot swap, the old one is moved aside first.
-void CMadeFiles::Replace(int staged, int placed, int aside, const std::string& name, const fs::path& where)
-{
-    if (::renameat2(staged, name.c_str(), placed, name.c_str(), RENAME_EXCHANGE) == 0) {
-        m_moves.push_back({SMove::EKind::Swapped, staged, placed, -1, name, {}});
-        // What came back must be the file that the check saw, not an entry made since.
-        struct stat old {};
-        if (::fstatat(staged, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(old.st_mode))
-            throw Unchanged(where, "was changed by another while the run placed its files");
-        return;
-    }
-    if (errno != EINVAL && errno != ENOSYS)
-        throw Failed(where, "cannot be replaced", errno);
-    const std::string set = std::to_string(++m_asideCount);
-    if (::renameat(placed, name.c_str(), aside, set.c_str()) != 0)
-        throw Failed(where, "cannot be replaced", errno);
-    if (::renameat(staged, name.c_str(), placed, name.c_str()) != 0) {
-        const int error = errno;
-        ::renameat(aside, set.c_str(), placed, name.c_str());
-        throw Failed(where, "cannot be replaced", error);
-    }
-    m_moves.push_back({SMove::EKind::Aside, staged, placed, aside, name, set});
-}
-
-void CMadeFiles::MoveBack()
-{
-    for (auto move = m_moves.rbegin(); move != m_moves.rend(); ++move) {
-        const char* name = move->name.c_str();
-        switch (move->kind) {
-        case SMove::EKind::New:
-            ::renameat(move->placedFolder, name, move->stagedFolder, name);
-            break;
-        case SMove::EKind::Swapped:
-            ::renameat2(move->stagedFolder, name, move->placedFolder, name, RENAME_EXCHANGE);
-            break;
-        case SMove::EKind::Aside:
-            if (::renameat(move->placedFolder, name, move->stagedFolder, name) == 0)
-                ::renameat(move->asideFolder, move->aside.c_str(), move->placedFolder, name);
-            break;
-        }
-    }
-    m_moves.clear();
     m_placed = false;
 }
 
 void CMadeFiles::Keep()
 {
-    Place();
-    m_moves.clear();
+    if (!m_placed) {
+        Place();
+        try {
+            CInterruption::Check();
+        } catch (...) {
+            TakeBack();
+            throw;
+        }
+    }
     m_kept = true;
     Release();
 }
 
-// The staging folders go; the roots stay known, so that Placed still answers.
+void CMadeFiles::Run(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const CInterrupted&) {
+        throw;
+    } catch (const std::exception& e) {
+        std::string text = Told(e.what());
+        constexpr std::string_view kUnchanged = "Nothing was changed: ";
+        if (!m_kept && text.rfind(kUnchanged, 0) != 0)
+            text.insert(0, kUnchanged);
+        throw CFileError(text);
+    }
+}
+
+// The staging folders go, and their locks with them; the places stay known, so that Placed still answers.
 void CMadeFiles::Release()
 {
-    for (const int fd : m_open)
-        ::close(fd);
-    m_open.clear();
-    if (m_released)
-        return;
-    m_released = true;
-    std::error_code ignored;
-    for (const SRoot& root : m_roots)
-        fs::remove_all(root.staging, ignored);
+    if (m_inside && m_home >= 0)
+        ::fchdir(m_home);
+    m_inside = false;
+    for (const auto& s : m_stagings) {
+        if (!s->stagingFolder)
+            continue;
+        EmptyFolder(s->stagingFolder.Get(), s->kept);
+        if (s->kept.empty())
+            RemoveEmptyFolder(s->placeFolder.Get(), s->name, s->stagingInfo);
+        s->contentFolder = CFileHandle();
+        s->stagingFolder = CFileHandle();
+        s->placeFolder = CFileHandle();
+    }
 }
 
 } // namespace platform

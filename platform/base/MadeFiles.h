@@ -1,91 +1,118 @@
-// What a run makes, staged beside its targets and moved into place together once the whole run succeeded.
+// What a run makes: written into a staging folder that the run holds open, and moved into place at its end, adding only what is not there yet.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// A run writes what belongs at each of its targets (a folder or a file) into
-// a staging folder that Stage makes beside the target, on its file system (in
-// the target, when that is a folder in a folder the user may not write).
-// Place moves the staged entries into place: an entry that the target lacks
-// by one rename, a folder that it has by placing the staged folder's entries
-// in it, a file that it has by replacing it (keeping its permissions).
-// Nothing else of the targets is looked at or changed. Until Keep, the end
-// moves back what was placed and removes the staging folders, and nothing
-// else: what the targets held stays as it was, with its content, and what
-// others wrote there meanwhile stays.
-// The run never writes through a link: a link where a staged entry goes, the
-// target itself included, stops the placing. Links in the path to the
-// target's folder are the user's way of naming that folder and are followed.
-// Every function but the end throws CFileError, whose text names the entry.
+// The run was interrupted by SIGINT, SIGTERM or SIGHUP while a CInterruption lived.
+class CInterrupted : public std::runtime_error {
+public:
+    explicit CInterrupted(int signal);
+    int GetSignal() const { return m_signal; }
+    // Ends the process by its signal, as the signal would have ended it had the run not held it back.
+    [[noreturn]] void EndProcess() const;
+
+private:
+    int m_signal;
+};
+
+// While one lives, SIGINT (Ctrl+C), SIGTERM and SIGHUP (the terminal closed)
+// do not end the process at once: Check throws CInterrupted once one came, so
+// that the run ends there as a failed run does, undoing what it did; between
+// two checks nothing is cut in the middle. Its end restores the handling it found.
+class CInterruption {
+public:
+    CInterruption();
+    ~CInterruption();
+    CInterruption(const CInterruption&) = delete;
+    CInterruption& operator=(const CInterruption&) = delete;
+
+    static void Check();
+};
+
+// A run writes what goes at each of its targets into a staging folder
+// (".NAME.staging-XXXXXX", the owner's alone) that Stage makes in the
+// target's place: the target itself where it is a folder, else the nearest
+// folder above it. So every move stays on the place's file system, a mount
+// point included, and a place that cannot be written (read-only, not the
+// user's) is refused before any work. The run adds only what is not there
+// yet: a target that Stage takes as new, or one of the entries it names in a
+// folder target, that exists already stops the run before any work, named.
+// Place moves each staged entry into its place by one rename that replaces
+// nothing. Until Keep, the end takes back what was placed, and of it only what
+// the run made (what others wrote into a placed folder stays, with that
+// folder), and removes the staging folders.
+// The place and the staging folder are opened once, and every move is made in
+// folders held open, so that no name that another user swaps in (in a folder
+// that a group shares, say) redirects a write or a move; the run writes
+// through no link. A link that is a folder target itself, or one above a
+// target, is the user's way of naming the place and is followed.
+// A staging folder is locked for its run's life: one that a killed run left
+// is removed by the next run in that place, one that a live run holds never.
+// Every function but Placed, Told and the end throws CFileError, whose text
+// names the entry as the user named it, or CInterrupted.
 class CMadeFiles {
 public:
-    CMadeFiles() = default;
+    CMadeFiles();
     CMadeFiles(const CMadeFiles&) = delete;
     CMadeFiles& operator=(const CMadeFiles&) = delete;
     ~CMadeFiles();
 
     // Where the run writes what belongs at the target: a path in a staging
-    // folder, whose folder exists; the path itself is the run's to make. The
-    // same target staged again gets the same path. With replace false the
-    // run's files are new ones: a file already at a path where one goes stops
-    // the placing.
-    std::filesystem::path Stage(const std::filesystem::path& target, bool replace = true);
+    // folder whose folder exists, named through the place's path; the path
+    // itself is the run's to make. Without entries the target is new: nothing
+    // may be at its name. With entries it is a folder that may exist, and
+    // those names in it are new. A relative target is taken from the working
+    // folder at construction. The same place staged again shares the staging folder.
+    std::filesystem::path Stage(const std::filesystem::path& target, const std::vector<std::string>& entries = {});
 
-    // The place of a path at or below one that Stage answered; any other path as it is.
+    // Makes the staging folder of a path that Stage answered the working
+    // folder, and answers the path relative to it: what the run writes by
+    // that path reaches the folder held open, whatever becomes of the names
+    // above it. The working folder of the construction comes back at Keep and
+    // at the end.
+    std::filesystem::path Enter(const std::filesystem::path& staged);
+
+    // The place, as the user named it, of a path at or below one that Stage
+    // or Enter answered; any other path as it is.
     std::filesystem::path Placed(const std::filesystem::path& staged) const;
+    // The message with the staged paths that it quotes as their places.
+    std::string Told(std::string message) const;
 
-    // Checks every entry of the targets that a staged one would replace or be
-    // placed in, then moves the staged entries into place. A link there, an
-    // entry of another kind (anything but a folder where a folder goes,
-    // anything but a file where a file goes) or, with replace false, a file
-    // stops it before anything is moved. A move that fails moves back what
-    // was moved before it throws. Placing again does nothing.
+    // Moves the staged entries into place. An entry that appeared at a place
+    // since Stage (a link among them) stops it, and what it moved is taken
+    // back. Placing again does nothing.
     void Place();
 
-    // The run completed: places what is not placed yet, and what was placed
-    // stays. The staging folders are removed.
+    // The run completed: places what is not placed yet (an interruption that
+    // came meanwhile takes all back and throws CInterrupted), and what was
+    // placed stays. The staging folders are removed.
     void Keep();
 
-private:
-    // An existing folder and its staging folder, which holds the staged tree
-    // of what goes into the folder and the files moved aside to be replaced.
-    struct SRoot {
-        std::filesystem::path folder;
-        std::filesystem::path staging;
-    };
-    // A move done by Place, in the folders of two open descriptors.
-    struct SMove {
-        enum class EKind { New, Swapped, Aside } kind;
-        int stagedFolder;
-        int placedFolder;
-        int asideFolder;
-        std::string name;
-        std::string aside;
-    };
+    // Runs the work of the run. What it throws comes out as CFileError with
+    // the text told as the user named the places, led by "Nothing was
+    // changed: " unless the run was kept; CInterrupted as it is.
+    void Run(const std::function<void()>& work);
 
-    int MakeRoot(const std::filesystem::path& folder, const std::string& name);
-    void Merge(int staged, int placed, int aside, const std::filesystem::path& stagedPath,
-               const std::filesystem::path& placedPath, bool check);
-    void MoveNew(int staged, int placed, const std::string& name, bool folder, const std::filesystem::path& where);
-    void Replace(int staged, int placed, int aside, const std::string& name, const std::filesystem::path& where);
-    bool IsNewOnly(const std::filesystem::path& stagedPath) const;
-    int Open(int folder, const std::string& name, const std::filesystem::path& where, bool keep);
-    void MoveBack();
+private:
+    struct SStaging;
+
+    SStaging& StagingOf(const std::filesystem::path& staged) const;
+    void TakeBack();
     void Release();
 
-    std::vector<SRoot> m_roots;
-    std::vector<std::filesystem::path> m_newOnly;
-    std::vector<SMove> m_moves;
-    std::vector<int> m_open;      // descriptors of the folders that the moves name
-    std::vector<int> m_checking;  // descriptors of the folders that the check opened
-    int m_asideCount{0};
+    std::vector<std::unique_ptr<SStaging>> m_stagings;
+    int m_home{-1};
+    const SStaging* m_entered{nullptr}; // the last entered, which relative paths name
+    bool m_inside{false};               // the working folder is its staging folder
     bool m_placed{false};
     bool m_kept{false};
-    bool m_released{false};
 };
 
 } // namespace platform

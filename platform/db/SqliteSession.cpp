@@ -630,12 +630,12 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
     if (HasSqliteCatalog(folder))
         throw CDbError(kNameInUse, "A database already exists in " + folder.string());
     CheckAccount(user, password);
-    // Made beside the folder and moved into it once complete: a failure
-    // leaves the folder as it was, and the catalog replaces nothing.
+    // Made in a staging folder in the folder's place and moved into it once
+    // complete: a failure leaves the folder as it was, and the catalog replaces nothing.
     platform::CMadeFiles made;
     std::filesystem::path staged;
     try {
-        staged = made.Stage(folder, false);
+        staged = made.Stage(folder, {kCatalogFile});
     } catch (const platform::CFileError& e) {
         throw CDbError(kUnclassified, e.what());
     }

@@ -1,6 +1,7 @@
 // MakeCodeDatabase: writes Sivantek's code database, an SQLite file (or a Jet 4 file), from ZORVADB's code tables.
 #include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SqliteFileNames.h"
 
 #include "platform/base/CommandLine.h"
 #include "platform/base/MadeFiles.h"
@@ -24,7 +25,8 @@ constexpr const char* kUsage =
     "Writes Sivantek's code database (zcodes.mdb) with one table ZORVADB_<code> per code table:\n"
     "the sample code tables, or the code tables of the ZORVADB of a test database made by\n"
     "MakeSampleDatabase in FOLDER, or of a service. The password is read from standard input.\n"
-    "The file is an SQLite 3 database; with --jet a Jet 4 database.\n";
+    "The file is an SQLite 3 database; with --jet a Jet 4 database. A FILE that is there already\n"
+    "is refused: a run only adds.\n";
 
 struct SOptions {
     std::filesystem::path out, folder, services;
@@ -88,21 +90,35 @@ int main(int argc, char** argv)
     if (!o.services.empty() && o.service.empty())
         return options.Fail("--services needs --service");
     try {
+        yq::tools::UseSqliteFileNamesAsGiven();
         const std::vector<yq::tools::SCodeTable> tables = ReadTables(o);
-        // Written beside its place and moved there whole; never through a link.
+        // Written in a staging folder in its place and moved there whole, next to nothing of that
+        // name; from here on a signal ends the run as a failure does.
+        const platform::CInterruption interruption;
         platform::CMadeFiles made;
-        const std::filesystem::path out = made.Stage(o.out);
-        if (o.jet)
-            yq::tools::WriteJetCodeDatabase(out, tables);
-        else
-            yq::tools::WriteSqliteCodeDatabase(out, tables);
-        made.Keep();
+        made.Run([&] {
+            const std::filesystem::path out = made.Enter(made.Stage(o.out));
+            try {
+                if (o.jet)
+                    yq::tools::WriteJetCodeDatabase(out, tables);
+                else
+                    yq::tools::WriteSqliteCodeDatabase(out, tables);
+            } catch (const std::runtime_error& e) {
+                // SQLite's own texts ("database or disk is full") name no file.
+                throw std::runtime_error("The code database \"" + o.out.string() + "\" cannot be written: " +
+                                         made.Told(e.what()));
+            }
+            made.Keep();
+        });
         std::size_t rows = 0;
         for (const auto& t : tables)
             rows += t.rows.size();
         std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.out.string()
                   << ".\n";
         return 0;
+    } catch (const platform::CInterrupted& e) {
+        std::cerr << "MakeCodeDatabase: " << e.what() << '\n';
+        e.EndProcess();
     } catch (const std::exception& e) {
         std::cerr << "MakeCodeDatabase: " << e.what() << '\n';
         return 1;

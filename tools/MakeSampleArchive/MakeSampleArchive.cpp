@@ -21,7 +21,8 @@ constexpr const char* kUsage =
     "and IP5 files with point files in evdata/, UDS-1992 channel files in uds/: the\n"
     "vehicle tests 101 to 108, the biomechanics test 201, the component tests 301 and\n"
     "302 (roof strength), the load-cell barrier tests 401 to 403 and the crash-avoidance\n"
-    "test 1234 as its TCA UDS 2018 file. MakeSampleDatabase --archive stores the same tests.\n";
+    "test 1234 as its TCA UDS 2018 file. MakeSampleDatabase --archive stores the same tests.\n"
+    "A run only adds: a FOLDER that holds evdata/ or uds/ already is refused.\n";
 
 } // namespace
 
@@ -36,12 +37,17 @@ int main(int argc, char** argv)
     if (folders.empty() || folders.front().empty())
         return options.Fail("no folder given");
     try {
-        // Written whole beside the folder, then moved into it: a failed run changes nothing there.
+        const platform::CInterruption interruption;
         platform::CMadeFiles made;
-        const std::filesystem::path root = made.Stage(folders.front());
-        yq::CTcaData tca;
-        const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(root, tca);
-        made.Keep();
+        std::vector<yq::tools::SSampleTest> tests;
+        made.Run([&] {
+            // Written whole in a staging folder in the folder's place, then moved in: a failed or
+            // interrupted run changes nothing there, and a folder that holds the archive already is refused.
+            const std::filesystem::path root = made.Enter(made.Stage(folders.front(), {"evdata", "uds"}));
+            yq::CTcaData tca;
+            tests = yq::tools::WriteDemoArchive(root, tca);
+            made.Keep();
+        });
         for (const yq::tools::SSampleTest& test : tests) {
             yq::CDatabase database;
             database.SetByCode(test.database);
@@ -53,6 +59,9 @@ int main(int argc, char** argv)
         tcadb.SetByCode(yq::CDatabase::kCrashAvoidance);
         std::printf("%s %d: crash-avoidance test\n", tcadb.GetTitle().c_str(), yq::tools::kTcaSampleTestNumber);
         return 0;
+    } catch (const platform::CInterrupted& e) {
+        std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());
+        e.EndProcess();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "MakeSampleArchive: %s\n", e.what());
         return 1;

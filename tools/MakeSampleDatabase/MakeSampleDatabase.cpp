@@ -2,6 +2,7 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 #include "tools/sampledb/DemoArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
+#include "tools/sampledb/SqliteFileNames.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
 
 #include "platform/base/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/ServiceDirectory.h"
+#include "yq/agents/TestDatabaseSchema.h"
 #include "yq/tca/TcaData.h"
 
 #include <cstdio>
@@ -31,7 +33,8 @@ constexpr const char* kUsage =
     "read them. ZORVADB gets the sample code tables (makes, models, body types, units).\n"
     "Passwords are read from standard input, one a line: the administrator's first.\n"
     "With --archive, the sample test archive is written into that folder as MakeSampleArchive\n"
-    "writes it, and all its tests are stored in the databases.\n";
+    "writes it, and all its tests are stored in the databases. A run only adds: a folder that\n"
+    "holds a database file or the archive already is refused.\n";
 
 struct SOptions {
     std::filesystem::path folder, services, archive;
@@ -49,14 +52,13 @@ std::string ReadPassword(const char* whose)
     return line;
 }
 
-// The sample archive written into the folder (as MakeSampleArchive writes it)
-// and its tests stored through the connection; answers how many tests.
-std::size_t StoreArchive(const std::filesystem::path& folder, platform::db::CConnection& connection)
+// The files of an embedded test database in its folder: the catalog and one file a schema.
+std::vector<std::string> DatabaseFiles()
 {
-    yq::CTcaData tca;
-    const std::vector<yq::tools::SSampleTest> tests = yq::tools::WriteDemoArchive(folder, tca);
-    yq::tools::StoreDemoArchive(connection, tests, tca);
-    return tests.size() + 1;
+    std::vector<std::string> files{"catalog.sqlite"};
+    for (const platform::db::CSchemaDef& schema : yq::TestDatabaseSchemas())
+        files.push_back(schema.name + ".sqlite");
+    return files;
 }
 
 // The sample code tables (makes, models, body types, units) into ZORVADB; answers how many rows.
@@ -80,55 +82,156 @@ void Report(const std::string& databases, const SOptions& o, std::size_t rows, s
                   << " tests.\n";
 }
 
-// A run is all or nothing. The database folder and the archive are written
-// beside their places and moved there once everything else succeeded; a
-// failed run leaves the folders as they were, and the next run finds no
-// half-made database in its way. On a server the whole run is one
-// transaction, committed once the archive is in place.
-void Run(const SOptions& o)
-{
-    platform::CMadeFiles made;
-    std::size_t rows = 0, tests = 0;
-    if (!o.folder.empty()) {
-        const std::string password = ReadPassword("account");
-        if (platform::db::HasEmbeddedDatabase(o.folder))
-            throw platform::db::CDbError(platform::db::kNameInUse, "A database already exists in " + o.folder.string());
-        const std::filesystem::path folder = made.Stage(o.folder, false);
-        const std::filesystem::path archive = o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive);
-        {
-            yq::tools::CreateEmbeddedTestDatabase(folder, o.user, password);
-            platform::db::CConnection connection;
-            yq::tools::LogonEmbedded(connection, folder, o.user, password);
-            rows = StoreCodes(connection);
-            if (!archive.empty())
-                tests = StoreArchive(archive, connection);
-        } // the database's files are closed before they move
-        made.Keep();
-        Report("in " + o.folder.string(), o, rows, tests);
-        return;
+// The sample archive, as MakeSampleArchive writes it, into its staging folder.
+struct SArchive {
+    std::vector<yq::tools::SSampleTest> tests;
+    yq::CTcaData tca;
+
+    std::size_t Count() const { return tests.empty() ? 0 : tests.size() + 1; }
+
+    void Write(platform::CMadeFiles& made, const std::filesystem::path& staged)
+    {
+        if (!staged.empty())
+            tests = yq::tools::WriteDemoArchive(made.Enter(staged), tca);
     }
-    // A services file named on the command line is the only one, and must be there.
-    const platform::db::CServiceDirectory services = o.services.empty()
-                                                           ? platform::db::CServiceDirectory::FromConfiguration()
-                                                           : platform::db::CServiceDirectory::FromFile(o.services);
-    const std::string adminPassword = ReadPassword("administrator");
-    const std::string password = ReadPassword("account");
-    platform::db::CConnection admin;
-    const platform::db::CLogonResult r = admin.Logon(o.admin, adminPassword, o.service, services);
+};
+
+// A session on the service's server in which to ask what became of the run:
+// in the server's maintenance database "postgres" where the administrator may
+// log on there, since the run's own session, until the server sees that it has
+// gone, holds locks in the service's database that a log-on there waits for.
+void LogonAgain(platform::db::CConnection& again, const SOptions& o, const platform::db::CServiceDirectory& services,
+                const std::string& adminPassword)
+{
+    try {
+        if (const std::optional<platform::db::CService> service = services.Find(o.service)) {
+            std::string text = "[AGAIN]\nbackend = postgresql\n";
+            for (const auto& [key, value] : service->parameters)
+                if (key != "dbname")
+                    text += key + " = " + value + "\n";
+            platform::db::CServiceDirectory maintenance;
+            maintenance.AddText(text + "dbname = postgres\n", {}, "the service " + o.service);
+            if (again.Logon(o.admin, adminPassword, "AGAIN", maintenance).HasSession())
+                return;
+        }
+    } catch (const platform::db::CDbError&) {
+        // The service's own database is asked then.
+    }
+    const platform::db::CLogonResult r = again.Logon(o.admin, adminPassword, o.service, services);
     if (!r.HasSession())
         throw platform::db::CDbError(r.GetCode(), r.GetMessage());
-    if (admin.GetBackend() != platform::db::Backend::Postgres)
-        throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
-    const std::filesystem::path archive = o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive);
-    platform::db::CTransaction run(admin);
-    yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
-    rows = StoreCodes(admin);
-    if (!archive.empty())
-        tests = StoreArchive(archive, admin);
+}
+
+// The end of a run on a server: the archive placed, then the one transaction
+// committed. Where the answer to COMMIT is lost, the server is asked again
+// over a new connection whether it kept the run; the archive stays exactly
+// when it did, and where the server cannot tell, the user is told what to check.
+void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const SOptions& o,
+            const platform::db::CServiceDirectory& services, const std::string& adminPassword)
+{
     made.Place();
-    run.Commit();
+    platform::CInterruption::Check();
+    try {
+        run.Commit();
+    } catch (const platform::db::CDbError& lost) {
+        if (lost.GetCode() != platform::db::kLostConnection)
+            throw;
+        std::optional<bool> committed;
+        std::string why;
+        try {
+            platform::db::CConnection again;
+            LogonAgain(again, o, services, adminPassword);
+            committed = run.WasCommitted(again);
+            if (!committed)
+                why = "it cannot tell";
+        } catch (const std::exception& e) {
+            why = e.what();
+        }
+        if (committed == false)
+            throw platform::db::CDbError(lost.GetCode(), "The connection to the server was lost at the end of the run, "
+                                                         "and the server did not keep the run: " + lost.GetMessage());
+        if (!committed) {
+            made.Keep();
+            std::string text = "The connection to the server was lost while it committed the run (" +
+                               lost.GetMessage() + "), and the server could not be asked again (" + why +
+                               "): whether it kept the run is unknown. ";
+            text += o.archive.empty() ? std::string("If ") : "The sample archive stays in " + o.archive.string() + ". If ";
+            text += "the account " + o.user + " exists on " + o.service + ", the run stands; if not, ";
+            text += o.archive.empty() ? std::string("run it again.") : "remove " + o.archive.string() + " and run it again.";
+            throw std::runtime_error(text);
+        }
+        std::cout << "The connection to the server was lost while it committed the run; asked again, the server "
+                     "has kept it.\n";
+    }
     made.Keep();
-    Report("on " + o.service, o, rows, tests);
+}
+
+// A run is all or nothing. The database folder and the archive are written
+// in staging folders in their places and moved there once everything else
+// succeeded; a failed or interrupted run leaves the folders as they were, and
+// a folder that holds a database or an archive already is refused before any
+// work. On a server the whole run is one transaction, committed once the
+// archive is in place.
+void Run(const SOptions& o)
+{
+    // Once the passwords are read (a signal at a terminal's prompt ends the tool at once), a
+    // signal ends the run as a failure does; it outlives the run's files, which it guards to their end.
+    std::optional<platform::CInterruption> interruption;
+    platform::CMadeFiles made;
+    std::size_t rows = 0;
+    SArchive archive;
+    std::string databases;
+    made.Run([&] {
+        if (!o.folder.empty()) {
+            const std::string password = ReadPassword("account");
+            interruption.emplace();
+            if (platform::db::HasEmbeddedDatabase(o.folder))
+                throw platform::db::CDbError(platform::db::kNameInUse,
+                                             "A database already exists in " + o.folder.string());
+            const std::filesystem::path folder = made.Stage(o.folder, DatabaseFiles());
+            const std::filesystem::path staged =
+                o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive, {"evdata", "uds"});
+            archive.Write(made, staged);
+            try {
+                const std::filesystem::path at = made.Enter(folder);
+                yq::tools::CreateEmbeddedTestDatabase(at, o.user, password);
+                platform::db::CConnection connection;
+                yq::tools::LogonEmbedded(connection, at, o.user, password);
+                rows = StoreCodes(connection);
+                if (!archive.tests.empty())
+                    yq::tools::StoreDemoArchive(connection, archive.tests, archive.tca);
+            } catch (const platform::db::CDbError& e) {
+                // The engine's own texts ("database or disk is full") name no folder.
+                throw platform::db::CDbError(e.GetCode(), "The test databases cannot be made in \"" +
+                                                              o.folder.string() + "\": " + e.GetMessage());
+            } // the database's files are closed before they move
+            made.Keep();
+            databases = "in " + o.folder.string();
+            return;
+        }
+        // A services file named on the command line is the only one, and must be there.
+        const platform::db::CServiceDirectory services =
+            o.services.empty() ? platform::db::CServiceDirectory::FromConfiguration()
+                               : platform::db::CServiceDirectory::FromFile(o.services);
+        const std::string adminPassword = ReadPassword("administrator");
+        const std::string password = ReadPassword("account");
+        interruption.emplace();
+        platform::db::CConnection admin;
+        const platform::db::CLogonResult r = admin.Logon(o.admin, adminPassword, o.service, services);
+        if (!r.HasSession())
+            throw platform::db::CDbError(r.GetCode(), r.GetMessage());
+        if (admin.GetBackend() != platform::db::Backend::Postgres)
+            throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
+        archive.Write(made, o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive, {"evdata", "uds"}));
+        platform::db::CTransaction run(admin);
+        yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
+        rows = StoreCodes(admin);
+        if (!archive.tests.empty())
+            yq::tools::StoreDemoArchive(admin, archive.tests, archive.tca);
+        Commit(made, run, o, services, adminPassword);
+        databases = "on " + o.service;
+    });
+    Report(databases, o, rows, archive.Count());
 }
 
 } // namespace
@@ -152,8 +255,12 @@ int main(int argc, char** argv)
     if (embedded == server)
         return options.Fail("give either --folder, or --service and --admin");
     try {
+        yq::tools::UseSqliteFileNamesAsGiven();
         Run(o);
         return 0;
+    } catch (const platform::CInterrupted& e) {
+        std::cerr << "MakeSampleDatabase: " << e.what() << '\n';
+        e.EndProcess();
     } catch (const std::exception& e) {
         std::cerr << "MakeSampleDatabase: " << e.what() << '\n';
         return 1;

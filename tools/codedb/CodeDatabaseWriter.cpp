@@ -2,6 +2,7 @@
 #include "tools/codedb/CodeDatabaseWriter.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/MadeFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Statement.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -89,6 +90,7 @@ void StoreCodeTables(platform::db::CConnection& connection, const std::vector<SC
     }
     try {
         for (const SCodeTable& table : tables) {
+            platform::CInterruption::Check();
             CTableWriter writer(connection, "ZORVADB", table.name);
             const std::vector<platform::db::CColumnDef>& columns = writer.GetTable().columns;
             for (const std::string& name : table.columns)

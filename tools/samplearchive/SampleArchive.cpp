@@ -3,6 +3,7 @@
 
 #include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/MadeFiles.h"
 #include "tools/samplearchive/SampleTests.h"
 #include "yq/agents/CurveHeader.h"
 #include "yq/agents/FileName.h"
@@ -120,6 +121,8 @@ void WriteChannels(SSampleTest& sample, const Test& test, void (*fill)(const Tes
 template <class Test, class Plain, class Extension>
 SSampleTest WriteTest(const fs::path& root, SSampleTest sample, void (*fill)(const Test&, int, CUDSFields&))
 {
+    // A run that was interrupted (CInterruption) ends here, between two tests.
+    platform::CInterruption::Check();
     PlaceTest(root, sample);
     auto test = std::static_pointer_cast<Test>(sample.records);
     // The test record counts the test's curves, in the files and in the database alike.

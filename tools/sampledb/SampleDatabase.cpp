@@ -3,6 +3,7 @@
 
 #include "yq/agents/TestDatabaseSchema.h"
 
+#include "platform/base/MadeFiles.h"
 #include "platform/db/Admin.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -12,8 +13,10 @@ namespace yq::tools {
 
 void CreateTestSchemas(platform::db::CConnection& admin)
 {
-    for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas())
+    for (const platform::db::CSchemaDef& schema : TestDatabaseSchemas()) {
+        platform::CInterruption::Check();
         platform::db::CreateSchema(admin, schema);
+    }
     platform::db::CreateProcedure(admin, UsageTrackingProcedure());
 }
 

@@ -12,6 +12,7 @@
 #include "yq/model/zorvadb/Codes.h"
 #include "yq/model/zorvadb/FilterClass.h"
 
+#include "platform/base/MadeFiles.h"
 #include "platform/db/Connection.h"
 
 #include <algorithm>
@@ -215,6 +216,7 @@ void StoreComTest(CConnection& connection, const CComTest& test)
 void StoreSampleArchive(CConnection& connection, const std::vector<SSampleTest>& tests)
 {
     for (const SSampleTest& sample : tests) {
+        platform::CInterruption::Check();
         const auto released = [&](auto test) {
             if (!test.GetTrack()) {
                 auto track = std::make_shared<CTrack>();

@@ -154,8 +154,8 @@ TEST(ToolCommandLineTest, AFailedRunLeavesNothingItMade)
         {"MakeSampleDatabase", {"--folder", "new/db", "--user", "demo", "--archive", "blocker/archive"}, "Demo-pw12\n",
          "Not a directory"},
         {"MakeSampleDatabase", {"--folder", "kept", "--user", "demo", "--archive", "kept"}, "Demo-pw12\n",
-         "Not a directory"},
-        {"MakeSampleArchive", {"kept"}, "", "Not a directory"},
+         "kept/uds\" exists already"},
+        {"MakeSampleArchive", {"kept"}, "", "\"kept/uds\" exists already"},
         {"MakeCodeDatabase", {"--out", "new.mdb", "--folder", "kept", "--user", "demo"}, "Demo-pw12\n",
          "There is no test database in the folder"},
     };

@@ -1,21 +1,18 @@
-// A tool run is all or nothing: a failed one changes nothing of the folders it writes into, or of the server, and none writes through a link.
+// The sample-data tools on every shape of target a user meets: a run adds what it made, or, refused, failed or interrupted, changes nothing; none writes through a link.
 #include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
-#include "platform/db/Admin.h"
-#include "platform/db/Statement.h"
-#include "platform/db/tests/TestDatabase.h"
 #include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -25,278 +22,441 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::CProgramResult;
+using testing::AllOf;
 using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 using yq::tools::test::Sorted;
-using yq::tools::test::Tool;
 
-constexpr auto kTimeout = std::chrono::seconds(120);
+using yq::tools::test::InQuotes;
+using yq::tools::test::Listing;
+constexpr const char* kStrace = "/usr/bin/strace";
 
-// A run of one tool in a folder of its own: the tool, its arguments for that folder, its standard input.
-struct SRun {
+// The tools run under AddressSanitizer, whose runtime reads its options and its threads through /proc.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// A tool as a run on one target of its: a folder that it fills, or a file in a folder.
+struct STool {
     const char* name;
-    const char* tool;
-    std::function<std::vector<std::string>(const fs::path& dir)> arguments;
+    const char* program;
+    // Its arguments for the target, dir the row's own folder.
+    std::function<std::vector<std::string>(const fs::path& dir, const fs::path& target)> arguments;
     const char* input;
+    const char* file;    // the file that it makes in the folder of the shape; nullptr: the folder is its target
+    const char* entry;   // one of the entries it adds to the folder
+    const char* besides; // what else it makes, below dir, where it stands
+    const char* fullSize;
+    const char* fullSays; // what it says when its place is full
+    int placingRename;    // of its renames, one during the placing into an empty folder
+    const char* writes;   // a system call of its writing in the staging folder: its first file's fsync, SQLite's pwrite64
 };
 
-// The two tools that write the sample archive into the folder T.
-const SRun kArchiveRuns[] = {
-    {"MakeSampleArchive", "MakeSampleArchive", [](const fs::path& dir) { return std::vector{(dir / "T").string()}; },
-     ""},
-    {"MakeSampleDatabase --archive", "MakeSampleDatabase",
-     [](const fs::path& dir) {
-         return std::vector<std::string>{"--folder", (dir / "db").string(), "--user", "demo", "--archive",
-                                         (dir / "T").string()};
+const STool kTools[] = {
+    {"MakeSampleArchive", "MakeSampleArchive",
+     [](const fs::path&, const fs::path& target) { return std::vector<std::string>{target.string()}; }, "", nullptr,
+     "uds", nullptr, "size=4m", "No space left on device", 2, "fsync"},
+    {"MakeSampleDatabase", "MakeSampleDatabase",
+     [](const fs::path&, const fs::path& target) {
+         return std::vector<std::string>{"--folder", target.string(), "--user", "demo"};
      },
-     "Demo-pw12\n"},
+     "Demo-pw12\n", nullptr, "VEHDB.sqlite", nullptr, "size=512k", "database or disk is full", 4, "pwrite64"},
+    {"MakeSampleDatabaseArchive", "MakeSampleDatabase",
+     [](const fs::path& dir, const fs::path& target) {
+         return std::vector<std::string>{"--folder", (dir / "db").string(), "--user", "demo", "--archive",
+                                         target.string()};
+     },
+     "Demo-pw12\n", nullptr, "uds", "db/catalog.sqlite", "size=4m", "No space left on device", 3, "fsync"},
+    {"MakeCodeDatabase", "MakeCodeDatabase",
+     [](const fs::path&, const fs::path& target) {
+         return std::vector<std::string>{"--sample", "--out", target.string()};
+     },
+     "", "zcodes.mdb", "zcodes.mdb", nullptr, "size=16k", "database or disk is full", 1, "pwrite64"},
 };
 
-std::string InQuotes(const fs::path& path)
+
+// Staging folders below the folder, links (another user's) not counted.
+std::vector<std::string> StagingsBelow(const fs::path& folder)
 {
-    std::string text(1, '"');
-    text += path.string();
-    text += '"';
-    return text;
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.path().filename().string().find(".staging-") != std::string::npos && !entry.is_symlink())
+            found.push_back(entry.path().lexically_relative(folder).string());
+    return found;
 }
 
-// The file "others-N" written into one of the folders every few milliseconds
-// while the tool runs, as another program would; answers what it wrote.
-CProgramResult RunWhileOthersWrite(const SRun& run, const fs::path& dir, const std::vector<fs::path>& folders,
-                                   std::vector<fs::path>& written)
+bool HasStrace()
 {
-    std::atomic<bool> done{false};
-    std::thread other([&] {
-        for (std::size_t i = 0; !done; ++i) {
-            const fs::path file = folders[i % folders.size()] / ("others-" + std::to_string(i));
-            try {
-                platform::WriteFileAtomic(file, "theirs");
-            } catch (const platform::CFileError&) {
-                return;
-            }
-            written.push_back(file);
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        }
-    });
-    CProgramResult r = platform::RunProgram(Tool(run.tool), run.arguments(dir), kTimeout, run.input);
-    done = true;
-    other.join();
-    return r;
+    return ::access(kStrace, X_OK) == 0;
 }
 
-// The run fails at its last test: a plain file stands where the
-// crash-avoidance test's folder goes. Meanwhile another program writes into
-// the archive's folders, and a file of the user's lies where the run writes
-// one. The run removes none of theirs, leaves the user's file as it was, and
-// leaves nothing of its own.
-TEST(ToolRunTest, AFailedRunChangesNothingInTheFolderItWritesInto)
-{
-    struct SOutcome {
-        platform::test::STempDir dir{"toolrun"};
-        std::vector<std::string> before;
-        std::vector<fs::path> written;
-        CProgramResult result;
-    };
-    const fs::path mine = fs::path("T") / "evdata" / "vehdb" / "v00000" / "v00100" / "v00101" / "v00101.ev5";
-    std::vector<std::future<std::unique_ptr<SOutcome>>> runs;
-    for (const SRun& run : kArchiveRuns) {
-        runs.push_back(std::async(std::launch::async, [&run, &mine] {
-            auto o = std::make_unique<SOutcome>();
-            fs::create_directories((o->dir.path / mine).parent_path());
-            fs::create_directories(o->dir.path / "T" / "uds");
-            platform::WriteFileAtomic(o->dir.path / mine, "mine");
-            platform::WriteFileAtomic(o->dir.path / "T" / "uds" / "tcadb", "");
-            o->before = platform::test::FolderContents(o->dir.path);
-            o->result = RunWhileOthersWrite(run, o->dir.path,
-                                            {o->dir.path / "T", o->dir.path / "T" / "evdata", o->dir.path / "T" / "uds"},
-                                            o->written);
-            return o;
-        }));
-    }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(kArchiveRuns[i].name);
-        const std::unique_ptr<SOutcome> o = runs[i].get();
-        EXPECT_EQ(o->result.m_exitStatus, 1) << o->result.m_output;
-        EXPECT_THAT(o->result.m_output,
-                    HasSubstr(InQuotes(o->dir.path / "T" / "uds" / "tcadb") + " is in the way of a folder"));
-        EXPECT_GT(o->written.size(), 10u);
-        std::vector<std::string> expected = o->before;
-        for (const fs::path& file : o->written)
-            expected.push_back(file.lexically_relative(o->dir.path).string());
-        EXPECT_THAT(Sorted(platform::test::FolderContents(o->dir.path)), ElementsAreArray(Sorted(expected)));
-        EXPECT_EQ(platform::ReadFileText(o->dir.path / mine), "mine");
-    }
-}
-
-// A link where a run writes, to a file or a folder outside, stops the run
-// with a message naming it: nothing is written through it, and nothing is
-// moved into place. The user's file beside the code database, named as the
-// writer's temporary file was, stays too.
-TEST(ToolRunTest, ALinkInTheWayStopsTheRunBeforeAnythingIsWritten)
-{
-    struct SCase {
-        std::string name;
-        SRun run;
-        fs::path link;   // below the folder
-        bool toFolder;
-    };
-    const fs::path marker = fs::path("T") / "uds" / "IamZORVAyqDriverIdentifier";
-    const fs::path tcadb = fs::path("T") / "uds" / "tcadb";
-    std::vector<SCase> cases;
-    for (const SRun& run : kArchiveRuns) {
-        cases.push_back({std::string(run.name) + ", the drive's marker a link to a file", run, marker, false});
-        cases.push_back({std::string(run.name) + ", the crash-avoidance folder a link to a folder", run, tcadb, true});
-    }
-    const SRun code{"MakeCodeDatabase", "MakeCodeDatabase",
-                    [](const fs::path& dir) {
-                        return std::vector<std::string>{"--sample", "--out", (dir / "zcodes.mdb").string()};
-                    },
-                    ""};
-    cases.push_back({"MakeCodeDatabase, the code database a link to a file", code, "zcodes.mdb", false});
-
-    struct SOutcome {
-        platform::test::STempDir dir{"toollink"};
-        platform::test::STempDir outside{"toollink"};
-        std::vector<std::string> before;
-        CProgramResult result;
-    };
-    std::vector<std::future<std::unique_ptr<SOutcome>>> runs;
-    for (const SCase& c : cases) {
-        runs.push_back(std::async(std::launch::async, [&c] {
-            auto o = std::make_unique<SOutcome>();
-            fs::create_directories(o->dir.path / "T" / "uds");
-            platform::WriteFileAtomic(o->dir.path / "zcodes.mdb.tmp", "mine");
-            platform::WriteFileAtomic(o->outside.path / "theirs", "theirs");
-            fs::create_directory(o->outside.path / "folder");
-            if (c.toFolder)
-                fs::create_directory_symlink(o->outside.path / "folder", o->dir.path / c.link);
-            else
-                fs::create_symlink(o->outside.path / "theirs", o->dir.path / c.link);
-            o->before = platform::test::FolderContents(o->dir.path);
-            o->result = platform::RunProgram(Tool(c.run.tool), c.run.arguments(o->dir.path), kTimeout, c.run.input);
-            return o;
-        }));
-    }
-    for (std::size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        const std::unique_ptr<SOutcome> o = runs[i].get();
-        EXPECT_EQ(o->result.m_exitStatus, 1) << o->result.m_output;
-        EXPECT_THAT(o->result.m_output,
-                    HasSubstr("Nothing was changed: " + InQuotes(o->dir.path / cases[i].link) + " is a link"));
-        EXPECT_EQ(platform::ReadFileText(o->outside.path / "theirs"), "theirs");
-        EXPECT_THAT(platform::test::FolderContents(o->outside.path / "folder"), IsEmpty());
-        EXPECT_THAT(Sorted(platform::test::FolderContents(o->dir.path)), ElementsAreArray(Sorted(o->before)));
-        EXPECT_EQ(platform::ReadFileText(o->dir.path / "zcodes.mdb.tmp"), "mine");
-    }
-}
-
-std::string Env(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-// What a run on the server can change: the database's schemas and tables,
-// the account's role and its expiry row.
-struct SServerState {
-    std::string schemas;
-    int tables{0};
-    int roles{0};
-    int expiryRows{0};
-
-    bool operator==(const SServerState&) const = default;
-};
-
-void PrintTo(const SServerState& s, std::ostream* out)
-{
-    *out << "schemas " << s.schemas << ", " << s.tables << " tables, " << s.roles << " roles, " << s.expiryRows
-         << " expiry rows";
-}
-
-SServerState ServerState(platform::db::CConnection& admin, const std::string& role)
-{
-    const auto one = [&](const std::string& sql) {
-        platform::db::CStatement st(admin, sql);
-        if (sql.find(":ROLE") != std::string::npos)
-            st.Bind(role);
-        st.Execute();
-        EXPECT_TRUE(st.Fetch()) << sql;
-        return st.GetText(0).value_or("");
-    };
-    SServerState s;
-    s.schemas = one("SELECT string_agg(nspname, ',' ORDER BY nspname) FROM pg_namespace");
-    s.tables = std::stoi(one("SELECT COUNT(*) FROM pg_class WHERE relkind = 'r'"));
-    s.roles = std::stoi(one("SELECT COUNT(*) FROM pg_roles WHERE rolname = :ROLE<char[64]>"));
-    s.expiryRows = std::stoi(one("SELECT COUNT(*) FROM yq_account.expiry"));
-    return s;
-}
-
-// MakeSampleDatabase on a PostgreSQL service is one transaction: a run that
-// fails at its end (the archive's last folder has a file in its way) leaves
-// the server as it was, no schema, table, role or row of it left; the same
-// run without the file in the way stands whole.
-TEST(ToolRunTest, OnAServerAFailedRunLeavesTheServerAsItWas)
-{
-    using platform::db::Backend;
-    if (const std::string why = platform::db::test::CTestDatabase::Unavailable(Backend::Postgres); !why.empty())
-        GTEST_SKIP() << why;
-    platform::db::test::CTestDatabase db(Backend::Postgres);
-    std::string database;
+class ToolRunTest : public testing::TestWithParam<STool> {
+protected:
+    void SetUp() override
     {
-        platform::db::CStatement st(db.Admin(), "SELECT current_database()");
-        st.Execute();
-        ASSERT_TRUE(st.Fetch());
-        database = st.GetText(0).value_or("");
+        m_noMounts = ::geteuid() != 0 ? "mounting a tmpfs needs root" : platform::test::PrivateMounts();
+        // The runs on a tmpfs of their own where one can be mounted: they sync every file they write.
+        if (m_noMounts.empty())
+            m_tmpfs.emplace(m_root.path, "size=1g");
     }
-    platform::test::STempDir dir("toolserver");
-    platform::WriteFileAtomic(dir.path / "services.ini",
-                              "[TOOLDB]\nbackend = postgresql\nhost = " + Env("YQ_TEST_PGHOST") +
-                                  "\nport = " + Env("YQ_TEST_PGPORT") + "\nsslrootcert = " +
-                                  Env("YQ_TEST_PGSSLROOTCERT") + "\ndbname = " + database + "\n");
-    fs::create_directories(dir.path / "T" / "uds");
-    platform::WriteFileAtomic(dir.path / "T" / "uds" / "tcadb", "");
-    const std::string user = "tool_" + std::to_string(::getpid());
-    const std::vector<std::string> arguments{"--service",  "TOOLDB", "--services", (dir.path / "services.ini").string(),
-                                             "--admin",    Env("YQ_TEST_PGUSER"), "--user", user,
-                                             "--archive",  (dir.path / "T").string()};
-    const std::string input = Env("YQ_TEST_PGPASSWORD") + "\nTool-pw12\n";
 
-    // The account is the server's, not the database's: it goes whatever the test finds.
-    struct SDropped {
-        platform::db::CConnection& admin;
-        const std::string& user;
-        ~SDropped()
+    const STool& T() const { return GetParam(); }
+
+    // The target for the folder of the shape.
+    fs::path Target(const fs::path& folder) const { return T().file != nullptr ? folder / T().file : folder; }
+
+    // The run, started by the wrapper's command line where one is given.
+    CProgramResult Run(const fs::path& dir, const fs::path& target, const std::vector<std::string>& wrapper = {}) const
+    {
+        return yq::tools::test::RunTool(T().program, T().arguments(dir, target), T().input, wrapper);
+    }
+
+    // The run under strace, with what it injects into a system call.
+    CProgramResult Traced(const fs::path& dir, const fs::path& target, const std::string& call,
+                          const std::string& inject) const
+    {
+        return Run(dir, target, {kStrace, "-o", "/dev/null", "-e", "trace=" + call, "-e", "inject=" + call + ":" + inject});
+    }
+
+    // What a run that adds to a new folder T leaves in it: the same for every shape.
+    const std::vector<std::string>& Reference() const
+    {
+        if (m_reference.empty()) {
+            const fs::path dir = Dir("reference");
+            const CProgramResult r = Run(dir, Target(dir / "T"));
+            EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
+            m_reference = Listing(dir / "T");
+        }
+        return m_reference;
+    }
+
+    // A folder of its own for a row.
+    fs::path Dir(const std::string& row) const
+    {
+        const fs::path dir = m_root.path / (std::to_string(++m_rows) + "-" + row);
+        fs::create_directories(dir / "outside");
+        platform::WriteFileAtomic(dir / "outside" / "theirs", "theirs");
+        return dir;
+    }
+
+    // The run stood: the folder holds what it held and the run's entries, no staging folder is left anywhere.
+    void ExpectStood(const CProgramResult& r, const fs::path& dir, const fs::path& folder,
+                     const std::vector<std::string>& before) const
+    {
+        EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
+        std::vector<std::string> expected = before;
+        for (const std::string& entry : Reference())
+            expected.push_back(entry);
+        EXPECT_THAT(Listing(folder), ElementsAreArray(Sorted(expected)));
+        if (T().besides != nullptr) {
+            EXPECT_TRUE(fs::exists(dir / T().besides));
+        }
+        EXPECT_THAT(StagingsBelow(dir), IsEmpty());
+        EXPECT_EQ(platform::ReadFileText(dir / "outside" / "theirs"), "theirs");
+    }
+
+    // The run changed nothing: the row's folder holds exactly what it held.
+    void ExpectUnchanged(const CProgramResult& r, const fs::path& dir, const std::vector<std::string>& before) const
+    {
+        EXPECT_NE(r.m_exitStatus, 0) << r.m_output;
+        EXPECT_THAT(r.m_output, StartsWith(std::string(T().program) + ": Nothing was changed: "));
+        EXPECT_THAT(r.m_output, Not(HasSubstr(".staging-")));
+        EXPECT_THAT(Listing(dir), ElementsAreArray(before));
+        EXPECT_EQ(platform::ReadFileText(dir / "outside" / "theirs"), "theirs");
+    }
+
+    std::string m_noMounts;
+
+private:
+    platform::test::STempDir m_root{"toolrun"};
+    std::optional<platform::test::CTmpfs> m_tmpfs;
+    mutable int m_rows{0};
+    mutable std::vector<std::string> m_reference;
+};
+
+void PrintTo(const STool& tool, std::ostream* out)
+{
+    *out << tool.name;
+}
+
+std::string ToolName(const testing::TestParamInfo<STool>& info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolRunTest, testing::ValuesIn(kTools), ToolName);
+
+// A link to a folder, which is made where the link is whole.
+void MakeLink(const fs::path& link, const fs::path& to)
+{
+    fs::create_directories(link.parent_path());
+    if (to.is_absolute())
+        fs::create_directories(to);
+    fs::create_directory_symlink(to, link);
+}
+
+// A new folder, one with its folders missing, an empty one, one that holds a
+// file of the user's, a mount point, one named through a link that is the
+// target (also with a trailing separator) or through a link above it, and a
+// run without /proc: the run adds what it made, exactly what it adds to a new
+// folder, and leaves the rest as it was.
+TEST_P(ToolRunTest, AddsWhatItMadeInEveryShapeOfTarget)
+{
+    struct SShape {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        const char* folder; // the shape's folder as named, below dir
+        const char* real;   // where the entries land, below dir
+        bool mount{false};
+        bool noProc{false};
+        std::string trailing{};
+    };
+    const auto empty = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
+    const SShape shapes[] = {
+        {"new", [](const fs::path&) {}, "T", "T"},
+        {"new, its folders missing too", [](const fs::path&) {}, "a/b/T", "a/b/T"},
+        {"empty", empty("T"), "T", "T"},
+        {"holding a file of the user's",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "T");
+             platform::WriteFileAtomic(dir / "T" / "notes.txt", "mine");
+         },
+         "T", "T"},
+        {"a mount point", empty("T"), "T", "T", true},
+        {"a link that is the target", [](const fs::path& dir) { MakeLink(dir / "A" / "T", dir / "real"); }, "A/T", "real"},
+        {"a link that is the target, with a trailing separator",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             MakeLink(dir / "A" / "T", "../real");
+         },
+         "A/T", "real", false, false, "/"},
+        {"new below a link", [](const fs::path& dir) { MakeLink(dir / "L", dir / "real"); }, "L/T", "real/T"},
+        {"without /proc", [](const fs::path&) {}, "T", "T", false, true},
+    };
+
+    Reference();
+    for (const SShape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        if ((s.mount || s.noProc) && !m_noMounts.empty()) {
+            std::cout << "skipped (" << s.name << "): " << m_noMounts << '\n';
+            continue;
+        }
+        if (s.noProc && kSanitized) {
+            std::cout << "skipped (" << s.name << "): the sanitizers need /proc\n";
+            continue;
+        }
+        const fs::path dir = Dir("adds");
+        s.prepare(dir);
+        std::optional<platform::test::CTmpfs> mounted;
+        if (s.mount)
+            mounted.emplace(dir / s.folder);
+        const std::vector<std::string> before =
+            fs::exists(dir / s.real) ? Listing(dir / s.real) : std::vector<std::string>{};
+        // The file tool's file in the folder; a folder tool's folder, as the user typed it.
+        const fs::path target = T().file != nullptr ? dir / s.folder / T().file : fs::path((dir / s.folder).string() + s.trailing);
+        const CProgramResult r =
+            s.noProc ? Run(dir, target, {"/usr/bin/unshare", "-m", "--propagation", "private", "--", "/bin/sh", "-c",
+                                         "mount -t tmpfs none /proc && exec \"$0\" \"$@\""})
+                     : Run(dir, target);
+        ExpectStood(r, dir, dir / s.real, before);
+    }
+}
+
+// A link or an entry of the run's already there (also a mount point), a
+// read-only target or place, another user's link as the target, and a full
+// disk: the run is refused before any work, or fails, naming what the user
+// named (never the staging folder) and why, and changes nothing.
+TEST_P(ToolRunTest, RefusesWhatItCannotAddAndFailsWithoutATrace)
+{
+    using FPath = std::function<fs::path(const fs::path& dir)>;
+    struct SShape {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        const char* folder; // the shape's folder, below dir
+        std::function<std::vector<std::string>(const fs::path& dir)> says;
+        FPath mount{};      // a tmpfs there
+        std::string options{};
+        bool readOnly{false};
+    };
+    const STool& tool = T();
+    const FPath entry = [&](const fs::path& dir) { return dir / "T" / tool.entry; };
+    const auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
+    const auto at = [](const char* name) { return [name](const fs::path& dir) { return dir / name; }; };
+    std::vector<SShape> shapes{
+        {"a link where an entry goes",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / "T");
+             fs::create_symlink(tool.file != nullptr ? dir / "outside" / "theirs" : dir / "outside", entry(dir));
+         },
+         "T",
+         [&](const fs::path& dir) {
+             return std::vector{"Nothing was changed: " + InQuotes(entry(dir)) +
+                                " is a link, and a run writes through no link"};
+         }},
+        {"an entry there, of the user's",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / "T");
+             platform::WriteFileAtomic(entry(dir), "mine");
+         },
+         "T", [&](const fs::path& dir) { return std::vector{InQuotes(entry(dir)) + " exists already"}; }},
+        {"a read-only mount", folder("T"), "T",
+         [](const fs::path& dir) { return std::vector{InQuotes(dir / "T") + " cannot be written: Read-only file system"}; },
+         at("T"), "", true},
+        {"new in a read-only mount", folder("M"), "M/T",
+         [](const fs::path& dir) { return std::vector{InQuotes(dir / "M") + " cannot be written: Read-only file system"}; },
+         at("M"), "", true},
+        // The messages name the folder, not the staging folder in it.
+        {"a full disk", folder("T"), "T",
+         [&](const fs::path& dir) {
+             std::string quoted = InQuotes(dir / "T");
+             quoted.pop_back();
+             return std::vector<std::string>{quoted, tool.fullSays};
+         },
+         at("T"), tool.fullSize},
+    };
+    if (tool.file == nullptr)
+        shapes.push_back({"an entry on another file system", [&](const fs::path& dir) { fs::create_directories(entry(dir)); },
+                          "T", [&](const fs::path& dir) { return std::vector{InQuotes(entry(dir)) + " exists already"}; },
+                          entry});
+    for (const SShape& s : shapes) {
+        SCOPED_TRACE(s.name);
+        if (s.mount && !m_noMounts.empty())
+            continue;
+        const fs::path dir = Dir("refused");
+        s.prepare(dir);
+        std::optional<platform::test::CTmpfs> mounted;
+        if (s.mount)
+            mounted.emplace(s.mount(dir), s.options, s.readOnly);
+        const std::vector<std::string> before = Listing(dir);
+        const CProgramResult r = Run(dir, Target(dir / s.folder));
+        ExpectUnchanged(r, dir, before);
+        for (const std::string& text : s.says(dir))
+            EXPECT_THAT(r.m_output, HasSubstr(text));
+    }
+    // Another user's link as the target is not the user's naming of the place.
+    if (::geteuid() == 0 && tool.file == nullptr) {
+        const fs::path dir = Dir("theirs");
+        fs::create_directories(dir / "real");
+        MakeLink(dir / "T", dir / "real");
+        ASSERT_EQ(::lchown((dir / "T").c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
+        const std::vector<std::string> before = Listing(dir);
+        const CProgramResult r = Run(dir, dir / "T");
+        ExpectUnchanged(r, dir, before);
+        EXPECT_THAT(r.m_output, HasSubstr(InQuotes(dir / "T") + " is another user's link, which a run does not follow"));
+    }
+}
+
+// In a folder that a group shares (2775) and in a 1777 folder of another
+// user, that user renames the run's staging folder aside and puts a link to a
+// folder of his in its place, over and over, while the run waits at its first
+// write: what the run writes and moves reaches nothing of his, and it stands
+// where the user named it.
+TEST_P(ToolRunTest, NoNameThatAnotherUserSwapsInRedirectsItsWrites)
+{
+    if (::geteuid() != 0 || !HasStrace())
+        GTEST_SKIP() << "another user's process needs root to start, and the run strace to wait";
+    const uid_t nobody = platform::test::NobodyUser();
+    const gid_t group = platform::test::NobodyGroup();
+    for (const bool theirs : {false, true}) {
+        SCOPED_TRACE(theirs ? "another user's 1777 folder" : "a folder that a group shares");
+        const fs::path dir = Dir("shared");
+        fs::permissions(dir, fs::perms::all);
+        const fs::path shared = dir / "shared";
+        const fs::path his = dir / "his";
+        fs::create_directories(shared);
+        fs::create_directories(his);
+        ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
+        ASSERT_EQ(::chown(shared.c_str(), theirs ? nobody : 0, group), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), theirs ? 01777 : 02775), 0);
+        platform::test::CSharedCount swaps;
+        CProgramResult r;
         {
-            try {
-                platform::db::DropAccount(admin, user);
-            } catch (const std::exception& e) {
-                ADD_FAILURE() << "Dropping the account: " << e.what();
-            }
+            platform::test::COtherUser other(nobody, group, [&] { platform::test::SwapStagingFolders(shared, his, swaps); });
+            r = Traced(dir, Target(shared / "T"), T().writes, "delay_enter=300ms:when=1");
         }
-    } dropped{db.Admin(), user};
-
-    const SServerState before = ServerState(db.Admin(), user);
-    const std::vector<std::string> files = platform::test::FolderContents(dir.path);
-    const CProgramResult failed = platform::RunProgram(Tool("MakeSampleDatabase"), arguments, kTimeout, input);
-    EXPECT_EQ(failed.m_exitStatus, 1) << failed.m_output;
-    EXPECT_THAT(failed.m_output, HasSubstr("is in the way of a folder"));
-    EXPECT_EQ(ServerState(db.Admin(), user), before);
-    EXPECT_THAT(platform::test::FolderContents(dir.path), ElementsAreArray(files));
-
-    fs::remove(dir.path / "T" / "uds" / "tcadb");
-    const CProgramResult made = platform::RunProgram(Tool("MakeSampleDatabase"), arguments, kTimeout, input);
-    EXPECT_EQ(made.m_exitStatus, 0) << made.m_output;
-    EXPECT_EQ(ServerState(db.Admin(), user).roles, 1);
-    {
-        platform::db::CConnection account;
-        db.Logon(account, user, "Tool-pw12");
-        platform::db::CStatement st(account, "SELECT COUNT(*) FROM VEHDB.TEST");
-        st.Execute();
-        ASSERT_TRUE(st.Fetch());
-        EXPECT_GT(st.GetInt(0).value_or(0), 0);
+        EXPECT_GT(swaps.Get(), 0);
+        EXPECT_THAT(Listing(his), IsEmpty());
+        ExpectStood(r, dir, shared / "T", {});
+        // Nothing of the run's but what it placed: his links stay, the folder he renamed aside went.
+        for (const auto& entry : fs::directory_iterator(shared))
+            EXPECT_TRUE(entry.path().filename() == "T" || entry.is_symlink()) << entry.path();
     }
-    EXPECT_TRUE(fs::exists(dir.path / "T" / "uds" / "tcadb"));
+}
+
+// SIGINT, SIGTERM and SIGHUP while the run writes (at its first write) and
+// while it places its entries (at one of its renames there): the run takes
+// back what it placed, removes its staging folder, says that it was
+// interrupted and ends by the signal; the folder is as it was.
+TEST_P(ToolRunTest, AnInterruptedRunEndsAsAFailedOneDoes)
+{
+    if (!HasStrace())
+        GTEST_SKIP() << "no strace to send a signal at a system call";
+    for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        for (const bool placing : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (placing ? " during the placing" : " while it writes"));
+            const fs::path dir = Dir("signal");
+            fs::create_directories(dir / "T");
+            const std::vector<std::string> before = Listing(dir);
+            const std::string inject = std::string("signal=") + name + ":when=";
+            const CProgramResult r = placing ? Traced(dir, Target(dir / "T"), "renameat2", inject + std::to_string(T().placingRename))
+                                             : Traced(dir, Target(dir / "T"), T().writes, inject + "1");
+            EXPECT_EQ(r.m_signal, signal) << r.m_output;
+            EXPECT_THAT(r.m_output, HasSubstr(std::string(T().program) +
+                                              ": Nothing was changed: the run was interrupted (" + name + ")"));
+            EXPECT_THAT(Listing(dir), ElementsAreArray(before));
+        }
+    }
+}
+
+// A run killed outright leaves its staging folder; the next run on the target
+// removes it and stands. A run that waits with its staging folder while
+// another runs on the same target keeps it: the other stands, and the first
+// then finds its entries made by another and changes nothing of theirs.
+TEST_P(ToolRunTest, AKilledRunsStagingGoesWithTheNextRunAndALiveOnesStays)
+{
+    if (!HasStrace())
+        GTEST_SKIP() << "no strace to kill or hold a run at a system call";
+    {
+        SCOPED_TRACE("killed");
+        const fs::path dir = Dir("killed");
+        fs::create_directories(dir / "T");
+        const CProgramResult killed = Traced(dir, Target(dir / "T"), T().writes, "signal=SIGKILL:when=1");
+        EXPECT_EQ(killed.m_signal, SIGKILL) << killed.m_output;
+        EXPECT_THAT(StagingsBelow(dir), Not(IsEmpty()));
+        ExpectStood(Run(dir, Target(dir / "T")), dir, dir / "T", {});
+    }
+    {
+        SCOPED_TRACE("live");
+        const fs::path dir = Dir("live");
+        fs::create_directories(dir / "T");
+        std::future<CProgramResult> waiting = std::async(std::launch::async, [&] {
+            return Traced(dir, Target(dir / "T"), T().writes, "delay_enter=4s:when=1");
+        });
+        for (int i = 0; i < 400 && StagingsBelow(dir).empty(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // By now it waits at its first write, every staging folder of its made.
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const std::vector<std::string> held = StagingsBelow(dir);
+        ASSERT_THAT(held, Not(IsEmpty()));
+        const CProgramResult other = Run(dir, Target(dir / "T"));
+        EXPECT_EQ(other.m_exitStatus, 0) << other.m_output;
+        EXPECT_THAT(StagingsBelow(dir), ElementsAreArray(held));
+        const CProgramResult first = waiting.get();
+        EXPECT_EQ(first.m_exitStatus, 1) << first.m_output;
+        EXPECT_THAT(first.m_output, HasSubstr("was made by another while the run placed its files"));
+        ExpectStood(other, dir, dir / "T", {});
+    }
 }
 
 } // namespace

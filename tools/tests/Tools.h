@@ -1,7 +1,11 @@
 // The sample-data tools as their tests start them: from the build's program folder.
 #pragma once
 
+#include "platform/base/Process.h"
+#include "platform/base/tests/TempDir.h"
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,6 +23,47 @@ inline std::vector<std::string> Sorted(std::vector<std::string> names)
 {
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Long enough for a tool's run on a slow machine.
+inline constexpr auto kTimeout = std::chrono::seconds(120);
+
+// Every entry below the folder, sorted.
+inline std::vector<std::string> Listing(const std::filesystem::path& folder)
+{
+    return Sorted(platform::test::FolderContents(folder));
+}
+
+// The path as the tools' messages quote it.
+inline std::string InQuotes(const std::filesystem::path& path)
+{
+    std::string text(1, '"');
+    text += path.string();
+    text += '"';
+    return text;
+}
+
+inline std::string Env(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The tool run with its arguments, started by the wrapper's command line
+// where one is given (strace, unshare, ...). Under a wrapper the sanitizers'
+// leak check is off: it cannot work under ptrace or without /proc, and those
+// runs are about the tool's files.
+inline platform::CProgramResult RunTool(const std::string& tool, const std::vector<std::string>& arguments,
+                                        const std::string& input, const std::vector<std::string>& wrapper = {})
+{
+    if (wrapper.empty())
+        return platform::RunProgram(Tool(tool), arguments, kTimeout, input);
+    const std::string sanitizer = Env("ASAN_OPTIONS");
+    std::vector<std::string> command{"ASAN_OPTIONS=" + (sanitizer.empty() ? sanitizer : sanitizer + ":") + "detect_leaks=0"};
+    command.insert(command.end(), wrapper.begin(), wrapper.end());
+    command.push_back(Tool(tool).string());
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    return platform::RunProgram("/usr/bin/env", command, kTimeout, input);
 }
 
 } // namespace yq::tools::test

@@ -84,6 +84,8 @@ TEST_F(SivantekProgramTest, AnswersFromTheToolsFilesWithoutAMessage)
     const char* bin = std::getenv("YQ_BIN_DIR");
     for (const char* form : {"--jet", ""}) {
         SCOPED_TRACE(*form != '\0' ? "Jet 4 file" : "SQLite file");
+        // The tool adds a file that is not there yet; the form before goes first.
+        fs::remove(m_dir / "zcodes.mdb");
         std::vector<std::string> args{"--out", (m_dir / "zcodes.mdb").string(), "--sample"};
         if (*form != '\0')
             args.emplace_back(form);

@@ -1,22 +1,31 @@
-// A run's files staged beside their targets: placed together, or nothing changed; never through a link.
+// A run's files staged in a folder it holds: added where nothing is, refused before any work where something is, taken back but for others' files.
 #include "platform/base/MadeFiles.h"
 
 #include "platform/base/FileIO.h"
-#include "platform/base/Process.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
-using testing::AllOf;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 using testing::UnorderedElementsAreArray;
 
@@ -31,40 +40,13 @@ std::vector<std::string> Listing(const fs::path& folder)
     return names;
 }
 
-// "old" holds a file, a folder with a file, and a link to a folder outside
-// with a file of its own.
-struct SBefore {
-    platform::test::STempDir dir{"madefiles"};
-    platform::test::STempDir outside{"madefiles"};
-
-    SBefore()
-    {
-        fs::create_directories(dir.path / "old" / "sub");
-        platform::WriteFileAtomic(dir.path / "old" / "file", "old");
-        platform::WriteFileAtomic(dir.path / "old" / "sub" / "inner", "old");
-        platform::WriteFileAtomic(outside.path / "theirs", "old");
-        fs::create_directory_symlink(outside.path, dir.path / "old" / "link");
-    }
-
-    // What a run writes where it was told: a file of "old" rewritten, new
-    // files and folders deep and shallow, and a new target whose folders are missing.
-    static void Run(const fs::path& old, const fs::path& made)
-    {
-        fs::create_directories(old / "sub" / "deep" / "er");
-        platform::WriteFileAtomic(old / "file", "new");
-        platform::WriteFileAtomic(old / "sub" / "deep" / "er" / "x", "new");
-        platform::WriteFileAtomic(old / "top", "new");
-        fs::create_directories(made);
-        platform::WriteFileAtomic(made / "y", "new");
-    }
-
-    // What another program writes into "old" while the run lasts.
-    void Others() const
-    {
-        platform::WriteFileAtomic(dir.path / "old" / "others", "theirs");
-        platform::WriteFileAtomic(dir.path / "old" / "sub" / "others", "theirs");
-    }
-};
+std::vector<std::string> Prefixed(const std::string& prefix, const std::vector<std::string>& names)
+{
+    std::vector<std::string> out;
+    for (const std::string& name : names)
+        out.push_back(prefix.empty() ? name : prefix + "/" + name);
+    return out;
+}
 
 // The path as the messages quote it.
 std::string InQuotes(const fs::path& path)
@@ -75,191 +57,518 @@ std::string InQuotes(const fs::path& path)
     return text;
 }
 
-const std::vector<std::string> kBefore{"old", "old/file", "old/sub", "old/sub/inner", "old/link"};
-
-// Not kept, before or after the entries were placed: every file keeps its
-// content, nothing of the run is left (no staging folder either), and what
-// others wrote meanwhile stays.
-TEST(MadeFiles, AFailedRunChangesNothingButWhatItStaged)
+// The staging folders in the folder (hidden ".NAME.staging-XXXXXX").
+std::vector<std::string> Stagings(const fs::path& folder)
 {
-    for (const bool placed : {false, true}) {
-        SCOPED_TRACE(placed ? "placed" : "not placed");
-        SBefore before;
-        {
-            platform::CMadeFiles made;
-            const fs::path old = made.Stage(before.dir.path / "old");
-            const fs::path fresh = made.Stage(before.dir.path / "new" / "a" / "b");
-            EXPECT_NE(old.parent_path(), before.dir.path);
-            SBefore::Run(old, fresh);
-            before.Others();
-            if (placed)
-                made.Place();
-        }
-        std::vector<std::string> expected = kBefore;
-        expected.insert(expected.end(), {"old/others", "old/sub/others"});
-        EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
-        EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "old");
-        EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
-    }
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(".staging-") != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
 }
 
-// Kept: the new entries are in place, a rewritten file has the run's
-// content and its own permissions, and the rest of the folders is as it was.
-TEST(MadeFiles, ACompletedRunPlacesWhatItMadeAndKeepsTheRest)
+// What a run writes below the path that Enter answered: a folder with a
+// file, a file, and a file deep down, all by names relative to the staging folder.
+void WriteRun(const fs::path& at)
 {
-    SBefore before;
-    const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions(before.dir.path / "old" / "file", mode);
-    {
-        platform::CMadeFiles made;
-        const fs::path old = made.Stage(before.dir.path / "old");
-        EXPECT_EQ(made.Stage(before.dir.path / "old" / "."), old);
-        const fs::path fresh = made.Stage(before.dir.path / "new" / "a" / "b");
-        SBefore::Run(old, fresh);
-        before.Others();
-        EXPECT_EQ(made.Placed(old / "sub" / "deep"), before.dir.path / "old" / "sub" / "deep");
-        EXPECT_EQ(made.Placed(fresh), before.dir.path / "new" / "a" / "b");
-        made.Keep();
-    }
-    std::vector<std::string> expected = kBefore;
-    expected.insert(expected.end(), {"old/others", "old/sub/others", "old/top", "old/sub/deep", "old/sub/deep/er",
-                                     "old/sub/deep/er/x", "new", "new/a", "new/a/b", "new/a/b/y"});
-    EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
-    EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "new");
-    EXPECT_EQ(fs::status(before.dir.path / "old" / "file").permissions(), mode);
-    EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "sub" / "inner"), "old");
-    EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
+    fs::create_directories(at / "made");
+    platform::WriteFileAtomic(at / "made" / "file", "run");
+    fs::create_directories(at / "sub" / "deep");
+    platform::WriteFileAtomic(at / "sub" / "deep" / "file", "run");
+}
+const std::vector<std::string> kRun{"made", "made/file", "sub", "sub/deep", "sub/deep/file"};
+const std::vector<std::string> kEntries{"made", "sub"};
+
+std::string MountsOrSkip()
+{
+    if (::geteuid() != 0)
+        return "mounting a tmpfs needs root";
+    return platform::test::PrivateMounts();
 }
 
-// A link where the run writes, its own target included, or an entry of
-// another kind stops the placing with a message naming it; nothing is moved,
-// not even the entries that would come before it, and no link is followed.
-TEST(MadeFiles, ALinkOrAnEntryInTheWayStopsThePlacingBeforeAnythingMoves)
+// A folder target in each shape that a run meets, the run adds what it made
+// and leaves the rest as it was; the same for a file target. A link that is
+// the target itself, or one above it, names the place and is followed.
+TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
 {
+    const std::string noMounts = MountsOrSkip();
     struct SCase {
         const char* name;
-        const char* target; // below the folder
-        bool replace;
-        std::function<void(const fs::path& staged)> run;
-        const char* named; // below the folder
-        const char* says;
+        std::function<void(const fs::path& dir)> prepare;
+        const char* target; // as given, below the folder (or from it as the working folder)
+        const char* real;   // where the entries land, below the folder
+        std::vector<std::string> before; // what the real folder held before, and holds still
+        bool mount;
+        bool relative;
     };
-    const auto file = [](const char* name) {
-        return [name](const fs::path& staged) {
-            fs::create_directories((staged / name).parent_path());
-            platform::WriteFileAtomic(staged / name, "new");
-        };
-    };
+    const auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
     const SCase cases[] = {
-        {"link to a folder where a folder goes", "old", true, file("link/mine"), "old/link", "is a link"},
-        {"link to a file where a file goes", "old", true, file("lfile"), "old/lfile", "is a link"},
-        {"the target a link", "old/link", true, file("mine"), "old/link", "is a link"},
-        {"a file where a folder goes", "old", true, file("file/x"), "old/file", "in the way of a folder: Not a directory"},
-        {"a folder where a file goes", "old", true, file("sub"), "old/sub", "in the way of a file: Is a directory"},
-        {"a file that a new one would replace", "old", false, file("file"), "old/file", "exists already"},
+        {"new", [](const fs::path&) {}, "T", "T", {}, false, false},
+        {"new, its folders missing too", [](const fs::path&) {}, "a/b/T", "a/b/T", {}, false, false},
+        {"empty", folder("T"), "T", "T", {}, false, false},
+        {"holding a file of the user's",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "T");
+             platform::WriteFileAtomic(dir / "T" / "mine", "mine");
+         },
+         "T", "T", {"mine"}, false, false},
+        {"a mount point", folder("T"), "T", "T", {}, true, false},
+        {"a link that is the target",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             fs::create_directories(dir / "A");
+             fs::create_directory_symlink(dir / "real", dir / "A" / "T");
+         },
+         "A/T", "real", {}, false, false},
+        {"a link that is the target, with a trailing separator",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             fs::create_directories(dir / "A");
+             fs::create_directory_symlink("../real", dir / "A" / "T");
+         },
+         "A/T/", "real", {}, false, false},
+        {"new below a link",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             fs::create_directory_symlink(dir / "real", dir / "L");
+         },
+         "L/T", "real/T", {}, false, false},
+        {"new, named from the working folder", [](const fs::path&) {}, "T", "T", {}, false, true},
+        {"the working folder itself", folder("T"), ".", "T", {}, false, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        SBefore before;
-        fs::create_symlink(before.outside.path / "theirs", before.dir.path / "old" / "lfile");
+        if (c.mount && !noMounts.empty()) {
+            std::cout << "skipped: " << noMounts << '\n';
+            continue;
+        }
+        platform::test::STempDir dir("madefiles");
+        c.prepare(dir.path);
+        std::optional<platform::test::CTmpfs> mounted;
+        if (c.mount)
+            mounted.emplace(dir.path / c.target);
+        std::optional<platform::test::CWorkingFolder> here;
+        if (c.relative)
+            here.emplace(std::string(c.target) == "." ? dir.path / "T" : dir.path);
+        const fs::path target = c.relative ? fs::path(c.target) : dir.path / c.target;
         {
             platform::CMadeFiles made;
-            const fs::path staged = made.Stage(before.dir.path / c.target, c.replace);
-            c.run(staged);
-            // Entries placed before and after the one in the way, in the same run.
-            platform::WriteFileAtomic(made.Stage(before.dir.path / "aaa"), "new");
-            platform::WriteFileAtomic(made.Stage(before.dir.path / "old" / "zzz"), "new");
-            EXPECT_THAT([&] { made.Keep(); },
-                        testing::ThrowsMessage<platform::CFileError>(
-                            AllOf(HasSubstr("Nothing was changed: " + InQuotes(before.dir.path / c.named)),
-                                  HasSubstr(c.says))));
+            const fs::path staged = made.Stage(target, kEntries);
+            const fs::path at = made.Enter(staged);
+            EXPECT_TRUE(at.is_relative()) << at;
+            WriteRun(at);
+            EXPECT_EQ(made.Placed(at / "made").lexically_normal(), (target / "made").lexically_normal());
+            made.Keep();
         }
-        std::vector<std::string> expected = kBefore;
-        expected.push_back("old/lfile");
-        EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(expected));
-        EXPECT_EQ(platform::ReadFileText(before.dir.path / "old" / "file"), "old");
-        EXPECT_EQ(platform::ReadFileText(before.outside.path / "theirs"), "old");
-        EXPECT_THAT(Listing(before.outside.path), UnorderedElementsAre("theirs"));
+        std::vector<std::string> expected = c.before;
+        for (const std::string& entry : kRun)
+            expected.push_back(entry);
+        EXPECT_THAT(Listing(dir.path / c.real), UnorderedElementsAreArray(expected));
+        EXPECT_EQ(platform::ReadFileText(dir.path / c.real / "sub" / "deep" / "file"), "run");
+        if (!c.before.empty()) {
+            EXPECT_EQ(platform::ReadFileText(dir.path / c.real / "mine"), "mine");
+        }
+        for (const fs::path& f : {dir.path, dir.path / c.real, (dir.path / c.real).parent_path()})
+            EXPECT_THAT(Stagings(f), IsEmpty()) << f;
+    }
+
+    // A file target: new, its folders missing, in a mount point, below a link.
+    const struct {
+        const char* name;
+        const char* target;
+        bool mount;
+    } files[] = {{"new file", "z.db", false}, {"its folders missing", "x/y/z.db", false}, {"in a mount point", "M/z.db", true}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        if (f.mount && !noMounts.empty())
+            continue;
+        platform::test::STempDir dir("madefiles");
+        fs::create_directories(dir.path / "M");
+        std::optional<platform::test::CTmpfs> mounted;
+        if (f.mount)
+            mounted.emplace(dir.path / "M");
+        {
+            platform::CMadeFiles made;
+            const fs::path at = made.Enter(made.Stage(dir.path / f.target));
+            platform::WriteFileAtomic(at, "run");
+            made.Keep();
+        }
+        EXPECT_EQ(platform::ReadFileText(dir.path / f.target), "run");
+        EXPECT_THAT(Stagings((dir.path / f.target).parent_path()), IsEmpty());
     }
 }
 
-// A target below a file cannot be staged at all; nothing is made.
-TEST(MadeFiles, ATargetBelowAFileIsRefusedWhenStaged)
+// A target that holds one of the run's entries, or a link, or cannot be
+// written, stops the run in Stage with a message naming it and the reason:
+// nothing is made, not even a staging folder.
+TEST(MadeFiles, WhatTheRunCannotAddStopsItBeforeAnyWork)
 {
-    SBefore before;
+    const std::string noMounts = MountsOrSkip();
+    struct SCase {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        const char* target;
+        bool folder; // a folder target with the entries kEntries, else a new target
+        const char* named;
+        const char* says;
+        const char* mount; // a tmpfs there first
+        const char* options{""};
+        bool readOnly{false};
+        bool root{false}; // the case needs root
+    };
+    const auto file = [](const char* name) {
+        return [name](const fs::path& dir) {
+            fs::create_directories((dir / name).parent_path());
+            platform::WriteFileAtomic(dir / name, "mine");
+        };
+    };
+    const auto link = [](const char* name, const char* to) {
+        return [name, to](const fs::path& dir) {
+            fs::create_directories((dir / name).parent_path());
+            fs::create_symlink(dir / to, dir / name);
+        };
+    };
+    const auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
+    const SCase cases[] = {
+        {"one of the entries there", file("T/sub/mine"), "T", true, "T/sub", "exists already", nullptr},
+        {"one of the entries a link", link("T/made", "outside"), "T", true, "T/made", "is a link, and a run writes through no link", nullptr},
+        {"one of the entries a dangling link", link("T/made", "nothing"), "T", true, "T/made", "is a link", nullptr},
+        {"a new target there", file("z.db"), "z.db", false, "z.db", "exists already", nullptr},
+        {"a new target a link", link("z.db", "outside"), "z.db", false, "z.db", "is a link", nullptr},
+        {"a new folder there", folder("T"), "T", false, "T", "exists already", nullptr},
+        {"a file where the folder goes", file("T"), "T", true, "T", "is in the way of a folder: Not a directory", nullptr},
+        {"a file above it", file("f"), "f/a/T", true, "f", "is in the way of a folder: Not a directory", nullptr},
+        {"the target a link to nothing", link("T", "nothing"), "T", true, "T", "is a link to nothing", nullptr},
+        {"an entry on another file system", folder("T/sub"), "T", true, "T/sub", "exists already", "T/sub"},
+        {"a read-only mount", folder("T"), "T", true, "T", "cannot be written: Read-only file system", "T", "", true},
+        {"new in a read-only mount", folder("M"), "M/T", true, "M", "cannot be written: Read-only file system", "M", "",
+         true},
+        {"a full disk", folder("M"), "M/T", true, "M", "cannot be written: No space left on device", "M", "nr_inodes=1"},
+        {"the target another user's link",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             fs::create_directory_symlink(dir / "real", dir / "T");
+             ASSERT_EQ(::lchown((dir / "T").c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
+         },
+         "T", true, "T", "is another user's link, which a run does not follow", nullptr, "", false, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.mount != nullptr && !noMounts.empty()) || (c.root && ::geteuid() != 0))
+            continue;
+        platform::test::STempDir dir("madefiles");
+        fs::create_directories(dir.path / "outside");
+        platform::WriteFileAtomic(dir.path / "outside" / "theirs", "theirs");
+        c.prepare(dir.path);
+        std::optional<platform::test::CTmpfs> mounted;
+        if (c.mount != nullptr)
+            mounted.emplace(dir.path / c.mount, c.options, c.readOnly);
+        const std::vector<std::string> before = Listing(dir.path);
+        {
+            platform::CMadeFiles made;
+            EXPECT_THAT([&] { made.Stage(dir.path / c.target, c.folder ? kEntries : std::vector<std::string>{}); },
+                        testing::ThrowsMessage<platform::CFileError>(
+                            AllOf(StartsWith("Nothing was changed: " + InQuotes(dir.path / c.named)), HasSubstr(c.says))));
+        }
+        EXPECT_THAT(Listing(dir.path), UnorderedElementsAreArray(before));
+        EXPECT_EQ(platform::ReadFileText(dir.path / "outside" / "theirs"), "theirs");
+    }
+}
+
+// Not kept, before the placing or after it: every file of the user's keeps
+// its place and content, nothing of the run's is left (no staging folder
+// either), and what another wrote into a placed folder stays with that
+// folder. An entry that another made where one goes while the run lasted
+// stops the placing; what was placed before it is taken back, theirs stays.
+TEST(MadeFiles, AFailedRunTakesBackOnlyWhatItMade)
+{
+    struct SCase {
+        const char* name;
+        bool place;
+        std::function<void(const fs::path& target)> others; // after the placing (or where it would be)
+        std::vector<std::string> theirs; // below the target, where they stay
+        const char* says;                // of the placing; empty: it succeeds
+    };
+    const SCase cases[] = {
+        {"not placed", false, [](const fs::path&) {}, {}, ""},
+        {"placed, another writing into a placed folder", true,
+         [](const fs::path& t) { platform::WriteFileAtomic(t / "sub" / "deep" / "theirs", "theirs"); },
+         {"sub", "sub/deep", "sub/deep/theirs"}, ""},
+        {"another making an entry where one goes", true,
+         [](const fs::path& t) { platform::WriteFileAtomic(t / "sub", "theirs"); }, {"sub"},
+         "was made by another while the run placed its files"},
+        {"another putting a link where one goes", true,
+         [](const fs::path& t) { fs::create_directory_symlink(t.parent_path(), t / "sub"); }, {"sub"}, "is a link"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::STempDir dir("madefiles");
+        const fs::path target = dir.path / "T";
+        fs::create_directories(target);
+        platform::WriteFileAtomic(target / "mine", "mine");
+        {
+            platform::CMadeFiles made;
+            WriteRun(made.Enter(made.Stage(target, kEntries)));
+            if (*c.says != '\0') {
+                c.others(target);
+                EXPECT_THAT([&] { made.Place(); },
+                            testing::ThrowsMessage<platform::CFileError>(
+                                AllOf(StartsWith("Nothing was changed: " + InQuotes(target / "sub")), HasSubstr(c.says))));
+            } else {
+                if (c.place) {
+                    made.Place();
+                    EXPECT_THAT(Listing(target), testing::IsSupersetOf(kRun));
+                }
+                c.others(target);
+            }
+        }
+        std::vector<std::string> expected{"mine"};
+        expected.insert(expected.end(), c.theirs.begin(), c.theirs.end());
+        EXPECT_THAT(Listing(target), UnorderedElementsAreArray(expected));
+        EXPECT_EQ(platform::ReadFileText(target / "mine"), "mine");
+        EXPECT_THAT(Stagings(target), IsEmpty());
+        EXPECT_THAT(Stagings(dir.path), IsEmpty());
+    }
+}
+
+// Another user of the folder renames every staging folder in it aside and
+// puts a link to a folder of his in its place, over and over; or puts such a
+// link where the target goes. What the run writes, by names relative to its
+// staging folder, and what it moves, in folders it holds, reach none of his:
+// his folder stays empty, and either the run stands where the user named it
+// or, with his link in the way, it is refused naming the target, and nothing
+// of the run's is left.
+TEST(MadeFiles, NoNameThatAnotherUserSwapsInRedirectsAWriteOrAMove)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "another user's process needs root to start";
+    const uid_t nobody = platform::test::NobodyUser();
+    const gid_t group = platform::test::NobodyGroup();
+    if (nobody == static_cast<uid_t>(-1))
+        GTEST_SKIP() << "no user nobody";
+    struct SCase {
+        const char* name;
+        mode_t mode;   // of the shared folder
+        bool theirs;   // the shared folder is the other user's; else the user's, with his group
+        bool target;   // he puts his link where the target goes; else he swaps staging folders
+        bool existing; // the target is the shared folder itself
+    };
+    const SCase cases[] = {
+        {"a folder that a group shares, staging folders swapped", 02775, false, false, false},
+        {"the target a folder that a group shares, staging folders swapped", 02775, false, false, true},
+        {"another's 1777 folder, staging folders swapped", 01777, true, false, false},
+        {"a folder that a group shares, his link where the target goes", 02775, false, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::STempDir dir("madefiles");
+        fs::permissions(dir.path, fs::perms::all);
+        const fs::path shared = dir.path / "shared";
+        const fs::path his = dir.path / "his";
+        fs::create_directories(shared);
+        fs::create_directories(his);
+        ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
+        ASSERT_EQ(::chown(shared.c_str(), c.theirs ? nobody : 0, group), 0);
+        ASSERT_EQ(::chmod(shared.c_str(), c.mode), 0);
+        const fs::path target = c.existing ? shared : shared / "T";
+        platform::test::CSharedCount swaps;
+        const auto race = [&] {
+            if (!c.target)
+                platform::test::SwapStagingFolders(shared, his, swaps);
+            else if (::symlink(his.c_str(), (shared / "T").c_str()) == 0)
+                swaps.Add();
+        };
+        bool stood = false;
+        {
+            platform::CMadeFiles made;
+            const fs::path at = made.Enter(made.Stage(target, kEntries));
+            platform::test::COtherUser other(nobody, group, race);
+            ASSERT_TRUE(other.IsRunning());
+            for (int i = 0; i < 400 && swaps.Get() == 0; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_GT(swaps.Get(), 0) << "the other user swapped nothing";
+            WriteRun(at);
+            try {
+                made.Keep();
+                stood = true;
+            } catch (const platform::CFileError& e) {
+                EXPECT_TRUE(c.target) << e.what();
+                EXPECT_THAT(e.what(), StartsWith("Nothing was changed: " + InQuotes(shared / "T") + " is a link"));
+            }
+            other.Stop();
+        }
+        EXPECT_NE(stood, c.target);
+        EXPECT_THAT(Listing(his), IsEmpty());
+        // What stays: the run's entries where it stood, and the other user's links.
+        std::vector<std::string> expected;
+        for (const auto& entry : fs::directory_iterator(shared))
+            if (fs::is_symlink(entry.symlink_status()))
+                expected.push_back(entry.path().filename().string());
+        if (stood)
+            for (const std::string& name : Prefixed(c.existing ? "" : "T", kRun))
+                expected.push_back(name);
+        if (stood && !c.existing)
+            expected.push_back("T");
+        EXPECT_THAT(Listing(shared), UnorderedElementsAreArray(expected));
+    }
+}
+
+// A process that stages a folder target into the place, writes into it and
+// waits; it ends when killed.
+pid_t StagingProcess(const fs::path& target)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ready[0]);
+        platform::CMadeFiles made;
+        WriteRun(made.Enter(made.Stage(target, kEntries)));
+        const char byte = 1;
+        (void)!::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    (void)!::read(ready[0], &byte, 1);
+    ::close(ready[0]);
+    return pid;
+}
+
+// A staging folder that a killed run left is removed by the next run in that
+// place; one that a live run holds is not, nor a folder of the user's that
+// only looks like one.
+TEST(MadeFiles, AStagingFolderThatAKilledRunLeftGoesWithTheNextRunAndOneInUseStays)
+{
+    struct SProcess {
+        pid_t pid;
+        ~SProcess()
+        {
+            if (pid > 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, nullptr, 0);
+            }
+        }
+    };
+    platform::test::STempDir dir("madefiles");
+    {
+        const SProcess killed{StagingProcess(dir.path / "A")};
+        ASSERT_GT(killed.pid, 0);
+    }
+    const std::vector<std::string> left = Stagings(dir.path);
+    ASSERT_EQ(left.size(), 1u);
+    // The next run, which lives on: the killed run's folder is gone, its own is there.
+    const SProcess live{StagingProcess(dir.path / "B")};
+    ASSERT_GT(live.pid, 0);
+    const std::vector<std::string> held = Stagings(dir.path);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(held.front(), left.front());
+    // The user's own folder of such a name, with two files in it.
+    fs::create_directories(dir.path / ".notes.staging-ABC123");
+    platform::WriteFileAtomic(dir.path / ".notes.staging-ABC123" / "a", "mine");
+    platform::WriteFileAtomic(dir.path / ".notes.staging-ABC123" / "b", "mine");
     {
         platform::CMadeFiles made;
-        EXPECT_THAT([&] { made.Stage(before.dir.path / "old" / "file" / "a" / "b"); },
-                    testing::ThrowsMessage<platform::CFileError>(
-                        HasSubstr(InQuotes(before.dir.path / "old" / "file") + " is in the way of a folder")));
+        WriteRun(made.Enter(made.Stage(dir.path / "C", kEntries)));
+        EXPECT_THAT(Stagings(dir.path), testing::Contains(held.front()));
+        made.Keep();
     }
-    EXPECT_THAT(Listing(before.dir.path), UnorderedElementsAreArray(kBefore));
+    EXPECT_THAT(Stagings(dir.path), UnorderedElementsAre(held.front(), ".notes.staging-ABC123"));
+    EXPECT_THAT(Listing(dir.path / ".notes.staging-ABC123"), UnorderedElementsAre("a", "b"));
+    EXPECT_THAT(Listing(dir.path / "C"), UnorderedElementsAreArray(kRun));
 }
 
-// A folder that no new entry may be made in while the object lives: made
-// immutable for root, whom permissions do not stop; read-only for others.
-class CLockedFolder {
-public:
-    explicit CLockedFolder(fs::path folder) : m_folder(std::move(folder))
-    {
-        if (::geteuid() != 0) {
-            fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-            m_locked = true;
-        } else if (fs::exists(kChattr)) {
-            m_locked = platform::RunProgram(kChattr, {"+i", m_folder.string()}, std::chrono::seconds(10)).Succeeded();
+// While a CInterruption lives, each of the signals only marks the run: the
+// next check throws, the end takes back what was placed and removes the
+// staging folder. A signal that was ignored stays ignored, the handling comes
+// back at the end, and EndProcess ends the process by the signal.
+TEST(MadeFiles, AnInterruptedRunEndsAtItsNextCheckAsAFailedOneDoes)
+{
+    for (const auto& [signal, name] : {std::pair{SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        for (const bool placed : {false, true}) {
+            SCOPED_TRACE(placed ? "once placed" : "before the placing");
+            platform::test::STempDir dir("madefiles");
+            {
+                const platform::CInterruption interruption;
+                platform::CMadeFiles made;
+                WriteRun(made.Enter(made.Stage(dir.path / "T", kEntries)));
+                const std::string says = std::string("Nothing was changed: the run was interrupted (") + name + ")";
+                if (placed) {
+                    // As a run that commits elsewhere once its files are placed checks before it commits.
+                    made.Place();
+                    ::raise(signal);
+                    EXPECT_THAT([&] { platform::CInterruption::Check(); },
+                                testing::ThrowsMessage<platform::CInterrupted>(says));
+                } else {
+                    ::raise(signal);
+                    EXPECT_THAT([&] { made.Keep(); }, testing::ThrowsMessage<platform::CInterrupted>(says));
+                }
+            }
+            EXPECT_THAT(Listing(dir.path), IsEmpty());
         }
+        // Back to its handling before: the default, which ends a child.
+        const pid_t child = ::fork();
+        if (child == 0) {
+            {
+                const platform::CInterruption interruption;
+            }
+            ::raise(signal);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        // Ended by the signal after the run's own ending.
+        const pid_t ended = ::fork();
+        if (ended == 0) {
+            const platform::CInterruption interruption;
+            platform::CInterrupted(signal).EndProcess();
+        }
+        ::waitpid(ended, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     }
-    CLockedFolder(const CLockedFolder&) = delete;
-    CLockedFolder& operator=(const CLockedFolder&) = delete;
-    ~CLockedFolder()
+    // Ignored before the run, as nohup ignores SIGHUP: ignored through it.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGHUP, &ignore, &before);
     {
-        if (::geteuid() != 0)
-            fs::permissions(m_folder, fs::perms::owner_all);
-        else if (m_locked)
-            platform::RunProgram(kChattr, {"-i", m_folder.string()}, std::chrono::seconds(10));
+        const platform::CInterruption interruption;
+        ::raise(SIGHUP);
+        EXPECT_NO_THROW(platform::CInterruption::Check());
     }
-    bool IsLocked() const { return m_locked; }
+    ::sigaction(SIGHUP, &before, nullptr);
+}
 
-private:
-    static constexpr const char* kChattr = "/usr/bin/chattr";
-    fs::path m_folder;
-    bool m_locked{false};
-};
-
-// A folder in a folder that the run may not write (a home folder, say) holds
-// its staging folder itself: the run is placed as anywhere else, a failed one
-// changes nothing, and neither leaves the staging folder behind.
-TEST(MadeFiles, AFolderInAFolderThatCannotBeWrittenHoldsItsOwnStaging)
+// The messages of a run's work quote staged paths: told, they name the
+// places as the user named them, those of a run within the run's own too.
+TEST(MadeFiles, MessagesNameThePlacesAsTheUserNamedThem)
 {
     platform::test::STempDir dir("madefiles");
-    const fs::path home = dir.path / "home" / "user";
-    fs::create_directories(home);
-    platform::WriteFileAtomic(home / "file", "old");
-    const CLockedFolder locked(dir.path / "home");
-    if (!locked.IsLocked())
-        GTEST_SKIP() << "the folder cannot be locked here";
-    for (const bool keep : {false, true}) {
-        SCOPED_TRACE(keep ? "kept" : "not kept");
-        {
-            platform::CMadeFiles made;
-            const fs::path staged = made.Stage(home);
-            platform::WriteFileAtomic(staged / "file", "new");
-            fs::create_directories(staged / "sub");
-            platform::WriteFileAtomic(staged / "sub" / "x", "new");
-            EXPECT_EQ(made.Placed(staged / "sub"), home / "sub");
-            if (keep)
-                made.Keep();
-        }
-        if (keep)
-            EXPECT_THAT(Listing(home), UnorderedElementsAre("file", "sub", "sub/x"));
-        else
-            EXPECT_THAT(Listing(home), UnorderedElementsAre("file"));
-        EXPECT_EQ(platform::ReadFileText(home / "file"), keep ? "new" : "old");
-    }
-    // A new target there has no place for its staging folder.
+    platform::test::CWorkingFolder here(dir.path);
+    fs::create_directories(dir.path / "T");
     platform::CMadeFiles made;
-    EXPECT_THAT([&] { made.Stage(dir.path / "home" / "other"); },
-                testing::ThrowsMessage<platform::CFileError>(HasSubstr("can hold no staging folder")));
+    const fs::path whole = made.Stage(dir.path / "T", kEntries);
+    const fs::path relative = made.Stage("new/db");
+    EXPECT_EQ(made.Told("Cannot write \"" + (whole / "made" / "file").string() + "\": No space left on device"),
+              "Cannot write " + InQuotes(dir.path / "T" / "made" / "file") + ": No space left on device");
+    EXPECT_EQ(made.Placed(relative / "catalog.sqlite"), fs::path("new/db/catalog.sqlite"));
+    const fs::path at = made.Enter(whole);
+    EXPECT_EQ(made.Told("Cannot write \"" + (at / "made").string() + "\": Disk quota exceeded"),
+              "Cannot write " + InQuotes(dir.path / "T" / "made") + ": Disk quota exceeded");
+    EXPECT_EQ(made.Told("filesystem error: cannot create directories: No space left on device [" +
+                        (at / "sub").string() + "]"),
+              "filesystem error: cannot create directories: No space left on device [" + (dir.path / "T" / "sub").string() + "]");
+    // A run within the run, staged below the folder that the run entered.
+    fs::create_directories(at / "sub");
+    platform::CMadeFiles inner;
+    const fs::path nested = inner.Stage(at / "sub" / "db", {"catalog.sqlite"});
+    EXPECT_EQ(made.Told("Cannot create " + (nested / "catalog.sqlite").string() + ": disk I/O error"),
+              "Cannot create " + (dir.path / "T" / "sub" / "db" / "catalog.sqlite").string() + ": disk I/O error");
+    EXPECT_EQ(made.Told("role \"demo\" already exists"), "role \"demo\" already exists");
 }
 
 } // namespace

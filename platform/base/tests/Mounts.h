@@ -1,0 +1,141 @@
+// File systems mounted for a test in a mount namespace of the test process's own, and another user of the machine at work.
+#pragma once
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <signal.h>
+#include <stdexcept>
+#include <string>
+#include <sys/mman.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace platform::test {
+
+// Makes the mounts of this process (and of the programs it starts) its own,
+// once, so that a test may mount file systems without the machine seeing
+// them. Empty when it could; else why not (not root, say). Call it before
+// the test starts a thread.
+inline std::string PrivateMounts()
+{
+    static const std::string why = [] {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return std::string("no mount namespace of its own can be made here: ") + std::strerror(errno);
+        if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return std::string("the mounts cannot be made private: ") + std::strerror(errno);
+        return std::string();
+    }();
+    return why;
+}
+
+// A tmpfs at the folder (which exists) while the object lives; options as
+// mount(8) takes them ("size=64k", ...), read-only when asked.
+class CTmpfs {
+public:
+    CTmpfs(std::filesystem::path folder, const std::string& options = {}, bool readOnly = false)
+        : m_folder(std::move(folder))
+    {
+        if (::mount("tmpfs", m_folder.c_str(), "tmpfs", readOnly ? MS_RDONLY : 0,
+                    options.empty() ? nullptr : options.c_str()) != 0)
+            throw std::runtime_error("No tmpfs at " + m_folder.string() + ": " + std::strerror(errno));
+    }
+    CTmpfs(const CTmpfs&) = delete;
+    CTmpfs& operator=(const CTmpfs&) = delete;
+    ~CTmpfs() { ::umount2(m_folder.c_str(), MNT_DETACH); }
+
+    // Mounted read-only from here on, keeping what it holds.
+    void MakeReadOnly() const
+    {
+        if (::mount("none", m_folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            throw std::runtime_error("No read-only remount of " + m_folder.string() + ": " + std::strerror(errno));
+    }
+
+private:
+    std::filesystem::path m_folder;
+};
+
+// The user "nobody" and its group, or -1 where there is none.
+inline uid_t NobodyUser()
+{
+    const passwd* user = ::getpwnam("nobody");
+    return user != nullptr ? user->pw_uid : static_cast<uid_t>(-1);
+}
+inline gid_t NobodyGroup()
+{
+    const passwd* user = ::getpwnam("nobody");
+    return user != nullptr ? user->pw_gid : static_cast<gid_t>(-1);
+}
+
+// A process that runs the work as the user and group given until Stop, as
+// another user of the machine would: started by root only.
+class COtherUser {
+public:
+    COtherUser(uid_t user, gid_t group, const std::function<void()>& work)
+    {
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                ::_exit(2);
+            for (;;)
+                work();
+        }
+    }
+    COtherUser(const COtherUser&) = delete;
+    COtherUser& operator=(const COtherUser&) = delete;
+    ~COtherUser() { Stop(); }
+
+    bool IsRunning() const { return m_pid > 0; }
+    void Stop()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid{-1};
+};
+
+// A count in memory that a forked process shares.
+class CSharedCount {
+public:
+    CSharedCount() { new (m_count) std::atomic<int>(0); }
+    CSharedCount(const CSharedCount&) = delete;
+    CSharedCount& operator=(const CSharedCount&) = delete;
+    ~CSharedCount() { ::munmap(m_count, sizeof(std::atomic<int>)); }
+
+    void Add() { ++*m_count; }
+    int Get() const { return m_count->load(); }
+
+private:
+    std::atomic<int>* m_count{static_cast<std::atomic<int>*>(
+        ::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))};
+};
+
+// What another user of a folder that he may write does to a run there: every
+// staging folder (".NAME.staging-XXXXXX") in it renamed aside (".aside") and
+// a link to a folder of his put in its place; counted in swaps.
+inline void SwapStagingFolders(const std::filesystem::path& folder, const std::filesystem::path& his, CSharedCount& swaps)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".staging-") == std::string::npos || name.find(".aside") != std::string::npos ||
+            entry.is_symlink(error))
+            continue;
+        if (::rename(entry.path().c_str(), (entry.path().string() + ".aside").c_str()) == 0 &&
+            ::symlink(his.c_str(), entry.path().c_str()) == 0)
+            swaps.Add();
+    }
+}
+
+} // namespace platform::test
