@@ -23,6 +23,22 @@ cd "$here/.."
 prefix=$(realpath -m -- "${YQ_PREFIX:-install}")
 demo=$(realpath -m -- "${YQ_DEMO_DIR:-demo}")
 
+# The demo goes into a folder that is new or empty, or that an earlier demo
+# made: its mark lists what that demo made, and of it only that is removed
+# (what else is there now stays, and the folders that hold it). Any other
+# folder is refused before anything changes.
+mark="$demo/.yq-demo"
+if [ -e "$demo" ] && [ ! -d "$demo" ]; then
+  echo "demo.sh: Nothing was changed: $demo is no folder; choose another YQ_DEMO_DIR." >&2
+  exit 1
+fi
+if [ -d "$demo" ] && [ ! -f "$mark" ] && [ -n "$(ls -A -- "$demo")" ]; then
+  echo "demo.sh: Nothing was changed: $demo holds files and no demo that this script made (no $mark);" \
+    "choose a new or empty folder as YQ_DEMO_DIR, or remove this one if all it holds is a demo that an older" \
+    "revision made." >&2
+  exit 1
+fi
+
 if [ -z "$password" ] && [ -t 0 ]; then
   read -r -s -p "Password for the demo database account \"demo\": " password
   echo
@@ -40,9 +56,37 @@ if [ -z "$password" ]; then
   fi
 fi
 
-rm -rf "$demo"
+# Everything below the folder but the mark, links not followed, one a line.
+listing() { (cd "$demo" && find -P . -mindepth 1 ! -path './.yq-demo*' | sort); }
+if [ -f "$mark" ]; then
+  declare -A made=()
+  while IFS= read -r entry; do made["./$entry"]=1; done < <(grep -v '^#' "$mark")
+  (
+    cd "$demo"
+    while IFS= read -r -d '' path; do
+      [ -n "${made["$path"]:-}" ] || continue
+      if [ -d "$path" ] && [ ! -L "$path" ]; then
+        rmdir -- "$path" 2> /dev/null || true
+      else
+        rm -f -- "$path"
+      fi
+    done < <(find -P . -mindepth 1 -depth ! -path './.yq-demo*' -print0)
+  )
+  echo "Removed the earlier demo in $demo"
+fi
+mkdir -p "$demo"
+before=$(listing)
+# The mark, with what this demo has made so far: written now and after each step, and at the end however it ends.
+record() {
+  { echo "# What scripts/demo.sh made in this folder, which the next demo removes; nothing else is removed."
+    comm -13 <(printf '%s\n' "$before") <(listing) | sed 's|^\./||'; } > "$mark.new" && mv -f -- "$mark.new" "$mark"
+}
+record
+runtime=
+trap 'record; [ -z "$runtime" ] || rm -rf -- "$runtime"' EXIT
 mkdir -p "$demo/work"
 "$prefix/bin/MakeSampleDatabase" --folder "$demo/database" --user demo --archive "$demo/archive" <<< "$password"
+record
 echo "Sample test archive in $demo/archive:"
 (cd "$demo/archive" && find . -name '*.ev5' | sort | sed 's|^\./|  |')
 echo "  $(find "$demo/archive" -iname '*.uds' | wc -l) UDS channel files"
@@ -98,7 +142,6 @@ else
   # login session does not give: the run gets a private one (mode 0700),
   # removed when the job ends.
   runtime=$(mktemp -d -t yq-quorlex-runtime.XXXXXX)
-  trap 'rm -rf -- "$runtime"' EXIT
   (cd "$demo/work" && YQ_SCRIPT="$demo/quorlex-script.txt" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
     PATH="$prefix/bin:$PATH" timeout 300 Quorlex <<< "$password")
   echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"

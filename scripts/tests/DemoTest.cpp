@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -117,8 +118,9 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
     const char* bin = std::getenv("YQ_BIN_DIR");
     const fs::path script = fs::path(source != nullptr ? source : "../..") / "scripts" / "demo.sh";
     const fs::path prefix = fs::absolute(fs::path(bin != nullptr ? bin : "bin")).parent_path();
-    std::vector<std::string> variables{"YQ_PREFIX=" + prefix.string(), "YQ_DEMO_DIR=" + demo.string(),
-                                       "QT_QPA_PLATFORM=offscreen"};
+    std::vector<std::string> variables{"YQ_PREFIX=" + prefix.string(), "QT_QPA_PLATFORM=offscreen"};
+    if (std::none_of(extra.begin(), extra.end(), [](const std::string& v) { return v.rfind("YQ_DEMO_DIR=", 0) == 0; }))
+        variables.push_back("YQ_DEMO_DIR=" + demo.string());
     variables.insert(variables.end(), extra.begin(), extra.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string variable(*entry);
@@ -231,6 +233,87 @@ std::vector<std::string> FilesHolding(const fs::path& folder, const std::string&
             found.push_back(entry.path().string());
     }
     return found;
+}
+
+// The demo goes only into a folder that is new, empty or one that an earlier
+// demo made: a folder that holds a file of the user's, the checkout itself
+// (YQ_DEMO_DIR=., which the script takes from the checkout's root) and a file
+// are refused, named, before anything changes.
+TEST(DemoTest, AFolderThatNoDemoMadeIsRefusedBeforeAnythingChanges)
+{
+    const char* source = std::getenv("YQ_SOURCE_DIR");
+    const fs::path checkout = fs::canonical(source != nullptr ? source : "../..");
+    const platform::test::STempDir home("yq-demo-refused");
+    fs::create_directories(home.path / "mine");
+    platform::WriteFileAtomic(home.path / "mine" / "notes.txt", "mine");
+    platform::WriteFileAtomic(home.path / "file", "mine");
+    const struct {
+        const char* name;
+        std::string folder; // as YQ_DEMO_DIR gives it
+        fs::path named;
+        const char* says;
+    } cases[] = {
+        {"a folder with a file of the user's", (home.path / "mine").string(), home.path / "mine",
+         " holds files and no demo that this script made"},
+        {"the checkout", ".", checkout, " holds files and no demo that this script made"},
+        {"a file", (home.path / "file").string(), home.path / "file", " is no folder"},
+    };
+    const std::vector<std::string> before = platform::test::FolderContents(home.path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SJob job = RunDemo(home.path / "demo", {"YQ_DEMO_DIR=" + c.folder, "YQ_DEMO_PASSWORD_FD=3"},
+                                 std::string(kPassword) + "\n");
+        EXPECT_EQ(job.status, 1) << job.output;
+        EXPECT_THAT(job.output, testing::HasSubstr("demo.sh: Nothing was changed: " + c.named.string() + c.says));
+        EXPECT_THAT(job.names, testing::Not(testing::Contains("MakeSampleDatab")));
+        fs::remove(home.path / "demo.log");
+        EXPECT_THAT(platform::test::FolderContents(home.path), testing::ElementsAreArray(before));
+        for (const char* made : {".yq-demo", "work", "database", "archive", "config"})
+            EXPECT_FALSE(fs::exists(checkout / made)) << made;
+    }
+    EXPECT_EQ(platform::ReadFileText(home.path / "mine" / "notes.txt"), "mine");
+}
+
+// The next demo removes what the earlier one made and nothing else: a file
+// that the user put into the demo's work folder and one in its archive stay,
+// as does what links that replaced the demo's own entries lead to, and the
+// demo is made again around them.
+TEST(DemoTest, TheNextDemoRemovesOnlyWhatTheEarlierOneMade)
+{
+    const platform::test::STempDir home("yq-demo-again");
+    const fs::path demo = home.path / "demo";
+    const SJob first = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string mark = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+    for (const char* made : {"\ndatabase/catalog.sqlite\n", "\narchive/uds\n", "\nwork/zcodes.mdb\n", "\nquorlex.png\n"})
+        EXPECT_THAT(mark, testing::HasSubstr(made));
+    // The user's own files beside the demo's, and links where the demo's file and folder were.
+    platform::WriteFileAtomic(demo / "work" / "notes.txt", "mine");
+    platform::WriteFileAtomic(demo / "archive" / "mine.txt", "mine");
+    fs::create_directories(home.path / "outside" / "folder");
+    platform::WriteFileAtomic(home.path / "outside" / "folder" / "theirs", "theirs");
+    platform::WriteFileAtomic(home.path / "outside" / "file", "theirs");
+    fs::remove(demo / "work" / "zcodes.mdb");
+    fs::create_symlink(home.path / "outside" / "file", demo / "work" / "zcodes.mdb");
+    fs::remove_all(demo / "config");
+    fs::create_directory_symlink(home.path / "outside" / "folder", demo / "config");
+
+    const SJob second = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(second.status, 0) << second.output;
+    EXPECT_THAT(second.output, testing::HasSubstr("Removed the earlier demo in " + demo.string()));
+    EXPECT_EQ(platform::ReadFileText(demo / "work" / "notes.txt"), "mine");
+    EXPECT_EQ(platform::ReadFileText(demo / "archive" / "mine.txt"), "mine");
+    EXPECT_EQ(platform::ReadFileText(home.path / "outside" / "folder" / "theirs"), "theirs");
+    EXPECT_EQ(platform::ReadFileText(home.path / "outside" / "file"), "theirs");
+    EXPECT_THAT(platform::test::FolderContents(home.path / "outside"),
+                testing::UnorderedElementsAre("file", "folder", "folder/theirs"));
+    EXPECT_FALSE(fs::is_symlink(demo / "work" / "zcodes.mdb"));
+    EXPECT_FALSE(fs::is_symlink(demo / "config"));
+    EXPECT_TRUE(fs::exists(demo / "quorlex.png")) << second.output;
+    const std::string again = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+    EXPECT_THAT(again, testing::HasSubstr("\ndatabase/catalog.sqlite\n"));
+    EXPECT_THAT(again, testing::Not(testing::HasSubstr("notes.txt")));
+    EXPECT_THAT(again, testing::Not(testing::HasSubstr("mine.txt")));
 }
 
 TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns)
