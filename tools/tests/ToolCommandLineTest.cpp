@@ -224,14 +224,14 @@ TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
          "channel_binding = require (the default over TCP) needs TLS, so it can never log on"},
         {"MakeSampleDatabase", {"--service", "TEMP", "--services", "etc/services.ini", "--admin", "demo", "--user", "x"},
          "Demo-pw12\nOther-pw12\n", 1,
-         "MakeSampleDatabase: Services file " + whole("etc/services.ini") + " line 8: service TEMP: the socket folder /tmp may be "
+         "MakeSampleDatabase: Nothing was changed: Services file " + whole("etc/services.ini") + " line 8: service TEMP: the socket folder /tmp may be "
          "written by any user of this machine"},
         {"MakeCodeDatabase", {"--out", "m.mdb", "--service", "DEMO", "--services", "/nonexistent.ini", "--user", "demo"},
          "Demo-pw12\n", 1,
          "MakeCodeDatabase: Services file: Cannot open \"/nonexistent.ini\": No such file or directory"},
         {"MakeSampleDatabase", {"--service", "DEMO", "--services", "missing.ini", "--admin", "demo", "--user", "x"},
          "Demo-pw12\nOther-pw12\n", 1,
-         "MakeSampleDatabase: Services file: Cannot open \"" + whole("missing.ini") + "\": No such file or directory"},
+         "MakeSampleDatabase: Nothing was changed: Services file: Cannot open \"" + whole("missing.ini") + "\": No such file or directory"},
         {"MakeCodeDatabase", {"--out", "e.mdb", "--service", "DEMO", "--services", "etc", "--user", "demo"}, "Demo-pw12\n",
          1, "MakeCodeDatabase: Services file: Cannot read \"" + whole("etc") + "\": Is a directory"},
     };
