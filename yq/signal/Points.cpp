@@ -1,6 +1,7 @@
 // Point text files: the grammar of their lines and the reading of a file into points.
 #include "yq/signal/Points.h"
 
+#include "yq/signal/ChannelFileErrors.h"
 #include "yq/signal/File.h"
 
 #include <boost/fusion/include/std_tuple.hpp>
@@ -188,7 +189,7 @@ public:
             std::tie(x, y, z) = xyz;
         }
         if (m_y.size() == CPoints::kMaxPoints)
-            throw std::length_error("The data hold more than " + std::to_string(CPoints::kMaxPoints) + " points.");
+            throw std::length_error(TooManyPointsText(CPoints::kMaxPoints));
         // A column starts with the first line that gives it, 0 for the points before.
         if (form >= 2 && !m_hasX)
             Start(m_x, m_hasX);
@@ -299,14 +300,7 @@ void CPoints::Read(const CFile& file)
 void CPoints::ReadLocal(const std::string& text, const std::string& shownPath)
 {
     // Read as it is stored: the grammar takes CR LF, CR and LF alike.
-    try {
-        Parse(text);
-    } catch (const std::length_error&) {
-        throw std::logic_error("Failure to read file: " + shownPath + " holds more than " +
-                               std::to_string(kMaxPoints) + " points.");
-    } catch (const std::exception& e) {
-        throw std::logic_error("Failure to parse the file: " + shownPath + " for reading.\n" + e.what());
-    }
+    ReadNamingFile(shownPath, kMaxPoints, [&] { Parse(text); });
 }
 
 } // namespace yq

@@ -5,6 +5,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/InputFile.h"
 #include "platform/base/NumberText.h"
+#include "yq/signal/ChannelFileErrors.h"
 #include "yq/signal/UDSNumberForms.h"
 #include "yq/signal/UDSRecords.h"
 
@@ -240,10 +241,12 @@ void CUDSFile::ReadFile(Open open, const std::string& path)
         // An empty file names itself: it holds no record to be too short.
         if (file->GetSize() == 0)
             Fail("The channel file is empty: " + path);
-        if (file->GetSize() % kRecord != 0)
-            Fail(kNotMultiple);
-        uds::CFileSource source(*file, static_cast<std::size_t>(file->GetSize()));
-        ReadImage(source);
+        ReadNamingFile(path, kMaxPoints, [&] {
+            if (file->GetSize() % kRecord != 0)
+                Fail(kNotMultiple);
+            uds::CFileSource source(*file, static_cast<std::size_t>(file->GetSize()));
+            ReadImage(source);
+        });
     } catch (const platform::CFileError& e) {
         switch (e.GetStep()) {
         case platform::CFileError::EStep::Open:
@@ -312,6 +315,9 @@ void CUDSFile::ReadImage(uds::CImageSource& source)
         Fail("File size too small - Insufficient data points");
     if (form != "Y" && !xy)
         Fail("Format is not known.");
+    // Refused before a sample is read or room is made for one.
+    if (n > kMaxPoints)
+        throw std::length_error(TooManyPointsText(kMaxPoints));
 
     // Each series takes values from the records of its label, in file order,
     // until it is full; the labels of all records are checked all the same.
@@ -379,6 +385,9 @@ void CUDSFile::Encode()
     const std::int64_t n = static_cast<std::int64_t>(GetNLP()) - GetNFP() + 1;
     if (static_cast<std::uint64_t>(n) != GetPointCount())
         Fail("NLP - NFP + 1: " + std::to_string(n) + " does not equal to array size: " + std::to_string(GetPointCount()));
+    if (GetPointCount() > kMaxPoints)
+        Fail("The channel holds " + std::to_string(GetPointCount()) + " points, more than the " +
+             std::to_string(kMaxPoints) + " a UDS-1992 file may hold.");
 
     // Everything is checked: from here on the header takes what is written.
     std::vector<std::uint8_t> image(static_cast<std::size_t>(GetFileLength()));

@@ -23,6 +23,10 @@ class CImageSource;
 // check everything before they change the header they write (the number
 // form, TSTNO and CURNO when 0, a two-digit vehicle 1 year).
 //
+// Read names the file in every failure: one about its content as
+// "Failure to parse the file: <path> for reading." and, after a line feed, the
+// text Decode gives for the same bytes.
+//
 // The samples are held either as the shared points a caller handed in or
 // asked for, or as plain columns (after a read, or SetSamples); the points
 // are built from the columns on demand, so large channels need no point
@@ -32,17 +36,30 @@ public:
     CUDSFile();
     ~CUDSFile() override;
 
-    // Reads and parses the file at the path.
+    // The most points a file may hold, read or written. A channel of a crash
+    // test holds some thousands to a few hundred thousand samples; this is as
+    // many as a point file may hold (CPoints::kMaxPoints), so that every
+    // channel the programs read can be saved as a UDS file and read again, and
+    // a file at the limit costs a program what a point file at its limit
+    // costs, not gigabytes.
+    static constexpr std::size_t kMaxPoints = 4'000'000;
+
+    // Reads and parses the file at the path. A file of more than kMaxPoints
+    // points is refused before its data records are read: "Failure to read
+    // file: <path> holds more than 4000000 points.".
     void Read(const std::string& path);
     // Reads and parses the file already opened for reading (platform::CDriveMap::Open);
     // its path names it in messages.
     void Read(platform::SOpenedPath file);
-    // Parses a whole file image held in memory.
+    // Parses a whole file image held in memory; one of more than kMaxPoints
+    // points throws std::length_error (a logic_error) "The data hold more than
+    // 4000000 points.".
     void Decode(const void* data, std::size_t length);
     // Builds the image from the header and the samples and writes it through a
     // temporary file renamed over the target; a failed write or close is an error.
     void Write(const std::string& path);
-    // Builds the image of GetFileLength bytes in the object (GetImage).
+    // Builds the image of GetFileLength bytes in the object (GetImage); a
+    // channel of more than kMaxPoints points is refused, as a read would refuse its file.
     void Encode();
     // The length of the file that Encode builds from the present header.
     std::int64_t GetFileLength() const;

@@ -291,11 +291,35 @@ TEST_F(DataAgentFileTest, UdsChannelsByTheirSignalNames)
         EXPECT_EQ(neck.GetSignalLabel(), "NEKU");
         EXPECT_EQ(neck.GetYData().size(), 5u);
     }
-    platform::WriteFileAtomic(folder / "broken.uds", "UDS-1992");
-    test->GetInstrumentation(7)->SetSIGNALNAME("broken.uds");
-    EXPECT_FALSE(agent->ReadSignal(7, kept));
-    EXPECT_EQ(agent->GetErrorText(), "File size not a multiple of 512 bytes.");
-    EXPECT_TRUE(kept.GetYData().empty());
+
+    // A damaged file is named before what is wrong with it; one that holds
+    // more points than a file may is refused by name before its samples are read.
+    WriteUds(folder / "good.uds", *test, 7);
+    const std::string good = platform::ReadFileText(folder / "good.uds");
+    const std::size_t curve = good.find("CURVE HDR");
+    ASSERT_NE(curve, std::string::npos);
+    std::string unknownBlock = good;
+    unknownBlock.replace(curve + 512, 6, "Z DATA");
+    std::string tooLong = good;
+    const std::uint32_t last = 4'000'000;
+    for (int b = 0; b < 4; ++b)
+        tooLong[curve + 282 + b] = static_cast<char>((last >> (8 * b)) & 0xFF);
+    tooLong.resize(curve + 512 + 32'001 * 512);
+    const std::pair<std::string, std::string> damaged[] = {
+        {"UDS-1992", "Failure to parse the file: %s for reading.\nFile size not a multiple of 512 bytes."},
+        {unknownBlock, "Failure to parse the file: %s for reading.\nUnknown Data Block"},
+        {tooLong, "Failure to read file: %s holds more than 4000000 points."},
+    };
+    for (const auto& [bytes, message] : damaged) {
+        SCOPED_TRACE(message);
+        platform::WriteFileAtomic(folder / "damaged.uds", bytes);
+        test->GetInstrumentation(7)->SetSIGNALNAME("damaged.uds");
+        EXPECT_FALSE(agent->ReadSignal(7, kept));
+        std::string expected = message;
+        expected.replace(expected.find("%s"), 2, (folder / "damaged.uds").string());
+        EXPECT_EQ(agent->GetErrorText(), expected);
+        EXPECT_TRUE(kept.GetYData().empty());
+    }
 }
 
 TEST_F(DataAgentFileTest, DrivePathsNameNothingOutsideTheDrivesFolder)

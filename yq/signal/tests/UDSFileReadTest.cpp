@@ -299,9 +299,14 @@ TEST(UDSFileRead, NaNReadsAsZero)
     EXPECT_EQ(file.GetPointsRef()[1]->GetY(), 0.0);
 }
 
-// Every malformed image gives its message, reads nothing outside the image
-// and leaves the object as the earlier read left it.
-TEST(UDSFileRead, MalformedImagesChangeNothing)
+struct SMalformed {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    std::string message;
+};
+
+// Malformed images, each with the message that reading it gives.
+std::vector<SMalformed> MalformedImages()
 {
     const SChannel good;
     auto withBytes = [](std::vector<std::uint8_t> bytes, std::size_t length) {
@@ -317,12 +322,7 @@ TEST(UDSFileRead, MalformedImagesChangeNothing)
     xy.fileForm = "X-Y";
     SChannel cmp2;
     cmp2.second = true;
-    struct SCase {
-        const char* name;
-        std::vector<std::uint8_t> bytes;
-        std::string message;
-    };
-    const std::vector<SCase> cases = {
+    std::vector<SMalformed> cases = {
         {"700 bytes", withBytes(Build(good).Get(), 700), "File size not a multiple of 512 bytes."},
         {"empty", {}, "Data buffer too small"},
         {"one record", withBytes(Build(good).Get(), 512), "Data buffer too small"},
@@ -344,15 +344,22 @@ TEST(UDSFileRead, MalformedImagesChangeNothing)
         {"X-Y without X records", patched([](CImage& i) { i.Text(2048, "Y DATA", 12).Text(2560, "Y DATA", 12); }, xy), "Insufficient X DATA or Y DATA records for the points NFP to NLP"},
     };
     // A trailing record beyond the points is checked all the same.
-    SCase trailing{"bad label after the points", Build(good).Get(), "Unknown Data Block"};
+    SMalformed trailing{"bad label after the points", Build(good).Get(), "Unknown Data Block"};
     trailing.bytes.resize(trailing.bytes.size() + 512);
     std::memcpy(trailing.bytes.data() + trailing.bytes.size() - 512, "NOT DATA", 8);
+    cases.push_back(std::move(trailing));
+    return cases;
+}
 
+// Every malformed image gives its message, reads nothing outside the image
+// and leaves the object as the earlier read left it.
+TEST(UDSFileRead, MalformedImagesChangeNothing)
+{
     CUDSFile file;
     SChannel before;
     before.nlp = 99;
     Decode(file, Build(before));
-    for (const SCase& c : cases) {
+    for (const SMalformed& c : MalformedImages()) {
         SCOPED_TRACE(c.name);
         // Exactly the image's bytes, so that a read beyond them is caught by the sanitizers.
         const std::unique_ptr<std::uint8_t[]> exact(new std::uint8_t[c.bytes.size()]);
@@ -366,8 +373,6 @@ TEST(UDSFileRead, MalformedImagesChangeNothing)
         EXPECT_EQ(file.GetFileFloatFormat(), yq::EUDSFloatFormat::IeeeLittle);
     }
     EXPECT_THAT([&] { Decode(file, CImage(EForm::Ieee, 0)); }, ThrowsMessage<std::logic_error>("Data buffer too small"));
-    EXPECT_THAT([&] { file.Decode(trailing.bytes.data(), trailing.bytes.size()); },
-                ThrowsMessage<std::logic_error>(trailing.message));
     EXPECT_EQ(file.GetPointCount(), 100u);
 }
 
@@ -427,7 +432,6 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
         {missing, "Failure to open file: " + missing + " for reading."},
         {folder, "Failure to open file: " + folder + " for reading."},
         {fifo, "Failure to open file: " + fifo + " for reading."}, // and no wait for a writer
-        {odd, "File size not a multiple of 512 bytes."},
         {empty, "The channel file is empty: " + empty},
     };
     for (const auto& c : cases) {
@@ -435,6 +439,60 @@ TEST(UDSFileRead, ReadsFilesAndNamesWhatFails)
         EXPECT_THAT([&] { file.Read(c.first); }, ThrowsMessage<std::logic_error>(c.second));
         EXPECT_EQ(file.GetPointCount(), 250u);
     }
+
+    // A file whose bytes are malformed is named before the text that says what is wrong with them.
+    for (const SMalformed& c : MalformedImages()) {
+        if (c.bytes.empty())
+            continue; // an empty file has its own message above
+        SCOPED_TRACE(c.name);
+        const std::string path = (dir.path / "damaged.uds").string();
+        platform::WriteFileAtomic(path, c.bytes.data(), c.bytes.size());
+        EXPECT_THAT([&] { file.Read(path); },
+                    ThrowsMessage<std::logic_error>("Failure to parse the file: " + path + " for reading.\n" + c.message));
+        EXPECT_EQ(file.GetPointCount(), 250u);
+    }
+}
+
+// A header that names more points than a file may hold is refused before a
+// data record is read: the records here are all zero bytes, which a read
+// would refuse as "Unknown Data Block". A file at the limit reads.
+TEST(UDSFileRead, AFileOfMorePointsThanTheLimitIsRefusedByNameBeforeItsDataIsRead)
+{
+    constexpr int kMost = static_cast<int>(CUDSFile::kMaxPoints);
+    platform::test::STempDir dir;
+    for (const char* form : {"Y", "X-Y"}) {
+        SCOPED_TRACE(form);
+        SChannel header;
+        header.fileForm = form;
+        header.nlp = 0; // no data records built; they are made as zero bytes below
+        CImage image = Build(header);
+        image.Int(512 + 282, kMost);
+        std::vector<std::uint8_t> bytes = image.Get();
+        const std::size_t series = yq::test::Records(kMost + 1) * (std::string(form) == "X-Y" ? 2 : 1);
+        bytes.resize(2 * 512 + series * 512);
+        const std::string path = (dir.path / "long.uds").string();
+        platform::WriteFileAtomic(path, bytes.data(), bytes.size());
+
+        CUDSFile file;
+        EXPECT_THAT([&] { file.Read(path); },
+                    ThrowsMessage<std::logic_error>("Failure to read file: " + path + " holds more than 4000000 points."));
+        EXPECT_THAT([&] { file.Decode(bytes.data(), bytes.size()); },
+                    ThrowsMessage<std::length_error>("The data hold more than 4000000 points."));
+        EXPECT_EQ(file.GetPointCount(), 0u);
+        EXPECT_EQ(file.GetNLP(), 0);
+    }
+
+    SChannel most;
+    most.nlp = kMost - 1;
+    const std::vector<std::uint8_t> bytes = Build(most).Get();
+    const std::string path = (dir.path / "most.uds").string();
+    platform::WriteFileAtomic(path, bytes.data(), bytes.size());
+    CUDSFile file;
+    file.Read(path);
+    ASSERT_EQ(file.GetPointCount(), CUDSFile::kMaxPoints);
+    std::vector<double> x, y, z;
+    file.TakeSamples(x, y, z);
+    EXPECT_EQ(y.back(), most.Y(kMost - 1));
 }
 
 } // namespace

@@ -288,6 +288,9 @@ TEST(UDSFileWrite, WriteMessages)
         {"crossed", 5, 4, 0, target, "Crossed array indices, NFP > NLP"},
         {"equal", 4, 4, 1, target, "Equal array indices, NFP = NLP"},
         {"count", 1, 100, 99, target, "NLP - NFP + 1: 100 does not equal to array size: 99"},
+        // A file that no reader would take is not written.
+        {"more points than a file holds", 0, 4'000'000, 4'000'001, target,
+         "The channel holds 4000001 points, more than the 4000000 a UDS-1992 file may hold."},
         {"missing folder", 0, 1, 2, (dir.path / "none" / "a.uds").string(), "Failure to open file for writing."},
     };
     for (const SCase& c : cases) {
