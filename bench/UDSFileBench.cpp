@@ -224,7 +224,8 @@ void WriteRun(benchmark::State& state, const std::string& form, bool asChannel)
 }
 
 // The most memory held while a channel is read, as a multiple of the samples
-// the channel holds when it is read (X, Y and Z of doubles).
+// the channel holds when it is read (X and Y of doubles; Z, zeros, is held as
+// their count until it is asked for).
 void PeakMemory(benchmark::State& state, const std::string& form)
 {
     PrepareFile(form);
@@ -239,10 +240,9 @@ void PeakMemory(benchmark::State& state, const std::string& form)
             file.Read(path);
             channel.SetFromUDSFile(std::move(file));
         }
-        const double samples = static_cast<double>(sizeof(double)) *
-                               static_cast<double>(channel.GetXData().size() + channel.GetYData().size() +
-                                                   channel.GetZData().size());
         const double peak = static_cast<double>(g_peakBytes.load() - before);
+        const double samples = static_cast<double>(sizeof(double)) *
+                               static_cast<double>(channel.GetXData().size() + channel.GetYData().size());
         peakRatio = peak / samples;
         peakMiB = peak / (1024.0 * 1024.0);
         benchmark::DoNotOptimize(channel.GetYData().data());

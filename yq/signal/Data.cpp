@@ -149,7 +149,7 @@ CData::SStatistics& CData::Statistics() const
     if (m_statisticsDue) {
         MinMax(m_xData, m_statistics.xMax, m_statistics.xMin);
         MinMax(m_yData, m_statistics.yMax, m_statistics.yMin);
-        MinMax(m_zData, m_statistics.zMax, m_statistics.zMin);
+        MinMax(m_zData, m_statistics.zMax, m_statistics.zMin); // 0 and 0 for zeros held as their count
         m_statisticsDue = false;
     }
     return m_statistics;
@@ -162,6 +162,21 @@ std::vector<double> CData::TimeAxis() const
     for (int i = 0; i < n; ++i)
         x[static_cast<std::size_t>(i)] = (static_cast<double>(GetNFP()) + i) * GetDEL();
     return x;
+}
+
+std::vector<double>& CData::ZValues() const
+{
+    if (m_zeroZ != 0) {
+        m_zData.assign(m_zeroZ, 0.0);
+        m_zeroZ = 0;
+    }
+    return m_zData;
+}
+
+void CData::SetZeroZ(std::size_t count)
+{
+    std::vector<double>().swap(m_zData);
+    m_zeroZ = count;
 }
 
 void CData::MakeTimeAxis()
@@ -224,32 +239,31 @@ void CData::SetData(const std::vector<double>& x, const std::vector<double>& y, 
     if (y.empty() && m_yData.empty())
         Fail("No Y Signal Data");
     const std::vector<double>* newY = y.empty() ? &m_yData : &y;
-    std::vector<double> madeZ;
-    const std::vector<double>* newZ = &m_zData;
-    if (!z.empty()) {
-        newZ = &z;
-    } else if (m_zData.size() != newY->size()) {
-        madeZ.assign(newY->size(), 0.0);
-        newZ = &madeZ;
-        if (newX->size() != newY->size())
-            Fail("x != y signal data");
-    }
-    if (newX->size() != newY->size() || newZ->size() != newY->size())
+    // Z is given, kept, or becomes zeros (held as their count).
+    const bool givenZ = !z.empty();
+    const bool zeroZ = !givenZ && ZSize() != newY->size();
+    if (zeroZ && newX->size() != newY->size())
+        Fail("x != y signal data");
+    const std::size_t zSize = givenZ ? z.size() : newY->size();
+    if (newX->size() != newY->size() || zSize != newY->size())
         Fail("x != y != z signal data");
 
-    std::vector<double> givenX = newX == &x ? x : std::vector<double>();
-    std::vector<double> givenY = newY == &y ? y : std::vector<double>();
-    std::vector<double> givenZ = newZ == &z ? z : std::vector<double>();
+    const std::size_t count = newY->size();
+    std::vector<double> copyX = newX == &x ? x : std::vector<double>();
+    std::vector<double> copyY = newY == &y ? y : std::vector<double>();
+    std::vector<double> copyZ = givenZ ? z : std::vector<double>();
     if (newX == &x)
-        m_xData = std::move(givenX);
+        m_xData = std::move(copyX);
     else if (newX == &madeX)
         m_xData = std::move(madeX);
     if (newY == &y)
-        m_yData = std::move(givenY);
-    if (newZ == &z)
-        m_zData = std::move(givenZ);
-    else if (newZ == &madeZ)
-        m_zData = std::move(madeZ);
+        m_yData = std::move(copyY);
+    if (givenZ) {
+        m_zData = std::move(copyZ);
+        m_zeroZ = 0;
+    } else if (zeroZ) {
+        SetZeroZ(count);
+    }
     InvalidateStatistics();
     ComputeTimeSpan();
     UpdateNumberOfPoints();
@@ -282,6 +296,7 @@ int CData::SetFromPoints(const PointList& points)
     m_xData = std::move(x);
     m_yData = std::move(y);
     m_zData = std::move(z);
+    m_zeroZ = 0;
     InvalidateStatistics();
     ComputeTimeSpan();
     return UpdateNumberOfPoints();
@@ -316,7 +331,13 @@ int CData::TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector
     m_signalLabel = file.GetSignalLabel();
     m_xData = std::move(x);
     m_yData = std::move(y);
-    m_zData = std::move(z);
+    // A file holds no Z: its points' Z is 0.
+    if (z.empty()) {
+        SetZeroZ(m_yData.size());
+    } else {
+        m_zData = std::move(z);
+        m_zeroZ = 0;
+    }
     m_filterClass = CfcFromFrequency(GetPrefilter(), GetFCUT());
     InvalidateStatistics();
     ComputeTimeSpan();
@@ -325,20 +346,16 @@ int CData::TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector
 
 PointList& CData::GetPoints()
 {
-    PointList& points = m_pointCache.points;
-    points.clear();
-    points.reserve(m_yData.size());
-    for (std::size_t i = 0; i < m_yData.size(); ++i)
-        points.push_back(std::make_shared<CPoint<double>>(i < m_xData.size() ? m_xData[i] : 0.0, m_yData[i],
-                                                          i < m_zData.size() ? m_zData[i] : 0.0));
-    return points;
+    m_pointCache.points = MakePointList(m_xData, m_yData, m_zData);
+    return m_pointCache.points;
 }
 
 // ---- saving
 
 void CData::CopyToUDSFile(CUDSFile& file) const
 {
-    file.SetSamples(m_xData, m_yData, m_zData);
+    // Zeros held as their count go as no Z, which the file takes as zeros.
+    file.SetSamples(m_xData, m_yData, m_zeroZ != 0 && m_zeroZ == m_yData.size() ? std::vector<double>() : ZValues());
     if (m_bigEndian)
         file.SetBigEndian();
     file.SetFileName(m_fileName);

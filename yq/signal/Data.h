@@ -31,12 +31,14 @@ public:
     void AssignFrom(const std::shared_ptr<const CData>& other);
 
     // ---- samples; X, Y and Z have the same length after every successful setter
+    // The Z of an ordinary channel is zeros: they are held as their count, and
+    // made only when Z is asked for, so that a long channel costs its X and Y.
     std::vector<double>& GetXData() { return m_xData; }
     std::vector<double>& GetYData() { return m_yData; }
-    std::vector<double>& GetZData() { return m_zData; }
+    std::vector<double>& GetZData() { return ZValues(); }
     const std::vector<double>& GetXData() const { return m_xData; }
     const std::vector<double>& GetYData() const { return m_yData; }
-    const std::vector<double>& GetZData() const { return m_zData; }
+    const std::vector<double>& GetZData() const { return ZValues(); }
     int GetYCount() const { return static_cast<int>(m_yData.size()); }
 
     // Replaces the samples; an empty X keeps the channel's X or is built from
@@ -137,6 +139,8 @@ public:
 protected:
     // The samples changed: the statistics are computed when next asked for.
     void InvalidateStatistics() { m_statisticsDue = true; }
+    // Z becomes count zeros, held as their count.
+    void SetZeroZ(std::size_t count);
 
 private:
     // Points built on demand; copying a channel never copies them.
@@ -158,12 +162,17 @@ private:
     // The statistics, computed first when the samples changed since.
     SStatistics& Statistics() const;
     std::vector<double> TimeAxis() const;
+    // Z, its zeros made first when they are held as their count.
+    std::vector<double>& ZValues() const;
+    std::size_t ZSize() const { return m_zData.size() + m_zeroZ; }
     int TakeFromFile(const CUDSFile& file, std::vector<double> x, std::vector<double> y, std::vector<double> z);
 
     std::string m_fileName;
     std::vector<double> m_xData;
     std::vector<double> m_yData;
-    std::vector<double> m_zData;
+    // Z as made, or empty while it is m_zeroZ zeros.
+    mutable std::vector<double> m_zData;
+    mutable std::size_t m_zeroZ{0};
     SPointCache m_pointCache;
     int m_numberOfPoints{0};
     double m_clip3msValue{0.0};

@@ -158,7 +158,7 @@ bool CNSignal::Resample(double step)
     SetNLP(last);
     SetDEL(step);
     MakeTimeAxis();
-    GetZData().assign(out.size(), 0.0);
+    SetZeroZ(out.size());
     GetYData() = std::move(out);
     Refresh();
     return true;

@@ -33,4 +33,10 @@ private:
 // Points always travel as a vector of shared pointers.
 using PointList = std::vector<std::shared_ptr<CPoint<double>>>;
 
+// The points of sample columns, one per y, made in one block that every point
+// shares: one allocation for the whole list (about 70 bytes a point), and each
+// point still stands on its own for its holders. Where x or z ends before y
+// (empty for a column that is not held), the points' value is 0.
+PointList MakePointList(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z);
+
 } // namespace yq

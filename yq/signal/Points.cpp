@@ -266,24 +266,27 @@ void CPoints::TakeValues(std::vector<double>& x, std::vector<double>& y, std::ve
     m_pointsMade = false;
 }
 
-const PointList& CPoints::GetPoints() const
+PointList MakePointList(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& z)
 {
-    if (m_pointsMade)
-        return m_points;
-    // The points live in one block that each of them shares: one allocation
-    // for the file, and each point still stands on its own for its holders.
-    const std::size_t n = m_y.size();
+    const std::size_t n = y.size();
     PointList points;
     points.reserve(n);
     if (n != 0) {
         const std::shared_ptr<CPoint<double>[]> block = std::make_shared<CPoint<double>[]>(n);
         for (std::size_t i = 0; i < n; ++i) {
-            block[i] = CPoint<double>(m_x.empty() ? 0.0 : m_x[i], m_y[i], m_z.empty() ? 0.0 : m_z[i]);
+            block[i] = CPoint<double>(i < x.size() ? x[i] : 0.0, y[i], i < z.size() ? z[i] : 0.0);
             points.emplace_back(block, &block[i]);
         }
     }
-    m_points = std::move(points);
-    m_pointsMade = true;
+    return points;
+}
+
+const PointList& CPoints::GetPoints() const
+{
+    if (!m_pointsMade) {
+        m_points = MakePointList(m_x, m_y, m_z);
+        m_pointsMade = true;
+    }
     return m_points;
 }
 

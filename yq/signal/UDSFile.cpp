@@ -143,11 +143,7 @@ PointList& CUDSFile::GetPointsRef()
     if (!m_samplesAsPoints) {
         std::vector<double> x, y, z;
         TakeSamples(x, y, z);
-        PointList points;
-        points.reserve(y.size());
-        for (std::size_t i = 0; i < y.size(); ++i)
-            points.push_back(std::make_shared<CPoint<double>>(x[i], y[i], z[i]));
-        m_points = std::move(points);
+        m_points = MakePointList(x, y, z);
         m_samplesAsPoints = true;
     }
     return m_points;
@@ -189,10 +185,7 @@ void CUDSFile::CopySamples(std::vector<double>& x, std::vector<double>& y, std::
     else
         x = m_xValues;
     y = m_yValues;
-    if (m_zValues.empty())
-        z.assign(m_yValues.size(), 0.0);
-    else
-        z = m_zValues;
+    z = m_zValues;
 }
 
 void CUDSFile::TakeSamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z)
@@ -204,11 +197,8 @@ void CUDSFile::TakeSamples(std::vector<double>& x, std::vector<double>& y, std::
             FillGridX(x);
         else
             x = std::move(m_xValues);
-        if (m_zValues.empty())
-            z.assign(m_yValues.size(), 0.0);
-        else
-            z = std::move(m_zValues);
         y = std::move(m_yValues);
+        z = std::move(m_zValues);
     }
     ClearSamples();
 }

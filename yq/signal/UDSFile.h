@@ -70,11 +70,14 @@ public:
     // "IEEE", "SUN", "VAX" or "UKNOWN", after the host's real format.
     std::string GetHostFormatName() const;
 
-    // The samples as shared points (built from the columns when they are held so).
+    // The samples as shared points: made from the columns on the first call (in
+    // one block, MakePointList), and from then on the points are the samples.
+    // Readers of channels take the columns instead (TakeSamples).
     PointList& GetPointsRef();
     // The samples become these points; the points themselves are shared, not copied.
     void SetPoints(const PointList& points);
-    // The samples as columns: X, Y and Z of equal length (Z may be empty for zeros).
+    // The samples as columns: X and Y of equal length, Z as long or empty where
+    // every point's Z is 0 (a file read holds no Z: the format stores none).
     void SetSamples(std::vector<double> x, std::vector<double> y, std::vector<double> z = {});
     void CopySamples(std::vector<double>& x, std::vector<double>& y, std::vector<double>& z) const;
     // Moves the samples out as columns; the file then holds none.

@@ -3,6 +3,8 @@
 
 #include "platform/base/tests/TempDir.h"
 #include "yq/signal/UDSFile.h"
+#include "yq/signal/NSignal.h"
+#include "yq/signal/tests/HeapBytes.h"
 #include "yq/signal/tests/UDSImage.h"
 
 #include <gmock/gmock.h>
@@ -294,6 +296,61 @@ TEST(Data, SavedAsYOrXYByTheSampleInterval)
     EXPECT_THAT([&] { xy.SaveAsUDS((dir.path / "none" / "a.uds").string()); },
                 ThrowsMessage<std::logic_error>("Failure to open file for writing."));
     EXPECT_THAT([&] { CData().SaveAsUDS(xyPath); }, ThrowsMessage<std::logic_error>("Equal array indices, NFP = NLP"));
+}
+
+// The Z of an ordinary channel is zeros: each way a channel gets its samples
+// keeps them as their count, so that a long channel costs its X and Y; asked
+// for, Z is as many zeros as before.
+TEST(Data, ZerosOfZAreHeldAsTheirCount)
+{
+    if (!yq::test::HeapIsCounted())
+        GTEST_SKIP() << "the sanitizer's heap is not counted";
+    constexpr std::size_t kPoints = 1'000'000;
+    constexpr std::size_t kColumn = kPoints * sizeof(double);
+    const std::vector<double> y(kPoints, 2.5);
+    std::vector<double> grid(kPoints);
+    for (std::size_t i = 0; i < kPoints; ++i)
+        grid[i] = static_cast<double>(i) * 0.0001;
+    struct SCase {
+        const char* name;
+        // The columns the channel then holds, made or taken over.
+        std::size_t columns;
+        std::function<void(yq::CNSignal&)> fill;
+    };
+    const SCase cases[] = {
+        {"a file's samples taken over", 2,
+         [&](yq::CNSignal& c) {
+             yq::CUDSFile file;
+             file.SetNFP(0);
+             file.SetNLP(static_cast<int>(kPoints) - 1);
+             file.SetSamples(std::vector<double>(kPoints), std::vector<double>(y));
+             const std::size_t before = yq::test::HeapBytes();
+             c.SetFromUDSFile(std::move(file));
+             EXPECT_LT(yq::test::HeapBytes(), before + kColumn / 8);
+         }},
+        {"Y on the time grid", 2, [&](yq::CNSignal& c) { c.SetYData(y); }},
+        {"X and Y", 2, [&](yq::CNSignal& c) { c.SetXYData(y, y); }},
+        {"resampled", 2,
+         [&](yq::CNSignal& c) {
+             c.SetXYData(grid, y);
+             c.Resample(0.0001);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        yq::CNSignal channel;
+        channel.SetNFP(0);
+        channel.SetNLP(static_cast<int>(kPoints) - 1);
+        channel.SetDEL(0.0001);
+        const std::size_t before = yq::test::HeapBytes();
+        c.fill(channel);
+        EXPECT_LT(yq::test::HeapBytes(), before + c.columns * kColumn + kColumn / 8);
+        EXPECT_EQ(channel.GetZMax(), 0.0);
+        EXPECT_EQ(channel.GetZMin(), 0.0);
+        const yq::CNSignal copy = channel;
+        EXPECT_EQ(copy.GetZData(), std::vector<double>(kPoints, 0.0));
+        EXPECT_EQ(channel.GetZData(), std::vector<double>(kPoints, 0.0));
+    }
 }
 
 } // namespace

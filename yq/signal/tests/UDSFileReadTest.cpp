@@ -493,6 +493,7 @@ TEST(UDSFileRead, AFileOfMorePointsThanTheLimitIsRefusedByNameBeforeItsDataIsRea
     std::vector<double> x, y, z;
     file.TakeSamples(x, y, z);
     EXPECT_EQ(y.back(), most.Y(kMost - 1));
+    EXPECT_TRUE(z.empty()) << "a file holds no Z";
 }
 
 } // namespace
