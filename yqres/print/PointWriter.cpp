@@ -6,6 +6,8 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 namespace yqres {
 
@@ -27,6 +29,17 @@ std::string PlainName(std::string text)
     return text;
 }
 
+// One line on a prepared stream.
+void PutY(std::ostream& out, double y)
+{
+    out << y << "\r\n";
+}
+
+void PutXY(std::ostream& out, double x, double y)
+{
+    out << x << '\t' << y << "\r\n";
+}
+
 } // namespace
 
 void WriteYPoint(std::ostream& out, std::shared_ptr<yq::CPoint<double>> point)
@@ -34,7 +47,7 @@ void WriteYPoint(std::ostream& out, std::shared_ptr<yq::CPoint<double>> point)
     if (!point)
         return;
     Prepare(out);
-    out << point->GetY() << "\r\n";
+    PutY(out, point->GetY());
     out.flush();
 }
 
@@ -43,7 +56,7 @@ void WriteXYPoint(std::ostream& out, std::shared_ptr<yq::CPoint<double>> point)
     if (!point)
         return;
     Prepare(out);
-    out << point->GetX() << '\t' << point->GetY() << "\r\n";
+    PutXY(out, point->GetX(), point->GetY());
     out.flush();
 }
 
@@ -63,14 +76,19 @@ bool MakePointFileName(const std::shared_ptr<yq::CNSignal>& signal, std::string&
 
 void SavePointFile(const std::filesystem::path& file, yq::CNSignal& signal, int kind)
 {
+    // The lines of the points, written from the channel's columns: a long
+    // channel makes no point object, and its text is held once.
+    const std::vector<double>& x = signal.GetXData();
+    const std::vector<double>& y = signal.GetYData();
     std::ostringstream out;
-    for (const auto& point : signal.GetPoints()) {
+    Prepare(out);
+    for (std::size_t i = 0; i < y.size(); ++i) {
         if (kind == 1)
-            WriteXYPoint(out, point);
+            PutXY(out, i < x.size() ? x[i] : 0.0, y[i]);
         else
-            WriteYPoint(out, point);
+            PutY(out, y[i]);
     }
-    platform::WriteFileAtomic(file, out.str());
+    platform::WriteFileAtomic(file, std::move(out).str());
 }
 
 } // namespace yqres

@@ -7,6 +7,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/print/PrinterDC.h"
 #include "yq/signal/NSignal.h"
+#include "yq/signal/tests/HeapBytes.h"
 
 #include <algorithm>
 #include <sstream>
@@ -321,6 +322,28 @@ TEST(PointFile, SavedThroughATemporaryFileOrNotAtAll)
     EXPECT_EQ(platform::ReadFileText(file), "0.000000\t1.000000\r\n0.000100\t2.000000\r\n");
     EXPECT_THROW(SavePointFile(dir.path / "no-folder" / "x.txt", *s, 0), std::exception);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);
+}
+
+// A long channel is written from its columns: it keeps no point object
+// afterwards, and the lines are those of its samples, in order.
+TEST(PointFile, ALongChannelIsWrittenFromItsColumns)
+{
+    if (!yq::test::HeapIsCounted())
+        GTEST_SKIP() << "the sanitizer's heap is not counted";
+    constexpr int kPoints = 1'000'000;
+    platform::test::STempDir dir("udspoints");
+    auto s = MakeChannel(kPoints);
+    const auto file = dir.path / "1234.001";
+    for (const int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const std::size_t before = yq::test::HeapBytes();
+        SavePointFile(file, *s, kind);
+        EXPECT_LT(yq::test::HeapBytes(), before + 4096);
+        const std::string text = platform::ReadFileText(file);
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), kPoints);
+        const std::string last = kind == 1 ? "99.999900\t1000000.000000\r\n" : "1000000.000000\r\n";
+        EXPECT_EQ(text.substr(text.size() - last.size()), last);
+    }
 }
 
 } // namespace
