@@ -10,6 +10,7 @@
 #include "yq/signal/UDSFile.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace yq {
 
@@ -18,11 +19,12 @@ namespace {
 const std::string kTransfer = "/database/QWT/transfer.aspx?";
 const char kUnknownDatabase[] = "Unknown Database";
 
+// The reader takes the text over: an inflated list is held once.
 template <class Reader>
-typename Reader::Rows ReadList(const std::string& text, std::size_t& skipped)
+typename Reader::Rows ReadList(std::string text, std::size_t& skipped)
 {
     Reader reader;
-    reader.SetText(text);
+    reader.SetText(std::move(text));
     reader.Parse();
     skipped = reader.GetSkippedRows();
     return reader.GetRows();
@@ -118,17 +120,17 @@ bool CDataAgentWeb::LoadTestList(int databaseCode)
         database.SetByCode(databaseCode);
         Exchange(kTransfer + "DATABASE=" + database.GetName() + "&FORMAT=DFL", kTextType);
         // A list that cannot be inflated is a failure, not an empty list.
-        const std::string text = Inflated();
+        std::string text = Inflated();
         std::size_t skipped = 0;
         switch (database.GetDatabase()) {
         case CDatabase::kBiomechanics:
-            ReplaceTestList(ReadList<bio::CLoadSelection>(text, skipped));
+            ReplaceTestList(ReadList<bio::CLoadSelection>(std::move(text), skipped));
             break;
         case CDatabase::kComponent:
-            ReplaceTestList(ReadList<com::CLoadSelection>(text, skipped));
+            ReplaceTestList(ReadList<com::CLoadSelection>(std::move(text), skipped));
             break;
         case CDatabase::kVehicle:
-            ReplaceTestList(ReadList<veh::CLoadSelection>(text, skipped));
+            ReplaceTestList(ReadList<veh::CLoadSelection>(std::move(text), skipped));
             break;
         default:
             throw std::logic_error(kUnknownDatabase);

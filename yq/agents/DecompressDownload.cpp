@@ -2,6 +2,7 @@
 #include "yq/agents/DecompressDownload.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/InputFile.h"
 #include "platform/base/Process.h"
 #include "platform/base/TempFile.h"
 
@@ -49,7 +50,8 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
         }
         if (!std::filesystem::is_regular_file(inflated))
             throw std::logic_error("Vostrane wrote no inflated file");
-        std::string text = platform::ReadFileText(inflated, limit);
+        // Read into one buffer of the file's size: the text is held once on its way to the reader.
+        std::string text = platform::ReadRegularFile(inflated, limit);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         output.swap(text);
     } catch (const std::exception& e) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace yq {
@@ -23,8 +24,8 @@ class CLoadSelectionBase {
 public:
     virtual ~CLoadSelectionBase() = default;
 
-    // Replaces the list text.
-    void SetText(const std::string& text) { m_text = text; }
+    // Replaces the list text; one handed over (std::move) is taken without a copy.
+    void SetText(std::string text) { m_text = std::move(text); }
     const std::string& GetText() const { return m_text; }
 
     // Reads the list text and appends one row per row line; the rows read

@@ -539,6 +539,39 @@ TEST_F(WebAgentTest, AnAnswerAtTheSizeLimitIsHeldOnceOnItsWayToTheReader)
     EXPECT_LT(growth, (kLimit + kLimit / 2) >> 10);
 }
 
+// A list inflated to the limit reaches the list reader as one text: read into
+// one buffer of its size and handed over, not copied. Its lines are no rows,
+// so that only the text counts.
+TEST_F(WebAgentTest, AListInflatedToTheLimitIsHeldOnceOnItsWayToTheReader)
+{
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer keeps freed buffers (the exchange's own) in quarantine, which the peak then holds";
+#endif
+#endif
+    constexpr std::size_t kLimit = std::size_t{64} << 20;
+    const std::string line = "12345|NOT A ROW OF ANY LIST|1\r\n";
+    std::string text;
+    text.reserve(kLimit);
+    while (text.size() + line.size() <= kLimit)
+        text += line;
+    // Stored in part, so that the stream is large enough to inflate to the limit (InflationLimit).
+    const std::string stream = yq::test::CompressStoringFirst(text, kLimit / platform::net::kMaxInflationRatio);
+    ASSERT_GE(platform::net::InflationLimit(stream.size(), kLimit), text.size());
+    yq::CWebSettings settings = Settings(m_server);
+    settings.m_inflate.m_maxInflatedBytes = kLimit;
+    const auto agent = Connected(settings);
+    m_server.SetAnswer(kVehList, CTestAnswer().Body(stream));
+    const std::size_t inflated = text.size();
+    std::string().swap(text);
+    const std::uint64_t growth = PeakGrowthKiB([&] {
+        if (!agent->LoadTestList(256) || agent->GetSkippedListRows() != 0)
+            ::_exit(2);
+    });
+    // One copy and the compressed answer; two copies would be twice the text.
+    EXPECT_LT(growth, (inflated + inflated / 4 + stream.size()) >> 10);
+}
+
 TEST_F(WebAgentTest, SettingsFromTheProfile)
 {
     ::setenv("XDG_CONFIG_HOME", (m_work.path / "home").c_str(), 1);
