@@ -15,8 +15,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <string>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace platform::db {
 
@@ -74,14 +76,113 @@ int MapError(int extended, std::string_view message)
     }
 }
 
-CDbError Error(sqlite3* db)
-{
-    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-    return CDbError(db ? MapError(sqlite3_extended_errcode(db), message) : kUnclassified, message);
-}
-
 using CDbHandle = std::unique_ptr<sqlite3, CReleaseWith<sqlite3_close_v2>>;
 using CStmtHandle = std::unique_ptr<sqlite3_stmt, CReleaseWith<sqlite3_finalize>>;
+
+// Errors about a database file rather than a statement: the file is damaged,
+// is no database, cannot be read or written, or its disk is full.
+bool IsFileError(int extended)
+{
+    switch (extended & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The attached databases (their names) that the statement reads or writes: one
+// Transaction step of its program opens each of them.
+std::vector<std::string> DatabasesOf(sqlite3* db, sqlite3_stmt* statement)
+{
+    std::vector<std::string> names;
+    const char* text = statement ? sqlite3_sql(statement) : nullptr;
+    if (!text)
+        return names;
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, ("EXPLAIN " + std::string(text)).c_str(), -1, &raw, nullptr) != SQLITE_OK)
+        return names;
+    const CStmtHandle program(raw);
+    while (sqlite3_step(program.get()) == SQLITE_ROW) {
+        const auto* opcode = reinterpret_cast<const char*>(sqlite3_column_text(program.get(), 1));
+        if (!opcode || std::strcmp(opcode, "Transaction") != 0)
+            continue;
+        if (const char* name = sqlite3_db_name(db, sqlite3_column_int(program.get(), 2)))
+            if (std::find(names.begin(), names.end(), name) == names.end())
+                names.emplace_back(name);
+    }
+    return names;
+}
+
+std::vector<std::string> AllDatabases(sqlite3* db)
+{
+    std::vector<std::string> names;
+    for (int i = 0; const char* name = sqlite3_db_name(db, i); ++i)
+        names.emplace_back(name);
+    return names;
+}
+
+// Whether the database's file is at fault for the error: damaged, as SQLite's
+// own check finds as far as its first fault, or, for an error of reading or
+// writing, a file that a call of the connection failed on (the system's error
+// number it keeps; a rollback after a failed commit clears the connection's).
+bool IsAtFault(sqlite3* db, const std::string& name, int extended)
+{
+    const int kind = extended & 0xff;
+    if (kind == SQLITE_IOERR || kind == SQLITE_FULL) {
+        int error = 0;
+        sqlite3_file_control(db, name.c_str(), SQLITE_FCNTL_LAST_ERRNO, &error);
+        return error != 0;
+    }
+    sqlite3_stmt* raw = nullptr;
+    const std::string check = "PRAGMA " + QuoteIdentifier(Dialect::Sqlite, name) + ".quick_check(1)";
+    if (sqlite3_prepare_v2(db, check.c_str(), -1, &raw, nullptr) != SQLITE_OK)
+        return true;
+    const CStmtHandle st(raw);
+    const auto* answer =
+        sqlite3_step(st.get()) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)) : nullptr;
+    return !answer || std::strcmp(answer, "ok") != 0;
+}
+
+// The files an error of a file is about, as the text after SQLite's own: the
+// one database the statement uses; of several, those at fault; where no
+// statement tells (a commit writes the databases of its transaction), those of
+// the connection at fault; empty where none can be named.
+std::string FilesOfError(sqlite3* db, sqlite3_stmt* statement, int extended)
+{
+    std::vector<std::string> names = DatabasesOf(db, statement);
+    if (names.size() != 1) {
+        std::vector<std::string> atFault = names.empty() ? AllDatabases(db) : names;
+        std::erase_if(atFault, [&](const std::string& name) { return !IsAtFault(db, name, extended); });
+        if (!atFault.empty() || names.empty())
+            names = std::move(atFault);
+    }
+    std::string files;
+    for (const std::string& name : names) {
+        const char* file = sqlite3_db_filename(db, name.c_str());
+        if (file && *file)
+            files += (files.empty() ? "" : ", ") + std::string(file);
+    }
+    return files;
+}
+
+// The connection's last error as the layer's; one about a database file names
+// the file, after SQLite's own text: "database disk image is malformed (/srv/db/VEHDB.sqlite)".
+CDbError Error(sqlite3* db, sqlite3_stmt* statement = nullptr)
+{
+    if (!db)
+        return CDbError(kUnclassified, "out of memory");
+    const int extended = sqlite3_extended_errcode(db);
+    std::string message = sqlite3_errmsg(db);
+    const int code = MapError(extended, message);
+    if (IsFileError(extended))
+        if (const std::string files = FilesOfError(db, statement, extended); !files.empty())
+            message += " (" + files + ")";
+    return CDbError(code, message);
+}
 
 // Prepares the first statement of the text; rest receives what follows it.
 CStmtHandle PrepareOne(sqlite3* db, std::string_view text, std::string_view* rest = nullptr)
@@ -131,7 +232,7 @@ void Run(sqlite3* db, std::string_view sql, const std::vector<CValue>& values = 
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE)
-        throw Error(db);
+        throw Error(db, st.get());
 }
 
 std::optional<TimePoint> FromUtcText(std::string_view text)
@@ -165,7 +266,7 @@ std::optional<CAccount> FindAccount(sqlite3* db, const std::string& user)
     if (rc == SQLITE_DONE)
         return std::nullopt;
     if (rc != SQLITE_ROW)
-        throw Error(db);
+        throw Error(db, st.get());
     CAccount account;
     account.hash = ColumnText(st.get(), 0);
     if (sqlite3_column_type(st.get(), 1) != SQLITE_NULL) {
@@ -227,7 +328,7 @@ std::optional<int> PolicyValue(sqlite3* db, const char* name)
     if (rc == SQLITE_DONE || (rc == SQLITE_ROW && sqlite3_column_type(st.get(), 0) == SQLITE_NULL))
         return std::nullopt;
     if (rc != SQLITE_ROW)
-        throw Error(db);
+        throw Error(db, st.get());
     return sqlite3_column_int(st.get(), 0);
 }
 
@@ -236,10 +337,17 @@ std::filesystem::path SchemaFile(const std::filesystem::path& folder, const std:
     return folder / (ToUpperAscii(schema) + ".sqlite");
 }
 
+// A schema file that is damaged or no database is named in the error.
 void Attach(sqlite3* db, const std::filesystem::path& folder, const std::string& schema)
 {
-    Run(db, "ATTACH DATABASE ?1 AS " + QuoteIdentifier(Dialect::Sqlite, ToUpperAscii(schema)),
-        {CValue(SchemaFile(folder, schema).string())});
+    const std::string file = SchemaFile(folder, schema).string();
+    CStmtHandle st = PrepareOne(db, "ATTACH DATABASE ?1 AS " + QuoteIdentifier(Dialect::Sqlite, ToUpperAscii(schema)));
+    BindValue(db, st.get(), 1, CValue(file));
+    if (sqlite3_step(st.get()) != SQLITE_DONE) {
+        const int extended = sqlite3_extended_errcode(db);
+        const std::string message = sqlite3_errmsg(db);
+        throw CDbError(MapError(extended, message), IsFileError(extended) ? message + " (" + file + ")" : message);
+    }
 }
 
 // Opens the catalog of the service's folder, never creating it.
@@ -257,7 +365,12 @@ CDbHandle OpenCatalog(const CService& service)
     try {
         Run(db.get(), "SELECT name FROM main.accounts LIMIT 0");
     } catch (const CDbError& e) {
-        throw CDbError(kServiceUnreachable, UnreachableText(service.name, e.GetMessage() + " (" + path + ")"));
+        const std::string named = " (" + path + ")";
+        std::string message = e.GetMessage();
+        // A damaged catalog is named already.
+        if (message.find(named) == std::string::npos)
+            message += named;
+        throw CDbError(kServiceUnreachable, UnreachableText(service.name, message));
     }
     return db;
 }
@@ -330,7 +443,7 @@ private:
             return;
         m_done = true;
         if (rc != SQLITE_DONE) {
-            CDbError e = Error(m_db);
+            CDbError e = Error(m_db, m_st.get());
             sqlite3_reset(m_st.get());
             throw e;
         }
@@ -357,7 +470,7 @@ public:
         if (rc == SQLITE_DONE)
             throw CDbError(kProcedureMissing, "Procedure " + m_name + " does not exist");
         if (rc != SQLITE_ROW)
-            throw Error(m_db);
+            throw Error(m_db, st.get());
         const std::string parameters = ColumnText(st.get(), 0);
         const std::string body = ColumnText(st.get(), 1);
         std::vector<std::string> names;
@@ -388,7 +501,7 @@ public:
             while ((r = sqlite3_step(step.get())) == SQLITE_ROW) {
             }
             if (r != SQLITE_DONE)
-                throw Error(m_db);
+                throw Error(m_db, step.get());
             m_changes += sqlite3_changes64(m_db);
         }
     }
@@ -568,7 +681,7 @@ std::unique_ptr<CSession> LogonSqlite(const CService& service, const std::string
         while ((rc = sqlite3_step(st.get())) == SQLITE_ROW)
             schemas.push_back(ColumnText(st.get(), 0));
         if (rc != SQLITE_DONE)
-            throw Error(db.get());
+            throw Error(db.get(), st.get());
         st.reset();
         for (const std::string& schema : schemas) {
             // The name becomes a file name: a plain name only, never a path.

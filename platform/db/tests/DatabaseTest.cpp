@@ -11,8 +11,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -550,6 +552,165 @@ TEST(EmbeddedDatabase, RefusesDamagedCatalogs)
     EXPECT_EQ(r.GetCode(), kServiceUnreachable);
     EXPECT_THAT(r.GetMessage(), HasSubstr("invalid schema \"../../etc/evil\""));
     EXPECT_FALSE(c.IsConnected());
+}
+
+// The page size of a database file and the root page of one of its tables, read with SQLite itself.
+std::pair<std::size_t, int> PageOf(const std::filesystem::path& file, const std::string& table)
+{
+    sqlite3* db = nullptr;
+    std::pair<std::size_t, int> found{0, 0};
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        const std::string sql = "SELECT (SELECT page_size FROM pragma_page_size), rootpage FROM sqlite_master WHERE name = ?1";
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, table.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW)
+                found = {static_cast<std::size_t>(sqlite3_column_int(st, 0)), sqlite3_column_int(st, 1)};
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return found;
+}
+
+// Bytes of a database file overwritten in place.
+void Overwrite(const std::filesystem::path& file, std::size_t offset, const std::string& bytes)
+{
+    std::string text = platform::ReadFileText(file);
+    text.replace(offset, bytes.size(), bytes);
+    platform::WriteFileAtomic(file, text);
+}
+
+// SQLite's own text about a damaged file goes on with the file it is about:
+// the file of the schema a statement reads, or of the catalog; of a statement
+// over two schemas, the damaged one alone.
+TEST(EmbeddedDatabase, AnErrorOfADamagedFileNamesTheFile)
+{
+    struct SCase {
+        const char* name;
+        const char* file;                                       // in the database's folder
+        std::function<void(const std::filesystem::path&)> damage; // of that file
+        const char* statement;                                  // nullptr: the log-on fails
+        std::string message;                                    // %s: the file's path
+    };
+    const auto leafOf = [](const char* table) {
+        return [table](const std::filesystem::path& file) {
+            const auto [pageSize, root] = PageOf(file, table);
+            ASSERT_GT(pageSize, 0u);
+            // The root of the table holds its first rows; its cells made nonsense.
+            Overwrite(file, (root - 1) * pageSize + 8, std::string(pageSize - 8, '\xFF'));
+        };
+    };
+    const std::vector<SCase> cases = {
+        {"a table's page", "SHOP.sqlite", leafOf("ITEMS"), "SELECT MAX(NAME) FROM SHOP.ITEMS",
+         "database disk image is malformed (%s)"},
+        {"a table's page, read beside a sound schema", "SHOP.sqlite", leafOf("ITEMS"),
+         "SELECT MAX(I.NAME || K.KIND) FROM SHOP.ITEMS I JOIN TOYS.KINDS K ON I.ID = K.ID", "database disk image is malformed (%s)"},
+        {"the other schema's page", "TOYS.sqlite", leafOf("KINDS"),
+         "SELECT MAX(I.NAME || K.KIND) FROM SHOP.ITEMS I JOIN TOYS.KINDS K ON I.ID = K.ID", "database disk image is malformed (%s)"},
+        {"no database", "SHOP.sqlite", [](const std::filesystem::path& file) { Overwrite(file, 0, "NOT A DATABASE  "); },
+         nullptr, "schema SHOP: file is not a database (%s)"},
+        {"cut short", "SHOP.sqlite",
+         [](const std::filesystem::path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2); },
+         nullptr, "schema SHOP: database disk image is malformed (%s)"},
+        {"the catalog's accounts", "catalog.sqlite", leafOf("accounts"), nullptr, "database disk image is malformed (%s)"},
+        {"the catalog no database", "catalog.sqlite",
+         [](const std::filesystem::path& file) { Overwrite(file, 0, "NOT A DATABASE  "); }, nullptr,
+         "file is not a database (%s)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestDatabase db(Backend::Sqlite);
+        CreateSchema(db.Admin(), {"SHOP", {{"ITEMS", ParseColumns("ID int key, NAME text(60)")}}});
+        CreateSchema(db.Admin(), {"TOYS", {{"KINDS", ParseColumns("ID int key, KIND text(60)")}}});
+        CStatement item(db.Admin(), "INSERT INTO SHOP.ITEMS (ID, NAME) VALUES (:ID<int>, :NAME<char[61]>)");
+        CStatement kind(db.Admin(), "INSERT INTO TOYS.KINDS (ID, KIND) VALUES (:ID<int>, :KIND<char[61]>)");
+        for (int i = 0; i < 2000; ++i) {
+            item.Bind(i).Bind("item " + std::to_string(i) + std::string(40, 'x')).Execute();
+            kind.Bind(i).Bind("kind " + std::to_string(i) + std::string(40, 'y')).Execute();
+        }
+        db.Admin().Commit();
+        const std::string user = db.AddAccount("reader", "Reader-pw1", std::nullopt, {"SHOP", "TOYS"});
+        db.Admin().Logoff();
+
+        const std::filesystem::path file = db.Folder() / "db" / c.file;
+        ASSERT_TRUE(std::filesystem::exists(file));
+        c.damage(file);
+        std::string expected = c.message;
+        expected.replace(expected.find("%s"), 2, file.string());
+
+        CConnection reader;
+        const CLogonResult logon = reader.Logon(user, "Reader-pw1", "TESTDB", db.Services());
+        if (!c.statement) {
+            EXPECT_THAT(logon.GetMessage(), HasSubstr(expected));
+            EXPECT_EQ(logon.GetMessage().find(file.string()), logon.GetMessage().rfind(file.string())) << "named once";
+            EXPECT_FALSE(reader.IsConnected());
+            continue;
+        }
+        ASSERT_TRUE(logon.IsOk()) << logon.GetMessage();
+        const CDbError e = ErrorOf([&] {
+            CStatement read(reader, c.statement);
+            while (read.Fetch()) {
+            }
+        });
+        EXPECT_EQ(e.GetMessage(), expected);
+        EXPECT_EQ(e.GetCode(), kUnclassified);
+    }
+}
+
+// While it exists, no file of the process may grow beyond its size now and
+// a little more, as on a disk that is full: a write past it fails (EFBIG).
+class CFullDisk {
+public:
+    explicit CFullDisk(const std::filesystem::path& file) : m_signal(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_limit);
+        rlimit full = m_limit;
+        full.rlim_cur = std::filesystem::file_size(file) + 8192;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~CFullDisk()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_limit);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    CFullDisk(const CFullDisk&) = delete;
+    CFullDisk& operator=(const CFullDisk&) = delete;
+
+private:
+    rlimit m_limit{};
+    void (*m_signal)(int);
+};
+
+// A file that cannot be written is named too: by the statement that writes
+// it, or, where the commit writes it, as the file whose write failed.
+TEST(EmbeddedDatabase, AFileThatCannotBeWrittenIsNamed)
+{
+    struct SCase {
+        const char* name;
+        int rows;
+        std::size_t bytes;
+    };
+    const SCase cases[] = {
+        {"a statement's writes", 50, 100'000}, // more than the page cache holds
+        {"the commit's", 5, 10'000},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTestDatabase db(Backend::Sqlite);
+        CreateSchema(db.Admin(), {"SHOP", {{"ITEMS", ParseColumns("ID int key, NAME text")}}});
+        CreateSchema(db.Admin(), {"TOYS", {{"KINDS", ParseColumns("ID int key")}}});
+        db.Admin().Commit();
+        const std::filesystem::path file = db.Folder() / "db" / "SHOP.sqlite";
+        const CDbError e = ErrorOf([&] {
+            const CFullDisk full(file);
+            CStatement item(db.Admin(), "INSERT INTO SHOP.ITEMS (ID, NAME) VALUES (:ID<int>, :NAME<varchar_long>)");
+            for (int i = 0; i < c.rows; ++i)
+                item.Bind(i).Bind(std::string(c.bytes, 'x')).Execute();
+            db.Admin().Commit();
+        });
+        EXPECT_EQ(e.GetMessage(), "disk I/O error (" + file.string() + ")");
+    }
 }
 
 // The settings every SQLite file from outside is opened with.
