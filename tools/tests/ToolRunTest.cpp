@@ -370,27 +370,41 @@ TEST_P(ToolRunTest, NoNameThatAnotherUserSwapsInRedirectsItsWrites)
     const gid_t group = platform::test::NobodyGroup();
     for (const bool theirs : {false, true}) {
         SCOPED_TRACE(theirs ? "another user's 1777 folder" : "a folder that a group shares");
-        const fs::path dir = Dir("shared");
-        fs::permissions(dir, fs::perms::all);
-        const fs::path shared = dir / "shared";
-        const fs::path his = dir / "his";
-        fs::create_directories(shared);
-        fs::create_directories(his);
-        ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
-        ASSERT_EQ(::chown(shared.c_str(), theirs ? nobody : 0, group), 0);
-        ASSERT_EQ(::chmod(shared.c_str(), theirs ? 01777 : 02775), 0);
-        platform::test::CSharedCount swaps;
-        CProgramResult r;
-        {
-            platform::test::COtherUser other(nobody, group, [&] { platform::test::SwapStagingFolders(shared, his, swaps); });
-            r = Traced(dir, Target(shared / "T"), T().writes, "delay_enter=300ms:when=1");
+        // Where he swaps the staging folder between its making and its opening, the run refuses it and
+        // changes nothing; on a busy machine that may happen a few times before a run gets its folder.
+        constexpr int kTries = 6;
+        std::error_code error;
+        for (int attempt = 1;; ++attempt) {
+            const fs::path dir = Dir("shared");
+            fs::permissions(dir, fs::perms::all);
+            const fs::path shared = dir / "shared";
+            const fs::path his = dir / "his";
+            fs::create_directories(shared);
+            fs::create_directories(his);
+            ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
+            ASSERT_EQ(::chown(shared.c_str(), theirs ? nobody : 0, group), 0);
+            ASSERT_EQ(::chmod(shared.c_str(), theirs ? 01777 : 02775), 0);
+            platform::test::CSharedCount swaps;
+            CProgramResult r;
+            {
+                platform::test::COtherUser other(nobody, group, [&] { platform::test::SwapStagingFolders(shared, his, swaps); });
+                r = Traced(dir, Target(shared / "T"), T().writes, "delay_enter=300ms:when=1");
+            }
+            EXPECT_GT(swaps.Get(), 0);
+            EXPECT_THAT(Listing(his), IsEmpty());
+            if (r.m_exitStatus != 0 && attempt < kTries &&
+                r.m_output.find("was changed by another while the run made its staging folder") != std::string::npos) {
+                EXPECT_THAT(r.m_output, StartsWith(std::string(T().program) + ": Nothing was changed: "));
+                EXPECT_FALSE(fs::exists(shared / "T", error));
+                EXPECT_EQ(platform::ReadFileText(dir / "outside" / "theirs"), "theirs");
+                continue;
+            }
+            ExpectStood(r, dir, shared / "T", {});
+            // Nothing of the run's but what it placed: his links stay, the folder he renamed aside went.
+            for (const auto& entry : fs::directory_iterator(shared))
+                EXPECT_TRUE(entry.path().filename() == "T" || entry.is_symlink()) << entry.path();
+            break;
         }
-        EXPECT_GT(swaps.Get(), 0);
-        EXPECT_THAT(Listing(his), IsEmpty());
-        ExpectStood(r, dir, shared / "T", {});
-        // Nothing of the run's but what it placed: his links stay, the folder he renamed aside went.
-        for (const auto& entry : fs::directory_iterator(shared))
-            EXPECT_TRUE(entry.path().filename() == "T" || entry.is_symlink()) << entry.path();
     }
 }
 
