@@ -1,4 +1,4 @@
-// Report lists in pages: the layout measured on the device, then title, headings, lines and page number drawn a page at a time.
+// Report lists in pages: the layout measured on the device, then title, headings, lines and page number drawn a page at a time; printed tables' column widths, type and bands.
 #include "platform/print/ListPrinter.h"
 
 #include "platform/print/DC.h"
@@ -65,7 +65,56 @@ CRect TableArea(const CDC& dc)
                  std::max(dpiY / 2 + 1, dc.GetDeviceCaps(VERTRES) - dpiY / 2));
 }
 
-long Sum(const std::vector<int>& widths)
+} // namespace
+
+CColumnTexts::CColumnTexts(const std::vector<std::string>& headings, const std::vector<std::vector<std::string>>& lines,
+                           std::vector<bool> shown)
+    : m_headings(headings), m_lines(lines), m_shown(std::move(shown)), m_widest(m_shown.size())
+{
+}
+
+std::vector<int> CColumnTexts::Widths(CDC& dc, double points, const FontsOf& fonts, int padding)
+{
+    dc.SaveDC();
+    dc.SetMapMode(MM_TEXT);
+    std::vector<int> widths(m_shown.size(), 0);
+    for (std::size_t c = 0; c < m_shown.size(); ++c) {
+        if (!m_shown[c])
+            continue;
+        const Fonts font = fonts(c, points);
+        const CFont previous = dc.SelectObject(font.heading);
+        if (c < m_headings.size())
+            widths[c] = dc.GetTextExtent(m_headings[c]).cx;
+        dc.SelectObject(font.line);
+        const auto extent = [&](std::size_t i) {
+            return c < m_lines[i].size() ? static_cast<int>(dc.GetTextExtent(m_lines[i][c]).cx) : 0;
+        };
+        if (!m_measured) {
+            std::vector<std::pair<int, std::size_t>> measured;
+            measured.reserve(m_lines.size());
+            int most = 0;
+            for (std::size_t i = 0; i < m_lines.size(); ++i) {
+                measured.emplace_back(extent(i), i);
+                most = std::max(most, measured.back().first);
+            }
+            std::sort(measured.begin(), measured.end(), std::greater<>());
+            for (const auto& [width, i] : measured)
+                if (width * 10 >= most * 9 && m_widest[c].size() < 64)
+                    m_widest[c].push_back(i);
+            widths[c] = std::max(widths[c], most);
+        } else {
+            for (const std::size_t i : m_widest[c])
+                widths[c] = std::max(widths[c], extent(i));
+        }
+        dc.SelectObject(previous);
+        widths[c] += 2 * padding + 1;
+    }
+    m_measured = true;
+    dc.RestoreDC(-1);
+    return widths;
+}
+
+long SumOfWidths(const std::vector<int>& widths)
 {
     long sum = 0;
     for (const int w : widths)
@@ -73,7 +122,43 @@ long Sum(const std::vector<int>& widths)
     return sum;
 }
 
-} // namespace
+double FitTypeToWidth(double points, double smallest, long width, std::vector<int>& widths,
+                      const std::function<std::vector<int>(double points)>& needs)
+{
+    for (int step = 0; step < 4 && SumOfWidths(widths) > width && points > smallest; ++step) {
+        points = std::max(smallest, points * width / static_cast<double>(SumOfWidths(widths)));
+        widths = needs(points);
+    }
+    while (SumOfWidths(widths) > width && points > smallest) {
+        points = std::max(smallest, points - 0.25);
+        widths = needs(points);
+    }
+    return points;
+}
+
+std::vector<std::vector<std::size_t>> ColumnBands(const std::vector<int>& widths, long width)
+{
+    std::vector<std::vector<std::size_t>> bands(1);
+    std::optional<std::size_t> first;
+    long used = 0;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+        if (widths[c] <= 0)
+            continue;
+        if (!first)
+            first = c;
+        if (!bands.back().empty() && used + widths[c] > width) {
+            bands.emplace_back();
+            used = 0;
+            if (widths[*first] + widths[c] <= width) {
+                bands.back().push_back(*first);
+                used = widths[*first];
+            }
+        }
+        bands.back().push_back(c);
+        used += widths[c];
+    }
+    return bands;
+}
 
 struct CListPrinter::Layout {
     CRect area;
@@ -126,94 +211,32 @@ void CListPrinter::LayOutColumns(CDC& dc)
 {
     const int pageWidth = TableArea(dc).Width();
     const int padding = CellSidePadding(dc);
-    // The lines' texts measured once in the full size; in a smaller type only those of a column that came within
-    // a tenth of its widest (at most 64) are measured again, as the order of the widths stays with the type.
-    std::vector<std::vector<std::size_t>> widest(m_columns.size());
+    std::vector<std::string> headings;
+    std::vector<bool> shown;
+    for (const Column& column : m_columns) {
+        headings.push_back(column.heading);
+        shown.push_back(column.width > 0);
+    }
+    CColumnTexts texts(headings, m_lines, shown);
     const auto needs = [&](double points) {
-        const CFont heading = ArialFont(dc, points, true), line = ArialFont(dc, points, false);
-        std::vector<int> widths(m_columns.size(), 0);
-        const CFont previous = dc.SelectObject(heading);
-        for (std::size_t c = 0; c < m_columns.size(); ++c)
-            if (m_columns[c].width > 0)
-                widths[c] = dc.GetTextExtent(m_columns[c].heading).cx;
-        dc.SelectObject(line);
-        const bool first = points == kTablePoints;
-        std::vector<std::vector<std::pair<int, std::size_t>>> measured(first ? m_columns.size() : 0);
-        for (std::size_t c = 0; c < m_columns.size(); ++c) {
-            if (m_columns[c].width <= 0)
-                continue;
-            const auto extent = [&](std::size_t i) {
-                return c < m_lines[i].size() ? static_cast<int>(dc.GetTextExtent(m_lines[i][c]).cx) : 0;
-            };
-            if (first) {
-                int most = 0;
-                for (std::size_t i = 0; i < m_lines.size(); ++i) {
-                    measured[c].emplace_back(extent(i), i);
-                    most = std::max(most, measured[c].back().first);
-                }
-                std::sort(measured[c].begin(), measured[c].end(), std::greater<>());
-                for (const auto& [width, i] : measured[c])
-                    if (width * 10 >= most * 9 && widest[c].size() < 64)
-                        widest[c].push_back(i);
-                widths[c] = std::max(widths[c], most);
-            } else {
-                for (const std::size_t i : widest[c])
-                    widths[c] = std::max(widths[c], extent(i));
-            }
-        }
-        dc.SelectObject(previous);
-        for (std::size_t c = 0; c < m_columns.size(); ++c)
-            if (m_columns[c].width > 0)
-                widths[c] += 2 * padding + 1;
-        return widths;
+        return texts.Widths(dc, points, [&](std::size_t, double size) {
+            return CColumnTexts::Fonts{ArialFont(dc, size, true), ArialFont(dc, size, false)};
+        }, padding);
     };
 
     m_tablePoints = kTablePoints;
     m_columnWidths = needs(m_tablePoints);
     // The list's own widths where the page has room for them and they hold the texts.
-    std::vector<int> shown = m_columnWidths;
+    std::vector<int> own = m_columnWidths;
     const double dpiX = dc.GetDeviceCaps(LOGPIXELSX);
     for (std::size_t c = 0; c < m_columns.size(); ++c)
         if (m_columns[c].width > 0)
-            shown[c] = std::max(shown[c], static_cast<int>(m_columns[c].width * dpiX / 96.0));
-    if (Sum(shown) <= pageWidth) {
-        m_columnWidths = shown;
-    } else {
-        // A smaller type for a table wider than the page: in proportion first, then a quarter point at a time, as
-        // the widths of texts do not shrink exactly with their type.
-        for (int step = 0; step < 4 && Sum(m_columnWidths) > pageWidth && m_tablePoints > kSmallestTablePoints;
-             ++step) {
-            m_tablePoints = std::max(kSmallestTablePoints,
-                                     m_tablePoints * pageWidth / static_cast<double>(Sum(m_columnWidths)));
-            m_columnWidths = needs(m_tablePoints);
-        }
-        while (Sum(m_columnWidths) > pageWidth && m_tablePoints > kSmallestTablePoints) {
-            m_tablePoints = std::max(kSmallestTablePoints, m_tablePoints - 0.25);
-            m_columnWidths = needs(m_tablePoints);
-        }
-    }
-
-    // Bands of columns across the pages; a band after the first begins with the first column again.
-    m_bands.assign(1, {});
-    std::optional<std::size_t> first;
-    int used = 0;
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
-        const int width = m_columnWidths[c];
-        if (width <= 0)
-            continue;
-        if (!first)
-            first = c;
-        if (!m_bands.back().empty() && used + width > pageWidth) {
-            m_bands.emplace_back();
-            used = 0;
-            if (m_columnWidths[*first] + width <= pageWidth) {
-                m_bands.back().push_back(*first);
-                used = m_columnWidths[*first];
-            }
-        }
-        m_bands.back().push_back(c);
-        used += width;
-    }
+            own[c] = std::max(own[c], static_cast<int>(m_columns[c].width * dpiX / 96.0));
+    if (SumOfWidths(own) <= pageWidth)
+        m_columnWidths = own;
+    else
+        m_tablePoints = FitTypeToWidth(m_tablePoints, kSmallestTablePoints, pageWidth, m_columnWidths, needs);
+    m_bands = ColumnBands(m_columnWidths, pageWidth);
 }
 
 int CListPrinter::Paginate(CDC& dc)
