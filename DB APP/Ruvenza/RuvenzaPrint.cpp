@@ -1,5 +1,5 @@
-// Ruvenza's printed channel list: pages of 58 rows under a header, one table per page of the combo's database, the
-// page object of a print job and the titles.
+// Ruvenza's printed channel list: pages of 58 rows under a header, one table per page of the combo's database with
+// its columns fitted to the list, over pages across where it is too wide; the page object of a print job and the titles.
 #include "DB APP/Ruvenza/RuvenzaView.h"
 
 #include "DB APP/Ruvenza/Resource.h"
@@ -10,6 +10,7 @@
 #include "yqres/print/Page.h"
 #include "yqres/print/PageState.h"
 #include "yqres/print/PrintTable.h"
+#include "yqres/print/PrintTableFit.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ constexpr int kRowsPerPage = 58;
 constexpr unsigned kHeaderFlags = PT_SINGLELINE | PT_ITALIC | PT_UNDERLINE; // 0x206
 constexpr unsigned kTitleFlags = PT_CENTER | PT_BOLD;                      // 0x81
 constexpr unsigned kCommentFlags = PT_LEFT;                                 // 32
+constexpr int kCellSize = 9;
+constexpr int kCommentSize = 7;
 
 } // namespace
 
@@ -42,6 +45,20 @@ bool CRuvenzaView::OnPreparePrinting(CPrintInfo* pInfo)
 void CRuvenzaView::OnBeginPrinting(platform::print::CDC* pDC, CPrintInfo* pInfo)
 {
     m_pPage.reset();
+    m_pPrintFit.reset();
+    // The columns are fitted once for the job, on its device; a table too wide for the page adds pages across.
+    if (const std::vector<SPrintColumn> columns = PrintColumns(DatabaseIndex()); !columns.empty() && pDC != nullptr) {
+        pDC->SaveDC();
+        CPage measuring(pInfo, pDC, platform::print::MM_ANISOTROPIC);
+        m_pPrintFit = std::make_unique<CPrintTableFit>(FitPrintColumns(&measuring, columns));
+        pDC->RestoreDC(-1);
+    }
+    const unsigned bands = m_pPrintFit ? static_cast<unsigned>(std::max<std::size_t>(m_pPrintFit->bands.size(), 1)) : 1;
+    const unsigned pages = static_cast<unsigned>(PrintPageCount(GetListCtrl().GetItemCount())) * bands;
+    // All the pages asked for: the pages across too.
+    if (pInfo->GetToPage() >= pInfo->GetMaxPage())
+        pInfo->SetPageRange(pInfo->GetFromPage(), pages);
+    pInfo->SetMaxPage(pages);
     CListViewExt::OnBeginPrinting(pDC, pInfo);
 }
 
@@ -56,6 +73,7 @@ void CRuvenzaView::OnPrint(platform::print::CDC* pDC, CPrintInfo* pInfo)
 void CRuvenzaView::OnEndPrinting(platform::print::CDC* pDC, CPrintInfo* pInfo)
 {
     m_pPage.reset();
+    m_pPrintFit.reset();
     CListViewExt::OnEndPrinting(pDC, pInfo);
 }
 
@@ -76,15 +94,23 @@ void CRuvenzaView::GetPrintTitles(std::string& database, std::string& testNumber
 
 void CRuvenzaView::PrintPage(CPage* page, int pageNumber)
 {
-    int first = kRowsPerPage * (pageNumber - 1);
-    int end = kRowsPerPage * pageNumber;
+    const std::vector<SPrintColumn> columns = PrintColumns(DatabaseIndex());
+    // Outside a print job the columns are fitted on the page's own device.
+    const CPrintTableFit fit = m_pPrintFit ? *m_pPrintFit : FitPrintColumns(page, columns);
+    // The pages of all rows show the first band of columns, then those of the next band follow.
+    const int rowPages = PrintPageCount(GetListCtrl().GetItemCount());
+    const int bands = static_cast<int>(std::max<std::size_t>(fit.bands.size(), 1));
+    const int band = std::clamp((pageNumber - 1) / rowPages, 0, bands - 1);
+    const int rowPage = pageNumber - band * rowPages;
+    int first = kRowsPerPage * (rowPage - 1);
+    int end = kRowsPerPage * rowPage;
     page->SetRightEdge(7.5);
     page->SetBottomEdge(11.0);
     double y = page->PrintRowText(0.5, 0.5, kHeaderFlags, 8,
                                   "Instrumentation Information, ZIQ Data Center, ZORVA, U.S. VUX");
     std::string database, testNumbers;
     GetPrintTitles(database, testNumbers);
-    if (pageNumber == 1) {
+    if (rowPage == 1) {
         y = page->PrintRowText(0.8, 0.0, kTitleFlags, 14, "INST Info in " + database + " Where " + testNumbers);
         end -= 2;
     } else {
@@ -93,15 +119,16 @@ void CRuvenzaView::PrintPage(CPage* page, int pageNumber)
         y = page->PrintRowText(y, 0.01, PT_SINGLELINE, 8, std::string(34, ' '));
     }
     page->SetLineSpacing(1.0);
+    const auto shown = static_cast<std::size_t>(band);
     switch (DatabaseIndex()) {
     case 0:
-        PrintBioInstTable(page, first, end, y);
+        PrintBioInstTable(page, first, end, y, fit, shown);
         break;
     case 1:
-        PrintComInstTable(page, first, end, y);
+        PrintComInstTable(page, first, end, y, fit, shown);
         break;
     case 2:
-        PrintVehInstTable(page, first, end, y);
+        PrintVehInstTable(page, first, end, y, fit, shown);
         break;
     default:
         break;
@@ -131,7 +158,44 @@ void CRuvenzaView::SetPrintColumn(CPrintTableColumn& column, double width, const
     column.heading = title;
 }
 
-void CRuvenzaView::PrintInstTable(CPage* page, const std::vector<SPrintColumn>& columns, int& first, int& end, double& y)
+std::vector<CRuvenzaView::SPrintColumn> CRuvenzaView::PrintColumns(int databaseIndex)
+{
+    switch (databaseIndex) {
+    case 0:
+        return {{1.1, "File Name", 0}, {0.4, "Sentyp", 7}, {0.4, "Senatt", 3}, {0.4, "Axis", 4}, {0.4, "Yunit", 5},
+                {0.4, "Dastat", 6}, {4.6, "Inscom", 8}};
+    case 1:
+        return {{1.1, "File Name", 0}, {0.4, "Vehno", 3}, {0.4, "Sentyp", 9}, {0.4, "Senatt", 4}, {0.4, "Axis", 5},
+                {0.4, "Yunit", 6}, {0.4, "Dastat", 7}, {0.4, "Chstat", 8}, {3.4, "Inscom", 10}};
+    case 2:
+        return {{1.1, "File Name", 0}, {0.4, "Vehno", 3}, {0.4, "Senloc", 4}, {0.4, "Sentyp", 10}, {0.4, "Senatt", 5},
+                {0.4, "Axis", 6}, {0.4, "Yunit", 7}, {0.4, "Dastat", 8}, {0.4, "Chstat", 9}, {3.4, "Inscom", 11}};
+    default:
+        return {};
+    }
+}
+
+CPrintTableFit CRuvenzaView::FitPrintColumns(CPage* page, const std::vector<SPrintColumn>& columns) const
+{
+    if (columns.empty())
+        return {};
+    CPrintTableSpec header;
+    MakePrintTableHeader(header, static_cast<int>(columns.size()), 0, 0.0);
+    std::vector<CPrintTableCellStyle> styles;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        SetPrintColumn(header.columns[c], columns[c].width, columns[c].title);
+        styles.push_back(c + 1 == columns.size() ? CPrintTableCellStyle{kCommentSize, kCommentFlags}
+                                                 : CPrintTableCellStyle{kCellSize, PT_CENTER});
+    }
+    std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(std::max(GetListCtrl().GetItemCount(), 0)));
+    for (std::size_t row = 0; row < cells.size(); ++row)
+        for (const SPrintColumn& column : columns)
+            cells[row].push_back(GetListCtrl().GetItemText(static_cast<int>(row), column.listColumn));
+    return FitPrintTable(*page, header, styles, cells, true);
+}
+
+void CRuvenzaView::PrintInstTable(CPage* page, const std::vector<SPrintColumn>& columns, int& first, int& end, double& y,
+                                  const CPrintTableFit& fit, std::size_t band)
 {
     y += 0.1;
     const int rows = GetListCtrl().GetItemCount();
@@ -139,45 +203,54 @@ void CRuvenzaView::PrintInstTable(CPage* page, const std::vector<SPrintColumn>& 
     first = std::max(first, 0);
     CPrintTableSpec header;
     MakePrintTableHeader(header, static_cast<int>(columns.size()), std::max(end - first, 0), y);
-    for (std::size_t c = 0; c < columns.size(); ++c)
+    std::vector<std::string> titles;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
         SetPrintColumn(header.columns[c], columns[c].width, columns[c].title);
+        titles.emplace_back(columns[c].title);
+    }
+    // The band's columns in the widths and type of the fit; without one, all columns in the widths given.
+    std::vector<std::size_t> shown;
+    if (band < fit.bands.size()) {
+        SetPrintTableBand(header, fit, band, titles);
+        shown.assign(fit.bands[band].begin(), fit.bands[band].end());
+    } else {
+        for (std::size_t c = 0; c < columns.size(); ++c)
+            shown.push_back(c);
+    }
     page->MakeTable(&header);
     const std::size_t comment = columns.size() - 1;
     for (int row = first; row < end; ++row) {
-        for (std::size_t c = 0; c < columns.size(); ++c) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::size_t c = shown[i];
             const std::string text = GetListCtrl().GetItemText(row, columns[c].listColumn);
             // The cell texts are printed as they stand: a "%" is a character.
             if (c == comment)
-                page->PrintTableCellText(&header, row - first, static_cast<int>(c), 7, kCommentFlags, text);
+                page->PrintTableCellText(&header, row - first, static_cast<int>(i), fit.Size(kCommentSize),
+                                         kCommentFlags, text);
             else
-                page->PrintTableCellText(&header, row - first, static_cast<int>(c), 9, PT_CENTER, text);
+                page->PrintTableCellText(&header, row - first, static_cast<int>(i), fit.Size(kCellSize), PT_CENTER,
+                                         text);
         }
     }
     y = header.bottom + 0.05;
 }
 
-void CRuvenzaView::PrintVehInstTable(CPage* page, int& first, int& end, double& y)
+void CRuvenzaView::PrintVehInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit,
+                                     std::size_t band)
 {
-    PrintInstTable(page,
-                   {{1.1, "File Name", 0}, {0.4, "Vehno", 3}, {0.4, "Senloc", 4}, {0.4, "Sentyp", 10}, {0.4, "Senatt", 5},
-                    {0.4, "Axis", 6}, {0.4, "Yunit", 7}, {0.4, "Dastat", 8}, {0.4, "Chstat", 9}, {3.4, "Inscom", 11}},
-                   first, end, y);
+    PrintInstTable(page, PrintColumns(2), first, end, y, fit, band);
 }
 
-void CRuvenzaView::PrintComInstTable(CPage* page, int& first, int& end, double& y)
+void CRuvenzaView::PrintComInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit,
+                                     std::size_t band)
 {
-    PrintInstTable(page,
-                   {{1.1, "File Name", 0}, {0.4, "Vehno", 3}, {0.4, "Sentyp", 9}, {0.4, "Senatt", 4}, {0.4, "Axis", 5},
-                    {0.4, "Yunit", 6}, {0.4, "Dastat", 7}, {0.4, "Chstat", 8}, {3.4, "Inscom", 10}},
-                   first, end, y);
+    PrintInstTable(page, PrintColumns(1), first, end, y, fit, band);
 }
 
-void CRuvenzaView::PrintBioInstTable(CPage* page, int& first, int& end, double& y)
+void CRuvenzaView::PrintBioInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit,
+                                     std::size_t band)
 {
-    PrintInstTable(page,
-                   {{1.1, "File Name", 0}, {0.4, "Sentyp", 7}, {0.4, "Senatt", 3}, {0.4, "Axis", 4}, {0.4, "Yunit", 5},
-                    {0.4, "Dastat", 6}, {4.6, "Inscom", 8}},
-                   first, end, y);
+    PrintInstTable(page, PrintColumns(0), first, end, y, fit, band);
 }
 
 } // namespace ruvenza

@@ -9,6 +9,7 @@
 #include "DB APP/Ruvenza/query/SqlCondition.h"
 #include "DB APP/Ruvenza/query/TestRangeParser.h"
 #include "yqres/print/Page.h"
+#include "yqres/print/PrintTableFit.h"
 #include "platform/print/PreviewView.h"
 #include "platform/print/ViewPrinting.h"
 #include "platform/ui/ComboBox.h"

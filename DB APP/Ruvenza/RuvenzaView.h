@@ -3,6 +3,7 @@
 
 #include "DB APP/Ruvenza/ListViewExt.h"
 
+#include <cstddef>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ class CStatement;
 
 class CPage;
 struct CPrintTableColumn;
+struct CPrintTableFit;
 struct CPrintTableSpec;
 
 namespace ruvenza {
@@ -124,7 +126,9 @@ public:
     // The archive folder of a test's UDS files ("Q:\\UDS\\VEHDB\\V12300\\V12345\\"); empty for an unknown schema.
     static std::string GetArchiveFolder(const std::string& schema, const std::string& testNumber);
 
-    // Printing: 56 rows on the first page under its title, 58 on the others.
+    // Printing: 56 rows on the first page under its title, 58 on the others. The table's columns are as wide as
+    // their texts; a table too wide for the page goes over pages across, each band of columns with the file
+    // names again, the pages of all rows in one band before the next band's.
     static int PrintPageCount(int rows);
     bool OnPreparePrinting(platform::ui::CPrintInfo* pInfo) override;
     void OnBeginPrinting(platform::print::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
@@ -134,10 +138,11 @@ public:
     void PrintPage(CPage* page, int pageNumber);
     void GetPrintTitles(std::string& database, std::string& testNumbers) const;
     // Rows first .. end - 1 (end lowered to the row count) as one table at y
-    // inches; y comes back below the table.
-    void PrintVehInstTable(CPage* page, int& first, int& end, double& y);
-    void PrintComInstTable(CPage* page, int& first, int& end, double& y);
-    void PrintBioInstTable(CPage* page, int& first, int& end, double& y);
+    // inches, the columns of the band of the database's columns fitted to
+    // the list (FitPrintColumns); y comes back below the table.
+    void PrintVehInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit, std::size_t band);
+    void PrintComInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit, std::size_t band);
+    void PrintBioInstTable(CPage* page, int& first, int& end, double& y, const CPrintTableFit& fit, std::size_t band);
     static void MakePrintTableHeader(CPrintTableSpec& header, int columns, int rows, double y);
     static void SetPrintColumn(CPrintTableColumn& column, double width, const std::string& title);
 
@@ -194,9 +199,16 @@ protected:
         const char* title;
         int listColumn;
     };
-    void PrintInstTable(CPage* page, const std::vector<SPrintColumn>& columns, int& first, int& end, double& y);
+    // The printed table's columns for a combo index (-1: none, no table).
+    static std::vector<SPrintColumn> PrintColumns(int databaseIndex);
+    // The columns fitted to every row of the list, measured on the page's device.
+    CPrintTableFit FitPrintColumns(CPage* page, const std::vector<SPrintColumn>& columns) const;
+    void PrintInstTable(CPage* page, const std::vector<SPrintColumn>& columns, int& first, int& end, double& y,
+                        const CPrintTableFit& fit, std::size_t band);
     // The page object of the running print job.
     std::unique_ptr<CPage> m_pPage;
+    // The running print job's columns, fitted on its device when it began.
+    std::unique_ptr<CPrintTableFit> m_pPrintFit;
     // The compiled INST condition of the last statement, whose values the
     // readers bind before each test number.
     std::unique_ptr<CSqlCondition> m_pInstCondition;

@@ -15,7 +15,9 @@
 #include "platform/print/DevMode.h"
 #include "platform/print/GdiDefs.h"
 #include "platform/print/ImageDC.h"
+#include "platform/print/PreviewView.h"
 #include "platform/print/tests/PrintTest.h"
+#include "platform/print/tests/PrintedView.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/ListCtrl.h"
@@ -42,11 +44,13 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 #include <fstream>
+#include <map>
 #include <optional>
 
 namespace {
@@ -212,6 +216,19 @@ protected:
         Bar().GetDlgItemAs<ui::CButton>(ruvenza::IDC_LIST_INST)->Click();
         EXPECT_EQ(m_driver.GetPendingCount(), 0u) << tests;
         return messages;
+    }
+
+    // Print without the dialog (the print command) on a PDF printer of the application; answers the file's pages.
+    std::size_t PrintedPdfPages(const std::string& file)
+    {
+        platform::print::DEVMODE saved;
+        platform::print::GetPrinterDeviceDefaults(saved);
+        platform::print::DEVMODE mode = saved;
+        mode.output = m_home.path / file;
+        platform::print::SetPrinterDeviceDefaults(mode);
+        App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_FILE_PRINT_DIRECT);
+        platform::print::SetPrinterDeviceDefaults(saved);
+        return platform::print::test::ReadPdfPages(mode.output).size();
     }
 
     std::unique_ptr<platform::db::test::CTestDatabase> m_db;
@@ -631,14 +648,7 @@ TEST_P(RuvenzaListingTest, PrintedPages)
         devices.back()->SavePng(platform::print::test::PictureFolder() / "Ruvenza-print-VEHDB.png");
 
     // Printed to PDF through the print loop; the preview through the hook.
-    platform::print::DEVMODE saved;
-    platform::print::GetPrinterDeviceDefaults(saved);
-    platform::print::DEVMODE mode = saved;
-    mode.output = m_home.path / "channels.pdf";
-    platform::print::SetPrinterDeviceDefaults(mode);
-    App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_FILE_PRINT_DIRECT);
-    platform::print::SetPrinterDeviceDefaults(saved);
-    EXPECT_EQ(platform::print::test::ReadPdfPages(mode.output).size(), 1u);
+    EXPECT_EQ(PrintedPdfPages("channels.pdf"), 1u);
     bool previewed = false;
     m_driver.Push([&](ui::CModalRun& run) {
         previewed = true;
@@ -691,6 +701,116 @@ TEST_P(RuvenzaListingTest, PrintedPages)
         if (GetParam() == Backend::Sqlite)
             devices.back()->SavePng(platform::print::test::PictureFolder() /
                                     (index == 0 ? "Ruvenza-print-BIODB.png" : "Ruvenza-print-COMDB.png"));
+    }
+    EXPECT_THAT(m_driver.GetUnexpectedRuns(), testing::IsEmpty());
+}
+
+// The channel list of the sample vehicle tests 101 TO 108 as printed on Letter paper, as the sample holds it and
+// with a long comment: every heading and cell whole, the columns that the page has no room for on pages across
+// with the file names again, each row's cells on its file name's line, and the print command printing the pages
+// across too.
+TEST_P(RuvenzaListingTest, PrintedChannelListOfTheSampleTests)
+{
+    namespace pt = platform::print::test;
+    platform::db::CConnection& admin = m_db->Admin();
+    for (int number = 101; number <= 108; ++number) {
+        yq::tools::SSampleTest sample = yq::tools::VehicleTest(number);
+        yq::CFileName name;
+        name.SetDatabase("VEHDB");
+        name.SetTestNumber(number);
+        name.SetCutoff(0.0);
+        for (const auto& channel : static_cast<yq::CVehicleTest&>(*sample.records).GetInstrumentationList())
+            name.FillSignalName(*channel);
+        yq::tools::StoreSampleArchive(admin, {sample});
+    }
+    admin.Commit();
+    // The printed columns: the list's columns 0, 3, 4, 10, 5, 6, 7, 8, 9 and 11 under their headings.
+    const std::vector<std::string> headings{"File Name", "Vehno", "Senloc", "Sentyp", "Senatt",
+                                            "Axis",      "Yunit", "Dastat", "Chstat", "Inscom"};
+    const int listColumns[] = {0, 3, 4, 10, 5, 6, 7, 8, 9, 11};
+    const std::string longComment =
+        "LEFT FRONT SEAT HYBRID III 50TH PERCENTILE MALE HEAD CG X - LOCAL, CHECKED AFTER THE TEST";
+    const struct {
+        const char* name;
+        const char* comment; // of test 108's first channel; nullptr: as the sample has it
+        std::size_t bands;   // pages across
+        const char* picture; // the pages up to the first across, as <picture>-<n>.png
+    } cases[] = {
+        {"as the sample holds it", nullptr, 2, "Ruvenza-print-101-108"},
+        {"a long comment", longComment.c_str(), 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.comment != nullptr) {
+            CStatement(admin, "UPDATE VEHDB.INST SET INSCOM = :A<varchar_long> WHERE TSTNO = 108 AND CURNO = 1")
+                .Bind(c.comment)
+                .Execute();
+            admin.Commit();
+        }
+        ListInst(2, "101 TO 108");
+        const int rows = List().GetItemCount();
+        ASSERT_GT(rows, 114) << "more rows than two pages hold";
+        const std::vector<pt::DrawnPage> pages = pt::PrintedTexts(*m_view);
+        const std::size_t rowPages = static_cast<std::size_t>(ruvenza::CRuvenzaView::PrintPageCount(rows));
+        ASSERT_FALSE(pages.empty());
+        ASSERT_EQ(pages.size() % rowPages, 0u);
+        EXPECT_EQ(pages.size() / rowPages, c.bands);
+        EXPECT_THAT(pt::ShortenedTexts(pages), testing::IsEmpty());
+        for (const std::string& heading : headings)
+            EXPECT_GE(pt::CountPrinted(pages, heading), 1u) << heading;
+        std::map<std::string, std::size_t> cells;
+        for (int row = 0; row < rows; ++row)
+            for (std::size_t col = 1; col < headings.size(); ++col)
+                ++cells[List().GetItemText(row, listColumns[col])];
+        for (const auto& [text, count] : cells)
+            if (!text.empty()) {
+                EXPECT_GE(pt::CountPrinted(pages, text), count) << text;
+            }
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE("page " + std::to_string(p + 1));
+            // The rows of the page: 56 on the first page of a band, 58 on the others.
+            const int rowPage = static_cast<int>(p % rowPages);
+            const int first = rowPage == 0 ? 0 : 58 * rowPage - 2;
+            const int end = std::min(rows, 58 * (rowPage + 1) - 2);
+            std::map<std::string, QRectF> where; // of a text drawn once on the page
+            std::map<std::string, int> drawn;
+            for (const pt::DrawnText& text : pages[p]) {
+                ++drawn[text.text];
+                where[text.text] = text.box;
+            }
+            EXPECT_EQ(drawn["File Name"], 1);
+            for (int row = first; row < end; ++row) {
+                const std::string name = List().GetItemText(row, 0);
+                ASSERT_EQ(drawn[name], 1) << name;
+                for (std::size_t col = 1; col < headings.size(); ++col) {
+                    const std::string cell = List().GetItemText(row, listColumns[col]);
+                    if (drawn[cell] == 1) {
+                        EXPECT_NEAR(where[cell].center().y(), where[name].center().y(), 10.0) << cell << " of " << name;
+                        EXPECT_GT(where[cell].left(), where[name].right()) << cell;
+                    }
+                }
+            }
+        }
+        // The print command prints every page, those across included.
+        EXPECT_EQ(PrintedPdfPages("sample-channels.pdf"), c.bands * rowPages);
+        if (c.picture == nullptr)
+            continue;
+        // The preview shows the pages across as well.
+        std::string last;
+        m_driver.Push([&](ui::CModalRun& run) {
+            for (std::size_t page = 1; page < pages.size(); ++page) {
+                run.Press(platform::print::AFX_ID_PREVIEW_NEXT);
+                if (page == rowPages && GetParam() == Backend::Sqlite)
+                    ui::test::SavePicture(run.GetWindow(), std::string(c.picture) + "-preview-across");
+            }
+            if (auto* status = run.GetWindow()->findChild<QLabel*>(QStringLiteral("PreviewStatus")))
+                last = ui::FromQString(status->text());
+            run.End();
+        });
+        App().GetMainFrame()->SendMessage(ui::WM_COMMAND, ui::ID_FILE_PRINT_PREVIEW);
+        EXPECT_EQ(last, "Page " + std::to_string(pages.size()));
+        if (GetParam() == Backend::Sqlite)
+            pt::SavePrintedPages(*m_view, c.picture, false, 100, static_cast<int>(rowPages) + 1);
     }
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), testing::IsEmpty());
 }
