@@ -2,6 +2,7 @@
 
 #include "yqres/print/Page.h"
 #include "yqres/print/PrintTable.h"
+#include "yqres/print/PrintTableFit.h"
 
 #include "platform/print/DC.h"
 #include "platform/ui/PrintInfo.h"
@@ -59,6 +60,20 @@ double Field(CPage& page, const CPrintRegion* region, double row, double column,
     if (region == nullptr)
         return row;
     return page.PrintRegionText(region, row, column, PT_SINGLELINE, 12, text);
+}
+
+// The table's columns fitted to its cells, all printed in `size` points with flags 0, on the page's width; answers
+// the size the cells are printed in.
+int FitToTexts(CPage& page, CPrintTableSpec& table, const std::vector<std::vector<std::string>>& cells, int size)
+{
+    std::vector<std::string> headings;
+    for (int c = 0; c < table.columnCount; ++c)
+        headings.push_back(table.columns[static_cast<std::size_t>(c)].heading);
+    const CPrintTableFit fit = FitPrintTable(
+        page, table, std::vector<CPrintTableCellStyle>(static_cast<std::size_t>(table.columnCount), {size, 0u}), cells,
+        false);
+    SetPrintTableBand(table, fit, 0, headings);
+    return fit.Size(size);
 }
 
 bool HasPointList(const std::string& form)
@@ -367,16 +382,9 @@ void CUdsReportJob::PrintCurveBoxes(CPage& page) const
         t.columnCount = columnCount;
         t.rowCount = rowCount;
     };
-    CPrintTableSpec curve;
-    spec(curve, 7.1, 4, 7);
-    curve.columns[0] = {3.3, "Curve: " + Int(s.GetCurveNumber())};
-    curve.columns[1] = {1.9, " "};
-    curve.columns[2] = {1.5, " "};
-    curve.columns[3] = {1.3, " "};
-    page.DrawTable(&curve);
     double start = 0, end = 0;
     s.GetTimeSpan(start, end);
-    const std::string cells[7][4] = {
+    const std::vector<std::vector<std::string>> cells = {
         {"Status: " + s.GetStatusText(), "InitVel: " + Default(s.GetInitialVelocity()) + " (kph) ",
          "Axis: " + s.GetAxis(), "Location: " + s.GetSensorLocation()},
         {"Data Type: " + s.GetYType(), "Filter Cutoff: " + Default(s.GetFCUT()) + "(Hz)   ",
@@ -389,21 +397,32 @@ void CUdsReportJob::PrintCurveBoxes(CPage& page) const
         {"SenAtt: " + s.GetSensorAttachment(), "", "", ""},
         {"Type: " + s.GetCurveType(), "", "", ""},
     };
+    CPrintTableSpec curve;
+    spec(curve, 7.1, 4, 7);
+    curve.columns[0] = {3.3, "Curve: " + Int(s.GetCurveNumber())};
+    curve.columns[1] = {1.9, " "};
+    curve.columns[2] = {1.5, " "};
+    curve.columns[3] = {1.3, " "};
+    const int cellSize = FitToTexts(page, curve, cells, 12);
+    page.DrawTable(&curve);
     if (curve.table) {
-        for (int r = 0; r < 7; ++r)
-            for (int c = 0; c < 4; ++c)
+        for (std::size_t r = 0; r < cells.size(); ++r)
+            for (std::size_t c = 0; c < cells[r].size(); ++c)
                 if (!cells[r][c].empty())
-                    page.PrintTableCell(&curve, r, c, 12, 0u, "%s", cells[r][c]);
+                    page.PrintTableCell(&curve, static_cast<int>(r), static_cast<int>(c), cellSize, 0u, "%s",
+                                        cells[r][c]);
     }
 
+    const std::vector<std::vector<std::string>> lines = {
+        {"Curve Description: " + s.GetDescription()}, {"CD1: " + s.GetCD1()}, {"CD2: " + s.GetCD2()}};
     CPrintTableSpec description;
     spec(description, curve.table ? curve.bottom : 7.1, 1, 3);
     description.columns[0] = {6.0, " "};
+    const int lineSize = FitToTexts(page, description, lines, 12);
     page.DrawTable(&description);
     if (description.table) {
-        page.PrintTableCell(&description, 0, 0, 12, 0u, "%s", "Curve Description: " + s.GetDescription());
-        page.PrintTableCell(&description, 1, 0, 12, 0u, "%s", "CD1: " + s.GetCD1());
-        page.PrintTableCell(&description, 2, 0, 12, 0u, "%s", "CD2: " + s.GetCD2());
+        for (std::size_t r = 0; r < lines.size(); ++r)
+            page.PrintTableCell(&description, static_cast<int>(r), 0, lineSize, 0u, "%s", lines[r][0]);
     }
 }
 

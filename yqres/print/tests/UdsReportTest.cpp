@@ -6,10 +6,13 @@
 
 #include "platform/base/tests/TempDir.h"
 #include "platform/print/PrinterDC.h"
+#include "platform/print/tests/RecordingDC.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/tests/HeapBytes.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <sstream>
 
 using namespace yqres;
@@ -262,6 +265,69 @@ TEST_F(UdsReportTest, PicturesOfTheReportPages)
     for (const auto& file : printer.GetOutputFiles()) {
         QImage image(QString::fromStdString(file.string()));
         EXPECT_FALSE(platform::print::test::FindInk(image).Empty()) << file;
+    }
+}
+
+// The curve tables of the specification page print every text whole: in the widths they are given where those
+// hold them, wider where another column has room to give, and in a smaller type where the page has not room
+// enough; the heading keeps its size.
+TEST_F(UdsReportTest, TheCurveTablesPrintEveryValueWhole)
+{
+    const auto longNumbers = [](yq::CNSignal& s) {
+        s.SetScaleFactor(0.000123456789);
+        s.SetFCUT(1650.0);
+        s.SetInitialVelocity(-56.3125);
+        s.SetNFP(-10000);
+        s.SetNLP(989999);
+        s.SetSensorLocation("LEFT REAR");
+    };
+    const struct {
+        const char* name;
+        std::function<void(yq::CNSignal&)> change;
+        std::vector<std::string> texts; // among them, printed whole
+        bool smaller;                   // the cells in a smaller type than 12 points
+    } cases[] = {
+        {"the widths given", {}, {"Scale Factor: 1", "Last Point: 190", "InitVel: 0 (kph) "}, false},
+        {"a long scale factor",
+         [](yq::CNSignal& s) { s.SetScaleFactor(0.000123456789); },
+         {"Scale Factor: 0.000123457", "Data Max: 191"},
+         false},
+        {"long numbers in every column",
+         longNumbers,
+         {"Scale Factor: 0.000123457", "Number of Points: 1000000", "Last Point: 989999", "First Point: -10000",
+          "InitVel: -56.3125 (kph) ", "Location: LEFT REAR"},
+         true},
+    };
+    double fullHeight = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = MakeChannel(191);
+        s->SetDescription("HEAD CG ACCELERATION X");
+        if (c.change)
+            c.change(*s);
+        CUdsReportJob job(s, kSpecificationReport);
+        platform::print::test::CRecordingDC dc(platform::print::test::CRecordingDC::Landscape(false));
+        ASSERT_EQ(job.Print(dc, "UDS"), "");
+        ASSERT_EQ(dc.Pages().size(), 1u);
+        std::map<std::string, platform::print::test::DrawnText> drawn;
+        for (const auto& text : dc.Pages()[0]) {
+            drawn[text.text] = text;
+            EXPECT_FALSE(text.Shortened()) << text.text;
+        }
+        for (const std::string& text : c.texts)
+            EXPECT_EQ(drawn.count(text), 1u) << text;
+        ASSERT_EQ(drawn.count("Status: "), 1u);
+        ASSERT_EQ(drawn.count("Curve: 5"), 1u);
+        const double height = drawn["Status: "].box.height();
+        if (fullHeight == 0) {
+            fullHeight = height;
+            // Each column where it is given: 3.3, 1.9 and 1.5 inches wide at 300 pixels an inch.
+            EXPECT_NEAR(drawn["InitVel: 0 (kph) "].box.left() - drawn["Status: "].box.left(), 990, 4);
+            EXPECT_NEAR(drawn["Axis: "].box.left() - drawn["InitVel: 0 (kph) "].box.left(), 570, 4);
+            EXPECT_NEAR(drawn["Location: "].box.left() - drawn["Axis: "].box.left(), 450, 4);
+        }
+        EXPECT_EQ(height < fullHeight, c.smaller) << height;
+        EXPECT_GT(drawn["Curve: 5"].box.height(), fullHeight) << "the heading in its own size";
     }
 }
 
