@@ -1,6 +1,8 @@
 // The rated intrusion points and their values for one vehicle.
 #include "DB APP/Prastovel/model/IihsPoints.h"
 
+#include "DB APP/Prastovel/model/IntrusionValues.h"
+
 namespace prastovel {
 
 std::vector<std::string> IihsPointNames()
@@ -20,7 +22,7 @@ bool ComputeIihsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows, int
         double value = 0.0;
         for (const auto& row : rows) {
             if (row && row->GetIPNO() == point.ipno && row->GetVEHNO() == vehicleNumber) {
-                value = row->GetResultant();
+                value = MeasuredResultant(*row);
                 break;
             }
         }

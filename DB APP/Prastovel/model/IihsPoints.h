@@ -30,9 +30,9 @@ inline constexpr std::array<IihsPoint, 7> kIihsPoints{{{5, "Left FootRest"},
 // The nine names, blanks included.
 std::vector<std::string> IihsPointNames();
 
-// Refills values with the nine resultants of the vehicle's rated points: for
-// each point the first row of the vehicle in list order, whatever its side; 0
-// for a point without one. Answers whether any value is above 0 (the chart is
+// Refills values with the nine resultants of the vehicle's rated points
+// (MeasuredResultant): for each point the first row of the vehicle in list
+// order, whatever its side; 0 for a point without one. Answers whether any value is above 0 (the chart is
 // then available).
 bool ComputeIihsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows, int vehicleNumber,
                        std::vector<double>& values);

@@ -1,4 +1,4 @@
-// The intrusion rows' numbers told from the markers of numbers that were not measured.
+// The intrusion rows' numbers told from the markers of numbers that were not measured, and the movement of their measured axes.
 #include "DB APP/Prastovel/model/IntrusionValues.h"
 
 #include <algorithm>
@@ -22,6 +22,18 @@ bool HoldsValues(const yq::veh::CIntrusion& row)
 bool AnyRowHoldsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows)
 {
     return std::any_of(rows.begin(), rows.end(), [](const auto& row) { return row && HoldsValues(*row); });
+}
+
+double MeasuredResultant(const yq::veh::CIntrusion& row)
+{
+    const auto delta = [](double after, double before) {
+        return IsNoValue(after) || IsNoValue(before) ? 0.0 : after - before;
+    };
+    const double dx = delta(row.GetAIX(), row.GetBIX());
+    const double dy = delta(row.GetAIY(), row.GetBIY());
+    const double dz = delta(row.GetAIZ(), row.GetBIZ());
+    // Summed in this order, as the stored results were.
+    return std::sqrt((dy * dy + dx * dx) + dz * dz);
 }
 
 } // namespace prastovel

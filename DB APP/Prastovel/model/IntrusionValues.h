@@ -1,4 +1,4 @@
-// Whether intrusion rows hold any measured coordinate, or only the markers of numbers that were not measured.
+// Whether intrusion rows hold any measured coordinate, or only the markers of numbers that were not measured; how far a point moved over its measured axes.
 #pragma once
 
 #include "yq/model/TestType.h"
@@ -16,5 +16,10 @@ bool HoldsValues(const yq::veh::CIntrusion& row);
 
 // Whether any of the rows holds a value; false for no rows.
 bool AnyRowHoldsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows);
+
+// How far the row's point moved, as the resultant of its three differences (after - before), in which an axis
+// whose coordinate before or after the test is no value counts 0, as one of exactly 0 does: a marker is not a
+// measurement. Never negative, never a number that is not one.
+double MeasuredResultant(const yq::veh::CIntrusion& row);
 
 } // namespace prastovel

@@ -414,6 +414,57 @@ TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
     }
 }
 
+// Rows of test 101 with markers (2147483647, -1) or a 0 (a NULL column in the table) in some coordinates beside
+// measured ones: a marker's axis counts as not measured, as a 0 does, the measured axes count, and no bar or
+// rating comes from a marker.
+TEST_P(PrastovelSourcesTest, RowsWithSomeMarkedCoordinatesChartTheirMeasuredAxes)
+{
+    constexpr double kNone = 2147483647.0;
+    // Of vehicle 1, on both sides.
+    StoreRows([&](yq::veh::CIntrusion& row) {
+        if (row.GetVEHNO() != 1)
+            return;
+        switch (row.GetIPNO()) {
+        case 5:
+            row.SetAIX(kNone);
+            break;
+        case 6:
+            row.SetBIZ(-1);
+            break;
+        case 7:
+            row.SetAIX(0.0); // as a NULL column reads
+            break;
+        case 21:
+            row.SetAIX(kNone);
+            row.SetAIY(-1);
+            row.SetAIZ(kNone);
+            break;
+        case 22:
+            row.SetBIX(-1);
+            row.SetAIZ(kNone);
+            break;
+        default:
+            break;
+        }
+    });
+    if (GetParam() != ESource::Files) {
+        platform::db::CStatement(m_db->Admin(), "UPDATE VEHDB.INTRUSION SET AIX = NULL WHERE TSTNO = 101 AND "
+                                                "VEHNO = 1 AND IPNO = 7")
+            .Execute();
+        m_db->Admin().Commit();
+    }
+    Open();
+    ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+    // The sample's points move 0.8 of their intrusion back along X and 0.6 of it up along Z: point 5 keeps its Z,
+    // 6 and 7 their X and Z alone, 21 and 22 nothing; 8 and 23 are measured in full.
+    EXPECT_THAT(m_doc->m_values, testing::Pointwise(testing::DoubleNear(1e-9), std::vector<double>{
+                                                             0, 0.6 * 80, 0.8 * 165, 0.6 * 240, 320, 0, 0, 125, 0}));
+    ASSERT_TRUE(Command(ID_COPY_DATA));
+    EXPECT_THAT(ui::GetClipboardText(), testing::EndsWith("\n48\t132\t144\t320\t0\t0\t125"));
+    SavePicture("prastovel-marked-coordinates-" + SourceName(GetParam()));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, PrastovelSourcesTest,
                          testing::Values(ESource::Files, ESource::Sqlite, ESource::Postgres),
                          [](const auto& info) { return SourceName(info.param); });

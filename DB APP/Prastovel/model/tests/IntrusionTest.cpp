@@ -42,6 +42,52 @@ TEST(IntrusionTest, ResultantsOfMeasuredAxesOnly)
     EXPECT_TRUE(std::isnan(row->GetResultant()));
 }
 
+// A coordinate that is a marker (2147483647, -1, not a number, or a NULL read as 0) is not measured, as a 0 is:
+// its axis adds nothing to the point's movement, the measured axes count, and no value comes from the marker.
+TEST(IntrusionTest, MarkersAreNotMeasuredAxisByAxis)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double none = 2147483647.0;
+    struct Case {
+        const char* name;
+        prastovel::test::Coordinates before, after;
+        double resultant;
+    };
+    const Case cases[] = {
+        {"every axis measured", {100, 200, 300}, {103, 204, 312}, 13},
+        {"X after the test the largest int", {100, 200, 300}, {none, 203, 304}, 5},
+        {"Y before the test -1", {100, -1, 300}, {103, 250, 304}, 5},
+        {"Z after the test not a number", {100, 200, 300}, {103, 204, nan}, 5},
+        {"X 0 before, Z a marker after", {0, 200, 300}, {103, 204, none}, 4},
+        {"nothing measured after the test", {100, 200, 300}, {none, -1, nan}, 0},
+        {"nothing measured before the test", {none, -1, 0}, {103, 204, 312}, 0},
+        {"-1.5 is a value", {-1.5, 7, 7}, {1.5, 7, 7}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(prastovel::MeasuredResultant(*Row(1, 5, "D", c.before, c.after)), c.resultant);
+    }
+
+    // The rated points of rows with markers beside rows measured in full: no bar from a marker.
+    const prastovel::IntrusionList rows{
+        Row(1, 5, "D", {100, 200, 300}, {none, 203, 304}),
+        Row(1, 6, "D", {100, -1, 300}, {103, 250, 304}),
+        Row(1, 7, "D", {10, 10, 10}, {none, none, none}),
+        Row(1, 8, "D", {10, 10, 10}, {13, 14, 10}),
+        Row(1, 21, "D", {nan, 10, 10}, {-1, 10, 22}),
+        Row(1, 22, "D", {none, none, none}, {40, 40, 40}),
+        Row(1, 23, "D", {10, 10, 10}, {16, 18, 10}),
+    };
+    std::vector<double> values;
+    EXPECT_TRUE(prastovel::ComputeIihsValues(rows, 1, values));
+    EXPECT_EQ(values, (std::vector<double>{0, 5, 5, 0, 5, 12, 0, 10, 0}));
+    // Only markers where the points moved: the chart is not available.
+    const prastovel::IntrusionList marked{Row(1, 5, "D", {100, 200, 300}, {none, -1, none}),
+                                          Row(1, 22, "D", {-1, -1, -1}, {40, 40, 40})};
+    EXPECT_FALSE(prastovel::ComputeIihsValues(marked, 1, values));
+    EXPECT_EQ(values, std::vector<double>(9, 0.0));
+}
+
 TEST(IntrusionTest, IihsValuesOfTheVehiclesFirstRows)
 {
     using prastovel::ComputeIihsValues;
