@@ -153,11 +153,16 @@ int CMainFrame::OnCreate(CREATESTRUCT* cs)
     if (!m_statusBar.CreateStandard(this))
         return -1;
     m_toolBar.SetBarStyle(m_toolBar.GetBarStyle() | CBRS_TOOLTIPS | CBRS_FLYBY);
+    HideSelectors();
+    return 0;
+}
+
+void CMainFrame::HideSelectors()
+{
     for (const int id : kHiddenAtStart)
         if (CWnd* control = m_dialogBar.GetDlgItem(id))
             control->ShowWindow(SW_HIDE);
     m_reBar.ShowBand(1, false);
-    return 0;
 }
 
 void CMainFrame::OnClose()
@@ -194,6 +199,11 @@ LRESULT CMainFrame::OnFillSelectors(WPARAM, LPARAM)
     plotTypes->ResetContent();
     vehicles->ResetContent();
     sides->ResetContent();
+    if (doc->m_plotTypes.empty()) {
+        // No test shown: the selectors are hidden, as before the first open.
+        HideSelectors();
+        return 0;
+    }
     for (const auto& [key, text] : doc->m_plotTypes)
         AddOnce(plotTypes, text);
     if (const auto it = doc->m_plotTypes.find(doc->m_plotType); it != doc->m_plotTypes.end())

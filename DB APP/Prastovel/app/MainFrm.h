@@ -48,6 +48,8 @@ protected:
 private:
     CPrastovelDoc* Document();
     void ShowSideSelector(bool show);
+    // The selectors and their band hidden, as while no test is shown.
+    void HideSelectors();
     // Plot types 1 to 3: the side selector shown and the plot rebuilt; 4: the
     // IIHS values, or the message when the chart is not available (false).
     bool ApplyPlotType(bool updateViews);

@@ -52,16 +52,17 @@ void CPrastovelDoc::OnFileOpen()
     // The previous test's plot goes with it: nothing may show or save it for another test.
     m_plot.reset();
     if (!m_test) {
-        ui::AfxMessageBox("No valid Vehicle data.", ui::MB_OK | ui::MB_ICONERROR);
+        m_intrusions.clear();
+        RefuseOpen("No valid Vehicle data.");
         return;
     }
     m_intrusions = m_test->GetIntrusions();
     if (m_intrusions.empty()) {
-        ui::AfxMessageBox("No valid Intrusion data for Test Number: " + PaddedTestNumber(), ui::MB_OK | ui::MB_ICONERROR);
+        RefuseOpen("No valid Intrusion data for Test Number: " + PaddedTestNumber());
         return;
     }
     if (!AnyRowHoldsValues(m_intrusions)) {
-        ui::AfxMessageBox(NoValuesMessage(), ui::MB_OK | ui::MB_ICONERROR);
+        RefuseOpen(NoValuesMessage());
         return;
     }
     FillSides();
@@ -77,6 +78,22 @@ void CPrastovelDoc::OnFileOpen()
     if (ui::CWnd* main = ui::AfxGetMainWnd())
         main->PostMessage(WM_FILL_SELECTORS, 0, 0);
     UpdateAllViews(nullptr);
+}
+
+void CPrastovelDoc::RefuseOpen(const std::string& message)
+{
+    // The document holds the new test (or none) now: what the previous open showed, its selectors and its chart,
+    // would be taken for this test's, so they go before the user is told.
+    m_sides.clear();
+    m_vehicles.clear();
+    m_plotTypes.clear();
+    m_pointNames.clear();
+    m_values.clear();
+    m_iihsAvailable = false;
+    if (ui::CWnd* main = ui::AfxGetMainWnd())
+        main->SendMessage(WM_FILL_SELECTORS, 0, 0);
+    UpdateAllViews(nullptr);
+    ui::AfxMessageBox(message, ui::MB_OK | ui::MB_ICONERROR);
 }
 
 std::string CPrastovelDoc::PaddedTestNumber() const

@@ -23,8 +23,9 @@ enum EPlotType { kNoPlot = 0, kBefore = 1, kAfter = 2, kBoth = 3, kIihsChart = 4
 // File Open runs the test selection for vehicle tests with intrusion data,
 // chooses the first side (driver before passenger) and vehicle (1 before 2),
 // and starts on the IIHS bar chart when that vehicle has a rated point that
-// moved, else on the "Before" plot. The chart window belongs to the view; its
-// handle is kept here for the frame's chart commands.
+// moved, else on the "Before" plot. An open that takes a test it cannot show
+// clears what the previous one showed. The chart window belongs to the view;
+// its handle is kept here for the frame's chart commands.
 class CPrastovelDoc : public platform::ui::CDocument {
 public:
     using Lists = std::map<int, std::string>;
@@ -62,6 +63,9 @@ public:
     std::vector<double> m_values;
 
 private:
+    // An open that cannot show the test it took: the lists, values and chart of the previous one are cleared (the
+    // views updated, the selectors hidden), then the message is shown with the error icon.
+    void RefuseOpen(const std::string& message);
     // The test's number, five digits; empty for a test without its test record.
     std::string PaddedTestNumber() const;
     // What the user is told of rows without a value: the IP5 file they came from, or else the test.

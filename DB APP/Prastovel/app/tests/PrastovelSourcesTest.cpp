@@ -465,6 +465,96 @@ TEST_P(PrastovelSourcesTest, RowsWithSomeMarkedCoordinatesChartTheirMeasuredAxes
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
+// An open that takes a test it cannot show (no intrusion rows, rows without a measured coordinate) after one that
+// showed test 101: the previous chart goes before the message, and nothing shows, prints, saves or copies it for
+// the new test; the selectors are hidden; the next open shows its test again.
+TEST_P(PrastovelSourcesTest, AFailedOpenClearsThePreviousTestsChart)
+{
+    const auto enabled = [this](int id) {
+        m_frame->OnIdleUpdateCmdUI();
+        ui::CCmdUI command(id);
+        ui::CCmdTarget::DoUpdate(*m_frame, command);
+        return command.m_enabled.value_or(true);
+    };
+    const int chartCommands[] = {ID_SAVE_GRAPH,      ID_PRINT_GRAPH, ID_COPY_PLOT,     ID_CUSTOMIZE_GRAPH,
+                                 ID_COPY_DATA,       ID_SAVE_DYNA_FILE, ID_SHOW_INTRUSION_POINTS};
+    const struct {
+        const char* name;
+        std::function<void()> store;
+        std::string told;
+        bool rows;      // the new test's rows, which Save IP5 File writes
+        bool filesOnly; // the database's test selection refuses the test itself, and the previous test stays
+    } cases[] = {
+
+        {"rows without values",
+         [this] {
+             StoreRows([](yq::veh::CIntrusion& row) {
+                 for (auto set : {&yq::veh::CIntrusion::SetBIX, &yq::veh::CIntrusion::SetBIY, &yq::veh::CIntrusion::SetBIZ,
+                                  &yq::veh::CIntrusion::SetAIX, &yq::veh::CIntrusion::SetAIY, &yq::veh::CIntrusion::SetAIZ})
+                     (row.*set)(2147483647.0);
+             });
+         },
+         GetParam() == ESource::Files ? "No intrusion values in the IP5 file: " + s_ip5->string() +
+                                            "\n(every coordinate in it is 0, -1 or 2147483647)"
+                                      : "No intrusion values for Test Number: 00101\n"
+                                        "(every coordinate of its intrusion rows is 0, -1 or 2147483647)",
+         true, false},
+        {"no intrusion rows",
+         [] {
+             yq::CIP5File none;
+             std::string text;
+             ASSERT_TRUE(none.Write(text));
+             platform::WriteTextFileAtomic(*s_ip5, text);
+         },
+         "No valid Intrusion data for Test Number: 00101", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.filesOnly && GetParam() != ESource::Files)
+            continue;
+        StoreRows({});
+        Open();
+        ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+        ASSERT_NE(m_doc->m_hChart, 0);
+        const auto shown = m_doc->GetTest();
+        c.store();
+        std::string told;
+        bool chartWhileTold = true;
+        Open([&](ui::CModalRun& run) {
+            chartWhileTold = m_doc->m_hChart != 0;
+            SavePicture(std::string("prastovel-failed-open-") + (c.rows ? "values-" : "rows-") + SourceName(GetParam()));
+            told = run.GetText();
+            run.Press(ui::IDOK);
+        });
+        EXPECT_EQ(told, c.told);
+        EXPECT_FALSE(chartWhileTold) << "the previous chart is gone when the message shows";
+        EXPECT_EQ(m_doc->m_hChart, 0);
+        EXPECT_EQ(Chart(), nullptr);
+        EXPECT_EQ(m_doc->m_plotType, kNoPlot);
+        EXPECT_FALSE(m_doc->GetPlot());
+        ASSERT_TRUE(m_doc->GetTest());
+        EXPECT_NE(m_doc->GetTest(), shown) << "the document holds the new test";
+        EXPECT_TRUE(m_doc->m_plotTypes.empty());
+        EXPECT_TRUE(m_doc->m_vehicles.empty());
+        EXPECT_TRUE(m_doc->m_sides.empty());
+        EXPECT_TRUE(m_doc->m_values.empty());
+        for (const int id : {IDC_PLOT_TYPE, IDC_VEHICLE, IDC_SIDE})
+            EXPECT_FALSE(Visible(id)) << id;
+        for (const int id : chartCommands)
+            EXPECT_FALSE(enabled(id)) << id;
+        EXPECT_EQ(enabled(ID_SAVE_IP5_FILE), c.rows);
+        EXPECT_EQ(m_doc->GetIntrusions().empty(), !c.rows);
+    }
+    // The next open that can show its test shows it.
+    StoreRows({});
+    Open();
+    EXPECT_EQ(m_doc->m_plotType, kIihsChart);
+    EXPECT_NE(m_doc->m_hChart, 0);
+    EXPECT_TRUE(Visible(IDC_PLOT_TYPE));
+    EXPECT_TRUE(enabled(ID_PRINT_GRAPH));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sources, PrastovelSourcesTest,
                          testing::Values(ESource::Files, ESource::Sqlite, ESource::Postgres),
                          [](const auto& info) { return SourceName(info.param); });
