@@ -203,15 +203,12 @@ void CRuvenzaView::PrintInstTable(CPage* page, const std::vector<SPrintColumn>& 
     first = std::max(first, 0);
     CPrintTableSpec header;
     MakePrintTableHeader(header, static_cast<int>(columns.size()), std::max(end - first, 0), y);
-    std::vector<std::string> titles;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
         SetPrintColumn(header.columns[c], columns[c].width, columns[c].title);
-        titles.emplace_back(columns[c].title);
-    }
-    // The band's columns in the widths and type of the fit; without one, all columns in the widths given.
+    // The band's columns in the widths of the fit; without one, all columns in the widths given.
     std::vector<std::size_t> shown;
     if (band < fit.bands.size()) {
-        SetPrintTableBand(header, fit, band, titles);
+        SetPrintTableBand(header, fit, band);
         shown.assign(fit.bands[band].begin(), fit.bands[band].end());
     } else {
         for (std::size_t c = 0; c < columns.size(); ++c)

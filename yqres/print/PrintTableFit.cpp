@@ -152,18 +152,18 @@ CPrintTableFit FitPrintTable(CPage& page, const CPrintTableSpec& spec, const std
     return fit;
 }
 
-void SetPrintTableBand(CPrintTableSpec& spec, const CPrintTableFit& fit, std::size_t band,
-                       const std::vector<std::string>& headings)
+void SetPrintTableBand(CPrintTableSpec& spec, const CPrintTableFit& fit, std::size_t band)
 {
     if (band >= fit.bands.size())
         return;
     const std::vector<int>& columns = fit.bands[band];
+    const auto all = spec.columns;
     spec.equalWidths = 0;
     spec.columnCount = static_cast<int>(columns.size());
     for (std::size_t i = 0; i < columns.size() && i < spec.columns.size(); ++i) {
         const auto c = static_cast<std::size_t>(columns[i]);
         spec.columns[i].width = fit.widths[c];
-        spec.columns[i].heading = c < headings.size() ? headings[c] : std::string();
+        spec.columns[i].heading = c < all.size() ? all[c].heading : std::string();
     }
     spec.right = fit.rights[band];
 }

@@ -41,8 +41,7 @@ struct CPrintTableFit {
 CPrintTableFit FitPrintTable(CPage& page, const CPrintTableSpec& spec, const std::vector<CPrintTableCellStyle>& styles,
                              const std::vector<std::vector<std::string>>& cells, bool acrossPages);
 
-// Sets the description to the table of band `band` of its fit: the band's columns in order, their widths and
-// headings (by column, as the description had them before) and the right edge; its widths are no longer made
-// equal. A band the fit does not have changes nothing.
-void SetPrintTableBand(CPrintTableSpec& spec, const CPrintTableFit& fit, std::size_t band,
-                       const std::vector<std::string>& headings);
+// Sets the description, the one the fit was made for, to the table of band `band`: the band's columns in order
+// with their headings, their widths and the right edge; its widths are no longer made equal. A band the fit does
+// not have changes nothing.
+void SetPrintTableBand(CPrintTableSpec& spec, const CPrintTableFit& fit, std::size_t band);

@@ -66,13 +66,10 @@ double Field(CPage& page, const CPrintRegion* region, double row, double column,
 // the size the cells are printed in.
 int FitToTexts(CPage& page, CPrintTableSpec& table, const std::vector<std::vector<std::string>>& cells, int size)
 {
-    std::vector<std::string> headings;
-    for (int c = 0; c < table.columnCount; ++c)
-        headings.push_back(table.columns[static_cast<std::size_t>(c)].heading);
     const CPrintTableFit fit = FitPrintTable(
         page, table, std::vector<CPrintTableCellStyle>(static_cast<std::size_t>(table.columnCount), {size, 0u}), cells,
         false);
-    SetPrintTableBand(table, fit, 0, headings);
+    SetPrintTableBand(table, fit, 0);
     return fit.Size(size);
 }
 
