@@ -345,13 +345,17 @@ std::filesystem::path CMainFrame::ChooseSaveFile(const std::string& extension, c
     return dialog.GetPathName();
 }
 
-void CMainFrame::SaveText(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& write)
+void CMainFrame::SaveText(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& write,
+                          ELineEnds lineEnds)
 {
     try {
         std::ostringstream out;
         if (!write(out))
             throw std::runtime_error("There is nothing to write.");
-        platform::WriteTextFileAtomic(file, out.str());
+        if (lineEnds == ELineEnds::CrLf)
+            platform::WriteFileAtomic(file, out.str()); // as written: another CR would end each line twice
+        else
+            platform::WriteTextFileAtomic(file, out.str());
     } catch (const std::exception& error) {
         AfxMessageBox("Cannot write " + file.string() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
     }
@@ -370,7 +374,7 @@ void CMainFrame::OnSaveIp5File()
         ip5.SetIntrusions(doc->GetIntrusions());
         ip5.WriteStream(out);
         return static_cast<bool>(out);
-    });
+    }, ELineEnds::Lf);
 }
 
 void CMainFrame::OnSaveDynaFile()
@@ -383,7 +387,8 @@ void CMainFrame::OnSaveDynaFile()
         return;
     const std::shared_ptr<CPlot> plot = doc->GetPlot();
     const int vehicle = doc->m_vehicleNumber;
-    SaveText(file, [plot, vehicle](std::ostream& out) { return plot && plot->WriteDyna(out, vehicle); });
+    SaveText(
+        file, [plot, vehicle](std::ostream& out) { return plot && plot->WriteDyna(out, vehicle); }, ELineEnds::CrLf);
 }
 
 void CMainFrame::OnTestSpecification()

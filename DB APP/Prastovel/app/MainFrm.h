@@ -53,8 +53,11 @@ private:
     // Plot types 1 to 3: the side selector shown and the plot rebuilt; 4: the
     // IIHS values, or the message when the chart is not available (false).
     bool ApplyPlotType(bool updateViews);
+    // How the text that a save makes ends its lines: with LF, written as CR LF, or already with CR LF.
+    enum class ELineEnds { Lf, CrLf };
     // Writes the text made by write into the file through a temporary file; a failure is told.
-    void SaveText(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& write);
+    void SaveText(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& write,
+                  ELineEnds lineEnds);
 
     platform::ui::CStatusBar m_statusBar;
     platform::ui::CToolBar m_toolBar;

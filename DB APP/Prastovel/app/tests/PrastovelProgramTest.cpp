@@ -254,11 +254,9 @@ TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitche
     Save(ID_SAVE_DYNA_FILE, key);
     std::ostringstream dyna;
     ASSERT_TRUE(m_doc->GetPlot()->WriteDyna(dyna, 1));
-    std::string text = dyna.str();
-    std::string crlf;
-    for (const char c : text)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    EXPECT_EQ(platform::ReadFileText(key), crlf);
+    // The file as the plot writes it: each line ends with one CR LF.
+    EXPECT_EQ(platform::ReadFileText(key), dyna.str());
+    EXPECT_EQ(dyna.str().find("\r\r"), std::string::npos);
     const fs::path ip5 = Home().path / "saved.ip5";
     Save(ID_SAVE_IP5_FILE, ip5);
     yq::CIP5File read;
