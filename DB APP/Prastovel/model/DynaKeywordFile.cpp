@@ -1,6 +1,8 @@
 // The LS-DYNA keyword file of a toe-pan plot.
 #include "DB APP/Prastovel/model/DynaKeywordFile.h"
 
+#include "DB APP/Prastovel/model/IntrusionValues.h"
+
 #include <cstdio>
 #include <locale>
 #include <ostream>
@@ -40,11 +42,15 @@ void CDynaKeywordFile::WriteNodes(std::ostream& out, const IntrusionList& rows, 
 {
     out << "*NODE" << kEol;
     m_nodes.clear();
+    std::set<int> points;
     for (const auto& row : rows) {
         if (!row || row->GetVEHNO() != m_vehicleNumber || row->GetIPLOC() != m_side)
             continue;
-        if (!m_nodes.insert(row->GetIPNO()).second)
-            continue; // a point appears once: its first row
+        if (!points.insert(row->GetIPNO()).second)
+            continue; // a point appears once: its first row, as in the chart
+        if (!IsMeasuredPoint(*row, before))
+            continue;
+        m_nodes.insert(row->GetIPNO());
         const double x = before ? row->GetBIX() : row->GetAIX();
         const double y = before ? row->GetBIY() : row->GetAIY();
         const double z = before ? row->GetBIZ() : row->GetAIZ();

@@ -11,9 +11,10 @@ namespace prastovel {
 
 // Writes one keyword file, in the order WriteHeader, WriteNodes, WriteElements,
 // WriteMaterial. Lines end with CR LF. Nodes are the rows of the writer's
-// vehicle and side, each point once (its first row); elements are the grid
-// elements whose four corners are among those nodes, numbered from 1, so that
-// the file names no node it lacks.
+// vehicle and side, each point once (its first row), where that row measured
+// the point (IsMeasuredPoint: a coordinate that is a marker is no node at
+// 2147483647 mm); elements are the grid elements whose four corners are among
+// those nodes, numbered from 1, so that the file names no node it lacks.
 class CDynaKeywordFile {
 public:
     void SetVehicleNumber(int vehicleNumber) { m_vehicleNumber = vehicleNumber; }

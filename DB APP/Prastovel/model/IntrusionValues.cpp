@@ -1,4 +1,4 @@
-// The intrusion rows' numbers told from the markers of numbers that were not measured, and the movement of their measured axes.
+// The intrusion rows' measured coordinates told from the markers: values, movements and the points placed.
 #include "DB APP/Prastovel/model/IntrusionValues.h"
 
 #include <algorithm>
@@ -8,7 +8,14 @@ namespace prastovel {
 
 bool IsNoValue(double number)
 {
-    return std::isnan(number) || number == 0.0 || number == 2147483647.0 || number == -1.0;
+    return !std::isfinite(number) || number == 0.0 || number == 2147483647.0 || number == -1.0;
+}
+
+bool IsMeasuredPoint(const yq::veh::CIntrusion& row, bool before)
+{
+    if (before)
+        return !IsNoValue(row.GetBIX()) && !IsNoValue(row.GetBIY()) && !IsNoValue(row.GetBIZ());
+    return !IsNoValue(row.GetAIX()) && !IsNoValue(row.GetAIY()) && !IsNoValue(row.GetAIZ());
 }
 
 bool HoldsValues(const yq::veh::CIntrusion& row)

@@ -2,6 +2,7 @@
 #include "DB APP/Prastovel/model/Plot.h"
 
 #include "DB APP/Prastovel/model/DynaKeywordFile.h"
+#include "DB APP/Prastovel/model/IntrusionValues.h"
 
 #include <algorithm>
 #include <array>
@@ -116,6 +117,11 @@ bool CPlot::BuildSurfaces(unsigned surfaces)
             continue;
         for (const bool before : {true, false}) {
             if (!(surfaces & (before ? kBefore : kAfter)))
+                continue;
+            // A corner that this surface did not measure is missing from it, as a corner without a row is: the
+            // element leaves a gap there, and no marker enters the centring or the scale.
+            if (!std::all_of(corners.begin(), corners.end(),
+                             [before](const auto& row) { return IsMeasuredPoint(*row, before); }))
                 continue;
             std::array<Point, 4> p;
             Point centre{0.0, 0.0, 0.0};

@@ -87,8 +87,9 @@ public:
 
 protected:
     enum Surfaces { kBefore = 1, kAfter = 2 };
-    // Builds the triangles of the surfaces asked for: per complete element four
-    // before triangles, then four after triangles; then centres and scales them.
+    // Builds the triangles of the surfaces asked for: per element four before
+    // triangles, then four after triangles, each surface where its four corners
+    // were measured (IsMeasuredPoint); then centres and scales them.
     bool BuildSurfaces(unsigned surfaces);
     bool WriteSurface(std::ostream& out, int vehicleNumber, bool before) const;
 

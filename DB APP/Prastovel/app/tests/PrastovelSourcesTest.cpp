@@ -6,6 +6,8 @@
 
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/chart/Chart.h"
+#include "platform/chart/ChartProperties.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
@@ -23,9 +25,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -135,6 +141,13 @@ protected:
         for (const auto& row : rows)
             writer.Write(*row);
         admin.Commit();
+    }
+
+    // Runs the statement on test 101's intrusion rows in the database, as its administrator, and commits it.
+    void ChangeTable(const std::string& sql)
+    {
+        platform::db::CStatement(m_db->Admin(), sql).Execute();
+        m_db->Admin().Commit();
     }
 
     // File Open as the user answers it: the test's folder in the source selection, or the log-on at the first
@@ -333,8 +346,7 @@ TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
         ASSERT_TRUE(none.Write(text));
         platform::WriteTextFileAtomic(*s_ip5, text);
     } else {
-        platform::db::CStatement(m_db->Admin(), "DELETE FROM VEHDB.INTRUSION WHERE TSTNO = 101").Execute();
-        m_db->Admin().Commit();
+        ChangeTable("DELETE FROM VEHDB.INTRUSION WHERE TSTNO = 101");
     }
     std::string told;
     unsigned icon = 0;
@@ -387,10 +399,8 @@ TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
         SCOPED_TRACE(c.name);
         if (c.nullColumns && GetParam() != ESource::Files) {
             StoreRows({});
-            platform::db::CStatement(m_db->Admin(), "UPDATE VEHDB.INTRUSION SET BIX = NULL, BIY = NULL, BIZ = NULL, "
-                                                    "AIX = NULL, AIY = NULL, AIZ = NULL WHERE TSTNO = 101")
-                .Execute();
-            m_db->Admin().Commit();
+            ChangeTable("UPDATE VEHDB.INTRUSION SET BIX = NULL, BIY = NULL, BIZ = NULL, AIX = NULL, AIY = NULL, "
+                        "AIZ = NULL WHERE TSTNO = 101");
         } else {
             StoreRows(c.change);
         }
@@ -448,10 +458,7 @@ TEST_P(PrastovelSourcesTest, RowsWithSomeMarkedCoordinatesChartTheirMeasuredAxes
         }
     });
     if (GetParam() != ESource::Files) {
-        platform::db::CStatement(m_db->Admin(), "UPDATE VEHDB.INTRUSION SET AIX = NULL WHERE TSTNO = 101 AND "
-                                                "VEHNO = 1 AND IPNO = 7")
-            .Execute();
-        m_db->Admin().Commit();
+        ChangeTable("UPDATE VEHDB.INTRUSION SET AIX = NULL WHERE TSTNO = 101 AND VEHNO = 1 AND IPNO = 7");
     }
     Open();
     ASSERT_EQ(m_doc->m_plotType, kIihsChart);
@@ -462,6 +469,110 @@ TEST_P(PrastovelSourcesTest, RowsWithSomeMarkedCoordinatesChartTheirMeasuredAxes
     ASSERT_TRUE(Command(ID_COPY_DATA));
     EXPECT_THAT(ui::GetClipboardText(), testing::EndsWith("\n48\t132\t144\t320\t0\t0\t125"));
     SavePicture("prastovel-marked-coordinates-" + SourceName(GetParam()));
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// Corners of test 101's toe pan with a marker in a coordinate of one surface: 2147483647 after the test at point 6,
+// -1 before it at point 11, not a number before it at point 17 (NULL in SQLite), 0 after it at point 20 (a NULL
+// column in the table). Each is a missing point of that surface: its elements leave a gap, the rest of the surface
+// is drawn in the cube as a measured one is, the other surface keeps the point, and the keyword file has no node
+// and no element of it.
+TEST_P(PrastovelSourcesTest, MarkedCornersAreGapsOfThePolygonPlotsAndTheKeywordFile)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    StoreRows([&](yq::veh::CIntrusion& row) {
+        if (row.GetVEHNO() != 1 || row.GetIPLOC() != "D")
+            return;
+        switch (row.GetIPNO()) {
+        case 6: row.SetAIX(2147483647.0); break;
+        case 11: row.SetBIY(-1); break;
+        case 17: row.SetBIX(nan); break;
+        case 20: row.SetAIZ(0.0); break;
+        default: break;
+        }
+    });
+    if (GetParam() != ESource::Files) {
+        ChangeTable("UPDATE VEHDB.INTRUSION SET AIZ = NULL WHERE TSTNO = 101 AND VEHNO = 1 AND IPLOC = 'D' AND "
+                    "IPNO = 20");
+    }
+    Open();
+    ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+    const struct {
+        const char* type;
+        const char* side;
+        int triangles; // of the twelve elements' 48 triangles a surface
+        const char* picture;
+    } cases[] = {
+        // Before: point 11 takes four elements, 17 one; after: 6 four, 20 one.
+        {"Before", "Driver", 28, "before"},
+        {"After", "Driver", 28, "after"},
+        {"Both", "Driver", 56, "both"},
+        {"Both", "Passenger", 96, nullptr}, // the other side has no marker
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.side);
+        Choose(IDC_PLOT_TYPE, c.type);
+        Choose(IDC_SIDE, c.side);
+        ASSERT_TRUE(m_doc->GetPlot());
+        ASSERT_NE(Chart(), nullptr);
+        const auto polygons = Chart()->Properties().Polygons(platform::chart::prop::Polygons);
+        EXPECT_EQ(m_doc->GetPlot()->GetTriangleCount(), c.triangles);
+        EXPECT_EQ(polygons.size(), static_cast<std::size_t>(c.triangles));
+        double largest = 0.0;
+        int notFinite = 0;
+        for (const auto& polygon : polygons)
+            for (int v = 0; v < 3; ++v)
+                for (const float coordinate : polygon.vertices[v]) {
+                    notFinite += std::isfinite(coordinate) ? 0 : 1;
+                    largest = std::max(largest, std::fabs(double(coordinate)));
+                }
+        EXPECT_EQ(notFinite, 0);
+        EXPECT_NEAR(largest, 9.9, 1e-5) << "the measured surface fills the cube";
+        if (c.picture != nullptr)
+            ui::test::SaveScreenSizePictures(m_frame->GetFrameWindow(),
+                                             std::string("prastovel-marked-corners-") + c.picture + "-" +
+                                                 SourceName(GetParam()),
+                                             [this] {
+                                                 m_frame->OnIdleUpdateCmdUI();
+                                                 ProcessEventsFor(60);
+                                             });
+    }
+
+    // The keyword file of each surface: every measured point of vehicle 1's driver side a node, each line ended by
+    // one CR LF; the marked points and their elements are not in it.
+    Choose(IDC_SIDE, "Driver");
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "Before" : "After");
+        Choose(IDC_PLOT_TYPE, before ? "Before" : "After");
+        const fs::path key = Home().path / (std::string("marked-") + (before ? "before-" : "after-") +
+                                            SourceName(GetParam()) + ".key");
+        Save(ID_SAVE_DYNA_FILE, key);
+        const std::string text = platform::ReadFileText(key);
+        std::vector<int> nodes;
+        int elements = 0;
+        std::istringstream lines(text);
+        std::string section;
+        for (std::string line; std::getline(lines, line);) {
+            ASSERT_TRUE(line.size() >= 2 && line.back() == '\r' && line[line.size() - 2] != '\r')
+                << "a line that does not end with one CR LF: " << line;
+            line.pop_back();
+            if (!line.empty() && line.front() == '*')
+                section = line;
+            else if (section == "*NODE")
+                nodes.push_back(std::stoi(line));
+            else if (section == "*ELEMENT_SHELL")
+                ++elements;
+        }
+        std::vector<int> expected;
+        for (int ipno = 1; ipno <= 23; ++ipno)
+            if (before ? ipno != 11 && ipno != 17 : ipno != 6 && ipno != 20)
+                expected.push_back(ipno);
+        std::sort(nodes.begin(), nodes.end()); // in the order the source gives the rows
+        EXPECT_EQ(nodes, expected);
+        EXPECT_EQ(elements, 7);
+        EXPECT_EQ(text.find("e+09"), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+    }
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ IntrusionList FourPoints()
         Row(2, 5, "D", {999, 999, 999}, {989, 999, 999}),
         Row(1, 5, "D", {1300.5, -350, 412}, {1290.5, -350, 412}),
         Row(1, 6, "D", {1301, -300, 410.125}, {1291, -300, 410.125}),
-        Row(1, 21, "D", {900, 0, 650}, {890, 0, 650}),
+        Row(1, 21, "D", {900, -120.5, 650}, {890, -120.5, 650}),
         Row(1, 2, "D", {1, 1, 1}, {2, 2, 2}),
     };
 }
@@ -91,7 +92,7 @@ TEST(DynaKeywordFileTest, BeforeFileOfFourPoints)
         "2\t1230\t-300\t1e-05",
         "5\t1300.5\t-350\t412",
         "6\t1301\t-300\t410.125",
-        "21\t900\t0\t650",
+        "21\t900\t-120.5\t650",
         "*ELEMENT_SHELL",
         "\t1\t1\t1\t5\t6\t2",
     };
@@ -111,6 +112,64 @@ TEST(DynaKeywordFileTest, BeforeAndAfterDifferInTheNodeLinesOnly)
             EXPECT_EQ(before[i], after[i]) << i;
     }
     EXPECT_EQ(after[4], "1\t1224.57\t-350.25\t400");
+}
+
+// A point whose first row has a marker (2147483647, -1, not a finite number, 0 as a NULL column reads) in a
+// coordinate of the file's surface is no node, and the elements that have it as a corner are not written: the mesh
+// has no node thousands of kilometres away. The other surface's file keeps it.
+TEST(DynaKeywordFileTest, AMarkedPointIsNoNodeAndItsElementsAreLeftOut)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using Set = void (yq::veh::CIntrusion::*)(double);
+    const std::string element = "\t1\t1\t1\t5\t6\t2";
+    const struct {
+        const char* name;
+        std::size_t row; // in FourPoints
+        Set set;
+        double marker;
+        std::vector<std::string> before, after; // the node and element lines
+    } cases[] = {
+        {"a corner's Y before the test the largest int", 4, &yq::veh::CIntrusion::SetBIY, 2147483647.0,
+         {"1\t1234.57\t-350.25\t400", "2\t1230\t-300\t1e-05", "6\t1301\t-300\t410.125", "21\t900\t-120.5\t650"},
+         {"1\t1224.57\t-350.25\t400", "2\t1220\t-300\t1e-05", "5\t1290.5\t-350\t412", "6\t1291\t-300\t410.125",
+          "21\t890\t-120.5\t650", element}},
+        {"a corner's X after the test -1", 5, &yq::veh::CIntrusion::SetAIX, -1,
+         {"1\t1234.57\t-350.25\t400", "2\t1230\t-300\t1e-05", "5\t1300.5\t-350\t412", "6\t1301\t-300\t410.125",
+          "21\t900\t-120.5\t650", element},
+         {"1\t1224.57\t-350.25\t400", "2\t1220\t-300\t1e-05", "5\t1290.5\t-350\t412", "21\t890\t-120.5\t650"}},
+        {"the first row of a corner not a number before the test; its second row is no node either", 2,
+         &yq::veh::CIntrusion::SetBIZ, nan,
+         {"1\t1234.57\t-350.25\t400", "5\t1300.5\t-350\t412", "6\t1301\t-300\t410.125", "21\t900\t-120.5\t650"},
+         {"1\t1224.57\t-350.25\t400", "2\t1220\t-300\t1e-05", "5\t1290.5\t-350\t412", "6\t1291\t-300\t410.125",
+          "21\t890\t-120.5\t650", element}},
+        {"the brake pedal's Z after the test 0, as a NULL reads", 6, &yq::veh::CIntrusion::SetAIZ, 0,
+         {"1\t1234.57\t-350.25\t400", "2\t1230\t-300\t1e-05", "5\t1300.5\t-350\t412", "6\t1301\t-300\t410.125",
+          "21\t900\t-120.5\t650", element},
+         {"1\t1224.57\t-350.25\t400", "2\t1220\t-300\t1e-05", "5\t1290.5\t-350\t412", "6\t1291\t-300\t410.125",
+          element}},
+        {"a corner's X before the test infinite", 0, &yq::veh::CIntrusion::SetBIX, inf,
+         {"2\t1230\t-300\t1e-05", "5\t1300.5\t-350\t412", "6\t1301\t-300\t410.125", "21\t900\t-120.5\t650"},
+         {"1\t1224.57\t-350.25\t400", "2\t1220\t-300\t1e-05", "5\t1290.5\t-350\t412", "6\t1291\t-300\t410.125",
+          "21\t890\t-120.5\t650", element}},
+    };
+    // The lines between "*NODE" and "*MAT_ELASTIC_TITLE" but "*ELEMENT_SHELL".
+    const auto nodesAndElements = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> between;
+        auto line = std::find(lines.begin(), lines.end(), "*NODE");
+        EXPECT_NE(line, lines.end());
+        for (++line; line != lines.end() && *line != "*MAT_ELASTIC_TITLE"; ++line)
+            if (*line != "*ELEMENT_SHELL")
+                between.push_back(*line);
+        return between;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IntrusionList rows = FourPoints();
+        ((*rows[c.row]).*c.set)(c.marker);
+        EXPECT_EQ(nodesAndElements(Lines(Written<prastovel::CPlotPolygonBefore>(rows, 1))), c.before);
+        EXPECT_EQ(nodesAndElements(Lines(Written<prastovel::CPlotPolygonAfter>(rows, 1))), c.after);
+    }
 }
 
 TEST(DynaKeywordFileTest, TheFullGridAndTheFilesThatCannotBeWritten)

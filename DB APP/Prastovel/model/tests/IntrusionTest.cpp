@@ -42,11 +42,12 @@ TEST(IntrusionTest, ResultantsOfMeasuredAxesOnly)
     EXPECT_TRUE(std::isnan(row->GetResultant()));
 }
 
-// A coordinate that is a marker (2147483647, -1, not a number, or a NULL read as 0) is not measured, as a 0 is:
-// its axis adds nothing to the point's movement, the measured axes count, and no value comes from the marker.
+// A coordinate that is a marker (2147483647, -1, not a finite number, or a NULL read as 0) is not measured, as a 0
+// is: its axis adds nothing to the point's movement, the measured axes count, and no value comes from the marker.
 TEST(IntrusionTest, MarkersAreNotMeasuredAxisByAxis)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const double none = 2147483647.0;
     struct Case {
         const char* name;
@@ -61,6 +62,8 @@ TEST(IntrusionTest, MarkersAreNotMeasuredAxisByAxis)
         {"X 0 before, Z a marker after", {0, 200, 300}, {103, 204, none}, 4},
         {"nothing measured after the test", {100, 200, 300}, {none, -1, nan}, 0},
         {"nothing measured before the test", {none, -1, 0}, {103, 204, 312}, 0},
+        {"X after the test infinite", {100, 200, 300}, {inf, 203, 304}, 5},
+        {"Z before the test minus infinity", {100, 200, -inf}, {103, 204, 312}, 5},
         {"-1.5 is a value", {-1.5, 7, 7}, {1.5, 7, 7}, 3},
     };
     for (const Case& c : cases) {
@@ -123,6 +126,7 @@ TEST(IntrusionTest, IihsValuesOfTheVehiclesFirstRows)
 TEST(IntrusionTest, RowsHoldValuesOnlyWithANumberThatWasMeasured)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     const double none = 2147483647.0;
     struct Case {
         const char* name;
@@ -134,6 +138,7 @@ TEST(IntrusionTest, RowsHoldValuesOnlyWithANumberThatWasMeasured)
         {"the largest int and -1 everywhere", 2147483647, -1, {-1, none, -1}, {none, -1, none}, false},
         {"0 everywhere", 0, 0, {0, 0, 0}, {0, 0, 0}, false},
         {"not a number beside the markers", -1, 2147483647, {nan, nan, -1}, {0, nan, none}, false},
+        {"infinities beside the markers", 1, 5, {inf, -inf, -1}, {0, inf, none}, false},
         {"one coordinate measured", -1, -1, {-1, -1, -1}, {-1, -1, 412.5}, true},
         {"one before coordinate measured", 2147483647, 0, {0, -812.25, none}, {-1, nan, 0}, true},
         {"a vehicle and a point number, no coordinate", 1, 5, {-1, none, -1}, {none, -1, none}, false},

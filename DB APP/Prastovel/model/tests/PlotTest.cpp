@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -98,12 +101,12 @@ TEST(PlotTest, ElementsAreBuiltFromTheCompletePointsOfTheVehicleSide)
 
 TEST(PlotTest, OneElementCentredAndScaledAsWorkedOutByHand)
 {
-    // Chart x = Y, y = -Z, z = X. In chart coordinates the corners are E (100, 0, 0),
-    // F (102, 0, 0), G (102, 2, 4), H (100, 2, 0): centre C (101, 1, 1), mean of the
-    // twelve vertices (101, 1, 1), largest centred coordinate 3, factor 3.3.
+    // Chart x = Y, y = -Z, z = X. In chart coordinates the corners are E (100, -400, 1000),
+    // F (102, -400, 1000), G (102, -398, 1004), H (100, -398, 1000): centre C (101, -399, 1001),
+    // mean of the twelve vertices (101, -399, 1001), largest centred coordinate 3, factor 3.3.
     const IntrusionList rows{
-        Row(1, 1, "D", {0, 100, 0}, {1, 100, 0}),  Row(1, 5, "D", {0, 102, 0}, {1, 102, 0}),
-        Row(1, 6, "D", {4, 102, -2}, {5, 102, -2}), Row(1, 2, "D", {0, 100, -2}, {1, 100, -2}),
+        Row(1, 1, "D", {1000, 100, 400}, {1001, 100, 400}), Row(1, 5, "D", {1000, 102, 400}, {1001, 102, 400}),
+        Row(1, 6, "D", {1004, 102, 398}, {1005, 102, 398}), Row(1, 2, "D", {1000, 100, 398}, {1001, 100, 398}),
     };
     const auto plot = Built<CPlotPolygonBefore>(rows);
     ASSERT_EQ(plot->GetTriangleCount(), 4);
@@ -130,6 +133,74 @@ TEST(PlotTest, OneElementCentredAndScaledAsWorkedOutByHand)
         for (int v = 0; v < 3; ++v)
             EXPECT_NEAR(both->GetTriangles()[t + 4].vertex[v][2] - both->GetTriangles()[t].vertex[v][2], 9.9 / 3.5, 1e-5);
     }
+}
+
+// A corner whose coordinate is a marker (2147483647, -1, not a finite number, or 0, as a NULL column reads) was not
+// measured on that surface: the surface lacks the point, as it lacks one without a row, and its elements leave a
+// gap; the other surface keeps it. The surface that is left is centred and scaled as the grid without the point.
+TEST(PlotTest, MarkedCornersAreMissingPointsOfTheirSurface)
+{
+    const double none = 2147483647.0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    using Set = void (yq::veh::CIntrusion::*)(double);
+    const struct {
+        const char* name;
+        Set set;
+        double marker;
+        bool before; // the marker is in a coordinate before the test, else after it
+    } cases[] = {
+        {"X after the test the largest int", &yq::veh::CIntrusion::SetAIX, none, false},
+        {"Y before the test -1", &yq::veh::CIntrusion::SetBIY, -1, true},
+        {"Z after the test not a number", &yq::veh::CIntrusion::SetAIZ, nan, false},
+        {"X before the test 0, as a NULL reads", &yq::veh::CIntrusion::SetBIX, 0, true},
+        {"Y after the test infinite", &yq::veh::CIntrusion::SetAIY, inf, false},
+        {"Z before the test minus infinity", &yq::veh::CIntrusion::SetBIZ, -inf, true},
+    };
+    const auto triangles = [](const CPlot& plot) {
+        return std::vector<prastovel::PolygonData>(plot.GetTriangles().get(),
+                                                   plot.GetTriangles().get() + plot.GetTriangleCount());
+    };
+    const auto same = [](const std::vector<prastovel::PolygonData>& a, const std::vector<prastovel::PolygonData>& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](const auto& x, const auto& y) {
+                   return x.colour == y.colour && std::memcmp(x.vertex, y.vertex, sizeof x.vertex) == 0;
+               });
+    };
+    const auto withoutSix = FullGrid(1, "D", 6);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        IntrusionList rows = FullGrid(1, "D");
+        ((*rows[5]).*c.set)(c.marker); // point 6, a corner of four elements
+        const auto before = Built<CPlotPolygonBefore>(rows);
+        const auto after = Built<CPlotPolygonAfter>(rows);
+        const auto both = Built<CPlotPolygonBoth>(rows);
+        EXPECT_EQ(before->GetTriangleCount(), c.before ? 32 : 48);
+        EXPECT_EQ(after->GetTriangleCount(), c.before ? 48 : 32);
+        EXPECT_EQ(both->GetTriangleCount(), 80);
+        for (const CPlot* plot : {before.get(), after.get(), both.get()})
+            EXPECT_NEAR(Largest(*plot), 9.9, 1e-5);
+        // The surface with the marker is the one of the grid without point 6, triangle for triangle.
+        if (c.before)
+            EXPECT_TRUE(same(triangles(*before), triangles(*Built<CPlotPolygonBefore>(withoutSix))));
+        else
+            EXPECT_TRUE(same(triangles(*after), triangles(*Built<CPlotPolygonAfter>(withoutSix))));
+        const auto drawn = triangles(*both);
+        EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const auto& t) { return t.colour == 0xE3u; }),
+                  c.before ? 32 : 48);
+    }
+
+    // A value near a marker is a value; a surface with no measured element has no triangle.
+    IntrusionList near = FullGrid(1, "D");
+    near[5]->SetAIX(-1.5);
+    near[6]->SetAIY(2147483646.0);
+    EXPECT_EQ(Built<CPlotPolygonAfter>(near)->GetTriangleCount(), 48);
+    IntrusionList unmeasured = FullGrid(1, "D");
+    for (const auto& row : unmeasured)
+        row->SetAIZ(none);
+    const auto nothingAfter = Built<CPlotPolygonAfter>(unmeasured);
+    EXPECT_EQ(nothingAfter->GetTriangleCount(), 0);
+    EXPECT_FALSE(nothingAfter->Build());
+    EXPECT_EQ(Built<CPlotPolygonBoth>(unmeasured)->GetTriangleCount(), 48);
 }
 
 TEST(PlotTest, CoincidentPointsStayAtTheCentre)
