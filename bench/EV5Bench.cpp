@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -153,15 +154,15 @@ void ReadRun(benchmark::State& state, bool extension)
 {
     const std::string text = Text(extension);
     double cut = 0, read = 0;
-    std::vector<std::string> fields;
-    std::string line;
+    std::vector<std::string_view> fields;
+    std::string_view line;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         std::size_t count = 0;
         for (auto pos = text.cbegin(); pos != text.cend();) {
             pos = yq::GetLine(pos, text.cend(), line);
             fields.clear();
-            count += static_cast<std::size_t>(yq::SplitPipeFields(line, fields));
+            count += yq::SplitPipeFields(line, fields, std::string_view::npos);
             if (pos != text.cend())
                 ++pos;
         }

@@ -19,7 +19,8 @@ namespace {
 const std::string kTransfer = "/database/QWT/transfer.aspx?";
 const char kUnknownDatabase[] = "Unknown Database";
 
-// The reader takes the text over: an inflated list is held once.
+// The reader takes the text over and hands its rows over: an inflated list is
+// held once, its rows without a second list of them.
 template <class Reader>
 typename Reader::Rows ReadList(std::string text, std::size_t& skipped)
 {
@@ -27,7 +28,7 @@ typename Reader::Rows ReadList(std::string text, std::size_t& skipped)
     reader.SetText(std::move(text));
     reader.Parse();
     skipped = reader.GetSkippedRows();
-    return reader.GetRows();
+    return reader.TakeRows();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "yq/model/TestNumber.h"
 #include "yq/signal/StringToInt.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <optional>
@@ -96,9 +97,9 @@ void CEV5::SetTestNumber(int n)
     m_testNumber = number;
 }
 
-int CEV5::ToInt(const std::string& text) { return ToIntColumn(text, {}); }
+int CEV5::ToInt(std::string_view text) { return ToIntColumn(text, {}); }
 
-int CEV5::ToIntColumn(const std::string& text, const std::string& column)
+int CEV5::ToIntColumn(std::string_view text, const std::string& column)
 {
     const std::string_view trimmed = platform::TrimSpace(text);
     if (trimmed.empty())
@@ -108,32 +109,35 @@ int CEV5::ToIntColumn(const std::string& text, const std::string& column)
     FailConversion(WithoutPoints(trimmed), column);
 }
 
-std::optional<int> CEV5::TryToInt(const std::string& text)
+std::optional<int> CEV5::TryToInt(std::string_view text)
 {
     const std::string_view trimmed = platform::TrimSpace(text);
     return trimmed.empty() ? std::optional<int>(0) : WholeNumber(trimmed);
 }
 
-double CEV5::ToDouble(const std::string& text)
+double CEV5::ToDouble(std::string_view text)
 {
-    std::string trimmed(platform::TrimSpace(text));
+    std::string_view trimmed = platform::TrimSpace(text);
     if (trimmed.empty())
         return 0.0;
-    if (trimmed.back() == '.')
-        trimmed += '0';
+    std::string completed;
+    if (trimmed.back() == '.') {
+        completed = std::string(trimmed) + '0';
+        trimmed = completed;
+    }
     if (const auto value = platform::ParseDecimal(trimmed))
         return *value;
     FailConversion(trimmed);
 }
 
-std::tm CEV5::CheckDate(const std::string& text)
+std::tm CEV5::CheckDate(std::string_view text)
 {
-    const std::string trimmed(platform::TrimSpace(text));
+    const std::string_view trimmed = platform::TrimSpace(text);
     std::tm date{};
     if (trimmed.empty())
         return date;
     auto invalid = [&] {
-        return std::logic_error("Invalid Date: " + trimmed + " Valid EV5 Date Format is \"DD/MMM/CCYY\"");
+        return std::logic_error("Invalid Date: " + std::string(trimmed) + " Valid EV5 Date Format is \"DD/MMM/CCYY\"");
     };
     if (trimmed.size() != 11 && trimmed.size() != 9)
         throw invalid();
@@ -144,7 +148,7 @@ std::tm CEV5::CheckDate(const std::string& text)
         const int year = ToInt(trimmed.substr(7, 2));
         date.tm_year = year < 60 ? year + 100 : year;
     }
-    const std::string month = trimmed.substr(3, 3);
+    const std::string_view month = trimmed.substr(3, 3);
     date.tm_mon = month == "JLY" ? 6 : -1;
     for (std::size_t i = 0; i < kMonthAbbreviations.size(); ++i)
         if (month == kMonthAbbreviations[i])
@@ -207,7 +211,13 @@ void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
 
 std::string TrimLeft(std::string& text)
 {
-    text.erase(0, text.find_first_not_of(" \t\r"));
+    text.erase(0, text.size() - TrimmedLeft(text).size());
+    return text;
+}
+
+std::string_view TrimmedLeft(std::string_view text)
+{
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r")));
     return text;
 }
 

@@ -73,18 +73,18 @@ public:
     // its digits by threes or end it ("1.000" is 1000, "12." is 12). Else
     // "Failure to convert the value: " and the text without its points: a
     // point elsewhere ("1.5", "12.0") is refused, never read as a fraction.
-    static int ToInt(const std::string& text);
+    static int ToInt(std::string_view text);
     // As ToInt; a failure names the column when one is given.
-    static int ToIntColumn(const std::string& text, const std::string& column);
+    static int ToIntColumn(std::string_view text, const std::string& column);
     // As ToInt, but a text that is no such number gives nothing.
-    static std::optional<int> TryToInt(const std::string& text);
+    static std::optional<int> TryToInt(std::string_view text);
     // A field as a double: white space around it removed; the empty text is
     // 0.0; a decimal number ("12." and "." included) or nan, inf, infinity.
-    static double ToDouble(const std::string& text);
+    static double ToDouble(std::string_view text);
     // A field as a date: empty gives the unset date (all members 0);
     // DD/MMM/CCYY or DD/MMM/YY (years below 60 in the 2000s), separators not
     // examined, month JAN to DEC or JLY in upper case.
-    static std::tm CheckDate(const std::string& text);
+    static std::tm CheckDate(std::string_view text);
     // DD/MMM/CCYY in upper case (years before 1000 with leading zeros, so
     // that they read back); empty without a date, for the unset date and for
     // a month outside 0 to 11.
@@ -114,5 +114,7 @@ void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
 
 // Removes the leading blanks, tabs and CRs of text and answers a copy of the result.
 std::string TrimLeft(std::string& text);
+// The text without its leading blanks, tabs and CRs, as TrimLeft leaves it.
+std::string_view TrimmedLeft(std::string_view text);
 
 } // namespace yq

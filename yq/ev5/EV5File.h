@@ -11,6 +11,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace yq {
 
@@ -94,7 +95,7 @@ private:
         CLineCursor cursor(text);
         SReadState state{GetTestNumber(), IsExtension(), {}};
         while (!cursor.AtEnd()) {
-            const std::string& line = cursor.TakeLine();
+            const std::string_view line = cursor.TakeLine();
             if (line == kEnd)
                 return;
             const CSectionBase<Test>* section = Find(line);
@@ -105,7 +106,7 @@ private:
         }
     }
 
-    const CSectionBase<Test>* Find(const std::string& line) const
+    const CSectionBase<Test>* Find(std::string_view line) const
     {
         if (line.empty() || line.front() != '-')
             return nullptr;

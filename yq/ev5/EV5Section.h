@@ -25,8 +25,8 @@ struct SReadState {
     // The number given to every record created; 0 for none.
     int testNumber{0};
     bool extension{false};
-    // The fields of the line being read.
-    std::vector<std::string> fields;
+    // The fields of the line being read: views into the text.
+    std::vector<std::string_view> fields;
 };
 
 // A section as the file classes see it, whatever its record class.
@@ -101,6 +101,8 @@ public:
         }
         m_plainClosing = Closing(m_spec.plain);
         m_extensionClosing = Closing(m_spec.extension);
+        m_plainPipes = MostPipes(m_spec.plain);
+        m_extensionPipes = MostPipes(m_spec.extension);
     }
 
     std::string_view GetMarker() const override { return m_spec.marker; }
@@ -142,21 +144,32 @@ public:
     }
 
 private:
+    static std::size_t MostPipes(const std::vector<CLineLayout<R>>& forms)
+    {
+        std::size_t most = 0;
+        for (const CLineLayout<R>& form : forms)
+            most = std::max(most, form.GetPipes());
+        return most;
+    }
+
     static std::string Closing(const std::vector<CLineLayout<R>>& forms)
     {
-        std::set<int> pipes;
+        std::set<std::size_t> pipes;
         for (const CLineLayout<R>& form : forms)
             pipes.insert(form.GetPipes());
         std::string text = " and not ";
-        for (const int count : pipes)
+        for (const std::size_t count : pipes)
             text += (count == *pipes.begin() ? "" : " or ") + std::to_string(count);
         return text + ".";
     }
 
-    void ReadLine(const std::string& line, SReadState& state, Test& test) const
+    // A line of more pipes than any of its forms has is refused with its count,
+    // its fields never cut out.
+    void ReadLine(std::string_view line, SReadState& state, Test& test) const
     {
         state.fields.clear();
-        const int pipes = SplitPipeFields(line, state.fields);
+        const std::size_t pipes =
+            SplitPipeFields(line, state.fields, state.extension ? m_extensionPipes : m_plainPipes);
         if (state.fields.empty())
             state.fields.emplace_back(); // an empty line is one empty field
         const std::vector<CLineLayout<R>>& forms = state.extension ? m_spec.extension : m_spec.plain;
@@ -203,7 +216,7 @@ private:
     // The test number on a line counts when the caller gave the read none; the
     // records read after it then get it too. 0, an empty field or a text that is
     // no number (the field may hold anything) gives none.
-    static void ReadTestNumber(const CColumn<R>& column, const std::string& text, SReadState& state, R& record)
+    static void ReadTestNumber(const CColumn<R>& column, std::string_view text, SReadState& state, R& record)
     {
         if (state.testNumber != 0)
             return;
@@ -243,6 +256,8 @@ private:
     const CColumn<R>* m_key{nullptr};
     std::string m_plainClosing;
     std::string m_extensionClosing;
+    std::size_t m_plainPipes{0};
+    std::size_t m_extensionPipes{0};
 };
 
 } // namespace yq

@@ -10,6 +10,7 @@
 
 #include <ostream>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 namespace yq {
@@ -31,15 +32,15 @@ const Line& LongLine()
     return line;
 }
 
-[[noreturn]] void FailConversion(const std::string& text)
+[[noreturn]] void FailConversion(std::string_view text)
 {
-    throw std::logic_error("Failure to convert the value: " + text);
+    throw std::logic_error("Failure to convert the value: " + std::string(text));
 }
 
-std::shared_ptr<veh::CIntrusion> ReadLine(const Line& layout, const std::vector<std::string>& fields)
+std::shared_ptr<veh::CIntrusion> ReadLine(const Line& layout, const std::vector<std::string_view>& fields)
 {
     static constexpr SFieldConversions kConversions{
-        [](const std::string& text, const std::string&) { return CIP5File::StringToInt(text); }, &CIP5File::ToDouble,
+        [](std::string_view text, const std::string&) { return CIP5File::StringToInt(text); }, &CIP5File::ToDouble,
         nullptr};
     auto record = std::make_shared<veh::CIntrusion>();
     const auto& layoutFields = layout.GetFields();
@@ -51,10 +52,9 @@ std::shared_ptr<veh::CIntrusion> ReadLine(const Line& layout, const std::vector<
 
 } // namespace
 
-int CIP5File::StringToInt(const std::string& text)
+int CIP5File::StringToInt(std::string_view text)
 {
-    std::string rest = text;
-    TrimLeft(rest);
+    const std::string_view rest = TrimmedLeft(text);
     if (rest.empty())
         return 0;
     if (const auto value = TryStringToInt(rest))
@@ -62,10 +62,9 @@ int CIP5File::StringToInt(const std::string& text)
     FailConversion(rest);
 }
 
-double CIP5File::ToDouble(const std::string& text)
+double CIP5File::ToDouble(std::string_view text)
 {
-    std::string rest = text;
-    TrimLeft(rest);
+    const std::string_view rest = TrimmedLeft(text);
     if (rest.empty())
         return 0.0;
     if (const auto value = platform::ParseDecimal(rest))
@@ -79,15 +78,16 @@ bool CIP5File::Read(const std::string& text)
         if (text.empty())
             throw std::logic_error("Source is empty");
         List read;
-        std::vector<std::string> fields;
+        std::vector<std::string_view> fields;
         for (CLineCursor cursor(text); !cursor.AtEnd(); cursor.StepOverLineEnd()) {
-            const std::string& line = cursor.TakeLine();
+            const std::string_view line = cursor.TakeLine();
             if (line == kEnd)
                 break;
             if (line.empty() || line.front() == '#' || line == kIntrusion)
                 continue;
             fields.clear();
-            const int pipes = SplitPipeFields(line, fields);
+            // No more fields than the long form has are cut out of a line.
+            const std::size_t pipes = SplitPipeFields(line, fields, LongLine().GetPipes());
             if (pipes != ShortLine().GetPipes() && pipes != LongLine().GetPipes())
                 throw std::logic_error("Intrusion pipe count is " + std::to_string(pipes) + " and not 9 or 10.");
             read.push_back(ReadLine(pipes == ShortLine().GetPipes() ? ShortLine() : LongLine(), fields));

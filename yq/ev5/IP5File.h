@@ -43,8 +43,8 @@ public:
     // removed (trailing ones are not), the empty rest is 0; otherwise a whole
     // decimal integer, or a decimal number (nan and inf included). Else
     // std::logic_error "Failure to convert the value: " and the text.
-    static int StringToInt(const std::string& text);
-    static double ToDouble(const std::string& text);
+    static int StringToInt(std::string_view text);
+    static double ToDouble(std::string_view text);
 
 private:
     std::string Text() const;

@@ -4,6 +4,7 @@
 #include "yq/model/PipeText.h"
 
 #include <string>
+#include <string_view>
 
 namespace yq {
 
@@ -16,12 +17,13 @@ public:
     // The character under the cursor; not at the end.
     char Peek() const { return *m_position; }
 
-    // The line from here up to its line end, where the cursor then stands; the
-    // reference stays valid until the next call.
-    const std::string& TakeLine()
+    // The line from here up to its line end, where the cursor then stands: a
+    // view into the text, no copy.
+    std::string_view TakeLine()
     {
-        m_position = GetLine(m_position, m_end, m_line);
-        return m_line;
+        std::string_view line;
+        m_position = GetLine(m_position, m_end, line);
+        return line;
     }
 
     // Steps over the line end under the cursor (a CR LF pair is one line end);
@@ -37,7 +39,6 @@ public:
 private:
     std::string::const_iterator m_position;
     std::string::const_iterator m_end;
-    std::string m_line;
 };
 
 } // namespace yq

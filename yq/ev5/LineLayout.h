@@ -19,9 +19,9 @@ namespace yq {
 // How the fields of a file are converted into values. toInt gets the column's
 // code for a field whose failures name their column, else the empty text.
 struct SFieldConversions {
-    int (*toInt)(const std::string& text, const std::string& column);
-    double (*toDouble)(const std::string& text);
-    std::tm (*toDate)(const std::string& text);
+    int (*toInt)(std::string_view text, const std::string& column);
+    double (*toDouble)(std::string_view text);
+    std::tm (*toDate)(std::string_view text);
 };
 
 // A layout starts as the record's columns in list order without TSTNO and
@@ -117,7 +117,8 @@ public:
     }
 
     const std::vector<SField>& GetFields() const { return m_fields; }
-    int GetPipes() const { return static_cast<int>(m_fields.size()) - 1; }
+    // A layout has one field at least.
+    std::size_t GetPipes() const { return m_fields.size() - 1; }
 
     // Appends the record's line, without its line end. A text that holds "|",
     // CR or LF cannot be read back from the line: it throws std::logic_error,
@@ -135,11 +136,11 @@ public:
     }
 
     // Converts the text of a Column field and stores it into the record.
-    static void StoreValue(const SField& field, const std::string& text, R& record, const SFieldConversions& convert)
+    static void StoreValue(const SField& field, std::string_view text, R& record, const SFieldConversions& convert)
     {
         const CColumn<R>& column = *field.column;
         switch (column.GetType()) {
-        case EColumnType::Text: column.SetText(record, text); return;
+        case EColumnType::Text: column.SetText(record, std::string(text)); return;
         case EColumnType::Int:
             column.SetInt(record, convert.toInt(text, field.namedInMessages ? std::string(column.GetCode()) : ""));
             return;

@@ -31,28 +31,29 @@ double DecimalToDouble(std::string_view text)
 
 } // namespace
 
-ColumnValue CLoadSelectionBase::FieldValue(EColumnType type, const std::string& field)
+ColumnValue CLoadSelectionBase::NumberValue(EColumnType type, std::string_view field)
 {
     switch (type) {
-    case EColumnType::Text: return field;
+    case EColumnType::Text: break;
     case EColumnType::Int: return StringToInt(platform::TrimSpace(field));
     case EColumnType::Double: return DecimalToDouble(platform::TrimSpace(field));
-    case EColumnType::Date: break;
+    case EColumnType::Date: return std::tm{};
     }
-    return std::tm{};
+    return std::string(field);
 }
 
 std::size_t CLoadSelectionBase::Parse()
 {
     std::size_t skipped = 0;
-    std::string line;
+    std::string_view line;
     Fields fields;
     const auto end = m_text.cend();
     for (auto pos = m_text.cbegin(); pos != end;) {
         pos = GetLine(pos, end, line);
         fields.clear();
-        const int bars = SplitPipeFields(line, fields);
-        if (ReadLine(bars, fields) == ELine::BadRow)
+        // A line of more "|" than a row has is no row: it is counted, not cut.
+        const std::size_t bars = SplitPipeFields(line, fields, m_rowBars);
+        if (bars <= m_rowBars && ReadLine(bars, fields) == ELine::BadRow)
             ++skipped;
         if (pos != end)
             ++pos;

@@ -20,6 +20,10 @@ namespace yq {
 // number fields are read after their surrounding white space is cut off
 // (anything that is then no decimal number reads 0). Lines of other counts are
 // passed over.
+//
+// Lines and fields are read in place, as views into the text: parsing holds
+// the text and the rows it makes, and a line of any length or any number of
+// "|" costs no more than a row line does.
 class CLoadSelectionBase {
 public:
     virtual ~CLoadSelectionBase() = default;
@@ -37,22 +41,44 @@ public:
     std::size_t GetSkippedRows() const { return m_skippedRows; }
 
 protected:
-    CLoadSelectionBase() = default;
+    // rowBars: the largest number of "|" of a row line of the database.
+    explicit CLoadSelectionBase(std::size_t rowBars) : m_rowBars(rowBars) {}
     CLoadSelectionBase(const CLoadSelectionBase&) = default;
     CLoadSelectionBase& operator=(const CLoadSelectionBase&) = default;
 
     enum class ELine { Other, Row, BadRow };
-    using Fields = std::vector<std::string>;
+    using Fields = std::vector<std::string_view>;
 
-    // Makes one line with that many "|" into a row of the database, if it is one.
-    virtual ELine ReadLine(int bars, const Fields& fields) = 0;
+    // Makes one line with that many "|" (at most the row bars) into a row of
+    // the database, if it is one; the fields are views into the line.
+    virtual ELine ReadLine(std::size_t bars, const Fields& fields) = 0;
 
-    // The value of a field for a column of that type.
-    static ColumnValue FieldValue(EColumnType type, const std::string& field);
+    // Stores the field into the column of the row.
+    template <class Row>
+    void SetField(const CColumn<Row>& column, Row& row, std::string_view field)
+    {
+        if (column.GetType() != EColumnType::Text) {
+            column.Set(row, NumberValue(column.GetType(), field));
+            return;
+        }
+        // Through one buffer kept for the parse, so that a field costs no
+        // allocation but the row's own; a long one is let go at once.
+        m_field.assign(field);
+        column.SetText(row, m_field);
+        if (m_field.capacity() > kFieldBuffer)
+            m_field = std::string();
+    }
 
 private:
+    static constexpr std::size_t kFieldBuffer = 4096;
+
+    // The value of a number or date field for a column of that type.
+    static ColumnValue NumberValue(EColumnType type, std::string_view field);
+
     std::string m_text;
+    std::size_t m_rowBars;
     std::size_t m_skippedRows = 0;
+    std::string m_field;
 };
 
 // The rows of one database's list, in the order of their lines.
@@ -62,8 +88,12 @@ public:
     using Rows = std::vector<std::shared_ptr<Row>>;
 
     const Rows& GetRows() const { return m_rows; }
+    // Hands the rows over, without a copy of the list; none are left.
+    Rows TakeRows() { return std::exchange(m_rows, {}); }
 
 protected:
+    using CLoadSelectionBase::CLoadSelectionBase;
+
     // Sets the columns of the row, in list order, from the fields from first
     // on, leaving out the column leftOut, and appends the row.
     ELine AddRow(std::shared_ptr<Row> row, const Fields& fields, std::size_t first, std::string_view leftOut = {})
@@ -75,7 +105,7 @@ protected:
             if (field >= fields.size())
                 return ELine::Other;
             try {
-                column.Set(*row, FieldValue(column.GetType(), fields[field++]));
+                SetField(column, *row, fields[field++]);
             } catch (const std::out_of_range&) {
                 return ELine::BadRow; // the test number
             }

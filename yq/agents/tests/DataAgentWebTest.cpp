@@ -13,6 +13,7 @@
 #include "yq/ev5/tests/BioComSample.h"
 #include "yq/ev5/tests/VehicleSample.h"
 #include "yq/model/tests/ListLine.h"
+#include "yq/signal/tests/HeapBytes.h"
 #include "yq/signal/UDSFile.h"
 
 #include <gmock/gmock.h>
@@ -483,41 +484,7 @@ TEST_F(WebAgentTest, FilterClassesMediaAndCodes)
     EXPECT_EQ(m_agent->GetMediaLocation(), base + "/database/QWT/getmedia.aspx?tstno=7&index=3&database=c");
 }
 
-// The peak memory that work adds to the process that does it, in KiB: run in a
-// child of this process, so that the stand-in service, which sends from here,
-// does not count; the child's peak is set to what it holds when it starts.
-std::uint64_t PeakGrowthKiB(const std::function<void()>& work)
-{
-    const auto status = [](const char* field) {
-        std::ifstream in("/proc/self/status");
-        std::string line;
-        while (std::getline(in, line))
-            if (line.rfind(field, 0) == 0)
-                return std::stoull(line.substr(std::strlen(field)));
-        return 0ull;
-    };
-    int report[2];
-    if (::pipe(report) != 0)
-        throw std::runtime_error("no pipe");
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::ofstream("/proc/self/clear_refs") << "5";
-        const std::uint64_t start = status("VmRSS:");
-        work();
-        const std::uint64_t growth = status("VmHWM:") - start;
-        const bool written = ::write(report[1], &growth, sizeof growth) == sizeof growth;
-        ::_exit(written ? 0 : 1);
-    }
-    ::close(report[1]);
-    std::uint64_t growth = 0;
-    const bool read = ::read(report[0], &growth, sizeof growth) == sizeof growth;
-    ::close(report[0]);
-    int waited = 0;
-    ::waitpid(child, &waited, 0);
-    if (!read || !WIFEXITED(waited) || WEXITSTATUS(waited) != 0)
-        throw std::runtime_error("the measuring child failed");
-    return growth;
-}
+using yq::test::PeakGrowthKiB;
 
 TEST_F(WebAgentTest, AnAnswerAtTheSizeLimitIsHeldOnceOnItsWayToTheReader)
 {

@@ -120,13 +120,14 @@ TEST(EV5ComTest, WritesTheLinesOfEachForm)
 // The fields of the first vehicle line of text, or none.
 std::vector<std::string> VehicleFields(const std::string& text)
 {
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     const auto marker = text.find("----- VEHICLE -----\n");
     if (marker != std::string::npos) {
         const auto start = marker + 20;
-        yq::SplitPipeFields(text.substr(start, text.find('\n', start) - start), fields);
+        yq::SplitPipeFields(std::string_view(text).substr(start, text.find('\n', start) - start), fields,
+                            std::string::npos);
     }
-    return fields;
+    return {fields.begin(), fields.end()};
 }
 
 TEST(EV5ComTest, RolloverTestsOnlyGetTheLongVehicleLinesAndTheRolloverSection)

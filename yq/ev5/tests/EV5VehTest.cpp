@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -209,9 +210,10 @@ TEST(EV5VehTest, VehicleLinesOfBothLengths)
         // Written again, the line is the longer one, with CURBWT beside VEHTWT.
         const std::string again = c.extension ? Written<yq::CEV5VehExt>(test) : Written<yq::CEV5Veh>(test);
         const auto start = again.find("VEHICLE -----\n") + 14;
-        std::vector<std::string> fields;
-        EXPECT_EQ(yq::SplitPipeFields(again.substr(start, again.find('\n', start) - start), fields),
-                  c.extension ? 91 : 80);
+        std::vector<std::string_view> fields;
+        EXPECT_EQ(yq::SplitPipeFields(std::string_view(again).substr(start, again.find('\n', start) - start), fields,
+                                      std::string::npos),
+                  c.extension ? 91u : 80u);
         EXPECT_EQ(fields[c.extension ? 16 : 11], std::to_string(c.curbWeight));
         EXPECT_EQ(fields[c.extension ? 17 : 12], std::to_string(c.wheelBase));
     }

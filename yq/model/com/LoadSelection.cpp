@@ -3,7 +3,7 @@
 
 namespace yq::com {
 
-CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
+CLoadSelection::ELine CLoadSelection::ReadLine(std::size_t bars, const Fields& fields)
 {
     if (bars != 5)
         return ELine::Other;

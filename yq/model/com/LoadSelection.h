@@ -9,10 +9,10 @@ namespace yq::com {
 // Row lines have exactly 5 "|": TSTNO, TSTPRF, TSTPRFD, TSTTYP, TSTTYPD, TSTREF.
 class CLoadSelection : public CLoadSelectionOf<CSelection> {
 public:
-    CLoadSelection() = default;
+    CLoadSelection() : CLoadSelectionOf(5) {}
 
 private:
-    ELine ReadLine(int bars, const Fields& fields) override;
+    ELine ReadLine(std::size_t bars, const Fields& fields) override;
 };
 
 } // namespace yq::com

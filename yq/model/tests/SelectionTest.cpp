@@ -4,9 +4,15 @@
 #include "yq/model/veh/LoadSelection.h"
 
 #include "yq/model/tests/ColumnChecks.h"
+#include "yq/signal/tests/HeapBytes.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,6 +122,123 @@ TEST(SelectionTest, BiomechanicsLists)
     });
 }
 
+std::string Repeated(const std::string& line, std::size_t times)
+{
+    std::string text;
+    text.reserve(line.size() * times);
+    for (std::size_t n = 0; n < times; ++n)
+        text += line;
+    return text;
+}
+
+std::string Joined(const std::vector<std::string>& fields)
+{
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        line += i == 0 ? "" : "|";
+        line += fields[i];
+    }
+    return line;
+}
+
+// A shape of list text that the service may send, with what it gives: its
+// rows, the longest text of the first row, and at most how much the rows keep.
+struct SShape {
+    const char* name;
+    std::string text;
+    std::size_t rows;
+    std::size_t longestText;
+    std::uint64_t keptKiB;
+};
+
+constexpr std::size_t kLong = std::size_t{4} << 20;
+
+// The shapes for a reader whose rows have the fields of row: its longest text
+// at textField, a number (other than the test number) at numberField, if it
+// has one. Lines of any length or any number of "|" cost what their rows keep,
+// not a multiple of their length.
+std::vector<SShape> Shapes(const std::vector<std::string>& row, std::size_t textField, std::size_t numberField)
+{
+    const std::size_t bars = row.size() - 1;
+    const std::string line = Joined(row);
+    std::vector<std::string> longText = row;
+    longText[textField] = std::string(kLong, 'T');
+    std::vector<SShape> shapes = {
+        {"a long line of |", std::string(kLong, '|'), 0, 0, 0},
+        {"a long line without |", std::string(kLong, 'x'), 0, 0, 0},
+        {"a long line of zeros", std::string(kLong, '\0'), 0, 0, 0},
+        {"many short lines", Repeated("|\r\n", kLong / 3), 0, 0, 0},
+        {"many lines of one | more than a row", Repeated(line + "|\n", kLong / (line.size() + 2)), 0, 0, 0},
+        {"many lines of many |", Repeated(std::string(4 * bars, '|') + "\n", kLong / (4 * bars + 1)), 0, 0, 0},
+        {"rows", Repeated(line + "\r\n", 20000), 20000, row[textField].size(), 20000},
+        // The row's copy of the text and the one it is made from.
+        {"a row with a long text", Joined(longText), 1, kLong, 2 * kLong >> 10},
+    };
+    if (numberField < row.size()) {
+        std::vector<std::string> longNumber = row;
+        longNumber[numberField] = std::string(kLong, '7');
+        shapes.push_back({"a row with a long number", Joined(longNumber), 1, row[textField].size(), 0});
+    }
+    return shapes;
+}
+
+template <class Reader>
+void ExpectShapes(const std::vector<SShape>& shapes)
+{
+    using Row = typename Reader::Rows::value_type::element_type;
+    for (const SShape& c : shapes) {
+        SCOPED_TRACE(c.name);
+        Reader reader;
+        reader.SetText(c.text);
+        EXPECT_EQ(reader.Parse(), 0u);
+        ASSERT_EQ(reader.GetRows().size(), c.rows);
+        std::size_t longest = 0;
+        if (!reader.GetRows().empty())
+            for (const auto& column : Row::Columns())
+                if (column.GetType() == yq::EColumnType::Text)
+                    longest = std::max(longest, column.GetText(*reader.GetRows().front()).size());
+        EXPECT_EQ(longest, c.longestText);
+        if (!yq::test::HeapIsCounted())
+            continue;
+        // What the lines and fields may cost beside the rows, with room for the
+        // heap's own pages: a line is read in place, a field copied only into
+        // its row.
+        constexpr std::uint64_t kLinesKiB = 1024;
+        // One text for the rehearsal and one for the measure, each handed over.
+        std::string texts[] = {c.text, c.text};
+        std::size_t run = 0;
+        const std::uint64_t growth = yq::test::PeakGrowthKiB([&] {
+            Reader measured;
+            measured.SetText(std::move(texts[run++]));
+            if (measured.Parse() != 0 || measured.GetRows().size() != c.rows)
+                ::_exit(2);
+        }, true);
+        EXPECT_LT(growth, c.keptKiB + kLinesKiB);
+    }
+}
+
+TEST(SelectionTest, ListShapesCostWhatTheirRowsKeep)
+{
+    {
+        SCOPED_TRACE("vehicle");
+        ExpectShapes<yq::veh::CLoadSelection>(Shapes({"42", "FRN", "Frontal", "0", "VTB", "48.3", "1", "1999", "HONDA",
+                                                      "CIVIC", "4S", "1HG123", "1234.5", "1100", "4500", "1700",
+                                                      "2600"},
+                                                     2, 14));
+    }
+    {
+        SCOPED_TRACE("component");
+        ExpectShapes<yq::com::CLoadSelection>(
+            Shapes({"7", "TRC", "Transportation Research", "SLD", "Sled", "R-7"}, 2, std::string::npos));
+    }
+    {
+        SCOPED_TRACE("biomechanics");
+        ExpectShapes<yq::bio::CLoadSelection>(Shapes({"TRUE", "5", "CAL", "Calspan", "R5", "48.5", "90.5", "CD",
+                                                      "Cadaver", "SLD", "Sled", "F", "Female", "67", "58", "", "50th"},
+                                                     3, 13));
+    }
+}
+
 TEST(SelectionTest, ParsingAgainAppends)
 {
     yq::com::CLoadSelection reader;
@@ -128,6 +251,15 @@ TEST(SelectionTest, ParsingAgainAppends)
     EXPECT_EQ(reader.Parse(), 0u);
     EXPECT_EQ(reader.GetSkippedRows(), 0u);
     EXPECT_EQ(reader.GetRows().size(), 2u);
+    // The rows handed over are the same rows; none are left to append to.
+    const auto first = reader.GetRows().front();
+    const auto taken = reader.TakeRows();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_EQ(taken.front(), first);
+    EXPECT_TRUE(reader.GetRows().empty());
+    reader.SetText("3|A|B|C|D|E");
+    reader.Parse();
+    EXPECT_EQ(reader.GetRows().size(), 1u);
 }
 
 TEST(SelectionTest, NewRows)

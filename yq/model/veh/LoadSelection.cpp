@@ -3,7 +3,7 @@
 
 namespace yq::veh {
 
-CLoadSelection::ELine CLoadSelection::ReadLine(int bars, const Fields& fields)
+CLoadSelection::ELine CLoadSelection::ReadLine(std::size_t bars, const Fields& fields)
 {
     if (bars == 16)
         return AddRow(std::make_shared<CSelection>(), fields, 0);

@@ -11,10 +11,10 @@ namespace yq::veh {
 // YEAR, MAKED, MODELD, BODY, VIN, VEHTWT, [CURBWT], VEHLEN, VEHWID, WHLBAS.
 class CLoadSelection : public CLoadSelectionOf<CSelection> {
 public:
-    CLoadSelection() = default;
+    CLoadSelection() : CLoadSelectionOf(16) {}
 
 private:
-    ELine ReadLine(int bars, const Fields& fields) override;
+    ELine ReadLine(std::size_t bars, const Fields& fields) override;
 };
 
 } // namespace yq::veh
