@@ -75,6 +75,20 @@ int main(int argc, char** argv)
         "TRUE|" + ListLine(cadaver) + "\nFALSE|" + ListLine(dummy) + "\ntrue| " + ListLine(cadaver) + "\n",
         "TRUE|" + ListLine(cadaver) + "\n" + ListLine(component) + "\n" + vehicles,
         "|||||\n||||||||||||||||\n|||||||||||||||\n\r\n",
+        // Long lines: of "|", without "|", of zeros, many short ones, lines of
+        // one "|" more than a row, and rows with a long text or number.
+        std::string(8192, '|') + "\r\n" + vehicles,
+        std::string(8192, 'x') + "\r\n" + vehicles,
+        std::string(8192, '\0'),
+        [] {
+            std::string lines;
+            for (int n = 0; n < 2000; ++n)
+                lines += "|\r\n";
+            return lines;
+        }(),
+        ListLine(Vehicle(44, 1)) + "|\r\n" + ListLine(component) + "|\r\nTRUE|" + ListLine(cadaver) + "|\r\n",
+        "42|" + std::string(8192, 'T') + vehicles.substr(vehicles.find('|', 3)),
+        std::string(8192, '7') + "|" + ListLine(component).substr(4) + "\r\n" + vehicles,
     };
     int n = 0;
     for (const std::string& seed : seeds)
