@@ -22,22 +22,27 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"JANUARY",   "FEBRUARY
                                                           "MAY",       "JUNE",     "JULY",     "AUGUST",
                                                           "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 
+constexpr std::size_t kShownLength = 64;
+
 [[noreturn]] void FailConversion(std::string_view text, const std::string& column = {})
 {
-    std::string message = "Failure to convert the value: " + std::string(text);
+    std::string message = "Failure to convert the value: " + ShownField(text);
     if (!column.empty())
         message += " Column: " + column;
     throw std::logic_error(message);
 }
 
-// The text without its points.
-std::string WithoutPoints(std::string_view text)
+// The text without its points, at most its first most characters of them.
+std::string WithoutPoints(std::string_view text, std::size_t most = std::string_view::npos)
 {
     std::string rest;
-    rest.reserve(text.size());
-    for (const char c : text)
+    rest.reserve(std::min(text.size(), most));
+    for (const char c : text) {
+        if (rest.size() == most)
+            break;
         if (c != '.')
             rest += c;
+    }
     return rest;
 }
 
@@ -67,6 +72,8 @@ std::optional<int> WholeNumber(std::string_view text)
 {
     if (!PointsGroupDigits(text))
         return std::nullopt;
+    if (text.find('.') == std::string_view::npos)
+        return TryStringToInt(text);
     return TryStringToInt(WithoutPoints(text));
 }
 
@@ -106,7 +113,8 @@ int CEV5::ToIntColumn(std::string_view text, const std::string& column)
         return 0;
     if (const auto value = WholeNumber(trimmed))
         return *value;
-    FailConversion(WithoutPoints(trimmed), column);
+    // A message shows no more of the field than ShownField does.
+    FailConversion(WithoutPoints(trimmed, kShownLength + 1), column);
 }
 
 std::optional<int> CEV5::TryToInt(std::string_view text)
@@ -137,7 +145,7 @@ std::tm CEV5::CheckDate(std::string_view text)
     if (trimmed.empty())
         return date;
     auto invalid = [&] {
-        return std::logic_error("Invalid Date: " + std::string(trimmed) + " Valid EV5 Date Format is \"DD/MMM/CCYY\"");
+        return std::logic_error("Invalid Date: " + ShownField(trimmed) + " Valid EV5 Date Format is \"DD/MMM/CCYY\"");
     };
     if (trimmed.size() != 11 && trimmed.size() != 9)
         throw invalid();
@@ -213,6 +221,13 @@ std::string TrimLeft(std::string& text)
 {
     text.erase(0, text.size() - TrimmedLeft(text).size());
     return text;
+}
+
+std::string ShownField(std::string_view text)
+{
+    if (text.size() <= kShownLength)
+        return std::string(text);
+    return std::string(text.substr(0, kShownLength)) + "...";
 }
 
 std::string_view TrimmedLeft(std::string_view text)

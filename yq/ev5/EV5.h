@@ -15,7 +15,8 @@ namespace yq {
 
 // A bare CEV5 serves callers that need only the conversions and date texts
 // (which are static and use nothing of the object). The conversions throw
-// std::logic_error with the text the user sees.
+// std::logic_error with the text the user sees, which shows the field as
+// ShownField does.
 class CEV5 {
 public:
     static constexpr std::string_view kSourcePlain = "# Source: EV5";
@@ -116,5 +117,9 @@ void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
 std::string TrimLeft(std::string& text);
 // The text without its leading blanks, tabs and CRs, as TrimLeft leaves it.
 std::string_view TrimmedLeft(std::string_view text);
+// A field as the failure messages of the conversions show it: whole up to 64
+// characters, a longer one by its first 64 and "...", so that a message stays
+// a line, however long the field.
+std::string ShownField(std::string_view text);
 
 } // namespace yq

@@ -34,7 +34,7 @@ const Line& LongLine()
 
 [[noreturn]] void FailConversion(std::string_view text)
 {
-    throw std::logic_error("Failure to convert the value: " + std::string(text));
+    throw std::logic_error("Failure to convert the value: " + ShownField(text));
 }
 
 std::shared_ptr<veh::CIntrusion> ReadLine(const Line& layout, const std::vector<std::string_view>& fields)

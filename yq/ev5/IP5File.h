@@ -42,7 +42,7 @@ public:
     // The field conversions of this file: leading blanks, tabs and CRs are
     // removed (trailing ones are not), the empty rest is 0; otherwise a whole
     // decimal integer, or a decimal number (nan and inf included). Else
-    // std::logic_error "Failure to convert the value: " and the text.
+    // std::logic_error "Failure to convert the value: " and the text (as ShownField shows it).
     static int StringToInt(std::string_view text);
     static double ToDouble(std::string_view text);
 

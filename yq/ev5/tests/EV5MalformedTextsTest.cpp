@@ -96,6 +96,23 @@ struct SVehicleReaders {
              "\"DD/MMM/CCYY\""},
             {"test number out of range in the line", true, 0, Lines("TEST", NumberedLine(32, {{0, "100000"}, {4, ""}})),
              "Test Number: 100000 is out of range.  Range 1 to 99999"},
+            // A message shows at most 64 characters of the field, the rest as "...".
+            {"bad vehicle year of 64 characters", false, 0,
+             kTest + Lines("VEHICLE", NumberedLine(80, {{0, "3"}, {3, std::string(64, 'X')}})),
+             "Vehicle: Vehicle Table: Vehicle Number: 3 Failure to convert the value: " + std::string(64, 'X')},
+            {"long bad vehicle year", false, 0,
+             kTest + Lines("VEHICLE", NumberedLine(80, {{0, "3"}, {3, std::string(65, 'X')}})),
+             "Vehicle: Vehicle Table: Vehicle Number: 3 Failure to convert the value: " + std::string(64, 'X') + "..."},
+            {"long vehicle year with points", false, 0,
+             kTest + Lines("VEHICLE", NumberedLine(80, {{0, "3"}, {3, "1." + std::string(70, '2') + ".x"}})),
+             "Vehicle: Vehicle Table: Vehicle Number: 3 Failure to convert the value: 1" + std::string(63, '2') +
+                 "..."},
+            {"long bad occupant double", false, 0,
+             kTest + Lines("OCCUPANT", NumberedLine(44, {{33, std::string(99, '1') + ","}})),
+             "Vehicle: Occupant Table: Vehicle Number: 0 Failure to convert the value: " + std::string(64, '1') + "..."},
+            {"long bad test date", false, 0, Lines("TEST", NumberedLine(20, {{3, " " + std::string(100, 'D')}})),
+             "Vehicle: Test Table: Test Number: 0 Invalid Date: " + std::string(64, 'D') +
+                 "... Valid EV5 Date Format is \"DD/MMM/CCYY\""},
         };
     }
 };

@@ -43,19 +43,34 @@ struct SShape {
     std::uint64_t keptKiB;
 };
 
-template <class Test, class Plain, class Extension, int kTestPipes, int kTestPipesExtension, int kChannelPipes,
-          int kChannelPipesExtension>
-struct SDatabase {
-    using TestType = Test;
-    using PlainFile = Plain;
-    using ExtensionFile = Extension;
-    static int TestPipes(bool extension) { return extension ? kTestPipesExtension : kTestPipes; }
-    static int ChannelPipes(bool extension) { return extension ? kChannelPipesExtension : kChannelPipes; }
+// The files of a database, the pipes of their test and channel lines, and
+// the plain reader's prefix of the messages of the test line.
+struct SVehicle {
+    using TestType = yq::CVehicleTest;
+    using PlainFile = yq::CEV5Veh;
+    using ExtensionFile = yq::CEV5VehExt;
+    static int TestPipes(bool extension) { return extension ? 31 : 19; }
+    static int ChannelPipes(bool extension) { return extension ? 44 : 19; }
+    static constexpr const char* kTestPrefix = "Vehicle: Test Table: Test Number: 0 ";
 };
 
-using SVehicle = SDatabase<yq::CVehicleTest, yq::CEV5Veh, yq::CEV5VehExt, 19, 31, 19, 44>;
-using SBiomechanics = SDatabase<yq::CBioTest, yq::CEV5Bio, yq::CEV5BioExt, 15, 21, 18, 43>;
-using SComponent = SDatabase<yq::CComTest, yq::CEV5Com, yq::CEV5ComExt, 10, 13, 20, 44>;
+struct SBiomechanics {
+    using TestType = yq::CBioTest;
+    using PlainFile = yq::CEV5Bio;
+    using ExtensionFile = yq::CEV5BioExt;
+    static int TestPipes(bool extension) { return extension ? 21 : 15; }
+    static int ChannelPipes(bool extension) { return extension ? 43 : 18; }
+    static constexpr const char* kTestPrefix = "Biomechanics: Test Table: ";
+};
+
+struct SComponent {
+    using TestType = yq::CComTest;
+    using PlainFile = yq::CEV5Com;
+    using ExtensionFile = yq::CEV5ComExt;
+    static int TestPipes(bool extension) { return extension ? 13 : 10; }
+    static int ChannelPipes(bool extension) { return extension ? 44 : 20; }
+    static constexpr const char* kTestPrefix = "Component: Test Table: Test Number: 0 ";
+};
 
 // A test of that many channels whose title has that length (0: the title of a filled record).
 template <class Test>
@@ -107,6 +122,13 @@ std::vector<SShape> Shapes(bool extension)
         // The record's copy of the text and the one it is made from.
         {"a test line with a long text", yq::test::Written<File>(MakeTest<Test>(2, kLong)), "", 2, kLong,
          2 * kLong >> 10},
+        // The message shows the start of the field only.
+        {"a test line with a long date",
+         "----- TEST -----\n" +
+             yq::test::NumberedLine(Database::TestPipes(extension) + 1, {{extension ? 4 : 3, std::string(kLong, 'D')}}),
+         (extension ? "" : Database::kTestPrefix) + ("Invalid Date: " + std::string(64, 'D')) +
+             "... Valid EV5 Date Format is \"DD/MMM/CCYY\"",
+         0, 0, 0},
     };
 }
 
@@ -200,6 +222,9 @@ TEST(IP5LineShapesTest, EachCostsWhatItsPointsKeep)
         // A point keeps about half a KiB.
         {"points", head + points + "----- END -----\n", "", kPoints, 4, kPoints},
         {"a point with a long text", head + IntrusionLine(1, kLong), "", 1, kLong, 2 * kLong >> 10},
+        // The message shows the start of the field only.
+        {"a point with a long number", head + "1|2|LTOE|" + std::string(kLong, 'x') + "|2|3|4|5|6|T\n",
+         "Failure to convert the value: " + std::string(64, 'x') + "...", 0, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
