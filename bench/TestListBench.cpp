@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <string>
 
@@ -114,6 +116,11 @@ void ParseRun(benchmark::State& state, const std::string& text)
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
+    // The heap keeps what it is given back, so that each run measures the parse
+    // and the copy, not the page faults of the memory the run before gave back
+    // (which depend on where the heap's last blocks happen to lie).
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     benchmark::RegisterBenchmark("Parse/Vehicle",
                                  [text = VehicleList()](benchmark::State& s) {
                                      ParseRun<yq::veh::CLoadSelection>(s, text);
