@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <memory>
 #include <string>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,59 @@ std::vector<SFolderName> ReadFolderNames(CFileHandle folder, const std::function
         if (name != "." && name != "..")
             names.push_back({std::string(name), entry->d_type});
     }
+}
+
+std::vector<std::string> SortedFolderNames(int folder, const std::function<void(int error)>& fail)
+{
+    std::vector<std::string> names;
+    CFileHandle listed(::dup(folder));
+    if (!listed) {
+        if (fail)
+            fail(errno);
+        return names;
+    }
+    for (SFolderName& entry : ReadFolderNames(std::move(listed), [&](int error, bool) {
+             if (fail)
+                 fail(error);
+         }))
+        names.push_back(std::move(entry.name));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void EmptyFolder(int folder, const std::vector<std::string>& keep)
+{
+    for (const std::string& name : SortedFolderNames(folder)) {
+        if (std::find(keep.begin(), keep.end(), name) != keep.end())
+            continue;
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode)) {
+            const CFileHandle inner(::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner)
+                EmptyFolder(inner.Get());
+            ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+        } else {
+            ::unlinkat(folder, name.c_str(), 0);
+        }
+    }
+}
+
+bool RemoveEmptyFolder(int place, const std::string& name, const struct stat& identity)
+{
+    const auto remove = [&](const std::string& n) {
+        struct stat info {};
+        return ::fstatat(place, n.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
+               info.st_dev == identity.st_dev && info.st_ino == identity.st_ino &&
+               ::unlinkat(place, n.c_str(), AT_REMOVEDIR) == 0;
+    };
+    if (remove(name))
+        return true;
+    for (const std::string& other : SortedFolderNames(place))
+        if (remove(other))
+            return true;
+    return false;
 }
 
 bool FolderOrderLess(std::string_view a, std::string_view b)

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,24 @@ struct SFolderName {
 // called with errno and whether the listing had begun (false: the folder
 // could not be read at all); it throws the caller's own error.
 std::vector<SFolderName> ReadFolderNames(CFileHandle folder, const std::function<void(int error, bool partway)>& fail);
+
+// The names in the folder open as folder (which stays open), but "." and "..",
+// sorted by their bytes. Where it cannot be listed (an O_PATH descriptor
+// cannot), fail is called with errno and throws its own error; without it the
+// names are none.
+std::vector<std::string> SortedFolderNames(int folder, const std::function<void(int error)>& fail = {});
+
+// Everything in the folder open as folder removed but the entries named in
+// keep, no link followed: a link is removed as itself, a folder emptied the
+// same way through a descriptor of its own and then removed. What cannot be
+// removed stays.
+void EmptyFolder(int folder, const std::vector<std::string>& keep = {});
+
+// The empty folder of that identity (device and inode) removed from the folder
+// open as place: under its name, or, where another renamed it there meanwhile,
+// under the name it has now; never another entry. False where it was not found
+// or not empty.
+bool RemoveEmptyFolder(int place, const std::string& name, const struct stat& identity);
 
 // The error of a listing that failed, in the words of ListFolder's:
 // "Cannot list the folder "<folder>": <cause>".

@@ -5,6 +5,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folder.h"
 #include "platform/base/StringWarnings.h"
+#include "platform/base/TempFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
-#include <random>
 #include <regex>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -92,92 +92,24 @@ const char* NameOf(const fs::path& path)
     return path.empty() ? "." : path.c_str();
 }
 
-// The names in the folder, sorted, so that every run places in the same order;
-// where it cannot be listed, fail is called with errno (and throws), or, without it, none.
-std::vector<std::string> Names(int folder, const std::function<void(int)>& fail = {})
-{
-    std::vector<std::string> names;
-    CFileHandle listed(::dup(folder));
-    if (!listed) {
-        if (fail)
-            fail(errno);
-        return names;
-    }
-    for (SFolderName& entry : ReadFolderNames(std::move(listed), [&](int error, bool) {
-             if (fail)
-                 fail(error);
-         }))
-        names.push_back(std::move(entry.name));
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 bool IsStagingName(const std::string& name)
 {
     static const std::regex kStaging(R"(\..+\.staging-[A-Za-z0-9]{6})");
     return std::regex_match(name, kStaging);
 }
 
-std::string RandomSuffix()
-{
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string suffix;
-    for (int i = 0; i < 6; ++i)
-        suffix += kLetters[pick(device)];
-    return suffix;
-}
-
-// Everything below the folder removed, no link followed; what cannot be removed stays.
-void EmptyFolder(int folder, const std::vector<std::string>& keep = {})
-{
-    for (const std::string& name : Names(folder)) {
-        if (std::find(keep.begin(), keep.end(), name) != keep.end())
-            continue;
-        struct stat info {};
-        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-            continue;
-        if (S_ISDIR(info.st_mode)) {
-            const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
-            if (inner)
-                EmptyFolder(inner.Get());
-            ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
-        } else {
-            ::unlinkat(folder, name.c_str(), 0);
-        }
-    }
-}
-
-// The empty folder of that identity removed from the place: under its name,
-// or, where another renamed it meanwhile, under the name it has now.
-void RemoveEmptyFolder(int place, const std::string& name, const struct stat& identity)
-{
-    const auto remove = [&](const std::string& n) {
-        struct stat info {};
-        return ::fstatat(place, n.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode) &&
-               info.st_dev == identity.st_dev && info.st_ino == identity.st_ino &&
-               ::unlinkat(place, n.c_str(), AT_REMOVEDIR) == 0;
-    };
-    if (remove(name))
-        return;
-    for (const std::string& other : Names(place))
-        if (remove(other))
-            return;
-}
-
 // Staging folders of runs that no longer live: the user's own, the owner's
 // alone, holding at most one folder (what the run staged), and locked by no run.
 void RemoveStaleStagings(int place)
 {
-    for (const std::string& name : Names(place)) {
+    for (const std::string& name : SortedFolderNames(place)) {
         if (!IsStagingName(name))
             continue;
         CFileHandle folder(::openat(place, name.c_str(), kFolderFlags));
         struct stat info {};
         if (!folder || ::fstat(folder.Get(), &info) != 0 || info.st_uid != ::geteuid() || (info.st_mode & 077) != 0)
             continue;
-        const std::vector<std::string> inside = Names(folder.Get());
+        const std::vector<std::string> inside = SortedFolderNames(folder.Get());
         struct stat only {};
         if (inside.size() > 1 ||
             (inside.size() == 1 && (::fstatat(folder.Get(), inside.front().c_str(), &only, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -415,21 +347,16 @@ fs::path CMadeFiles::Stage(const fs::path& target, const std::vector<std::string
             const CPlaceLock lock(placeFolder);
             if (lock.IsLocked())
                 RemoveStaleStagings(placeFolder);
-            int error = EEXIST;
-            for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-                made->name = "." + stem + ".staging-" + RandomSuffix();
-                error = ::mkdirat(placeFolder, made->name.c_str(), 0700) == 0 ? 0 : errno;
-            }
-            if (error != 0)
-                throw Failed(place, "cannot be written", error);
-            made->stagingFolder = CFileHandle(::openat(placeFolder, made->name.c_str(), kFolderFlags));
-            // Only a folder of the user's own that nobody else may enter, as the one just made.
-            struct stat& info = made->stagingInfo;
-            if (!made->stagingFolder || ::fstat(made->stagingFolder.Get(), &info) != 0 ||
-                info.st_uid != ::geteuid() || (info.st_mode & 077) != 0 || !Names(made->stagingFolder.Get()).empty())
+            SMadeFolder folder = MakePrivateFolder(placeFolder, [&](const std::string& suffix) {
+                return "." + stem + ".staging-" + suffix;
+            });
+            if (folder.error != 0)
+                throw Failed(place, "cannot be written", folder.error);
+            if (!folder.handle)
                 throw Unchanged(place, "was changed by another while the run made its staging folder");
-            if ((info.st_mode & S_IRWXU) != S_IRWXU)
-                ::fchmod(made->stagingFolder.Get(), (info.st_mode & 07000) | S_IRWXU);
+            made->name = std::move(folder.name);
+            made->stagingFolder = std::move(folder.handle);
+            made->stagingInfo = folder.info;
             ::flock(made->stagingFolder.Get(), LOCK_EX | LOCK_NB);
         }
         staging = m_stagings.emplace_back(std::move(made)).get();
@@ -508,7 +435,7 @@ void CMadeFiles::Place()
             throw Failed(s->place, "cannot be read", errno);
         s->made.clear();
         const std::function<void(int)> collect = [&](int folder) {
-            for (const std::string& name : Names(folder, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
+            for (const std::string& name : SortedFolderNames(folder, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
                 struct stat info {};
                 if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
                     throw Failed(s->place, "cannot be read", errno);
@@ -528,7 +455,7 @@ void CMadeFiles::Place()
         for (const auto& s : m_stagings) {
             const int content = s->contentFolder.Get();
             const int place = s->placeFolder.Get();
-            for (const std::string& name : Names(content, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
+            for (const std::string& name : SortedFolderNames(content, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
                 struct stat mine {};
                 if (::fstatat(content, name.c_str(), &mine, AT_SYMLINK_NOFOLLOW) != 0)
                     throw Failed(s->Where(name), "cannot be moved into place", errno);
@@ -588,7 +515,7 @@ void CMadeFiles::TakeBack()
                 const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
                 struct stat opened {};
                 if (inner && ::fstat(inner.Get(), &opened) == 0 && opened.st_ino == info.st_ino)
-                    for (const std::string& entry : Names(inner.Get()))
+                    for (const std::string& entry : SortedFolderNames(inner.Get()))
                         remove(inner.Get(), entry);
             }
             const std::string taken = "taken-" + std::to_string(++staging.taken);

@@ -138,7 +138,7 @@ std::filesystem::path ProgramPath(std::string_view programName, const std::files
 }
 
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          std::chrono::milliseconds timeout, std::string_view input)
+                          std::chrono::milliseconds timeout, std::string_view input, int workingFolder)
 {
     if (input.size() > kMaxProgramInput)
         throw std::invalid_argument("The input of " + Quoted(program) + " is longer than " +
@@ -148,6 +148,9 @@ CProgramResult RunProgram(const std::filesystem::path& program, const std::vecto
     if (!input.empty())
         inputPipe.emplace();
     CSpawnActions actions;
+    // Into the folder first, while its descriptor is still open in the child.
+    if (workingFolder >= 0 && ::posix_spawn_file_actions_addfchdir_np(actions.Get(), workingFolder) != 0)
+        throw CProgramError("Cannot start " + Quoted(program) + ": out of memory");
     const bool inputSet = inputPipe ? ::posix_spawn_file_actions_adddup2(actions.Get(), inputPipe->Read(), 0) == 0
                                     : ::posix_spawn_file_actions_addopen(actions.Get(), 0, "/dev/null", O_RDONLY, 0) == 0;
     if (!inputSet || ::posix_spawn_file_actions_adddup2(actions.Get(), pipe.Write(), 1) != 0 ||
@@ -155,7 +158,10 @@ CProgramResult RunProgram(const std::filesystem::path& program, const std::vecto
         ::posix_spawn_file_actions_addclosefrom_np(actions.Get(), 3) != 0)
         throw CProgramError("Cannot start " + Quoted(program) + ": out of memory");
 
-    const std::string path = program.string();
+    // The child looks the program up after it went into the folder.
+    std::error_code noFolder;
+    const std::filesystem::path absolute = workingFolder >= 0 ? std::filesystem::absolute(program, noFolder) : program;
+    const std::string path = (absolute.empty() ? program : absolute).string();
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));

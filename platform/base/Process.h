@@ -60,8 +60,12 @@ struct CProgramResult {
 // not end in time. A non-empty input is what its standard input gives, through
 // a pipe that then ends (the way a secret reaches a program, never through its
 // environment); it holds at most kMaxProgramInput bytes (std::invalid_argument).
+// A workingFolder of 0 or more is the descriptor of the folder (O_PATH will
+// do) that the program starts in, so that the relative names it is given are
+// looked up in that very folder, wherever its path leads meanwhile; the
+// program's own path is then taken from this process's working folder.
 CProgramResult RunProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                          std::chrono::milliseconds timeout, std::string_view input = {});
+                          std::chrono::milliseconds timeout, std::string_view input = {}, int workingFolder = -1);
 
 // What an empty pipe always holds: its input is written whole before the program reads.
 inline constexpr std::size_t kMaxProgramInput = 4096;

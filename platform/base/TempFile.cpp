@@ -2,11 +2,13 @@
 #include "platform/base/TempFile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/Folder.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <string>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -45,6 +47,44 @@ std::filesystem::path PrivateTempFolder()
     return folder;
 }
 
+std::string RandomSuffix()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    unsigned char random[6];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
+        std::random_device device;
+        for (unsigned char& r : random)
+            r = static_cast<unsigned char>(device());
+    }
+    std::string suffix;
+    for (const unsigned char r : random)
+        suffix += kLetters[r % (sizeof kLetters - 1)];
+    return suffix;
+}
+
+SMadeFolder MakePrivateFolder(int parent, const std::function<std::string(const std::string& suffix)>& name)
+{
+    SMadeFolder made;
+    made.error = EEXIST;
+    for (int attempt = 0; attempt < 100 && made.error == EEXIST; ++attempt) {
+        made.name = name(RandomSuffix());
+        made.error = ::mkdirat(parent, made.name.c_str(), 0700) == 0 ? 0 : errno;
+    }
+    if (made.error != 0)
+        return made;
+    made.handle = CFileHandle(::openat(parent, made.name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    // Only a folder of the user's own that nobody else may enter and that holds nothing, as the one just made.
+    if (!made.handle || ::fstat(made.handle.Get(), &made.info) != 0 || made.info.st_uid != ::geteuid() ||
+        (made.info.st_mode & 077) != 0 || !SortedFolderNames(made.handle.Get()).empty()) {
+        made.handle = CFileHandle();
+        return made;
+    }
+    // A umask may take the owner's own rights too.
+    if ((made.info.st_mode & S_IRWXU) != S_IRWXU)
+        ::fchmod(made.handle.Get(), (made.info.st_mode & 07000) | S_IRWXU);
+    return made;
+}
+
 CTempFile::CTempFile(const std::filesystem::path& prefix)
 {
     std::string pattern = prefix.string() + "-XXXXXX";
@@ -57,17 +97,9 @@ CTempFile::CTempFile(const std::filesystem::path& prefix)
 CTempFile::CTempFile(CFileHandle folder, const std::filesystem::path& shownFolder, std::string_view prefix)
     : m_folder(std::move(folder))
 {
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
-        unsigned char random[6];
-        if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
-            error = errno;
-            break;
-        }
-        m_name = std::string(prefix) + "-";
-        for (const unsigned char r : random)
-            m_name += kLetters[r % (sizeof kLetters - 1)];
+        m_name = std::string(prefix) + "-" + RandomSuffix();
         m_fd = ::openat(m_folder.Get(), m_name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         error = m_fd < 0 ? errno : 0;
     }
@@ -125,16 +157,46 @@ void CTempFile::Close()
 
 CTempFolder::CTempFolder(const std::filesystem::path& prefix)
 {
-    std::string pattern = prefix.string() + "-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr)
+    const std::filesystem::path parent = prefix.parent_path();
+    CFileHandle folder(::open(parent.empty() ? "." : parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder)
         throw CFileError(Describe("Cannot create", prefix.string() + "-XXXXXX", errno));
-    m_path = pattern;
+    Make(std::move(folder), parent, prefix.filename().string());
+}
+
+CTempFolder::CTempFolder(CFileHandle parent, const std::filesystem::path& shownParent, std::string_view prefix)
+{
+    Make(std::move(parent), shownParent, prefix);
+}
+
+void CTempFolder::Make(CFileHandle parent, const std::filesystem::path& shownParent, std::string_view prefix)
+{
+    const std::filesystem::path pattern = shownParent / (std::string(prefix) + "-XXXXXX");
+    SMadeFolder made = MakePrivateFolder(parent.Get(), [&](const std::string& suffix) {
+        return std::string(prefix) + "-" + suffix;
+    });
+    if (made.error != 0)
+        throw CFileError(Describe("Cannot create", pattern, made.error));
+    if (!made.handle)
+        throw CFileError("Cannot create \"" + pattern.string() + "\": another folder took its place");
+    // The folder it lies in, readable where it may be, so that the folder is found there also once renamed.
+    CFileHandle readable(::openat(parent.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    m_parent = readable ? std::move(readable) : std::move(parent);
+    m_folder = std::move(made.handle);
+    m_name = std::move(made.name);
+    m_info = made.info;
+    m_path = shownParent / m_name;
 }
 
 CTempFolder::~CTempFolder()
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    EmptyFolder(m_folder.Get());
+    RemoveEmptyFolder(m_parent.Get(), m_name, m_info);
+}
+
+CFileHandle CTempFolder::Duplicate() const
+{
+    return CFileHandle(::fcntl(m_folder.Get(), F_DUPFD_CLOEXEC, 0));
 }
 
 } // namespace platform

@@ -122,14 +122,16 @@ private:
 };
 
 // What another user of a folder that he may write does to a run there: every
-// staging folder (".NAME.staging-XXXXXX") in it renamed aside (".aside") and
-// a link to a folder of his put in its place; counted in swaps.
-inline void SwapStagingFolders(const std::filesystem::path& folder, const std::filesystem::path& his, CSharedCount& swaps)
+// staging folder (".NAME.staging-XXXXXX", or whatever holds marker) in it
+// renamed aside (".aside") and a link to a folder of his put in its place;
+// counted in swaps.
+inline void SwapStagingFolders(const std::filesystem::path& folder, const std::filesystem::path& his, CSharedCount& swaps,
+                               const std::string& marker = ".staging-")
 {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.find(".staging-") == std::string::npos || name.find(".aside") != std::string::npos ||
+        if (name.find(marker) == std::string::npos || name.find(".aside") != std::string::npos ||
             entry.is_symlink(error))
             continue;
         if (::rename(entry.path().c_str(), (entry.path().string() + ".aside").c_str()) == 0 &&

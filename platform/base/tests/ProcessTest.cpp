@@ -1,7 +1,10 @@
 // Starting programs: argument lists taken literally, exit status, signals, output, time limit, descriptors, lookup.
 #include "platform/base/Process.h"
 
+#include "platform/base/FileHandle.h"
 #include "platform/base/tests/InChild.h"
+#include "platform/base/tests/TempDir.h"
+#include "platform/base/tests/WorkingFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -79,6 +82,36 @@ TEST(Process, OnlyTheStandardDescriptorsAreHandedOn)
 
 // The passwords of the demo, the test server and libpq stay with this process;
 // everything else of its environment reaches the program, waited for or not.
+// A program started in a folder's descriptor works in that folder: its relative names are looked up there after
+// the folder was moved and a link to another put at its path, the descriptor is not handed on, and a program named
+// by a relative path is the one of this process's working folder.
+TEST(Process, AProgramStartedInAFoldersDescriptorWorksInThatFolder)
+{
+    platform::test::STempDir temp("process");
+    const fs::path folder = temp.path / "work";
+    const fs::path other = temp.path / "other";
+    fs::create_directories(folder);
+    fs::create_directories(other);
+    std::ofstream(folder / "f") << "the folder's";
+    std::ofstream(other / "f") << "the other's";
+    const platform::CFileHandle held(::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(held);
+    fs::rename(folder, temp.path / "moved");
+    fs::create_symlink(other, folder);
+    const auto result = RunProgram(
+        "/bin/sh", {"-c", "cat f; echo; pwd -P; if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi", "sh",
+                    std::to_string(held.Get())},
+        kLong, {}, held.Get());
+    EXPECT_TRUE(result.Succeeded()) << result.m_output;
+    EXPECT_EQ(result.m_output, "the folder's\n" + (temp.path / "moved").string() + "\nclosed\n");
+    {
+        const platform::test::CWorkingFolder here("/usr");
+        EXPECT_TRUE(RunProgram("bin/printf", {"x"}, kLong, {}, held.Get()).Succeeded());
+    }
+    EXPECT_THAT([] { RunProgram("/bin/true", {}, kLong, {}, 1000); },
+                ThrowsMessage<CProgramError>(HasSubstr("Cannot start \"/bin/true\": Bad file descriptor")));
+}
+
 TEST(Process, ProgramsGetTheEnvironmentWithoutTheSecrets)
 {
     for (const std::string_view name : platform::kSecretVariables)

@@ -98,6 +98,72 @@ TEST_F(TempFileTest, PrivateFoldersGoWithEverythingInThem)
                 ThrowsMessage<platform::CFileError>(HasSubstr("Cannot create")));
 }
 
+// A private folder is reached through its descriptor: what is made through it stays in it wherever the folder is
+// moved, and at the end it is emptied through it and removed under the name it has then in its folder, never
+// through a link: a link or another's folder put at its path, and what a link in it leads to, are left alone.
+TEST_F(TempFileTest, APrivateFolderIsEmptiedAndRemovedThroughItsDescriptorAlone)
+{
+    const fs::path outside = m_dir / "outside";
+    const struct {
+        const char* name;
+        void (*change)(const fs::path& folder, const fs::path& outside); // before the end
+        std::vector<std::string> left;                                   // in m_dir, but outside
+    } cases[] = {
+        {"left as made", [](const fs::path&, const fs::path&) {}, {}},
+        {"moved aside and a link put at its path",
+         [](const fs::path& folder, const fs::path& outside) {
+             fs::rename(folder, folder.string() + ".aside");
+             fs::create_symlink(outside, folder);
+         },
+         {"link"}},
+        {"moved aside and another folder put at its path",
+         [](const fs::path& folder, const fs::path&) {
+             fs::rename(folder, folder.string() + ".aside");
+             fs::create_directory(folder);
+             platform::WriteFileAtomic(folder / "other", "x");
+         },
+         {"folder", "folder/other"}},
+        {"a link in it to a folder outside",
+         [](const fs::path& folder, const fs::path& outside) { fs::create_symlink(outside, folder / "out"); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(outside);
+        platform::WriteFileAtomic(outside / "kept", "x");
+        fs::path path;
+        {
+            platform::CFileHandle parent(::open(m_dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+            platform::CTempFolder folder(std::move(parent), m_dir, "vostrane_temp");
+            path = folder.GetPath();
+            EXPECT_EQ(path.parent_path(), m_dir);
+            EXPECT_THAT(path.filename().string(), testing::MatchesRegex("vostrane_temp-......"));
+            EXPECT_EQ(Mode(path), 0700u);
+            c.change(path, outside);
+            // Made through its descriptor after the change: in the folder made, wherever it is.
+            ASSERT_EQ(::mkdirat(folder.GetDescriptor(), "inner", 0700), 0);
+            platform::CFileHandle file(::openat(folder.GetDescriptor(), "inner/f", O_WRONLY | O_CREAT | O_EXCL, 0600));
+            EXPECT_TRUE(file);
+            platform::CTempFile made(folder.Duplicate(), path, "xxx");
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            if (entry.path() == outside)
+                continue;
+            left.push_back(entry.is_symlink() ? "link" : "folder");
+            if (!entry.is_symlink())
+                for (const auto& inner : fs::directory_iterator(entry.path()))
+                    left.push_back("folder/" + inner.path().filename().string());
+        }
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(platform::test::FolderContents(outside), std::vector<std::string>{"kept"});
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+    }
+    EXPECT_THAT([&] { platform::CTempFolder(platform::CFileHandle(), m_dir / "gone", "vostrane_temp"); },
+                ThrowsMessage<platform::CFileError>(
+                    HasSubstr("Cannot create \"" + (m_dir / "gone" / "vostrane_temp-XXXXXX").string() + "\": ")));
+}
+
 // A file made by its name in a folder's descriptor stays in that folder wherever the folder goes, and only the
 // file made is removed at the end: an entry put in its place is left alone.
 TEST_F(TempFileTest, AFileMadeInAFoldersDescriptorRemovesOnlyItself)
