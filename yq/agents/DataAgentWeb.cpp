@@ -88,7 +88,7 @@ void CDataAgentWeb::RequestTestInformation()
 std::string CDataAgentWeb::Inflated() const
 {
     std::string text;
-    DecompressDownload(m_responseText, text, m_workFilePath, m_settings.m_inflate);
+    DecompressDownload(m_responseText, text, m_workFilePath, m_settings.m_inflate, m_workDrives);
     return text;
 }
 

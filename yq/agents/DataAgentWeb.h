@@ -89,9 +89,14 @@ public:
     virtual void OnStatusCallback(std::uint32_t context, std::uint32_t statusCode, const CInternetStatusData* data);
     void SetStatusListener(std::function<void(const std::string&)> listener) { m_statusListener = std::move(listener); }
 
-    // The work file path through which compressed answers are inflated; empty:
-    // the private temporary folder's. See DecompressDownload.
-    void SetWorkFilePath(const std::string& path) { m_workFilePath = path; }
+    // The work file path through which compressed answers are inflated, a
+    // path text of the program read through the drive map; empty: the private
+    // temporary folder's. See DecompressDownload.
+    void SetWorkFilePath(const std::string& path, const platform::CDriveMap& drives = {})
+    {
+        m_workFilePath = path;
+        m_workDrives = drives;
+    }
     const std::string& GetWorkFilePath() const { return m_workFilePath; }
     const std::string& GetBaseAddress() const { return m_settings.m_baseAddress; }
     const CWebSettings& GetSettings() const { return m_settings; }
@@ -129,6 +134,7 @@ private:
     std::optional<SRequest> m_request;
     std::string m_responseText;
     std::string m_workFilePath;
+    platform::CDriveMap m_workDrives;
     std::function<void(const std::string&)> m_statusListener;
 };
 

@@ -1,4 +1,4 @@
-// Inflating a download through Vostrane: a private work folder, the program started by argument list and waited for.
+// Inflating a download through Vostrane: a private work folder held open, the program started in it by argument list and waited for.
 #include "yq/agents/DecompressDownload.h"
 
 #include "platform/base/FileIO.h"
@@ -7,6 +7,10 @@
 #include "platform/base/TempFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -23,35 +27,64 @@ std::string Trimmed(std::string text)
     return text;
 }
 
+// The folder of the work file path opened as the drive map opens it (beneath its drive for a drive path), and in
+// prefix the name that the work folder and the file in it begin with.
+platform::CTempFolder WorkFolder(const std::string& workFile, const platform::CDriveMap& drives, std::string& prefix)
+{
+    std::error_code error;
+    std::optional<platform::SOpenedPath> place = drives.OpenFolderOf(workFile, prefix, error);
+    if (!place) {
+        const std::optional<std::filesystem::path> local = drives.ToLocalPath(workFile);
+        const std::string shown = (local ? local->string() : platform::CDriveMap::ShownPath(workFile)) + "-XXXXXX";
+        const std::string why = error == std::errc::cross_device_link
+                                    ? "it leads out of the folder of drive " + workFile.substr(0, 2) + " through a link"
+                                    : error.message();
+        throw platform::CFileError("Cannot create \"" + shown + "\": " + why);
+    }
+    return platform::CTempFolder(std::move(place->handle), place->path, prefix);
+}
+
 } // namespace
 
 void DecompressDownload(const std::string& compressed, std::string& output, const std::string& workFile,
-                        const CInflateSettings& settings)
+                        const CInflateSettings& settings, const platform::CDriveMap& drives)
 {
     try {
-        const std::filesystem::path prefix =
-            workFile.empty() ? platform::PrivateTempFolder() / "vostrane_temp" : std::filesystem::path(workFile);
-        // The folder is new: no output of an earlier run can pass for this one's.
-        const platform::CTempFolder folder(prefix);
-        platform::CTempFile input(folder.GetPath() / prefix.filename());
+        const std::string file =
+            workFile.empty() ? (platform::PrivateTempFolder() / "vostrane_temp").string() : workFile;
+        // The folder is new: no output of an earlier run can pass for this one's. What is written and read in it
+        // goes through its descriptor, and Vostrane works in it by relative names: a link put at its path, or at
+        // the path of a folder above it, leads nowhere.
+        std::string prefix;
+        const platform::CTempFolder folder = WorkFolder(file, drives, prefix);
+        platform::CTempFile input(folder.Duplicate(), folder.GetPath(), prefix);
         input.Write(compressed);
         input.Close();
-        const std::filesystem::path inflated = input.GetPath().string() + "1";
+        const std::string name = input.GetPath().filename().string();
+        const std::string inflatedName = name + "1";
 
         const std::uint64_t limit = platform::net::InflationLimit(compressed.size(), settings.m_maxInflatedBytes);
         const std::filesystem::path program = platform::ProgramPath("Vostrane.exe", settings.m_programFolder);
-        const platform::CProgramResult result = platform::RunProgram(
-            program, {"--max-bytes=" + std::to_string(limit), input.GetPath().string()}, settings.m_timeout);
+        const platform::CProgramResult result =
+            platform::RunProgram(program, {"--max-bytes=" + std::to_string(limit), "./" + name}, settings.m_timeout,
+                                 {}, folder.GetDescriptor());
         if (!result.Succeeded()) {
             const std::string how = result.m_signal != 0 ? "was stopped by signal " + std::to_string(result.m_signal)
                                                          : "ended with exit status " + std::to_string(result.m_exitStatus);
             const std::string said = Trimmed(result.m_output);
             throw std::logic_error("Vostrane " + how + (said.empty() ? std::string() : ": " + said));
         }
-        if (!std::filesystem::is_regular_file(inflated))
+        // The inflated file itself, never where a link of that name leads.
+        platform::CFileHandle inflated(
+            ::openat(folder.GetDescriptor(), inflatedName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (!inflated && errno == ENOENT)
             throw std::logic_error("Vostrane wrote no inflated file");
+        const std::filesystem::path shown = folder.GetPath() / inflatedName;
+        if (!inflated)
+            throw platform::CFileError("Cannot open \"" + shown.string() + "\": " +
+                                       (errno == ELOOP ? std::string("it is a link") : std::strerror(errno)));
         // Read into one buffer of the file's size: the text is held once on its way to the reader.
-        std::string text = platform::ReadRegularFile(inflated, limit);
+        std::string text = platform::ReadRegularFile(std::move(inflated), shown, limit);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
         output.swap(text);
     } catch (const std::exception& e) {

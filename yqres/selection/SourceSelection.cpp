@@ -724,7 +724,10 @@ bool CSourceSelection::PrepareTempDirectory()
     const std::optional<std::filesystem::path> folder = drives.ToLocalPath(m_tempFolder);
     if (!folder)
         return false;
-    m_webAgent->SetWorkFilePath((*folder / "vostrane_temp").string());
+    // A folder on a drive stays a drive path: the agent makes its work folders beneath the drive, as it is read.
+    m_webAgent->SetWorkFilePath(platform::CDriveMap::IsDriveForm(m_tempFolder) ? m_tempFolder + "\\vostrane_temp"
+                                                                               : (*folder / "vostrane_temp").string(),
+                                drives);
     return true;
 }
 

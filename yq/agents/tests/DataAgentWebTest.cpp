@@ -3,6 +3,7 @@
 
 #include "Compress.h"
 #include "platform/base/tests/TempDir.h"
+#include "platform/base/DriveMap.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
 #include "platform/net/DownloadLimits.h"
@@ -414,6 +415,44 @@ TEST_F(WebAgentTest, TestsFromTheirTestInformation)
     EXPECT_EQ(callers.GetTest(), held->GetTest());
     ASSERT_TRUE(m_agent->GetVehicleTest());
     EXPECT_TRUE(m_agent->GetVehicleTest()->GetInstrumentationList().empty());
+}
+
+// The temporary folder that the source selection sets, on a drive or off it: lists and tests are inflated in
+// work folders made there, beneath the drive for a drive path, and none is left.
+TEST_F(WebAgentTest, ListsAndTestsAreInflatedInTheTemporaryFolderOnADriveAndOffIt)
+{
+    const auto original = yq::test::SampleTest(3);
+    yq::CEV5VehExt writer;
+    writer.SetTest(original);
+    std::string text;
+    ASSERT_TRUE(writer.Write(text)) << writer.GetErrorText();
+    m_server.SetAnswer(kVehInfo, CTestAnswer().Body(yq::test::Compress(text)));
+    AnswerList(kVehList, VehicleList());
+    platform::test::STempDir drive("webdrive");
+    std::filesystem::create_directories(drive.path / "tmp");
+    platform::CDriveMap drives;
+    drives.SetFolder('T', drive.path);
+    const struct {
+        const char* name;
+        std::string workFile;
+        std::filesystem::path folder;
+    } cases[] = {
+        {"on a drive", "T:\\tmp\\vostrane_temp", drive.path / "tmp"},
+        {"on a drive, named in another case", "t:\\TMP\\vostrane_temp", drive.path / "tmp"},
+        {"off a drive", (m_work.path / "vostrane_temp").string(), m_work.path},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_agent->SetWorkFilePath(c.workFile, drives);
+        ASSERT_TRUE(m_agent->LoadTestList(256)) << m_agent->GetErrorText();
+        EXPECT_EQ(Entries(m_agent->GetVehTestList()), (std::vector<std::pair<int, int>>{{12345, 1}, {12345, 2}, {12346, 1}}));
+        yq::CVehicleTest callers;
+        ASSERT_TRUE(m_agent->Load(12345, callers)) << m_agent->GetErrorText();
+        ASSERT_TRUE(m_agent->GetVehicleTest());
+        EXPECT_EQ(m_agent->GetVehicleTest()->GetTITLE(), original->GetTITLE());
+        EXPECT_EQ(m_agent->GetVehicleTest()->GetInstrumentationList().size(), 3u);
+        EXPECT_TRUE(std::filesystem::is_empty(c.folder));
+    }
 }
 
 TEST_F(WebAgentTest, BiomechanicsAndComponentTestsFromTheirTestInformation)

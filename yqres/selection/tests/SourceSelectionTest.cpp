@@ -23,6 +23,8 @@
 #include "yq/agents/DataAgentOtl.h"
 #include "yq/agents/DataAgentWeb.h"
 #include "yq/agents/TestDatabaseSchema.h"
+#include "yq/agents/tests/Compress.h"
+#include "yq/model/tests/ListLine.h"
 #include "yq/model/Database.h"
 #include "yq/model/Directory.h"
 
@@ -431,6 +433,38 @@ TEST_P(SourceSelectionTest, UsageIsTrackedWithBoundValues)
 
 INSTANTIATE_TEST_SUITE_P(Backends, SourceSelectionTest, testing::Values(Backend::Sqlite, Backend::Postgres),
                          [](const auto& info) { return std::string(platform::db::BackendName(info.param)); });
+
+// A temporary folder set on a drive stays a drive path for the web agent, which inflates its downloads in work
+// folders made beneath the drive, and leaves none there.
+TEST_P(SourceSelectionWebFilesTest, TheWebAgentInflatesInATemporaryFolderOnADrive)
+{
+    CWorkingFolder here(m_home.path / "work");
+    platform::net::CTestServer server;
+    Profile().WriteProfileString("WebService", "Address", server.GetBaseAddress());
+    Profile().WriteProfileString("WebService", "AuthorityFile", server.GetAuthorityFile().string());
+    const fs::path tmp = m_home.path / "t" / "tmp";
+    fs::create_directories(tmp);
+    Profile().WriteProfileString("Drives", "T", (m_home.path / "t").string());
+    Profile().WriteProfileString("Settings", "", "T:\\TMP");
+    yq::com::CSelection component;
+    component.SetTestNumber(300);
+    server.SetAnswer("/database/QWT/transfer.aspx?DATABASE=comdb&FORMAT=DFL",
+                     platform::net::CTestAnswer().Body(yq::test::Compress(yq::test::ListLine(component) + "\r\n")));
+    yqres::CSourceSelection dialog;
+    AnswerInternetWarning();
+    m_driver.Push([&](ui::CModalRun& run) {
+        EXPECT_TRUE(dialog.IsDlgButtonChecked(yqres::IDC_WEB_SOURCE));
+        run.Press(ui::IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    auto web = std::dynamic_pointer_cast<yq::CDataAgentWeb>(dialog.GetDataAgent());
+    ASSERT_TRUE(web);
+    EXPECT_EQ(web->GetWorkFilePath(), "T:\\TMP\\vostrane_temp");
+    ASSERT_TRUE(web->LoadTestList(16)) << web->GetErrorText();
+    ASSERT_EQ(web->GetComTestList().size(), 1u);
+    EXPECT_EQ(web->GetComTestList()[0]->GetTestNumber(), 300);
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
 
 TEST_P(SourceSelectionWebFilesTest, AWorkingFolderThatIsGoneOffersTheWebAndTheFilesInARow)
 {
