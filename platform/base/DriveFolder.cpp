@@ -34,8 +34,8 @@ struct CDriveFolder::SHeld {
     fs::path real;  // as the file system spells it
     CFileHandle handle; // empty for the drive's folder itself
     Clock::time_point opened;
-    // The names of its listing once one was read; guarded by the drive folder's mutex.
-    std::optional<std::vector<std::string>> names;
+    // The names of its listing with their types once one was read; guarded by the drive folder's mutex.
+    std::optional<std::vector<SFolderName>> names;
 
     int Descriptor() const { return handle ? handle.Get() : root->handle.Get(); }
 };
@@ -50,8 +50,9 @@ std::vector<SFolderName> NamesIn(CFileHandle folder, const fs::path& shown)
     });
 }
 
-// The names of the folder at relative beneath the one open as folderFd; nullopt with error set where it cannot be listed.
-std::optional<std::vector<std::string>> ReadNames(int folderFd, const fs::path& canonical, const fs::path& relative,
+// The names of the folder at relative beneath the one open as folderFd, with the types the listing gives; nullopt
+// with error set where it cannot be listed.
+std::optional<std::vector<SFolderName>> ReadNames(int folderFd, const fs::path& canonical, const fs::path& relative,
                                                   std::error_code& error)
 {
     CFileHandle folder = OpenBeneath(folderFd, canonical, relative, O_RDONLY | O_DIRECTORY, error);
@@ -63,26 +64,30 @@ std::optional<std::vector<std::string>> ReadNames(int folderFd, const fs::path& 
         error = ErrnoCode(EACCES);
         return std::nullopt;
     }
-    std::vector<std::string> names;
-    names.reserve(found.size());
-    for (SFolderName& entry : found)
-        names.push_back(std::move(entry.name));
-    return names;
+    return found;
 }
 
-// The name as a listing of its folder spells it: the first entry in ListFolder's order that differs from it only
-// in case; nullopt where there is none, or where the listing holds the very name (a dangling link, or an entry
-// gone since), which is then what the name names.
-std::optional<std::string> SpelledInListing(const std::vector<std::string>& names, const std::string& name)
+// The entry of the name in a listing of its folder: the one of that very name, else the first in ListFolder's order
+// that differs from it only in case; null where there is none.
+const SFolderName* EntryInListing(const std::vector<SFolderName>& names, const std::string& name)
 {
-    const std::string* first = nullptr;
-    for (const std::string& entry : names) {
-        if (entry == name)
-            return std::nullopt;
-        if (EqualsNoCaseAscii(entry, name) && (first == nullptr || FolderOrderLess(entry, *first)))
+    const SFolderName* first = nullptr;
+    for (const SFolderName& entry : names) {
+        if (entry.name == name)
+            return &entry;
+        if (EqualsNoCaseAscii(entry.name, name) && (first == nullptr || FolderOrderLess(entry.name, first->name)))
             first = &entry;
     }
-    return first ? std::optional<std::string>(*first) : std::nullopt;
+    return first;
+}
+
+// The name as a listing of its folder spells it where that differs (EntryInListing); nullopt where there is none,
+// or where the listing holds the very name (a dangling link, or an entry gone since), which is then what the name
+// names.
+std::optional<std::string> SpelledInListing(const std::vector<SFolderName>& names, const std::string& name)
+{
+    const SFolderName* entry = EntryInListing(names, name);
+    return entry != nullptr && entry->name != name ? std::optional<std::string>(entry->name) : std::nullopt;
 }
 
 // What an open answers where the drive's folder may be another one now, or a held folder stale.
@@ -232,7 +237,7 @@ CFileHandle CDriveFolder::WalkNoCase(const SRoot& root, fs::path& relative, int 
             error = missing;
             return {};
         }
-        const std::optional<std::vector<std::string>> names =
+        const std::optional<std::vector<SFolderName>> names =
             ReadNames(root.handle.Get(), root.canonical, real, error);
         if (!names)
             return {};
@@ -269,7 +274,7 @@ CFileHandle CDriveFolder::OpenIn(SHeld& held, const std::string& name, int flags
     if (file || error != std::errc::no_such_file_or_directory)
         return file;
     // Not there as named: the folder's listing, read now, may name it in another case.
-    std::optional<std::vector<std::string>> names = ReadNames(held.Descriptor(), root.canonical, {}, error);
+    std::optional<std::vector<SFolderName>> names = ReadNames(held.Descriptor(), root.canonical, {}, error);
     if (!names)
         return {};
     const std::optional<std::string> spelled = SpelledInListing(*names, name);
@@ -294,31 +299,87 @@ CFileHandle CDriveFolder::OpenNoCase(fs::path& relative, int flags, std::error_c
             return {};
         return OpenBeneath(root->handle.Get(), root->canonical, {}, flags, error);
     }
-    const fs::path parent = relative.parent_path();
     const std::string name = relative.filename().native();
+    CFileHandle file;
+    InHeldFolder(relative, [&](SHeld& held, std::error_code& failed) {
+        std::string real;
+        file = OpenIn(held, name, flags, real, failed);
+        if (file)
+            relative = held.real / real;
+        return static_cast<bool>(file);
+    }, error);
+    return file;
+}
+
+bool CDriveFolder::InHeldFolder(const fs::path& relative, const std::function<bool(SHeld&, std::error_code&)>& step,
+                                std::error_code& error) const
+{
+    const fs::path parent = relative.parent_path();
     for (int attempt = 0;; ++attempt) {
         const std::shared_ptr<const SRoot> root = Root(ECheck::IfDue, error);
         if (!root)
-            return {};
+            return false;
         bool fresh = true;
         const std::shared_ptr<SHeld> held = Held(root, parent, fresh, error);
-        std::string real;
-        CFileHandle file = held ? OpenIn(*held, name, flags, real, error) : CFileHandle();
-        if (file) {
-            relative = held->real / real;
-            return file;
-        }
+        if (held && step(*held, error))
+            return true;
         if (attempt > 0 || !MayBeStale(error))
-            return {};
+            return false;
         // Asked again, what was just opened answers the same, unless the drive's folder is another one now.
         const std::error_code failed = error;
         if (held && !fresh)
             Forget(held);
         if (!Renewed(root, failed) && (!held || fresh)) {
             error = failed;
-            return {};
+            return false;
         }
     }
+}
+
+bool CDriveFolder::FindNoCase(fs::path& relative, std::error_code& error) const
+{
+    if (relative.empty())
+        return FindFolderNoCase(relative, error);
+    const std::string name = relative.filename().native();
+    return InHeldFolder(relative, [&](SHeld& held, std::error_code& failed) {
+        // The held folder's listing, read once where none is held yet: a file or folder there is no link.
+        bool listed = false;
+        std::optional<SFolderName> entry;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (held.names) {
+                listed = true;
+                if (const SFolderName* found = EntryInListing(*held.names, name))
+                    entry = *found;
+            }
+        }
+        if (!listed) {
+            std::optional<std::vector<SFolderName>> names =
+                ReadNames(held.Descriptor(), held.root->canonical, {}, failed);
+            if (names) {
+                listed = true;
+                if (const SFolderName* found = EntryInListing(*names, name))
+                    entry = *found;
+                const std::lock_guard<std::mutex> lock(m_mutex);
+                held.names = std::move(names);
+            }
+        }
+        if (listed && !entry) {
+            failed = ErrnoCode(ENOENT);
+            return false;
+        }
+        if (entry && (entry->type == DT_REG || entry->type == DT_DIR)) {
+            relative = held.real / entry->name;
+            failed.clear();
+            return true;
+        }
+        // A link, an entry the listing gave no type, or a folder that cannot be listed: looked at beneath the drive.
+        std::string real;
+        if (!OpenIn(held, name, O_PATH, real, failed))
+            return false;
+        relative = held.real / real;
+        return true;
+    }, error);
 }
 
 bool CDriveFolder::FindFolderNoCase(fs::path& relative, std::error_code& error) const

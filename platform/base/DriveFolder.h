@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -68,6 +69,16 @@ public:
     // finds it and then held; relative then holds the real names. A folder
     // held already is answered without a look at the disk.
     bool FindFolderNoCase(std::filesystem::path& relative, std::error_code& error) const;
+    // Whether relative names an entry beneath the drive that no link leads
+    // out of, found as OpenNoCase finds it; relative then holds the real names.
+    // Answered from the listing of the held folder it lies in, read once while
+    // that folder is held: an entry there that is a file or a folder is no
+    // link, and needs no open of its own; a link, or an entry of a type the
+    // listing does not give, is opened beneath the drive (O_PATH), so that one
+    // that leads out of it is EXDEV. An entry made since the listing was read
+    // is not there yet (ENOENT), one replaced since is as it was, for as long
+    // as the folder is held (kHeldFor).
+    bool FindNoCase(std::filesystem::path& relative, std::error_code& error) const;
     // Whether nothing stands in the way of a new file at relative: the longest
     // part of it that exists lies beneath the folder, and the next name is no
     // entry at all (a dangling link there would lead where no one knows).
@@ -95,6 +106,10 @@ private:
     std::shared_ptr<SHeld> Held(const std::shared_ptr<const SRoot>& root, const std::filesystem::path& given,
                                 bool& fresh, std::error_code& error) const;
     void Forget(const std::shared_ptr<SHeld>& held) const;
+    // The step in the held folder that relative's last name lies in; where it fails as a folder that is stale
+    // fails, it is tried once more in the folder held anew, or in the drive's folder opened anew.
+    bool InHeldFolder(const std::filesystem::path& relative, const std::function<bool(SHeld&, std::error_code&)>& step,
+                      std::error_code& error) const;
     // The name opened in the held folder, matched without regard to case; real gets its real name.
     CFileHandle OpenIn(SHeld& held, const std::string& name, int flags, std::string& real,
                        std::error_code& error) const;

@@ -222,6 +222,18 @@ bool CDriveMap::IsFolder(std::string_view text, std::error_code& error) const
     return relative && DriveOf(text)->FindFolderNoCase(*relative, error);
 }
 
+std::optional<std::filesystem::path> CDriveMap::FindEntry(std::string_view text, std::error_code& error) const
+{
+    if (!IsDriveForm(text)) {
+        std::optional<SOpenedPath> opened = Open(text, O_PATH, error);
+        return opened ? std::optional<std::filesystem::path>(std::move(opened->path)) : std::nullopt;
+    }
+    std::optional<std::filesystem::path> relative = RelativeOnDrive(DriveOf(text), text, error);
+    if (!relative || !DriveOf(text)->FindNoCase(*relative, error))
+        return std::nullopt;
+    return Below(DriveOf(text)->GetPath(), *relative);
+}
+
 std::optional<SOpenedPath> CDriveMap::OpenFolderOf(std::string_view text, std::string& name,
                                                   std::error_code& error) const
 {

@@ -79,6 +79,13 @@ public:
     // drive for the files opened in it next (CDriveFolder): one held already
     // is answered without a look at the disk.
     bool IsFolder(std::string_view text, std::error_code& error) const;
+    // Where the text names an entry that exists, found as Open finds it (no
+    // link leading out of a drive): its path of this machine, the names as
+    // the file system spells them; nullopt, error set as Open sets it, where
+    // it names nothing. A drive path is answered from the listing of its
+    // folder that the drive holds (CDriveFolder::FindNoCase), so that the
+    // entries of a folder in use cost one listing, not one open each.
+    std::optional<std::filesystem::path> FindEntry(std::string_view text, std::error_code& error) const;
     // Open of what names a file that exists, for a reader: nullopt where it
     // names nothing (error set as Open sets it) or is not a regular file.
     std::optional<SOpenedPath> OpenRegularFile(std::string_view text, int flags, std::error_code& error) const;

@@ -5,7 +5,6 @@
 #include "platform/base/StringWarnings.h"
 #include "yq/signal/File.h"
 
-#include <fcntl.h>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -165,8 +164,9 @@ std::filesystem::path CDirectory::GetUdsFilePath(const std::string& fileName)
     if (m_mode != kSlashMode) {
         const std::string file = GetUdsFolder() + fileName;
         std::error_code error;
-        if (std::optional<platform::SOpenedPath> opened = m_drives.Open(file, O_PATH, error))
-            return std::move(opened->path);
+        // Answered from the listing of the test's folder that the drive holds: one per folder, not one open per file.
+        if (std::optional<std::filesystem::path> found = m_drives.FindEntry(file, error))
+            return std::move(*found);
         if (error == std::errc::cross_device_link)
             throw std::logic_error("The file " + file + " leads out of the folder of the archive drive " +
                                    m_root.substr(0, 2) + " through a link.");

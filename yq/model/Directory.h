@@ -83,8 +83,9 @@ public:
     std::filesystem::path GetReportsPath();
     std::filesystem::path GetVideosPath();
     // The file of the test's UDS folder as a path of this machine to hand to
-    // another program: in the backslash form the file that the drive map opens
-    // beneath the drive, its name in any case; a file that is not there has
+    // another program: in the backslash form the file that the drive map finds
+    // beneath the drive (platform::CDriveMap::FindEntry: from the folder's held
+    // listing), its name in any case; a file that is not there has
     // the folder's path with the name. Throws std::logic_error as GetUdsPath
     // does, for a name that is no plain file name, and for a file that a link
     // leads out of the drive from ("The file ... leads out of the folder of

@@ -93,6 +93,10 @@ std::string RunCases(const std::vector<SCase>& cases, bool mounts)
             if (read != bytes)
                 failures += std::string(c.name) + ", " + when + ": " + text + " read " + Describe(read) +
                             ", expected " + Describe(bytes) + "\n";
+            // Found from the held folder's listing as it is read.
+            std::error_code error;
+            if (d.drives.FindEntry(text, error).has_value() != bytes.has_value())
+                failures += std::string(c.name) + ", " + when + ": " + text + (bytes ? " not" : "") + " found\n";
         }
     };
     for (const SCase& c : cases) {

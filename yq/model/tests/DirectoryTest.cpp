@@ -1,13 +1,18 @@
 // The archive folder layout: folders of a few tests in both forms, roots, and paths through the drive map.
 #include "yq/model/Directory.h"
 
+#include "platform/base/DriveFolder.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/SystemCalls.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -143,6 +148,84 @@ TEST(DirectoryTest, PathsOfThisMachine)
     EXPECT_EQ(directory.GetEvdataPath(), fs::path("/array/data/evdata/biodb/b10000/b12300/b12345"));
     EXPECT_EQ(directory.GetReportsPath(), fs::path("/array/data/reports/biodb/b10000/b12300"));
     EXPECT_EQ(directory.GetVideosPath(), fs::path("/array/data/videos/biodb/b10000/b12300"));
+}
+
+// The file of a test's UDS folder to hand to another program: found beneath the archive drive, its name as the
+// disk spells it; a file that is not there has the folder's path; a file that a link leads out of the drive from,
+// and a name that is no file's, are told. The files of one folder cost one listing of it, not one open each, and a
+// file that becomes a link leading out is told once the folder is looked up anew.
+TEST(DirectoryTest, UdsFilesToHandOnAreFoundBeneathTheDriveFromTheFoldersListing)
+{
+    const platform::test::STempDir archive("archive");
+    const fs::path q = archive.path / "q";
+    platform::CDriveMap drives;
+    drives.SetFolder('Q', q);
+    yq::CDirectory directory;
+    directory.SetDriveMap(drives);
+    directory.SetDatabase(yq::CDatabase::kVehicle);
+    directory.SetTestNumber(101);
+    const fs::path folder = directory.GetUdsPath();
+    const std::string text = "Q:\\uds\\vehdb\\v00000\\v00100\\v00101\\";
+    EXPECT_EQ(directory.GetUdsFolder(), text);
+    fs::create_directories(folder / "sub");
+    fs::create_directories(q / "store");
+    std::vector<std::string> files;
+    for (int n = 1; n <= 20; ++n) {
+        files.push_back("v00101." + std::to_string(100 + n).substr(1));
+        platform::WriteFileAtomic(folder / files.back(), "x");
+    }
+    platform::WriteFileAtomic(folder / "UPPER.UDS", "x");
+    platform::WriteFileAtomic(q / "store" / "kept.uds", "x");
+    platform::WriteFileAtomic(archive.path / "outside.uds", "x");
+    fs::create_symlink(q / "store" / "kept.uds", folder / "in.uds");
+    fs::create_symlink(archive.path / "outside.uds", folder / "out.uds");
+    const struct {
+        std::string name;
+        std::optional<fs::path> path;
+        std::string message;
+    } cases[] = {
+        {"v00101.01", folder / "v00101.01", ""},
+        {"upper.uds", folder / "UPPER.UDS", ""},
+        {"in.uds", folder / "in.uds", ""},
+        {"sub", folder / "sub", ""},
+        {"missing.uds", folder / "missing.uds", ""},
+        {"out.uds", std::nullopt,
+         "The file " + text + "out.uds leads out of the folder of the archive drive Q: through a link."},
+        {"OUT.UDS", std::nullopt,
+         "The file " + text + "OUT.UDS leads out of the folder of the archive drive Q: through a link."},
+        {"..\\x.uds", std::nullopt, "File Name is not the name of a file in the folder: ..\\x.uds"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.path)
+            EXPECT_EQ(directory.GetUdsFilePath(c.name), *c.path);
+        else
+            EXPECT_THAT([&] { directory.GetUdsFilePath(c.name); }, ThrowsMessage<std::logic_error>(StrEq(c.message)));
+    }
+
+    // A drive map of its own, so that nothing is held yet: the folder, its listing, and no open per file.
+    yq::CDirectory fresh;
+    platform::CDriveMap freshDrives;
+    freshDrives.SetFolder('Q', q);
+    fresh.SetDriveMap(freshDrives);
+    fresh.SetDatabase(yq::CDatabase::kVehicle);
+    fresh.SetTestNumber(101);
+    const std::optional<platform::test::SCalls> calls = platform::test::SystemCalls([&] {
+        for (const std::string& name : files)
+            if (fresh.GetUdsFilePath(name) != folder / name)
+                throw std::runtime_error(name);
+    });
+    if (!calls)
+        GTEST_SKIP() << "no system calls can be counted here";
+    EXPECT_LE(calls->opens, 4) << "for " << files.size() << " files";
+
+    // A file that becomes a link leading out is told once the folder is no longer held.
+    EXPECT_EQ(fresh.GetUdsFilePath(files.front()), folder / files.front());
+    fs::remove(folder / files.front());
+    fs::create_symlink(archive.path / "outside.uds", folder / files.front());
+    std::this_thread::sleep_for(platform::CDriveFolder::kHeldFor + std::chrono::milliseconds(100));
+    EXPECT_THAT([&] { fresh.GetUdsFilePath(files.front()); },
+                ThrowsMessage<std::logic_error>(testing::HasSubstr("leads out of the folder of the archive drive Q:")));
 }
 
 } // namespace
