@@ -340,12 +340,10 @@ TEST(MadeFiles, AFailedRunTakesBackOnlyWhatItMade)
 // of the run's is left.
 TEST(MadeFiles, NoNameThatAnotherUserSwapsInRedirectsAWriteOrAMove)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "another user's process needs root to start";
+    if (const std::string why = platform::test::NoOtherUser(); !why.empty())
+        GTEST_SKIP() << why;
     const uid_t nobody = platform::test::NobodyUser();
     const gid_t group = platform::test::NobodyGroup();
-    if (nobody == static_cast<uid_t>(-1))
-        GTEST_SKIP() << "no user nobody";
     struct SCase {
         const char* name;
         mode_t mode;   // of the shared folder
@@ -362,14 +360,9 @@ TEST(MadeFiles, NoNameThatAnotherUserSwapsInRedirectsAWriteOrAMove)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         platform::test::STempDir dir("madefiles");
-        fs::permissions(dir.path, fs::perms::all);
         const fs::path shared = dir.path / "shared";
         const fs::path his = dir.path / "his";
-        fs::create_directories(shared);
-        fs::create_directories(his);
-        ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
-        ASSERT_EQ(::chown(shared.c_str(), c.theirs ? nobody : 0, group), 0);
-        ASSERT_EQ(::chmod(shared.c_str(), c.mode), 0);
+        platform::test::MakeSharedFolders(shared, his, c.mode, c.theirs);
         const fs::path target = c.existing ? shared : shared / "T";
         platform::test::CSharedCount swaps;
         const auto race = [&] {

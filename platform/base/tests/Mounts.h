@@ -14,6 +14,7 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,6 +72,31 @@ inline gid_t NobodyGroup()
 {
     const passwd* user = ::getpwnam("nobody");
     return user != nullptr ? user->pw_gid : static_cast<gid_t>(-1);
+}
+
+// Why no process of another user can be started here, as COtherUser starts
+// one (the user nobody, by root alone); empty where one can.
+inline std::string NoOtherUser()
+{
+    if (::geteuid() != 0)
+        return "another user's process needs root to start";
+    if (NobodyUser() == static_cast<uid_t>(-1))
+        return "no user nobody";
+    return {};
+}
+
+// The folders of a race with the user nobody: shared, which he may write
+// (with the mode, his own where theirs, else root's with his group), and his,
+// his own alone; both made, in a folder opened to all users.
+inline void MakeSharedFolders(const std::filesystem::path& shared, const std::filesystem::path& his, mode_t mode,
+                              bool theirs)
+{
+    std::filesystem::permissions(shared.parent_path(), std::filesystem::perms::all);
+    std::filesystem::create_directories(shared);
+    std::filesystem::create_directories(his);
+    if (::chown(his.c_str(), NobodyUser(), NobodyGroup()) != 0 ||
+        ::chown(shared.c_str(), theirs ? NobodyUser() : 0, NobodyGroup()) != 0 || ::chmod(shared.c_str(), mode) != 0)
+        throw std::runtime_error("The folders of another user cannot be made: " + std::string(std::strerror(errno)));
 }
 
 // A process that runs the work as the user and group given until Stop, as

@@ -339,29 +339,21 @@ TEST(DecompressDownload, AReadOnlyOrFullTemporaryFolderIsToldAndLeftEmpty)
 // work folder or refused, nothing reaches his folder, and of the work folders nothing is left but his links.
 TEST(DecompressDownload, AnotherUserSwappingLinksInForWorkFoldersInASharedFolderGetsNothing)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "another user's process needs root to start";
-    const uid_t nobody = platform::test::NobodyUser();
-    const gid_t group = platform::test::NobodyGroup();
-    if (nobody == static_cast<uid_t>(-1))
-        GTEST_SKIP() << "no user nobody";
+    if (const std::string why = platform::test::NoOtherUser(); !why.empty())
+        GTEST_SKIP() << why;
     for (const bool onDrive : {true, false}) {
         SCOPED_TRACE(onDrive ? "on a drive" : "off a drive");
         platform::test::STempDir root("workplace");
-        fs::permissions(root.path, fs::perms::all);
         const fs::path shared = root.path / "shared";
         const fs::path his = root.path / "his";
-        fs::create_directories(shared);
-        fs::create_directories(his);
-        ASSERT_EQ(::chown(his.c_str(), nobody, group), 0);
-        ASSERT_EQ(::chown(shared.c_str(), 0, group), 0);
-        ASSERT_EQ(::chmod(shared.c_str(), 02775), 0);
+        platform::test::MakeSharedFolders(shared, his, 02775, false);
         platform::CDriveMap drives;
         drives.SetFolder('S', shared);
         const std::string workFile = onDrive ? "S:\\vostrane_temp" : (shared / "vostrane_temp").string();
         platform::test::CSharedCount swaps;
-        platform::test::COtherUser other(nobody, group,
-                                         [&] { platform::test::SwapStagingFolders(shared, his, swaps, "vostrane_temp-"); });
+        platform::test::COtherUser other(platform::test::NobodyUser(), platform::test::NobodyGroup(), [&] {
+            platform::test::SwapStagingFolders(shared, his, swaps, "vostrane_temp-");
+        });
         ASSERT_TRUE(other.IsRunning());
         int inflated = 0;
         int refused = 0;
