@@ -71,7 +71,12 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
         if (!result.Succeeded()) {
             const std::string how = result.m_signal != 0 ? "was stopped by signal " + std::to_string(result.m_signal)
                                                          : "ended with exit status " + std::to_string(result.m_exitStatus);
-            const std::string said = Trimmed(result.m_output);
+            // Vostrane names the files by the relative names it was given; the user reads where they are.
+            std::string said = Trimmed(result.m_output);
+            const std::string relative = "./" + name;
+            const std::string shown = (folder.GetPath() / name).string();
+            for (std::size_t at = said.find(relative); at != std::string::npos; at = said.find(relative, at + shown.size()))
+                said.replace(at, relative.size(), shown);
             throw std::logic_error("Vostrane " + how + (said.empty() ? std::string() : ": " + said));
         }
         // The inflated file itself, never where a link of that name leads.

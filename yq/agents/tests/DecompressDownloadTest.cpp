@@ -302,7 +302,7 @@ TEST(DecompressDownload, AReadOnlyOrFullTemporaryFolderIsToldAndLeftEmpty)
         {"full before the work file is whole", false, yq::test::Compress(random),
          failed + "Cannot write \"" + disk.string() + "/vostrane_temp-"},
         {"full before the inflated file is whole", false, yq::test::Compress(std::string(1 << 20, 'x')),
-         failed + "Vostrane ended with exit status 1: vostrane: Cannot write \"./vostrane_temp-"},
+         failed + "Vostrane ended with exit status 1: vostrane: Cannot write \"" + disk.string() + "/vostrane_temp-"},
     };
     const std::string failures = platform::test::InChild([&] {
         if (!platform::test::EnterPrivateMounts())
