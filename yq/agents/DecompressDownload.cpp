@@ -82,12 +82,13 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
         // The inflated file itself, never where a link of that name leads.
         platform::CFileHandle inflated(
             ::openat(folder.GetDescriptor(), inflatedName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!inflated && errno == ENOENT)
+        const int openError = inflated ? 0 : errno;
+        if (openError == ENOENT)
             throw std::logic_error("Vostrane wrote no inflated file");
         const std::filesystem::path shown = folder.GetPath() / inflatedName;
         if (!inflated)
             throw platform::CFileError("Cannot open \"" + shown.string() + "\": " +
-                                       (errno == ELOOP ? std::string("it is a link") : std::strerror(errno)));
+                                       (openError == ELOOP ? std::string("it is a link") : std::strerror(openError)));
         // Read into one buffer of the file's size: the text is held once on its way to the reader.
         std::string text = platform::ReadRegularFile(std::move(inflated), shown, limit);
         text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
