@@ -75,9 +75,10 @@ public:
     // that folder is held: an entry there that is a file or a folder is no
     // link, and needs no open of its own; a link, or an entry of a type the
     // listing does not give, is opened beneath the drive (O_PATH), so that one
-    // that leads out of it is EXDEV. An entry made since the listing was read
-    // is not there yet (ENOENT), one replaced since is as it was, for as long
-    // as the folder is held (kHeldFor).
+    // that leads out of it is EXDEV. A name the held listing lacks has the
+    // folder looked up and listed anew, as a stale one, so that an entry made
+    // since is found; an entry replaced since the listing was read is as it
+    // was, for as long as the folder is held (kHeldFor).
     bool FindNoCase(std::filesystem::path& relative, std::error_code& error) const;
     // Whether nothing stands in the way of a new file at relative: the longest
     // part of it that exists lies beneath the folder, and the next name is no

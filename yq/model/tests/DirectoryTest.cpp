@@ -219,8 +219,16 @@ TEST(DirectoryTest, UdsFilesToHandOnAreFoundBeneathTheDriveFromTheFoldersListing
         GTEST_SKIP() << "no system calls can be counted here";
     EXPECT_LE(calls->opens, 4) << "for " << files.size() << " files";
 
-    // A file that becomes a link leading out is told once the folder is no longer held.
+    // The folder and its listing held here: a file made since the listing was read is found as the disk spells
+    // it, and a link made since that leads out is told.
     EXPECT_EQ(fresh.GetUdsFilePath(files.front()), folder / files.front());
+    platform::WriteFileAtomic(folder / "NEW.UDS", "x");
+    fs::create_symlink(archive.path / "outside.uds", folder / "newout.uds");
+    EXPECT_EQ(fresh.GetUdsFilePath("new.uds"), folder / "NEW.UDS");
+    EXPECT_THAT([&] { fresh.GetUdsFilePath("NEWOUT.UDS"); },
+                ThrowsMessage<std::logic_error>(testing::HasSubstr("leads out of the folder of the archive drive Q:")));
+
+    // A file that becomes a link leading out is told once the folder is no longer held.
     fs::remove(folder / files.front());
     fs::create_symlink(archive.path / "outside.uds", folder / files.front());
     std::this_thread::sleep_for(platform::CDriveFolder::kHeldFor + std::chrono::milliseconds(100));
