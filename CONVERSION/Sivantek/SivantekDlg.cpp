@@ -13,6 +13,8 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
+#include <algorithm>
+
 namespace sivantek {
 
 using namespace platform::ui;
@@ -41,7 +43,8 @@ const DialogTemplate& SivantekDialogTemplate()
             {IDC_QUICK_SEARCH, ControlKind::Edit, "", 0, DialogRect{52, 7, 144, 14}},
             {IDOK, ControlKind::DefPushButton, "OK", 0, DialogRect{203, 7, 50, 14}},
             {IDC_CLEAR_ENTRY, ControlKind::PushButton, "Clear Entry", 0, DialogRect{313, 7, 50, 14}},
-            {IDC_CODE_LIST, ControlKind::ListCtrl, "", 0, DialogRect{7, 24, 415, 198}},
+            // The selection shows while the user types into the quick search.
+            {IDC_CODE_LIST, ControlKind::ListCtrl, "", style::ShowSelAlways, DialogRect{7, 24, 415, 198}},
         },
         dialog_style::ThickFrame | dialog_style::TopMost,
     };
@@ -54,6 +57,11 @@ CSivantekDlg::CSivantekDlg(CCodeDatabase* connection, CWnd* parent)
     SetHandler(Notification::Changed, IDC_QUICK_SEARCH, [this] { OnChangeQuickSearch(); });
     SetHandler(Notification::Clicked, IDC_CODE_LIST, [this] { OnClickList(); });
     SetHandler(Notification::DoubleClicked, IDC_CODE_LIST, [this] { OnDblClickList(); });
+    // A selection the user changes (a click, the keys in the list) is the user's from then on.
+    SetHandler(Notification::ItemChanged, IDC_CODE_LIST, [this] {
+        if (!m_bSearching)
+            m_searchRows.clear();
+    });
     SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
     SetHandler(Notification::Clicked, IDC_CLEAR_ENTRY, [this] { OnClickedClearEntry(); });
 }
@@ -97,6 +105,7 @@ void CSivantekDlg::SetListing(const std::string& table, const std::string& filte
     m_strAnswerText.clear();
     m_strSearch.clear();
     m_strLastSearch.clear();
+    m_searchRows.clear();
 }
 
 void CSivantekDlg::SetupCodeColumns()
@@ -132,6 +141,9 @@ void CSivantekDlg::ListCodeTable()
         for (int column = 0; column < 3; ++column)
             SetListCell(record[column], fields[column], row, column);
         SetListCell(m_strTable, m_strTable, row, 3);
+        // The row's number in the listing names it through every sort.
+        if (row < m_list.GetItemCount())
+            m_list.SetItemData(row, static_cast<DWORD_PTR>(row + 1));
     }
 }
 
@@ -159,14 +171,27 @@ void CSivantekDlg::OnChangeQuickSearch()
     m_strSearch = boost::algorithm::to_upper_copy(Trimmed(m_editSearch.GetWindowText()));
     if (m_strSearch.empty() || m_strSearch == m_strLastSearch)
         return;
+    // The search selects its match alone: what the earlier searches selected goes (OK would answer the first of
+    // them, a code the user did not type), what the user chose stays.
+    m_bSearching = true;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        const DWORD_PTR name = m_list.GetItemData(row);
+        if (std::find(m_searchRows.begin(), m_searchRows.end(), name) != m_searchRows.end())
+            m_list.SetItemState(row, 0, LVIS_SELECTED);
+    }
+    m_searchRows.clear();
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         const std::string code = m_list.GetItemText(row, 0);
         if (code.size() >= m_strSearch.size() && boost::algorithm::iequals(code.substr(0, m_strSearch.size()), m_strSearch)) {
             m_list.EnsureVisible(row, false);
-            m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+            if (m_list.GetItemState(row, LVIS_SELECTED) == 0) {
+                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
+                m_searchRows.push_back(m_list.GetItemData(row));
+            }
             break;
         }
     }
+    m_bSearching = false;
     m_strLastSearch = m_strSearch;
 }
 

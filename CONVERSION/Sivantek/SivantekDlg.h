@@ -62,6 +62,10 @@ private:
     platform::ui::CButton m_btnClear;
     std::string m_strSearch, m_strLastSearch;
     bool m_bIgnoreEditChange{false};
+    // The rows (by their item data) that the quick search selected and the user has not chosen since; set while
+    // the search changes the selection itself.
+    std::vector<platform::ui::DWORD_PTR> m_searchRows;
+    bool m_bSearching{false};
     std::string m_strAnswerCode, m_strAnswerText;
     int m_nAnswerRow{0};
     std::vector<std::string> m_arrAnswerCells;

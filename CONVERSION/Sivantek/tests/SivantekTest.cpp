@@ -13,7 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QTreeView>
 
 namespace {
@@ -143,52 +145,139 @@ TEST_P(SivantekTest, HostileNamesAreRefusedAndValuesBound)
     EXPECT_EQ(Run("VEHDB", "MAKE", "", "", look).codes.size(), 6u);
 }
 
+// Types into the window that has the keyboard, key by key as the user types; "\b" is the backspace key. The
+// dialog gives the keyboard to the quick search.
+void TypeKeys(CSivantekDlg& dlg, const std::string& keys)
+{
+    QWidget* edit = dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->GetWidget();
+    dlg.GetWidget()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.GetWidget()));
+    ASSERT_EQ(QApplication::focusWidget(), edit) << "the quick search has not the keyboard";
+    for (const char key : keys) {
+        if (key == '\b')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        else
+            QTest::keyClick(QApplication::focusWidget(), key);
+    }
+}
+
+// The codes of the selected rows, in display order.
+std::vector<std::string> SelectedCodes(CSivantekDlg& dlg)
+{
+    std::vector<std::string> codes;
+    for (int row = 0; row < dlg.GetList().GetItemCount(); ++row)
+        if (dlg.GetList().GetItemState(row, LVIS_SELECTED) != 0)
+            codes.push_back(dlg.GetList().GetItemText(row, 0));
+    return codes;
+}
+
+// Clicks the row of the code, as the user does; the edit then shows the code, and the user gives the
+// keyboard back to the edit with its text selected, to type over it.
+void ClickRow(CSivantekDlg& dlg, const std::string& code, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    sivantek::CListCtrlEx& list = dlg.GetList();
+    auto* view = static_cast<QTreeView*>(list.GetWidget());
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        if (list.GetItemText(row, 0) != code)
+            continue;
+        CRect rect;
+        list.GetItemRect(row, &rect, LVIR_BOUNDS);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers,
+                          view->viewport()->mapFrom(view, QPoint(rect.left + 5, (rect.top + rect.bottom) / 2)));
+        auto* edit = dlg.GetDlgItemAs<CEdit>(sivantek::IDC_QUICK_SEARCH);
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+        return;
+    }
+    ADD_FAILURE() << "no row " << code;
+}
+
+void ClickHeading(CSivantekDlg& dlg, int column)
+{
+    QHeaderView* header = static_cast<QTreeView*>(dlg.GetList().GetWidget())->header();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->SetFocus();
+}
+
 TEST_P(SivantekTest, QuickSearchAndAnswers)
 {
+    using Codes = std::vector<std::string>;
     struct SCase {
         const char* name;
-        std::function<void(CSivantekDlg&, CModalRun&)> action;
+        std::string a, b, c, d;
+        std::function<void(CSivantekDlg&)> keys;
+        Codes selected; // before OK
+        int pressed;
         int result;
         bool answered;
         std::string answer;
     };
+    const auto typed = [](const std::string& keys) { return [keys](CSivantekDlg& dlg) { TypeKeys(dlg, keys); }; };
     const std::vector<SCase> cases = {
-        {"ab finds AB2 whatever the case",
-         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(IDOK); }, IDOK, true, "AB2|Beta"},
-        {"a longer prefix keeps the shorter one's row; the first in display order answers",
-         [](CSivantekDlg& dlg, CModalRun& run) {
-             Search(dlg, "L");
-             Search(dlg, "ab1");
-             EXPECT_EQ(dlg.GetList().GetSelectedCount(), 2u);
-             run.Press(IDOK);
+        {"ab: the a selects a0, the b AB2 in its place (any case)", "VEHDB", "MAKE", "", "", typed("ab"), Codes{"AB2"},
+         IDOK, IDOK, true, "AB2|Beta"},
+        {"the model code 0502 typed digit by digit answers 0502, not 0501 that 0 and 05 found", "VEHDB", "MODEL",
+         "MAKE", "05", typed("0502"), Codes{"0502"}, IDOK, IDOK, true, "0502|CAVALIER"},
+        {"a backspace selects the shorter code's row alone", "VEHDB", "MAKE", "", "", typed("ab\b"), Codes{"a0"},
+         IDOK, IDOK, true, "a0"},
+        {"a code no row starts with leaves no row of the earlier keys selected: OK is cancel", "VEHDB", "MAKE", "", "",
+         typed("lz"), Codes{}, IDOK, IDCANCEL, false, ""},
+        {"a row the user clicked stays selected beside the search's", "VEHDB", "MAKE", "", "",
+         [](CSivantekDlg& dlg) {
+             ClickRow(dlg, "N1");
+             TypeKeys(dlg, "ab");
          },
-         IDOK, true, "L1|" + std::string(400, 'L') + "!"},
-        {"no code starts so: nothing selected",
-         [](CSivantekDlg& dlg, CModalRun& run) {
-             Search(dlg, "ZZ");
-             EXPECT_EQ(dlg.GetList().GetSelectedCount(), 0u);
-             run.Press(IDOK);
+         Codes{"AB2", "N1"}, IDOK, IDOK, true, "AB2|Beta"},
+        {"the search's row goes also after a sort by description (which puts ab1 before AB2 and a0 first)", "VEHDB",
+         "MAKE", "", "",
+         [](CSivantekDlg& dlg) {
+             TypeKeys(dlg, "a");
+             ClickHeading(dlg, 1);
+             TypeKeys(dlg, "b");
          },
-         IDCANCEL, false, ""},
-        {"a blank description answers the code alone",
-         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "a0"); run.Press(IDOK); }, IDOK, true, "a0"},
-        {"a null description answers the code alone",
-         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "n"); run.Press(IDOK); }, IDOK, true, "N1"},
-        {"Clear Entry answers an empty text",
-         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(sivantek::IDC_CLEAR_ENTRY); }, IDOK,
-         true, ""},
-        {"cancel answers nothing",
-         [](CSivantekDlg& dlg, CModalRun& run) { Search(dlg, "ab"); run.Press(IDCANCEL); }, IDCANCEL, false, ""},
+         Codes{"ab1"}, IDOK, IDOK, true, "ab1|Alpha"},
+        {"a null description answers the code alone", "VEHDB", "MAKE", "", "", typed("n"), Codes{"N1"}, IDOK, IDOK,
+         true, "N1"},
+        {"Clear Entry answers an empty text", "VEHDB", "MAKE", "", "", typed("ab"), Codes{"AB2"},
+         sivantek::IDC_CLEAR_ENTRY, IDOK, true, ""},
+        {"cancel answers nothing", "VEHDB", "MAKE", "", "", typed("ab"), Codes{"AB2"}, IDCANCEL, IDCANCEL, false, ""},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         CopyTextToClipboard("old text");
-        const SOutcome out = Run("VEHDB", "MAKE", "", "", c.action);
+        const SOutcome out = Run(c.a, c.b, c.c, c.d, [&](CSivantekDlg& dlg, CModalRun& run) {
+            c.keys(dlg);
+            EXPECT_EQ(SelectedCodes(dlg), c.selected);
+            run.Press(c.pressed);
+        });
         EXPECT_EQ(out.result, c.result);
         EXPECT_EQ(out.answered, c.answered);
         EXPECT_EQ(out.answer, c.answer);
         EXPECT_EQ(GetClipboardText(), c.answered ? c.answer : "old text");
     }
+}
+
+// While the user types, the list shows the row the search selected in the selection's colour.
+TEST_P(SivantekTest, TheListShowsTheSearchsRowWhileTheUserTypes)
+{
+    Run("VEHDB", "MAKE", "", "", [&](CSivantekDlg& dlg, CModalRun& run) {
+        TypeKeys(dlg, "b");
+        sivantek::CListCtrlEx& list = dlg.GetList();
+        ASSERT_EQ(SelectedCodes(dlg), std::vector<std::string>{"B1"});
+        auto* view = static_cast<QTreeView*>(list.GetWidget());
+        EXPECT_FALSE(view->hasFocus());
+        const QImage shown = view->viewport()->grab().toImage();
+        CRect rect;
+        list.GetItemRect(2, &rect, LVIR_BOUNDS);
+        const QPoint inRow = view->viewport()->mapFrom(view, QPoint(rect.left + 40, (rect.top + rect.bottom) / 2));
+        const QPoint belowRows = view->viewport()->mapFrom(view, QPoint(rect.left + 40, rect.bottom + 5 * rect.Height()));
+        const QColor highlight = view->palette().color(QPalette::Inactive, QPalette::Highlight);
+        EXPECT_EQ(shown.pixelColor(inRow * shown.devicePixelRatio()), highlight);
+        EXPECT_NE(shown.pixelColor(belowRows * shown.devicePixelRatio()), highlight);
+        test::SavePicture(dlg.GetWidget(), "sivantek-search-" + GetParam());
+        run.Press(IDCANCEL);
+    });
 }
 
 TEST_P(SivantekTest, HeadingsSortAndClicksFillTheSearch)
