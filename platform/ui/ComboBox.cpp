@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace platform::ui {
 
 namespace {
@@ -250,6 +252,19 @@ bool CComboBox::LimitText(int maxChars)
     if (combo->lineEdit() == nullptr)
         return false;
     combo->lineEdit()->setMaxLength(maxChars > 0 ? maxChars : 32767);
+    return true;
+}
+
+bool CComboBox::SetEditSel(int start, int end)
+{
+    QLineEdit* edit = Combo(Widget())->lineEdit();
+    if (edit == nullptr)
+        return false;
+    const int length = static_cast<int>(edit->text().size());
+    if (end < 0 || end > length)
+        end = length;
+    start = std::clamp(start, 0, end);
+    edit->setSelection(start, end - start);
     return true;
 }
 

@@ -53,6 +53,9 @@ public:
     bool GetDroppedState() const;
     // The most characters the edit takes; 0 for no limit.
     bool LimitText(int maxChars);
+    // Selects the characters start to end of a drop-down combo's edit (end -1:
+    // to the end); false for a drop-down list, which has no edit.
+    bool SetEditSel(int start, int end);
 
     // A drop-down combo's edit text; a drop-down list's selected item. Setting
     // the text of a drop-down list selects the item equal to it, if any.

@@ -97,11 +97,7 @@ CWnd* CDataExchange::PrepareCtrl(int id)
 
 void CDataExchange::Fail()
 {
-    if (m_lastControl != nullptr) {
-        m_lastControl->SetFocus();
-        if (auto* edit = dynamic_cast<CEdit*>(m_lastControl))
-            edit->SetSel(0, -1);
-    }
+    m_dialog->GotoDlgCtrl(m_lastControl);
     throw CUserException();
 }
 

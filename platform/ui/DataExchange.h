@@ -27,7 +27,7 @@ public:
     // The control with that id, which later checks refer to; throws
     // std::logic_error when the dialog has none.
     CWnd* PrepareCtrl(int id);
-    // Moves the focus to the control last prepared (selecting an edit's text)
+    // Moves the focus to the control last prepared (selecting the text of an edit or a combo box's edit)
     // and ends the exchange with CUserException.
     [[noreturn]] void Fail();
     // The id of the control last prepared; 0 before the first.

@@ -1,6 +1,7 @@
 // Dialogs from templates: the modal run, modeless and child windows, notifications to handlers, control operations by id, resizing.
 #include "platform/ui/Dialog.h"
 
+#include "platform/ui/ComboBox.h"
 #include "platform/ui/DataExchange.h"
 #include "platform/ui/DialogBuilder.h"
 #include "platform/ui/MessageBox.h"
@@ -156,9 +157,15 @@ bool CDialog::CreateWindowIn(QWidget* parent, bool child, QSize childSize)
     if (child)
         m_window->move(0, 0);
     m_window->m_lastGeometry = m_window->geometry();
-    OnInitDialog();
+    const bool focusFirstField = OnInitDialog();
     if (m_window == nullptr)
         return true; // OnInitDialog destroyed it
+    // The window takes the focus it is given here once it is shown; a child's
+    // fields are its parent's to give the keyboard.
+    if (focusFirstField && !child) {
+        if (QWidget* field = FirstField())
+            field->setFocus(Qt::TabFocusReason);
+    }
     m_window->m_initialised = true;
     m_window->m_lastGeometry = m_window->geometry();
     if (resizable)
@@ -403,6 +410,46 @@ CWnd* CDialog::GetDlgItem(int id) const
         }
     }
     return nullptr;
+}
+
+QWidget* CDialog::FirstField() const
+{
+    const auto takesKeyboard = [this](const QWidget* widget) {
+        return widget != nullptr && widget->isEnabled() && widget->isVisibleTo(m_window) &&
+               (widget->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        QWidget* widget = m_controls[i]->GetWidget();
+        if (!takesKeyboard(widget))
+            continue;
+        if (m_template.controls[i].kind != ControlKind::RadioButton)
+            return widget;
+        // A radio group is entered at its checked button.
+        std::size_t first = i;
+        while (first > 0 && (m_template.controls[first].style & style::Group) == 0)
+            --first;
+        for (std::size_t k = first; k < m_controls.size(); ++k) {
+            if (k > first && (m_template.controls[k].style & style::Group) != 0)
+                break;
+            const auto* button = dynamic_cast<const CButton*>(m_controls[k].get());
+            if (m_template.controls[k].kind == ControlKind::RadioButton && button != nullptr &&
+                button->GetCheck() != BST_UNCHECKED && takesKeyboard(m_controls[k]->GetWidget()))
+                return m_controls[k]->GetWidget();
+        }
+        return widget;
+    }
+    return nullptr;
+}
+
+void CDialog::GotoDlgCtrl(CWnd* control)
+{
+    if (control == nullptr)
+        return;
+    control->SetFocus();
+    if (auto* edit = dynamic_cast<CEdit*>(control))
+        edit->SetSel(0, -1);
+    else if (auto* combo = dynamic_cast<CComboBox*>(control))
+        combo->SetEditSel(0, -1);
 }
 
 CWnd& CDialog::Control(int id) const

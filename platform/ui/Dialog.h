@@ -108,6 +108,10 @@ public:
     DialogRect MapDialogRect(const DialogRect& rect) const;
     // Centres the window over its owner, or the screen when it has none.
     void CenterWindow();
+    // Gives the control the keyboard, all the text of an edit or of a combo
+    // box's edit selected so that typing replaces it: where a dialog sends the
+    // user back to a field whose value it refused.
+    void GotoDlgCtrl(CWnd* control);
     // A size grip (a control with that id) in the bottom right corner; the
     // dialog leaves it where it is when it is resized, as it does its other
     // controls. Answers the grip.
@@ -117,7 +121,10 @@ public:
     void MoveWindow(int x, int y, int width, int height, bool repaint = true) override;
 
 protected:
-    // Default: UpdateData(false). Answers true (the focus is left to the dialog).
+    // Default: UpdateData(false) and true. True has the dialog give the
+    // keyboard to its first field (the first control in template order that
+    // is shown, enabled and taken by Tab; of a radio group the checked
+    // button); false leaves the focus where OnInitDialog put it.
     virtual bool OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
     // Default: UpdateData(true) and, when that succeeds, EndDialog(IDOK).
@@ -145,6 +152,8 @@ private:
     friend class CRun;
 
     CWnd& Control(int id) const; // throws std::logic_error when there is none
+    // The first field as OnInitDialog's true answer gives it the keyboard; nullptr when no control takes it.
+    QWidget* FirstField() const;
     void Notify(CNotification& notification);
     void Destroy();
     void Resized();

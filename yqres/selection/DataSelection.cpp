@@ -422,28 +422,32 @@ void CDataSelection::OnOK()
 {
     {
         ui::CWaitCursor wait;
+        // The number is refused: told, and the user is back in its field to type another.
+        const auto refuse = [this](const std::string& message) {
+            ShowError(message);
+            GotoDlgCtrl(GetDlgItem(IDC_DS_TEST_NUMBER));
+        };
         const std::string typed = GetDlgItemText(IDC_DS_TEST_NUMBER);
         try {
             m_testNumber->SetTestNumber(yq::StringToInt(typed));
         } catch (const std::exception& error) {
-            ShowError(error.what());
+            refuse(error.what());
             return;
         }
         MoveToTop(typed);
         if (!m_dataAgent || !m_dataAgent->SetTestNumber(m_testNumber->GetTestNumber())) {
-            ShowError(m_dataAgent ? m_dataAgent->GetErrorText() : std::string("Invalid Data Agent"));
+            refuse(m_dataAgent ? m_dataAgent->GetErrorText() : std::string("Invalid Data Agent"));
             return;
         }
         const int code = m_database->GetDatabase();
         if (code != CDatabase::kCrashAvoidance && !m_dataAgent->LoadDatabaseTest(code)) {
-            ShowError(m_dataAgent->GetErrorText());
+            refuse(m_dataAgent->GetErrorText());
             return;
         }
         if (code == CDatabase::kVehicle && m_intrusionDataRequired) {
             const std::shared_ptr<yq::CVehicleTest> test = m_dataAgent->GetVehicleTest();
             if (!test || test->GetIntrusions().empty()) {
-                ShowError("There is no intrusion data available for \nTest Number: " +
-                          m_testNumber->GetTestNumberPadded());
+                refuse("There is no intrusion data available for \nTest Number: " + m_testNumber->GetTestNumberPadded());
                 return;
             }
         }

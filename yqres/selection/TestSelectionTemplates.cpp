@@ -47,10 +47,11 @@ const ui::DialogTemplate& DataSelectionTemplate()
         kFont,
         ui::DialogSize{315, 58},
         {
-            {IDC_DS_DATABASE_LABEL, ControlKind::Static, "Database:", 0, DialogRect{7, 9, 46, 8}},
-            {IDC_DS_DATABASE, ControlKind::DropList, "", style::DropDownList, DialogRect{55, 7, 95, 12}},
+            // The test number first: the dialog opens with the keyboard there, the database a Tab away.
             {IDC_DS_TEST_NUMBER_LABEL, ControlKind::Static, "Test Number:", 0, DialogRect{7, 25, 46, 8}},
             {IDC_DS_TEST_NUMBER, ControlKind::ComboBox, "", 0, DialogRect{55, 23, 95, 13}},
+            {IDC_DS_DATABASE_LABEL, ControlKind::Static, "Database:", 0, DialogRect{7, 9, 46, 8}},
+            {IDC_DS_DATABASE, ControlKind::DropList, "", style::DropDownList, DialogRect{55, 7, 95, 12}},
             {IDC_DS_PICKER_GROUP, ControlKind::GroupBox, "Select Test Number:", 0, DialogRect{158, 2, 150, 35}},
             {IDC_DS_PICKER, ControlKind::PushButton, "Make/Model/Year", 0, DialogRect{165, 15, 85, 14}},
             {IDC_DS_RELOAD, ControlKind::CheckBox, "Reload", 0, DialogRect{258, 17, 45, 10}},

@@ -18,6 +18,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSizeGrip>
+#include <QTest>
 
 namespace {
 
@@ -231,6 +234,101 @@ TEST_F(DialogTest, InvalidEntryIsRefusedAndTheDialogStaysOpen)
         EXPECT_EQ(message, c.message);
         EXPECT_TRUE(openAfterRefusal);
     }
+}
+
+// A dialog whose OnInitDialog leaves the focus to it (true), or gives it to a control of its own (false).
+class CFieldsDlg : public CDialog {
+public:
+    CFieldsDlg(const DialogTemplate& t, int focusId, int checkedRadio) : CDialog(t), m_focusId(focusId), m_checked(checkedRadio) {}
+
+protected:
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (m_checked != 0)
+            CheckDlgButton(m_checked, BST_CHECKED);
+        if (m_focusId == 0)
+            return true;
+        GetDlgItem(m_focusId)->SetFocus();
+        return false;
+    }
+
+private:
+    int m_focusId;
+    int m_checked;
+};
+
+// The dialog opens with the keyboard on its first field: the first control in template order that is shown,
+// enabled and taken by Tab (a radio group at its checked button), unless OnInitDialog put the focus elsewhere.
+TEST_F(DialogTest, OpensWithTheKeyboardOnItsFirstField)
+{
+    const auto dialogOf = [](std::vector<ControlTemplate> controls) {
+        controls.push_back({IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{140, 80, 50, 14}});
+        return DialogTemplate{510, "Fields", {"MS Shell Dlg", 8}, DialogSize{200, 100}, std::move(controls)};
+    };
+    const ControlTemplate label{IDC_STATIC, ControlKind::Static, "Name", 0, DialogRect{7, 7, 40, 8}};
+    const ControlTemplate group{IDC_STATIC, ControlKind::GroupBox, "Side", 0, DialogRect{7, 40, 120, 40}};
+    const auto edit = [](int id, std::uint64_t extra = 0) {
+        return ControlTemplate{id, ControlKind::Edit, "", extra, DialogRect{50, 5 + 2 * (id % 10), 60, 14}};
+    };
+    const auto radio = [](int id, std::uint64_t extra = 0) {
+        return ControlTemplate{id, ControlKind::RadioButton, "R", extra, DialogRect{14, 50 + 10 * (id % 10), 60, 10}};
+    };
+    const struct {
+        const char* name;
+        DialogTemplate dialog;
+        int focusId;  // given by OnInitDialog; 0: left to the dialog
+        int checked;  // the radio button checked
+        int expected; // the control with the keyboard
+    } cases[] = {
+        {"a label, a disabled and a hidden field are passed over", dialogOf({label, edit(21, style::Disabled), edit(22, style::Hidden), edit(23), edit(24)}), 0, 0, 23},
+        {"a radio group is entered at its checked button", dialogOf({group, radio(31, style::Group), radio(32), radio(33), edit(24)}), 0, 32, 32},
+        {"a radio group without a choice at its first", dialogOf({group, radio(31, style::Group), radio(32), edit(24)}), 0, 0, 31},
+        {"the field OnInitDialog chose keeps the keyboard", dialogOf({label, edit(23), edit(24)}), 24, 0, 24},
+        {"only the button takes it", dialogOf({label}), 0, 0, IDOK},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CFieldsDlg dlg(c.dialog, c.focusId, c.checked);
+        m_driver.Push([&](CModalRun& run) {
+            run.GetWindow()->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(run.GetWindow()));
+            EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(c.expected)->GetWidget());
+            run.Press(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+    }
+}
+
+// Sent back to a field (a refused value), the user types over its whole text: an edit's, or a combo box's edit's.
+TEST_F(DialogTest, GoingToAFieldSelectsItsText)
+{
+    const DialogTemplate t{511, "Fields", {"MS Shell Dlg", 8}, DialogSize{200, 60},
+                           {{21, ControlKind::Edit, "", 0, DialogRect{7, 7, 60, 14}},
+                            {22, ControlKind::ComboBox, "", 0, DialogRect{7, 25, 60, 40}},
+                            {23, ControlKind::DropList, "", style::DropDownList, DialogRect{80, 25, 60, 40}},
+                            {IDOK, ControlKind::DefPushButton, "OK", style::Group, DialogRect{140, 7, 50, 14}}}};
+    CDialog dlg(t);
+    m_driver.Push([&](CModalRun& run) {
+        dlg.SetDlgItemText(21, "12a");
+        dlg.SetDlgItemText(22, "9999999");
+        dlg.GetDlgItemAs<CComboBox>(23)->AddString("Vehicle");
+        run.GetWindow()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(run.GetWindow()));
+        dlg.GotoDlgCtrl(dlg.GetDlgItem(21));
+        EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(21)->GetWidget());
+        EXPECT_EQ(static_cast<QLineEdit*>(dlg.GetDlgItem(21)->GetWidget())->selectedText(), "12a");
+        auto* combo = static_cast<QComboBox*>(dlg.GetDlgItem(22)->GetWidget());
+        dlg.GotoDlgCtrl(dlg.GetDlgItem(22));
+        EXPECT_TRUE(QApplication::focusWidget() == combo || QApplication::focusWidget() == combo->lineEdit());
+        EXPECT_EQ(combo->lineEdit()->selectedText(), "9999999");
+        QTest::keyClicks(QApplication::focusWidget(), "101");
+        EXPECT_EQ(dlg.GetDlgItemText(22), "101");
+        dlg.GotoDlgCtrl(dlg.GetDlgItem(23)); // no edit to select in
+        EXPECT_EQ(QApplication::focusWidget(), dlg.GetDlgItem(23)->GetWidget());
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
 }
 
 TEST_F(DialogTest, HandlersAndTheWaysADialogEnds)

@@ -127,7 +127,9 @@ TEST_F(TreeCtrlTest, ItemsDataAndStates)
         EXPECT_TRUE(tree->SelectItem(dlg.m_channel));
         EXPECT_EQ(tree->GetSelectedItem(), dlg.m_channel);
         EXPECT_EQ(tree->GetItemState(dlg.m_channel, TVIS_SELECTED | TVIS_STATEIMAGEMASK), INDEXTOSTATEIMAGEMASK(3) | TVIS_SELECTED);
-        EXPECT_EQ(dlg.m_selected, std::vector<HTREEITEM>{dlg.m_channel});
+        // The tree is the dialog's first field: it took the keyboard as the dialog opened and, as the system's
+        // tree does then, selected its first item.
+        EXPECT_EQ(dlg.m_selected, (std::vector<HTREEITEM>{dlg.m_vehicle, dlg.m_channel}));
         TVITEM item;
         item.hItem = dlg.m_channel;
         item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_STATE;
@@ -262,6 +264,8 @@ TEST_F(TreeCtrlTest, SpaceOnTheSelectedItemClicksItsStateImage)
         auto* tree = dlg.GetDlgItemAs<CTreeCtrl>(kTree);
         QWidget* widget = tree->GetWidget();
         widget->setFocus();
+        // Taking the keyboard (the dialog's first field) made the first item current: none is, for a start.
+        tree->SelectItem(nullptr);
         QTest::keyClick(widget, Qt::Key_Space);
         EXPECT_TRUE(dlg.m_clicks.empty());
         // Down from the top: vehicle, seat, channel.

@@ -26,7 +26,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 #include <fstream>
 
@@ -293,6 +296,63 @@ TEST_P(DataSelectionTest, TheDatabaseByMaskAndStoredValue)
             run.Press(ui::IDCANCEL);
         });
         EXPECT_EQ(selection.DoModal(), ui::IDCANCEL);
+    }
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The keys the user types go to the window's keyboard focus; Return presses the default button.
+void TypeKeys(QWidget* window, const std::string& keys)
+{
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr) << "no field has the keyboard";
+    for (const char key : keys)
+        QTest::keyClick(focus, key);
+}
+
+// The user opens the test selection and types the number at once: the dialog opens with the keyboard in the test
+// number, whether or not the database can be chosen; a number that is refused (out of range, or no such test)
+// sends the user back there with the text selected, so that the next keys replace it.
+TEST_P(DataSelectionTest, TheTestNumberHasTheKeyboard)
+{
+    const auto agent = LoggedOnAgent();
+    for (const int mask : {256, 65812}) {
+        SCOPED_TRACE(mask);
+        WriteHistory({"102"});
+        yqres::CDataSelection selection;
+        selection.SetTestTypes(mask);
+        selection.SetDataAgent(agent);
+        std::vector<std::string> texts;
+        m_driver.Push([&](ui::CModalRun& run) {
+            QWidget* window = run.GetWindow();
+            auto* number = qobject_cast<QComboBox*>(selection.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->GetWidget());
+            ASSERT_NE(number, nullptr);
+            // The editable combo box keeps the keyboard for its edit.
+            const auto inTheNumber = [number](const QWidget* focus) { return focus == number || focus == number->lineEdit(); };
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(inTheNumber(QApplication::focusWidget()));
+            const auto refusedAndSelected = [&](const std::string& keys) {
+                Answer(ui::IDOK, &texts);
+                TypeKeys(window, keys);
+                QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+                ASSERT_TRUE(run.IsRunning());
+                EXPECT_TRUE(inTheNumber(window->focusWidget()));
+                EXPECT_EQ(number->lineEdit()->selectedText().toStdString(), number->currentText().toStdString());
+            };
+            // The history's number is there, selected: the keys replace it.
+            EXPECT_EQ(number->lineEdit()->selectedText().toStdString(), "102");
+            refusedAndSelected("9999999");
+            refusedAndSelected("4242");
+            TypeKeys(window, "101");
+            EXPECT_EQ(number->currentText().toStdString(), "101");
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        });
+        ASSERT_EQ(selection.DoModal(), ui::IDOK);
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], "Test Number: 9999999 is out of range.  Range 1 to 99999");
+        EXPECT_EQ(selection.GetTestNumber()->GetTestNumber(), 101);
+        ASSERT_TRUE(selection.GetVehicleTest());
+        EXPECT_EQ(selection.GetVehicleTest()->GetTestNumber(), 101);
     }
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
