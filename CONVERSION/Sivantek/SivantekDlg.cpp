@@ -46,7 +46,7 @@ const DialogTemplate& SivantekDialogTemplate()
             // The selection shows while the user types into the quick search.
             {IDC_CODE_LIST, ControlKind::ListCtrl, "", style::ShowSelAlways, DialogRect{7, 24, 415, 198}},
         },
-        dialog_style::ThickFrame | dialog_style::TopMost,
+        dialog_style::ThickFrame | dialog_style::TopMost | dialog_style::AppWindow,
     };
     return t;
 }

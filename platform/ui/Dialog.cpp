@@ -141,6 +141,8 @@ bool CDialog::CreateWindowIn(QWidget* parent, bool child, QSize childSize)
     Attach(m_window);
     m_window->setWindowTitle(ToQString(m_template.caption));
     m_window->setFont(DialogQFont(m_template.font));
+    if ((m_template.style & dialog_style::AppWindow) != 0 && !child)
+        m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     if ((m_template.style & dialog_style::TopMost) != 0 && !child)
         m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_controls = BuildControls(*m_window, m_template);

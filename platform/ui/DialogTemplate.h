@@ -79,6 +79,10 @@ inline constexpr unsigned ThickFrame = 1u << 0;
 inline constexpr unsigned Child = 1u << 1;
 // Stays on top of the other windows.
 inline constexpr unsigned TopMost = 1u << 2;
+// A program's own window with a task bar button of its own (the system's
+// WS_EX_APPWINDOW), not one that stands for an owner: the window manager
+// keeps it where the user put it, also partly past the screen's edge.
+inline constexpr unsigned AppWindow = 1u << 3;
 } // namespace dialog_style
 
 // A rectangle in dialog units: a quarter of the dialog font's average character

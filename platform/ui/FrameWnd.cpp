@@ -53,6 +53,16 @@ QRect AvailableArea(QPoint at)
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// Where a main window that asks for no place stands: three quarters of the available area of the screen at the
+// point, centred on it.
+QRect DefaultFrame(QPoint at)
+{
+    const QRect area = AvailableArea(at);
+    QRect frame(QPoint(0, 0), area.size() * 3 / 4);
+    frame.moveCenter(area.center());
+    return frame;
+}
+
 // The available areas of all screens: the desktop a main window is kept on.
 std::vector<QRect> DesktopAreas()
 {
@@ -105,13 +115,31 @@ QRect FrameKeptOnDesktop(const QRect& frame, const std::vector<QRect>& areas)
 // The frame's Qt window: closing it is the frame's WM_CLOSE, which decides.
 // A window manager's frame (title bar, borders) is known only once the window
 // is on the screen: the first exposure after the main window's first show
-// checks that the whole frame lies on the desktop. Later shows (a restore from
-// minimised is one) leave the window where the user has put it.
+// checks that the whole frame lies on the desktop, or, for a window that opens
+// maximised, the first time it stands in its normal state. Later shows (a
+// restore from minimised is one) leave the window where the user has put it.
 class CFrameWnd::CWindow : public QMainWindow {
 public:
     CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner) {}
 
 protected:
+    // A window that opened maximised is fitted once it has its normal size: the window manager may tell the new
+    // state before the new geometry, or after it.
+    void changeEvent(QEvent* event) override
+    {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && m_exposed && !m_owner.m_fitted && !IsMaximisedOrMinimised()) {
+            m_fitOnResize = true;
+            m_stateChanged = size();
+            FitSoon();
+        }
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QMainWindow::resizeEvent(event);
+        if (m_fitOnResize && !m_owner.m_fitted && size() != m_stateChanged)
+            FitSoon();
+    }
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
@@ -128,16 +156,33 @@ protected:
         QWindow* window = windowHandle();
         if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_owner.KeepOnScreen();
-                m_owner.m_fitted = true;
-            });
+            m_exposed = true;
+            FitSoon();
         }
         return QMainWindow::eventFilter(watched, event);
     }
 
 private:
+    bool IsMaximisedOrMinimised() const
+    {
+        return (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0;
+    }
+    // Once the events at hand are handled. A window whose state changed keeps the size it had until its normal
+    // size comes; unless that size is the same, it is fitted then.
+    void FitSoon()
+    {
+        QTimer::singleShot(0, this, [this] {
+            if (IsMaximisedOrMinimised() || m_owner.m_fitted || (m_fitOnResize && size() == m_stateChanged))
+                return;
+            m_owner.KeepOnScreen();
+            m_owner.m_fitted = true;
+        });
+    }
+
     CFrameWnd& m_owner;
+    bool m_exposed{false};
+    bool m_fitOnResize{false};
+    QSize m_stateChanged; // the size when the state became normal
 };
 
 CFrameWnd::CFrameWnd()
@@ -183,15 +228,16 @@ bool CFrameWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCr
     Attach(m_window);
     if (CommandFrame() == this) {
         // A main window is placed by its outer frame, which the window manager
-        // then draws where it was asked, on the desktop.
-        const QRect area = AvailableArea(QPoint(cs.x, cs.y));
-        if (cs.cx > 0 && cs.cy > 0) {
-            const QRect frame = FrameKeptOnDesktop(QRect(cs.x, cs.y, cs.cx, cs.cy), DesktopAreas());
-            m_window->resize(frame.size());
-            m_window->move(frame.topLeft());
-        } else {
-            m_window->resize((m_style & WS_MAXIMIZE) != 0 ? area.size() : area.size() * 3 / 4);
-        }
+        // then draws where it was asked, on the desktop. One that asks for no
+        // place stands centred on the screen at three quarters of its size,
+        // also as the place a maximised one comes back to. Either way the
+        // program places it, so that the window manager keeps it there when it
+        // is hidden and shown again (a print preview, a task bar), and a dialog
+        // centred on it finds it where it will stand.
+        const QRect frame = cs.cx > 0 && cs.cy > 0 ? QRect(cs.x, cs.y, cs.cx, cs.cy) : DefaultFrame(QPoint(cs.x, cs.y));
+        const QRect kept = FrameKeptOnDesktop(frame, DesktopAreas());
+        m_window->resize(kept.size());
+        m_window->move(kept.topLeft());
     } else if (cs.cx > 0 && cs.cy > 0) {
         m_window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     }
@@ -354,13 +400,16 @@ void CFrameWnd::KeepOnScreen()
     const std::vector<QRect> areas = DesktopAreas();
     const QRect frame = window->frameGeometry();
     const QRect kept = FrameKeptOnDesktop(frame, areas);
-    if (kept == frame)
-        return;
-    const QSize margins = frame.size() - window->size();
-    if (kept.size() != frame.size())
-        window->resize(kept.size() - margins);
-    // A window that cannot be as small keeps its title bar on the desktop.
-    window->move(FrameKeptOnDesktop(QRect(kept.topLeft(), window->size() + margins), areas).topLeft());
+    if (kept != frame) {
+        const QSize margins = frame.size() - window->size();
+        if (kept.size() != frame.size())
+            window->resize(kept.size() - margins);
+        // A window that cannot be as small keeps its title bar on the desktop.
+        window->move(FrameKeptOnDesktop(QRect(kept.topLeft(), window->size() + margins), areas).topLeft());
+    }
+    // Sizing and moving it placed the window by its own area; from now on the
+    // window manager keeps its frame where it stands.
+    KeepFramePlace(*window);
 }
 
 void CFrameWnd::HideFrame()

@@ -80,9 +80,11 @@ public:
     // frame (with the window manager's title bar) lies on the desktop (the
     // available areas of all screens); a maximised or minimised window stays
     // as it is. The window is fitted so once, at the first exposure after its
-    // first show, when the window manager's frame is known: from then on its
-    // place and size are the user's, and neither a restore from minimised nor
-    // a later show moves it.
+    // first show, when the window manager's frame is known (a window that
+    // opens maximised: when it first stands in its normal state): from then
+    // on its place and size are the user's, and neither a restore from
+    // minimised nor a later show moves it, also when it is hidden and shown
+    // again (KeepFramePlace).
     void KeepOnScreen();
 
     void SetTitle(const std::string& title) { m_title = title; }

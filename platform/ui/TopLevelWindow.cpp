@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform::ui {
 
@@ -30,6 +31,15 @@ void SettleSizeConstraints(QWidget& window)
     window.ensurePolished();
     if (QLayout* layout = window.layout())
         layout->activate();
+}
+
+void KeepFramePlace(QWidget& window)
+{
+    QWindow* handle = window.windowHandle();
+    if (!window.isWindow() || handle == nullptr ||
+        (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+        return;
+    handle->setFramePosition(window.frameGeometry().topLeft());
 }
 
 QRect StandingFrame(const QWidget& window)
@@ -61,7 +71,12 @@ void CentreOnOwner(QWidget& window)
         margins = owner->frameGeometry().size() - owner->size();
     QRect frame(QPoint(0, 0), window.size() + margins.expandedTo(QSize(0, 0)));
     frame.moveCenter(owner != nullptr ? standing.center() : screen->availableGeometry().center());
-    window.move(FrameKeptInside(frame, screen->availableGeometry()).topLeft());
+    const QPoint place = FrameKeptInside(frame, screen->availableGeometry()).topLeft();
+    window.move(place);
+    // The place is the frame's: the window manager keeps the frame there, also when the window is hidden and
+    // shown again. A window not yet made takes the position as its frame's.
+    if (QWindow* handle = window.windowHandle())
+        handle->setFramePosition(place);
 }
 
 void CentreShownOnOwner(QWidget& window, bool placedBefore, const QShowEvent& event)

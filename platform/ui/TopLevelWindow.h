@@ -21,6 +21,15 @@ void RaiseWindow(QWidget& window);
 // changes: the layout does so as the window is shown.
 void SettleSizeConstraints(QWidget& window);
 
+// Has the window manager keep the top-level window's outer frame where it
+// stands when the window is hidden and shown again, by the program (a print
+// preview takes its place) or behind its back (a task bar may unmap and map
+// it): the window then asks for a place of its frame. A window the program
+// has placed or sized by its own area alone would come back placed anew, or
+// off by the height of its title bar. A maximised, minimised or full-screen
+// window is left as it is.
+void KeepFramePlace(QWidget& window);
+
 // Where a window stands on the screen, its frame included: a maximised window
 // fills the available area of its screen (a full-screen one the screen), also
 // while the window manager has not yet made it so and its geometry is still

@@ -5,6 +5,8 @@
 #include "platform/base/Process.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/ui/testing/InstalledProgram.h"
+#include "platform/ui/testing/UiTest.h"
+#include "platform/ui/testing/VirtualDisplay.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -128,6 +130,37 @@ TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)
     EXPECT_THAT(cut.lines, Contains(HasSubstr("message box \"Sivantek\": The Jet database file " +
                                               (m_dir / "zcodes.mdb").string() + " is damaged: ")));
     EXPECT_THAT(cut.lines, Not(Contains(HasSubstr("beyond EOF"))));
+}
+
+// Under a window manager Sivantek's window is a window of its own: where the user puts it, also partly past the
+// screen's edge, it stays when a task bar unmaps it and maps it again.
+TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)
+{
+    using platform::ui::test::CVirtualDisplay;
+    using platform::ui::test::SManagedWindow;
+    using platform::ui::test::SScreenRect;
+    if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+    const CVirtualDisplay display(1366, 768);
+    std::optional<platform::ui::test::CChildProcess> run;
+    display.StartProgram(run, {platform::ui::test::InstalledProgramPath("Sivantek").string(), "BIODB|UNITS"}, m_dir, "");
+    const std::vector<SManagedWindow> windows = display.SettledWindows([](const std::vector<SManagedWindow>& now) {
+        return now.size() == 1 && now.front().shown && now.front().title == "UNITS Search";
+    });
+    ASSERT_EQ(windows.size(), 1u);
+    const SScreenRect area = display.WorkArea();
+    for (const SScreenRect placed : {SScreenRect{area.x + area.width - 300, 200, windows[0].frame.width, windows[0].frame.height},
+                                     SScreenRect{300, 200, windows[0].frame.width, windows[0].frame.height}}) {
+        SCOPED_TRACE(testing::PrintToString(placed));
+        const std::optional<SManagedWindow> moved = display.MovedByTheUser(windows[0], placed);
+        ASSERT_TRUE(moved.has_value());
+        ASSERT_EQ(moved->frame, placed) << "the window manager did not move the window";
+        const std::optional<SManagedWindow> mapped = display.UnmappedAndMappedAgain(*moved);
+        ASSERT_TRUE(mapped.has_value()) << "the window was not unmapped and mapped again";
+        EXPECT_EQ(mapped->frame, placed);
+    }
+    display.SavePicture(platform::ui::test::PictureFolder() / "Sivantek-screen.png");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Process.h"
+#include "platform/base/tests/WorkingFolder.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <poll.h>
@@ -155,6 +157,17 @@ struct SManagedWindow {
     bool operator==(const SManagedWindow&) const = default;
 };
 
+// The program's main window: the largest of those on the screen.
+inline std::optional<SManagedWindow> MainWindow(const std::vector<SManagedWindow>& windows)
+{
+    std::optional<SManagedWindow> main;
+    for (const SManagedWindow& window : windows) {
+        if (window.shown && (!main || window.frame.width * window.frame.height > main->frame.width * main->frame.height))
+            main = window;
+    }
+    return main;
+}
+
 class CVirtualDisplay {
 public:
     // Why no such display can be had on this machine (the programs missing), empty when it can; more than one
@@ -271,6 +284,91 @@ public:
             windows.push_back(window);
         }
         return windows;
+    }
+
+    // Starts the program (its path and arguments) on this display from the folder, its dialogs answered by the
+    // script file (none when empty), in the process given, which ends it with itself. With a picture file, the run
+    // waits until the script has taken that picture (once the program waits for the user), at most a minute, and
+    // answers whether it did; without, it answers true at once.
+    bool StartProgram(std::optional<CChildProcess>& process, const std::vector<std::string>& commandLine,
+                      const std::filesystem::path& folder, const std::string& scriptFile,
+                      const std::filesystem::path& picture = {}) const
+    {
+        {
+            const platform::test::CWorkingFolder inFolder(folder);
+            process.emplace(commandLine,
+                            std::map<std::string, std::string>{
+                                {"DISPLAY", m_name}, {"QT_QPA_PLATFORM", ""}, {"YQ_SCRIPT", scriptFile}},
+                            false);
+        }
+        if (picture.empty())
+            return true;
+        for (int i = 0; i < 1200 && !std::filesystem::exists(picture) && !process->Wait(std::chrono::milliseconds(0)); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return std::filesystem::exists(picture);
+    }
+
+    // The windows shown once they stand still (the window manager and the program may still move them a little
+    // after the program waits for the user), and once the condition holds for them; as they are after 4 s.
+    std::vector<SManagedWindow> SettledWindows(const std::function<bool(const std::vector<SManagedWindow>&)>& until = {}) const
+    {
+        std::vector<SManagedWindow> last = Windows();
+        for (int i = 0; i < 40; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::vector<SManagedWindow> now = Windows();
+            if (now == last && !now.empty() && (!until || until(now)))
+                return now;
+            last = std::move(now);
+        }
+        return last;
+    }
+
+    // The window of the id once it stands still and the condition holds for it; nothing when it is not there.
+    std::optional<SManagedWindow> SettledWindow(const std::string& id, const std::function<bool(const SManagedWindow&)>& until) const
+    {
+        const auto isIt = [&](const SManagedWindow& w) { return w.id == id; };
+        const std::vector<SManagedWindow> windows = SettledWindows([&](const std::vector<SManagedWindow>& now) {
+            return std::any_of(now.begin(), now.end(), [&](const SManagedWindow& w) { return isIt(w) && until(w); });
+        });
+        const auto at = std::find_if(windows.begin(), windows.end(), isIt);
+        return at == windows.end() ? std::nullopt : std::optional<SManagedWindow>(*at);
+    }
+
+    // The user moves the window (and sizes it) to the frame given: the window as it then stands.
+    std::optional<SManagedWindow> MovedByTheUser(const SManagedWindow& window, const SScreenRect& frame) const
+    {
+        Command(window.id, {"move", std::to_string(frame.x), std::to_string(frame.y), std::to_string(frame.width),
+                            std::to_string(frame.height)});
+        return SettledWindow(window.id, [&](const SManagedWindow& w) { return w.frame == frame; });
+    }
+
+    // The user unmaximises the maximised window (one that fills the work area): the window as it then stands.
+    std::optional<SManagedWindow> UnmaximisedByTheUser(const SManagedWindow& window) const
+    {
+        Command(window.id, {"unmaximise"});
+        return SettledWindow(window.id, [&](const SManagedWindow& w) { return w.shown && w.frame != window.frame; });
+    }
+
+    // A task bar (or another program) unmaps the window behind the window manager's back and maps it again, which
+    // has the window manager take it on anew: the window as it then stands; nothing when it did not go or come back.
+    std::optional<SManagedWindow> UnmappedAndMappedAgain(const SManagedWindow& window) const
+    {
+        const auto shown = [&](const std::vector<SManagedWindow>& windows) {
+            return std::any_of(windows.begin(), windows.end(),
+                               [&](const SManagedWindow& w) { return w.id == window.id && w.shown; });
+        };
+        Command(window.id, {"unmap"});
+        // The window manager lets go of it: the program may have no other window then.
+        bool gone = false;
+        for (int i = 0; i < 100 && !gone; ++i) {
+            gone = !shown(Windows());
+            if (!gone)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!gone)
+            return std::nullopt;
+        Command(window.id, {"map"});
+        return SettledWindow(window.id, [](const SManagedWindow& w) { return w.shown; });
     }
 
     // Saves a picture of the whole screen, frames and all, as a PNG file (with ScreenPicture beside the test).

@@ -1,7 +1,6 @@
 // Every program's main window under a window manager, on a laptop's screen, a desktop's and two screens side by
 // side: its whole frame, title bar included, lies in the area the window manager leaves to windows, it stays where
 // the user puts it through a minimise and a restore, and the first dialog of a maximised program stands centred on it.
-#include "platform/base/tests/WorkingFolder.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "platform/ui/testing/VirtualDisplay.h"
@@ -25,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::ui::test::CChildProcess;
 using platform::ui::test::CVirtualDisplay;
+using platform::ui::test::MainWindow;
 using platform::ui::test::SManagedWindow;
 
 struct SScreen {
@@ -65,33 +65,6 @@ const SProgram kPrograms[] = {
     {"Tavrimo", "{selection}"},
 };
 
-// The windows shown once they stand still (the window manager and the program may still move them a little
-// after the program waits for the user), and once the condition holds for them.
-std::vector<SManagedWindow> SettledWindows(const CVirtualDisplay& display,
-                                           const std::function<bool(const std::vector<SManagedWindow>&)>& until = {})
-{
-    std::vector<SManagedWindow> last = display.Windows();
-    for (int i = 0; i < 40; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::vector<SManagedWindow> now = display.Windows();
-        if (now == last && !now.empty() && (!until || until(now)))
-            return now;
-        last = std::move(now);
-    }
-    return last;
-}
-
-// The program's main window: the largest of those on the screen.
-std::optional<SManagedWindow> MainWindow(const std::vector<SManagedWindow>& windows)
-{
-    std::optional<SManagedWindow> main;
-    for (const SManagedWindow& window : windows) {
-        if (window.shown && (!main || window.frame.width * window.frame.height > main->frame.width * main->frame.height))
-            main = window;
-    }
-    return main;
-}
-
 // A program running on the virtual display, ended with the object.
 struct SRun {
     std::unique_ptr<platform::ui::test::CInstalledProgram> program;
@@ -113,18 +86,9 @@ void Start(const CVirtualDisplay& display, const SProgram& p, bool answered, SRu
         script += "picture " + idle.string() + "\nwait 120000\nexit\n";
         scriptFile = run.program->WriteScript(script, false).string();
     }
-    {
-        const platform::test::CWorkingFolder inWork(run.program->Home() / "work");
-        run.process.emplace(std::vector<std::string>{run.program->Executable().string()},
-                            std::map<std::string, std::string>{
-                                {"DISPLAY", display.Name()}, {"QT_QPA_PLATFORM", ""}, {"YQ_SCRIPT", scriptFile}},
-                            false);
-    }
-    if (!answered)
-        return;
-    for (int i = 0; i < 1200 && !fs::exists(idle) && !run.process->Wait(std::chrono::milliseconds(0)); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    ASSERT_TRUE(fs::exists(idle)) << "the program did not come to wait for the user";
+    ASSERT_TRUE(display.StartProgram(run.process, {run.program->Executable().string()}, run.program->Home() / "work", scriptFile,
+                                     answered ? idle : fs::path()))
+        << "the program did not come to wait for the user";
 }
 
 // The user minimises the main window and restores it: it comes back as it was.
@@ -135,29 +99,15 @@ void ExpectRestoredAsItWas(const CVirtualDisplay& display, const SManagedWindow&
         return std::any_of(windows.begin(), windows.end(),
                            [&](const SManagedWindow& w) { return w.id == before.id && w.shown == shown; });
     };
-    ASSERT_TRUE(hasIt(SettledWindows(display, [&](const auto& windows) { return hasIt(windows, false); }), false))
+    ASSERT_TRUE(hasIt(display.SettledWindows([&](const auto& windows) { return hasIt(windows, false); }), false))
         << "the window was not minimised";
     display.Command(before.id, {"restore"});
     const std::vector<SManagedWindow> after =
-        SettledWindows(display, [&](const auto& windows) { return hasIt(windows, true); });
+        display.SettledWindows([&](const auto& windows) { return hasIt(windows, true); });
     const auto restored = std::find_if(after.begin(), after.end(), [&](const SManagedWindow& w) { return w.id == before.id; });
     ASSERT_NE(restored, after.end());
     EXPECT_TRUE(restored->shown) << "the window was not restored";
     EXPECT_EQ(restored->frame, before.frame) << "\"" << before.title << "\" after a minimise and a restore";
-}
-
-// The user moves the window (and sizes it) to the frame given: answers the window as it then stands.
-std::optional<SManagedWindow> MovedByTheUser(const CVirtualDisplay& display, const SManagedWindow& window,
-                                             const platform::ui::test::SScreenRect& frame)
-{
-    display.Command(window.id, {"move", std::to_string(frame.x), std::to_string(frame.y), std::to_string(frame.width),
-                                std::to_string(frame.height)});
-    const auto isIt = [&](const SManagedWindow& w) { return w.id == window.id; };
-    const std::vector<SManagedWindow> moved = SettledWindows(display, [&](const std::vector<SManagedWindow>& windows) {
-        return std::any_of(windows.begin(), windows.end(), [&](const SManagedWindow& w) { return isIt(w) && w.frame == frame; });
-    });
-    const auto at = std::find_if(moved.begin(), moved.end(), isIt);
-    return at == moved.end() ? std::nullopt : std::optional<SManagedWindow>(*at);
 }
 
 TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhereTheUserPutsThem)
@@ -175,33 +125,46 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         Start(display, p, true, run);
         if (HasFatalFailure())
             return;
-        const std::vector<SManagedWindow> windows = SettledWindows(display);
+        const std::vector<SManagedWindow> windows = display.SettledWindows();
         ASSERT_FALSE(windows.empty());
         for (const SManagedWindow& window : windows)
             EXPECT_TRUE(area.Contains(window.frame))
                 << "\"" << window.title << "\": frame " << window.frame << ", work area " << area;
         display.SavePicture(platform::ui::test::PictureFolder() / (std::string(p.name) + "-screen-" + size + ".png"));
 
-        // A maximised window comes back maximised; another, moved by the user partly past the screen's right
-        // edge, comes back there.
+        // A maximised window comes back maximised, and unmaximised it stands whole in the work area; another,
+        // moved by the user partly past the screen's right edge, comes back there, also after its window was
+        // unmapped and mapped again.
         std::optional<SManagedWindow> main = MainWindow(windows);
         ASSERT_TRUE(main.has_value());
-        if (main->frame != area) {
+        if (main->frame == area) {
+            ExpectRestoredAsItWas(display, *main);
+            main = display.UnmaximisedByTheUser(*main);
+            ASSERT_TRUE(main.has_value());
+            EXPECT_NE(main->frame, area) << "the window was not unmaximised";
+            EXPECT_TRUE(area.Contains(main->frame))
+                << "\"" << main->title << "\" unmaximised: frame " << main->frame << ", work area " << area;
+        }
+        {
             const platform::ui::test::SScreenRect placed{area.x + area.width - main->frame.width / 2,
                                                          area.y + area.height / 3, main->frame.width,
                                                          main->frame.height};
-            main = MovedByTheUser(display, *main, placed);
+            main = display.MovedByTheUser(*main, placed);
             ASSERT_TRUE(main.has_value());
             ASSERT_EQ(main->frame, placed) << "the window manager did not move the window";
         }
         ExpectRestoredAsItWas(display, *main);
+        // A task bar may unmap the window and map it again.
+        const std::optional<SManagedWindow> mapped = display.UnmappedAndMappedAgain(*main);
+        ASSERT_TRUE(mapped.has_value()) << "the window was not unmapped and mapped again";
+        EXPECT_EQ(mapped->frame, main->frame) << "\"" << main->title << "\" unmapped and mapped again";
     }
 }
 
-// Programs that open maximised, and one whose window is its dialog's owner from the start (Gilvarro): the first
-// dialog stands centred on the maximised window, within the half of a title bar that the window manager adds
-// to the dialog once it is on the screen.
-TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheMaximisedProgram)
+// Every program's first dialog stands centred on its main window, within the half of a title bar that the window
+// manager adds to the dialog once it is on the screen: on a maximised one, and on one that the window manager has
+// not yet put on the screen when the dialog comes (Ruvenza's entry choice), whose place the program has chosen.
+TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheirProgram)
 {
     if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
@@ -210,23 +173,28 @@ TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheMaximisedProgram)
     const platform::ui::test::SScreenRect area = display.WorkArea();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     constexpr int kTolerance = 12;
-    for (const char* name : {"Farzenko", "Gilvarro", "Morvatch", "Opralind", "Prastovel"}) {
-        SCOPED_TRACE(std::string(name) + " at " + size);
+    const std::vector<std::string> maximised{"Farzenko", "Gilvarro", "Hostrel", "Morvatch", "Nestovar",
+                                             "Opralind", "Prastovel", "Quorlex"};
+    for (const SProgram& p : kPrograms) {
+        const std::string name = p.name;
+        SCOPED_TRACE(name + " at " + size);
         SRun run;
-        Start(display, SProgram{name, ""}, false, run);
-        const std::vector<SManagedWindow> windows = SettledWindows(display, [](const std::vector<SManagedWindow>& w) {
+        Start(display, SProgram{p.name, ""}, false, run);
+        const std::vector<SManagedWindow> windows = display.SettledWindows([](const std::vector<SManagedWindow>& w) {
             return std::count_if(w.begin(), w.end(), [](const SManagedWindow& window) { return window.shown; }) == 2;
         });
         const std::optional<SManagedWindow> main = MainWindow(windows);
         ASSERT_TRUE(main.has_value());
         ASSERT_EQ(windows.size(), 2u) << "the program and its first dialog";
         const SManagedWindow& dialog = windows[0].id == main->id ? windows[1] : windows[0];
-        EXPECT_EQ(main->frame, area) << "the program opens maximised";
+        if (std::find(maximised.begin(), maximised.end(), name) != maximised.end()) {
+            EXPECT_EQ(main->frame, area) << "the program opens maximised";
+        }
         const int dx = (dialog.frame.x + dialog.frame.width / 2) - (main->frame.x + main->frame.width / 2);
         const int dy = (dialog.frame.y + dialog.frame.height / 2) - (main->frame.y + main->frame.height / 2);
         EXPECT_LE(std::abs(dx), kTolerance) << "\"" << dialog.title << "\": frame " << dialog.frame << " on " << main->frame;
         EXPECT_LE(std::abs(dy), kTolerance) << "\"" << dialog.title << "\": frame " << dialog.frame << " on " << main->frame;
-        display.SavePicture(platform::ui::test::PictureFolder() / (std::string(name) + "-dialog-" + size + ".png"));
+        display.SavePicture(platform::ui::test::PictureFolder() / (name + "-dialog-" + size + ".png"));
     }
 }
 
@@ -253,7 +221,7 @@ TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothSc
         Start(display, p, true, run);
         if (HasFatalFailure())
             return;
-        std::optional<SManagedWindow> main = MainWindow(SettledWindows(display));
+        std::optional<SManagedWindow> main = MainWindow(display.SettledWindows());
         ASSERT_TRUE(main.has_value());
         EXPECT_TRUE(area.Contains(main->frame)) << "frame " << main->frame << ", work area " << area;
         if (name == "Farzenko") {
@@ -262,7 +230,7 @@ TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothSc
             continue;
         }
         const platform::ui::test::SScreenRect across{300, area.y + 60, 2000, area.height - 120};
-        main = MovedByTheUser(display, *main, across);
+        main = display.MovedByTheUser(*main, across);
         ASSERT_TRUE(main.has_value());
         ASSERT_EQ(main->frame, across) << "the window manager did not stretch the window";
         display.SavePicture(platform::ui::test::PictureFolder() / (name + "-two-screens.png"));
