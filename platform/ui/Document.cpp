@@ -3,6 +3,7 @@
 
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/FrameworkIds.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/View.h"
 
@@ -13,6 +14,14 @@
 #include <fstream>
 
 namespace platform::ui {
+
+CDocument::CDocument()
+{
+    AddCommand(ID_FILE_CLOSE, [this] {
+        if (SaveModified())
+            OnCloseDocument();
+    });
+}
 
 CDocument::~CDocument()
 {

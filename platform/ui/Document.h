@@ -14,11 +14,12 @@ class CFrameWnd;
 class CView;
 
 // A document keeps its views in the order they were made and tells them of
-// changes through UpdateAllViews. Commands reach it after its active view.
+// changes through UpdateAllViews. Commands reach it after its active view;
+// File Close (ID_FILE_CLOSE) is its own: SaveModified, then OnCloseDocument.
 // Titles and paths are Windows-1252.
 class CDocument : public CCmdTarget {
 public:
-    CDocument() = default;
+    CDocument();
     ~CDocument() override;
 
     CDocTemplate* GetDocTemplate() const { return m_template; }

@@ -172,9 +172,10 @@ private:
 // child frames; its menu is the active child's template menu (its own when
 // none is open). Commands go to the active child frame first. The window menu
 // (the popup with the window commands) lists the open child windows below its
-// own entries, "&1 " and the child's title, in the order they were opened,
-// with a check at the active one; choosing one activates it (and restores it
-// when it is minimised). The title is the frame's "title - document" while a
+// own entries, "&1 " and the child's title, in the order they were opened (the
+// first nine numbered "&1 " to "&9 ", the others by their title alone), with
+// a check at the active one; choosing one activates it (and restores it when
+// it is minimised). The title is the frame's "title - document" while a
 // child is open, and "title - [child's title]" while the active child is
 // maximised.
 class CMDIChildWnd;

@@ -23,6 +23,8 @@ namespace platform::ui {
 namespace {
 
 constexpr int kLastChildEntry = AFX_IDM_FIRST_MDICHILD + 255;
+// The child windows the window menu numbers, 1 to 9.
+constexpr std::size_t kNumberedChildren = 9;
 
 // A title as a menu entry shows it: an "&" stands for itself.
 QString MenuText(QString text)
@@ -60,7 +62,7 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
         return nullptr;
     const QMdiSubWindow* current = m_area->currentSubWindow();
     for (CMDIChildWnd* child : m_children) {
-        if (child->m_subWindow == current && current != nullptr && !child->IsClosing())
+        if (child->m_subWindow == current && current != nullptr && !current->isHidden() && !child->IsClosing())
             return child;
     }
     return nullptr;
@@ -202,7 +204,9 @@ void CMDIFrameWnd::UpdateWindowMenu()
     const CMDIChildWnd* active = MDIGetActive();
     for (std::size_t i = 0; i < children.size() && AFX_IDM_FIRST_MDICHILD + static_cast<int>(i) <= kLastChildEntry; ++i) {
         QAction* item = GetCommandAction(AFX_IDM_FIRST_MDICHILD + static_cast<int>(i));
-        item->setText(QString("&%1 ").arg(i + 1) + MenuText(children[i]->m_subWindow->windowTitle()));
+        // The first nine are chosen by their digit; the others have none to give.
+        const QString number = i < kNumberedChildren ? QString("&%1 ").arg(i + 1) : QString();
+        item->setText(number + MenuText(children[i]->m_subWindow->windowTitle()));
         item->setStatusTip("Activate this window");
         item->setEnabled(true);
         // A check at the active one alone, and no empty box before the others.
@@ -347,6 +351,9 @@ void CMDIChildWnd::HideFrame()
 {
     if (m_subWindow != nullptr)
         m_subWindow->hide();
+    // The main frame takes the menu and title of the child that is active now, or its own.
+    if (m_mdiFrame != nullptr)
+        m_mdiFrame->OnChildActivated();
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle(bool)
@@ -387,9 +394,9 @@ bool CMDIChildWnd::OnCmdMsg(int id, CmdMsg what, CCmdUI* pCmdUI, Notification co
 
 void CMDIChildWnd::OnClose()
 {
+    // The template may end this frame as it closes it: HideFrame has told the main frame before, and nothing of
+    // the frame is touched after.
     CFrameWnd::OnClose();
-    if (m_mdiFrame != nullptr)
-        m_mdiFrame->OnChildActivated();
 }
 
 } // namespace platform::ui

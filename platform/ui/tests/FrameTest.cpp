@@ -554,7 +554,11 @@ public:
 
 class CChildFrame : public CMDIChildWnd {
 public:
+    CChildFrame() { ++s_alive; }
+    ~CChildFrame() override { --s_alive; }
     CDialogBar m_wndDialogBar;
+    // The child frames that exist.
+    static inline int s_alive{0};
 
 protected:
     int OnCreate(CREATESTRUCT* cs) override
@@ -733,6 +737,78 @@ TEST_F(MdiFrameTest, WindowMenuListsTheChildWindowsAndAMaximisedChildJoinsTheTit
         EXPECT_EQ(WindowMenuEntries(*frame),
                   (std::vector<std::string>{"&Cascade", "&Tile", "-", "&1 Note2", "* &2 Note3"}));
     }
+}
+
+// The titles of the main window's menu bar.
+std::vector<std::string> MenuTitles(CMDIFrameWnd& frame)
+{
+    std::vector<std::string> titles;
+    for (QAction* popup : frame.GetFrameWindow()->menuBar()->actions())
+        titles.push_back(popup->text().toStdString());
+    return titles;
+}
+
+// File Close closes the active document (asking first when it is modified), the close box its child window; either
+// way the child frame is gone once the events are handled, and without a child the main window has its own menu,
+// where Close is not.
+TEST_F(MdiFrameTest, FileCloseAndTheCloseBoxEndTheChildFrame)
+{
+    CMainFrame* frame = m_main.get();
+    CMultiDocTemplate& notes = *m_notes;
+    const std::vector<std::string> ownMenu = MenuTitles(*frame);
+    const int before = CChildFrame::s_alive;
+    EXPECT_FALSE(frame->ExecuteCommand(ID_FILE_CLOSE)) << "no document to close";
+    CDocument* first = notes.OpenDocumentFile({});
+    CDocument* second = notes.OpenDocumentFile({});
+    QApplication::processEvents();
+    ASSERT_EQ(CChildFrame::s_alive, before + 2);
+    EXPECT_NE(MenuTitles(*frame), ownMenu);
+
+    CModalDriver driver;
+    std::string asked;
+    driver.Push([&](CModalRun& run) {
+        asked = run.GetText();
+        run.Press(IDCANCEL);
+    });
+    second->SetModifiedFlag(true);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
+    EXPECT_EQ(asked, "Save changes to Note2?");
+    EXPECT_EQ(notes.GetDocuments().size(), 2u) << "Cancel keeps the document";
+    second->SetModifiedFlag(false);
+    EXPECT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(notes.GetDocuments().size(), 1u);
+    EXPECT_EQ(CChildFrame::s_alive, before + 1);
+    EXPECT_EQ(frame->GetActiveDocument(), first);
+
+    first->GetFrames().front()->SendMessage(WM_CLOSE);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(CChildFrame::s_alive, before) << "the child frame is gone";
+    EXPECT_TRUE(notes.GetDocuments().empty());
+    EXPECT_EQ(frame->GetActiveDocument(), nullptr);
+    EXPECT_EQ(MenuTitles(*frame), ownMenu);
+    EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel");
+    EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
+}
+
+// The window menu numbers the first nine children, as their digits choose them; the others stand by their titles.
+TEST_F(MdiFrameTest, TheWindowMenuNumbersTheFirstNineChildren)
+{
+    CMainFrame* frame = m_main.get();
+    for (int i = 0; i < 11; ++i)
+        m_notes->OpenDocumentFile({});
+    QApplication::processEvents();
+    std::vector<std::string> expected{"&Cascade", "&Tile", "-"};
+    for (char digit = '1'; digit <= '9'; ++digit)
+        expected.push_back(std::string{'&', digit} + " Note" + digit);
+    expected.push_back("Note10");
+    expected.push_back("* Note11");
+    EXPECT_EQ(WindowMenuEntries(*frame), expected);
+    WindowMenuEntry(*frame, "Note10")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), "Note10");
 }
 
 } // namespace
