@@ -147,13 +147,39 @@ void CYQAboutDlg::DoDataExchange(platform::ui::CDataExchange* pDX)
     platform::ui::DDX_Control(pDX, yqres::IDC_ABOUT_LOGO, m_logo);
 }
 
+void CYQAboutDlg::ShowWholeDescription()
+{
+    // A description longer than its two lines takes the lines it needs: what stands below it moves down, and the
+    // box grows by as much.
+    auto* label = qobject_cast<QLabel*>(GetDlgItem(yqres::IDC_ABOUT_DESCRIPTION)->GetWidget());
+    QWidget* box = GetWidget();
+    if (label == nullptr || box == nullptr)
+        return;
+    const int grow = label->heightForWidth(label->width()) - label->height();
+    if (grow <= 0)
+        return;
+    const int below = label->geometry().bottom();
+    for (QWidget* control : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control != label && control->y() > below)
+            control->move(control->x(), control->y() + grow);
+    }
+    label->resize(label->width(), label->height() + grow);
+    const QSize size = box->size() + QSize(0, grow);
+    if (box->minimumSize() == box->maximumSize())
+        box->setFixedSize(size);
+    else
+        box->resize(size);
+}
+
 bool CYQAboutDlg::OnInitDialog()
 {
     using namespace yqres;
     CDialog::OnInitDialog();
     SetDlgItemText(IDC_ABOUT_TITLE, m_title.empty() ? std::string("No Application Title") : m_title);
-    if (!m_description.empty())
+    if (!m_description.empty()) {
         SetDlgItemText(IDC_ABOUT_DESCRIPTION, m_description);
+        ShowWholeDescription();
+    }
     SetDlgItemText(IDC_ABOUT_VERSION, m_versionText == "Version: " ? std::string("Version: No Version") : m_versionText);
     SetWindowText(!m_caption.empty() ? m_caption : m_title.empty() ? std::string("About Application Support Information") : m_title);
     const struct {

@@ -36,6 +36,8 @@ protected:
     void DoDataExchange(platform::ui::CDataExchange* pDX) override;
 
 private:
+    void ShowWholeDescription();
+
     QIcon m_icon;
     std::string m_title;
     std::string m_versionText{"Version: "};

@@ -18,6 +18,7 @@
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/testing/UiTest.h"
+#include "yqres/common/Resource.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/UsageTracking.h"
 
@@ -25,6 +26,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -356,6 +358,18 @@ TEST_P(RuvenzaWinEntryTest, FramesBarListMarksColumnsAndPictures)
     frame->SendMessage(ui::WM_COMMAND, ui::ID_FILE_NEW);
     QApplication::processEvents();
     EXPECT_EQ(App().GetDocTemplates().front()->GetDocuments().size(), 2u);
+    // File > Close is there for the documents open.
+    QAction* close = nullptr;
+    for (QAction* popup : frame->GetFrameWindow()->menuBar()->actions()) {
+        if (popup->menu() == nullptr || popup->text() != "&File")
+            continue;
+        Q_EMIT popup->menu()->aboutToShow();
+        for (QAction* item : popup->menu()->actions())
+            if (item->text() == "&Close")
+                close = item;
+    }
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(close->isEnabled());
     frame->GetFrameWindow()->resize(1280, 760);
     frame->MDITile();
     QApplication::processEvents();
@@ -620,6 +634,20 @@ TEST_F(RuvenzaShellTest, SaveCurveNamesHelpAndAbout)
 
     m_driver.Push([](ui::CModalRun& run) {
         EXPECT_EQ(run.GetCaption(), "About: Ruvenza");
+        // Both sentences, every line of them in the box.
+        auto* description = qobject_cast<QLabel*>(run.GetDialog()->GetDlgItem(yqres::IDC_ABOUT_DESCRIPTION)->GetWidget());
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(ui::FromQString(description->text()),
+                  "Get, filter, validate and list major curve information of databases accordance with the filterring "
+                  "conditions. It also list major 'General Test Information' from all tests for a production or a "
+                  "holding in the production or test database, respectively.");
+        EXPECT_GE(description->height(), description->heightForWidth(description->width()));
+        EXPECT_TRUE(run.GetWindow()->rect().contains(description->geometry()));
+        for (const int below : {yqres::IDC_ABOUT_VERSION, yqres::IDC_ABOUT_DIVISION, ui::IDOK}) {
+            const QWidget* control = run.GetDialog()->GetDlgItem(below)->GetWidget();
+            EXPECT_GT(control->y(), description->geometry().bottom()) << below;
+            EXPECT_TRUE(run.GetWindow()->rect().contains(control->geometry())) << below;
+        }
         ui::test::SavePicture(run.GetWindow(), "Ruvenza-about");
         run.Press(ui::IDOK);
     });
