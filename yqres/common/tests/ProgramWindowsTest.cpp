@@ -203,8 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, ProgramWindowsTest, testing::Values(SScreen{13
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-// Two laptop screens side by side: a window opens whole on the desktop, and one that the user stretches across
-// both screens stays so through a minimise and a restore; a program that opens maximised fills one screen.
+// Two laptop screens side by side: a window opens whole on the desktop, one that the user stretches across both
+// screens stays so through a minimise and a restore, and one on the right screen stays there when it is unmapped
+// and mapped again; a program that opens maximised fills one screen.
 TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothScreens)
 {
     if (const std::string why = CVirtualDisplay::Unavailable(2); !why.empty())
@@ -235,6 +236,14 @@ TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothSc
         ASSERT_EQ(main->frame, across) << "the window manager did not stretch the window";
         display.SavePicture(platform::ui::test::PictureFolder() / (name + "-two-screens.png"));
         ExpectRestoredAsItWas(display, *main);
+        // On the right screen alone, it stays there when a task bar unmaps it and maps it again.
+        const platform::ui::test::SScreenRect right{1600, area.y + 100, 700, 500};
+        main = display.MovedByTheUser(*main, right);
+        ASSERT_TRUE(main.has_value());
+        ASSERT_EQ(main->frame, right) << "the window manager did not move the window";
+        const std::optional<SManagedWindow> mapped = display.UnmappedAndMappedAgain(*main);
+        ASSERT_TRUE(mapped.has_value()) << "the window was not unmapped and mapped again";
+        EXPECT_EQ(mapped->frame, right) << "unmapped and mapped again on the right screen";
     }
 }
 
