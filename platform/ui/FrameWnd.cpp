@@ -529,7 +529,8 @@ void CFrameWnd::SetMenuResource(int menuId)
         QMenu* built = bar->addMenu(ToQString(item.text));
         std::vector<std::pair<QMenu*, const std::vector<MenuItem>*>> pending{{built, &item.popup}};
         while (!pending.empty()) {
-            auto [menu, children] = pending.back();
+            QMenu* menu = pending.back().first;
+            const std::vector<MenuItem>* children = pending.back().second;
             pending.pop_back();
             for (const MenuItem& child : *children) {
                 if (!child.popup.empty()) {

@@ -129,7 +129,11 @@ public:
     {
         AddCommand(ID_VIEW_CMD, [] { g_log.push_back("view"); });
         AddCommand(ID_BOTH_CMD, [] { g_log.push_back("view both"); });
-        AddUpdateCommandUI(ID_DOC_CMD, [this](CCmdUI* pCmdUI) { pCmdUI->Enable(!static_cast<CTestDoc*>(GetDocument())->m_disableDoc); });
+        // The notes program shows its documents in this view too.
+        AddUpdateCommandUI(ID_DOC_CMD, [this](CCmdUI* pCmdUI) {
+            const auto* document = dynamic_cast<CTestDoc*>(GetDocument());
+            pCmdUI->Enable(document == nullptr || !document->m_disableDoc);
+        });
     }
     void OnInitialUpdate() override
     {
