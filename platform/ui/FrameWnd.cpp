@@ -15,9 +15,12 @@
 #include <QCloseEvent>
 #include <QKeySequence>
 #include <QMainWindow>
+#include <QMargins>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QRegion>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -25,6 +28,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::ui {
 
@@ -114,31 +118,42 @@ QRect FrameKeptOnDesktop(const QRect& frame, const std::vector<QRect>& areas)
 
 // The frame's Qt window: closing it is the frame's WM_CLOSE, which decides.
 // A window manager's frame (title bar, borders) is known only once the window
-// is on the screen: the first exposure after the main window's first show
-// checks that the whole frame lies on the desktop, or, for a window that opens
-// maximised, the first time it stands in its normal state. Later shows (a
-// restore from minimised is one) leave the window where the user has put it.
+// is on the screen, and a window manager may bring a window to its normal
+// state in several steps that the program is told one by one (openbox
+// unmaximising a window gives it its normal height, then its width, then its
+// borders). So the window is fitted on the desktop when it first stands in its
+// normal state on the screen (after its first exposure, or, for one that opens
+// maximised or minimised, when it first comes back to normal) and the window
+// manager has then left it unchanged for kSettleMilliseconds; its frame goes
+// where the program placed it, and a fitting is checked the same way once the
+// window manager has carried it out. From then on its place and size are the
+// user's: later shows (a restore from minimised is one) leave the window where
+// the user has put it.
 class CFrameWnd::CWindow : public QMainWindow {
 public:
-    CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner) {}
+    CWindow(CFrameWnd& owner, QWidget* parent) : QMainWindow(parent), m_owner(owner)
+    {
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(kSettleMilliseconds);
+        QObject::connect(&m_settle, &QTimer::timeout, this, [this] { Settle(); });
+    }
 
 protected:
-    // A window that opened maximised is fitted once it has its normal size: the window manager may tell the new
-    // state before the new geometry, or after it.
     void changeEvent(QEvent* event) override
     {
         QMainWindow::changeEvent(event);
-        if (event->type() == QEvent::WindowStateChange && m_exposed && !m_owner.m_fitted && !IsMaximisedOrMinimised()) {
-            m_fitOnResize = true;
-            m_stateChanged = size();
-            FitSoon();
-        }
+        if (event->type() == QEvent::WindowStateChange)
+            Watch();
+    }
+    void moveEvent(QMoveEvent* event) override
+    {
+        QMainWindow::moveEvent(event);
+        Watch();
     }
     void resizeEvent(QResizeEvent* event) override
     {
         QMainWindow::resizeEvent(event);
-        if (m_fitOnResize && !m_owner.m_fitted && size() != m_stateChanged)
-            FitSoon();
+        Watch();
     }
     void closeEvent(QCloseEvent* event) override
     {
@@ -157,32 +172,45 @@ protected:
         if (watched == window && event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
             m_exposed = true;
-            FitSoon();
+            Watch();
         }
         return QMainWindow::eventFilter(watched, event);
     }
 
 private:
-    bool IsMaximisedOrMinimised() const
+    // Each change of the window before it is fitted waits anew for the window manager to finish; a window that
+    // is maximised or minimised again waits until it comes back.
+    void Watch()
     {
-        return (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0;
+        if (!m_exposed || m_owner.m_fitted)
+            return;
+        if (StandsNormally(*this))
+            m_settle.start();
+        else
+            m_settle.stop();
     }
-    // Once the events at hand are handled. A window whose state changed keeps the size it had until its normal
-    // size comes; unless that size is the same, it is fitted then.
-    void FitSoon()
+    // Once the window manager has finished: the frame goes where the program placed it (the first time) and is
+    // fitted on the desktop. A fitting is checked once the window manager has carried it out; one that it does not
+    // carry out is asked for a few times only.
+    void Settle()
     {
-        QTimer::singleShot(0, this, [this] {
-            if (IsMaximisedOrMinimised() || m_owner.m_fitted || (m_fitOnResize && size() == m_stateChanged))
-                return;
-            m_owner.KeepOnScreen();
-            m_owner.m_fitted = true;
-        });
+        if (m_owner.m_fitted || !isVisible() || !StandsNormally(*this))
+            return;
+        const std::optional<QPoint> place = std::exchange(m_owner.m_place, std::nullopt);
+        if (m_owner.FitOnDesktop(place) && ++m_fittings < kMostFittings) {
+            m_settle.start();
+            return;
+        }
+        m_owner.m_fitted = true;
+        KeepFramePlace(*this);
     }
 
+    static constexpr int kSettleMilliseconds = 100;
+    static constexpr int kMostFittings = 3;
     CFrameWnd& m_owner;
+    QTimer m_settle;
     bool m_exposed{false};
-    bool m_fitOnResize{false};
-    QSize m_stateChanged; // the size when the state became normal
+    int m_fittings{0};
 };
 
 CFrameWnd::CFrameWnd()
@@ -238,6 +266,7 @@ bool CFrameWnd::LoadFrame(int resourceId, unsigned long style, CWnd* parent, CCr
         const QRect kept = FrameKeptOnDesktop(frame, DesktopAreas());
         m_window->resize(kept.size());
         m_window->move(kept.topLeft());
+        m_place = kept.topLeft();
     } else if (cs.cx > 0 && cs.cy > 0) {
         m_window->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
     }
@@ -393,23 +422,35 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
 
 void CFrameWnd::KeepOnScreen()
 {
-    QWidget* window = m_window;
-    if (m_fitted || window == nullptr || !window->isWindow() ||
-        (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+    if (m_fitted || m_window == nullptr)
         return;
+    FitOnDesktop();
+    // Sizing the window places it by its own area, also where the program sized it before: the window manager
+    // keeps its frame where it stands.
+    KeepFramePlace(*m_window);
+}
+
+bool CFrameWnd::FitOnDesktop(std::optional<QPoint> place)
+{
+    QWidget* window = m_window;
+    QWindow* handle = window != nullptr && window->isWindow() ? window->windowHandle() : nullptr;
+    if (handle == nullptr || !StandsNormally(*window))
+        return false;
+    // The window manager's borders as it tells them now: the widget's own frame geometry keeps those of the
+    // window's last move or resize, which may be those of its maximised state.
+    const QMargins margins = handle->frameMargins();
+    const QSize borders(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QRect frame = window->geometry().marginsAdded(margins);
     const std::vector<QRect> areas = DesktopAreas();
-    const QRect frame = window->frameGeometry();
-    const QRect kept = FrameKeptOnDesktop(frame, areas);
-    if (kept != frame) {
-        const QSize margins = frame.size() - window->size();
-        if (kept.size() != frame.size())
-            window->resize(kept.size() - margins);
-        // A window that cannot be as small keeps its title bar on the desktop.
-        window->move(FrameKeptOnDesktop(QRect(kept.topLeft(), window->size() + margins), areas).topLeft());
-    }
-    // Sizing and moving it placed the window by its own area; from now on the
-    // window manager keeps its frame where it stands.
-    KeepFramePlace(*window);
+    const QRect kept = FrameKeptOnDesktop(place ? QRect(*place, frame.size()) : frame, areas);
+    if (kept == frame)
+        return false;
+    if (kept.size() != frame.size())
+        window->resize(kept.size() - borders);
+    // A window that cannot be as small keeps its title bar on the desktop. The place is the frame's, whatever
+    // borders the window manager gives it by the time it is moved.
+    handle->setFramePosition(FrameKeptOnDesktop(QRect(kept.topLeft(), window->size() + borders), areas).topLeft());
+    return true;
 }
 
 void CFrameWnd::HideFrame()

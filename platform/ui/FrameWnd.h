@@ -6,10 +6,12 @@
 #include "platform/ui/Wnd.h"
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,9 +81,10 @@ public:
     // Moves a main window, and shrinks it where it must, so that its outer
     // frame (with the window manager's title bar) lies on the desktop (the
     // available areas of all screens); a maximised or minimised window stays
-    // as it is. The window is fitted so once, at the first exposure after its
-    // first show, when the window manager's frame is known (a window that
-    // opens maximised: when it first stands in its normal state): from then
+    // as it is. The window is fitted so once, when it first stands in its
+    // normal state on the screen and the window manager has finished with it
+    // (after its first show, or for a window that opens maximised when it is
+    // first unmaximised), when the window manager's frame is known: from then
     // on its place and size are the user's, and neither a restore from
     // minimised nor a later show moves it, also when it is hidden and shown
     // again (KeepFramePlace).
@@ -150,6 +153,10 @@ private:
     void OnBarCheck(int id);
     void OnUpdateBarMenu(CCmdUI* pCmdUI);
     void OnNextPane(int id);
+    // Moves and shrinks the window standing in its normal state as KeepOnScreen
+    // says, by the borders the window manager gives it now, its frame first
+    // put at the place given; answers whether it asked for a change.
+    bool FitOnDesktop(std::optional<QPoint> place = std::nullopt);
 
     QPointer<QMainWindow> m_window;
     std::vector<std::unique_ptr<CView>> m_views;
@@ -164,8 +171,12 @@ private:
     int m_resourceId{0};
     CCreateContext* m_context{nullptr};
     bool m_closing{false};
-    // The first exposure has fitted the window (KeepOnScreen): it stands where the user puts it.
+    // The window has been fitted on the desktop (KeepOnScreen): it stands where the user puts it.
     bool m_fitted{false};
+    // Where the program placed a main window's outer frame, which the window
+    // manager, not knowing the frame yet, may have taken for the window's own
+    // place: the frame is put there when it is fitted.
+    std::optional<QPoint> m_place;
 };
 
 // The main frame of a multiple-document program: its client area holds the

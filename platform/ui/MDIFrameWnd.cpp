@@ -5,6 +5,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TopLevelWindow.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -92,8 +93,7 @@ void CMDIFrameWnd::GrowClientArea(QSize wanted)
 {
     QMainWindow* window = GetFrameWindow();
     // Once fitted on the screen, the window's size is the user's.
-    if (m_fitted || window == nullptr || !window->isVisible() ||
-        (window->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+    if (m_fitted || window == nullptr || !window->isVisible() || !StandsNormally(*window))
         return;
     const QSize lack = (wanted - m_area->viewport()->size()).expandedTo(QSize(0, 0));
     if (lack == QSize(0, 0))

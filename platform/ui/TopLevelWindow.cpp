@@ -33,11 +33,15 @@ void SettleSizeConstraints(QWidget& window)
         layout->activate();
 }
 
+bool StandsNormally(const QWidget& window)
+{
+    return (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) == 0;
+}
+
 void KeepFramePlace(QWidget& window)
 {
     QWindow* handle = window.windowHandle();
-    if (!window.isWindow() || handle == nullptr ||
-        (window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) != 0)
+    if (!window.isWindow() || handle == nullptr || !StandsNormally(window))
         return;
     handle->setFramePosition(window.frameGeometry().topLeft());
 }

@@ -21,6 +21,9 @@ void RaiseWindow(QWidget& window);
 // changes: the layout does so as the window is shown.
 void SettleSizeConstraints(QWidget& window);
 
+// Whether the window stands in its normal state: neither maximised, minimised nor full-screen.
+bool StandsNormally(const QWidget& window);
+
 // Has the window manager keep the top-level window's outer frame where it
 // stands when the window is hidden and shown again, by the program (a print
 // preview takes its place) or behind its back (a task bar may unmap and map

@@ -146,13 +146,14 @@ inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
     return out << r.width << "x" << r.height << (r.x < 0 ? "" : "+") << r.x << (r.y < 0 ? "" : "+") << r.y;
 }
 
-// A window the window manager shows: its X id ("0x400006"), its title, the frame drawn around it, and whether it
-// is on the screen (false while minimised).
+// A window the window manager shows: its X id ("0x400006"), its title, the frame drawn around it, whether it is on
+// the screen (false while minimised) and whether the window manager has it maximised (both ways).
 struct SManagedWindow {
     std::string id;
     std::string title;
     SScreenRect frame;
     bool shown{false};
+    bool maximised{false};
 
     bool operator==(const SManagedWindow&) const = default;
 };
@@ -262,7 +263,9 @@ public:
             if (id.empty())
                 continue;
             const std::string info = Query({"xwininfo", "-id", id});
-            const std::vector<long> extents = Numbers(Query({"xprop", "-id", id, "_NET_FRAME_EXTENTS"}));
+            const std::string properties = Query({"xprop", "-id", id, "_NET_FRAME_EXTENTS", "_NET_WM_STATE"});
+            const std::vector<long> extents = Numbers(Line(properties, "_NET_FRAME_EXTENTS"));
+            const std::string state = Line(properties, "_NET_WM_STATE");
             const auto field = [&](const std::string& label) {
                 const std::size_t at = info.find(label);
                 return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + label.size());
@@ -270,6 +273,8 @@ public:
             SManagedWindow window;
             window.id = id;
             window.shown = info.find("Map State: IsViewable") != std::string::npos;
+            window.maximised = state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
+                               state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
             const std::size_t quote = info.find('"');
             if (quote != std::string::npos)
                 window.title = info.substr(quote + 1, info.find('"', quote + 1) - quote - 1);
@@ -342,11 +347,15 @@ public:
         return SettledWindow(window.id, [&](const SManagedWindow& w) { return w.frame == frame; });
     }
 
-    // The user unmaximises the maximised window (one that fills the work area): the window as it then stands.
+    // The user unmaximises the maximised window: the window once it stands still no longer maximised with its
+    // frame whole in the work area, as the program fits what the window manager gives back (which the window
+    // manager does in several steps, the program fitting the last); else as it stands after the time.
     std::optional<SManagedWindow> UnmaximisedByTheUser(const SManagedWindow& window) const
     {
         Command(window.id, {"unmaximise"});
-        return SettledWindow(window.id, [&](const SManagedWindow& w) { return w.shown && w.frame != window.frame; });
+        const SScreenRect area = WorkArea();
+        return SettledWindow(window.id,
+                             [&](const SManagedWindow& w) { return w.shown && !w.maximised && area.Contains(w.frame); });
     }
 
     // A task bar (or another program) unmaps the window behind the window manager's back and maps it again, which
@@ -431,6 +440,16 @@ private:
         if (number.empty())
             throw std::runtime_error(program + " did not start");
         return ":" + number;
+    }
+
+    // The line of xprop's output that gives the property; empty when there is none.
+    static std::string Line(const std::string& text, const std::string& property)
+    {
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(property + "(", 0) == 0)
+                return line;
+        return {};
     }
 
     // The numbers after the "=" of an xprop line.

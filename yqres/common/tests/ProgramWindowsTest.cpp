@@ -91,6 +91,15 @@ void Start(const CVirtualDisplay& display, const SProgram& p, bool answered, SRu
         << "the program did not come to wait for the user";
 }
 
+// Whether every window's frame lies whole in the area: the program fits its windows once the window manager has
+// shown them, so that they are taken as they stand once they are so, or as they stand after the time.
+std::function<bool(const std::vector<SManagedWindow>&)> AllWholeIn(const platform::ui::test::SScreenRect& area)
+{
+    return [area](const std::vector<SManagedWindow>& windows) {
+        return std::all_of(windows.begin(), windows.end(), [&](const SManagedWindow& w) { return area.Contains(w.frame); });
+    };
+}
+
 // The user minimises the main window and restores it: it comes back as it was.
 void ExpectRestoredAsItWas(const CVirtualDisplay& display, const SManagedWindow& before)
 {
@@ -125,7 +134,7 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         Start(display, p, true, run);
         if (HasFatalFailure())
             return;
-        const std::vector<SManagedWindow> windows = display.SettledWindows();
+        const std::vector<SManagedWindow> windows = display.SettledWindows(AllWholeIn(area));
         ASSERT_FALSE(windows.empty());
         for (const SManagedWindow& window : windows)
             EXPECT_TRUE(area.Contains(window.frame))
@@ -137,11 +146,13 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         // unmapped and mapped again.
         std::optional<SManagedWindow> main = MainWindow(windows);
         ASSERT_TRUE(main.has_value());
-        if (main->frame == area) {
+        if (main->maximised) {
+            EXPECT_EQ(main->frame, area) << "maximised";
             ExpectRestoredAsItWas(display, *main);
             main = display.UnmaximisedByTheUser(*main);
             ASSERT_TRUE(main.has_value());
-            EXPECT_NE(main->frame, area) << "the window was not unmaximised";
+            EXPECT_FALSE(main->maximised) << "the window was not unmaximised";
+            EXPECT_NE(main->frame, area) << "unmaximised, the window still fills the work area";
             EXPECT_TRUE(area.Contains(main->frame))
                 << "\"" << main->title << "\" unmaximised: frame " << main->frame << ", work area " << area;
         }
@@ -222,7 +233,7 @@ TEST(ProgramWindowsOnTwoScreensTest, WindowsStayWhereTheUserPutsThemAcrossBothSc
         Start(display, p, true, run);
         if (HasFatalFailure())
             return;
-        std::optional<SManagedWindow> main = MainWindow(display.SettledWindows());
+        std::optional<SManagedWindow> main = MainWindow(display.SettledWindows(AllWholeIn(area)));
         ASSERT_TRUE(main.has_value());
         EXPECT_TRUE(area.Contains(main->frame)) << "frame " << main->frame << ", work area " << area;
         if (name == "Farzenko") {
