@@ -155,6 +155,8 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
             EXPECT_NE(main->frame, area) << "unmaximised, the window still fills the work area";
             EXPECT_TRUE(area.Contains(main->frame))
                 << "\"" << main->title << "\" unmaximised: frame " << main->frame << ", work area " << area;
+            display.SavePicture(platform::ui::test::PictureFolder() /
+                                (std::string(p.name) + "-unmaximised-" + size + ".png"));
         }
         {
             const platform::ui::test::SScreenRect placed{area.x + area.width - main->frame.width / 2,
