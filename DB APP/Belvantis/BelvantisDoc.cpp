@@ -27,10 +27,6 @@ using namespace platform::ui;
 
 namespace {
 
-// A batch selection closed with OK and no occupant ticked.
-const char kNoOccupantSelected[] = "No occupant was selected.\nTick the rows of the occupants to compute in the batch "
-                                   "selection.";
-
 // The test number of a loaded test, 0 for one without its test record.
 template <class Test>
 int TestNumberOf(const Test& test)
@@ -121,7 +117,7 @@ void CBelvantisDoc::OnFileOpen()
     const auto& selected = m_batchSelection->GetSelectedTests();
     if (selected.empty()) {
         // The previous batch and its results stay.
-        AfxMessageBox(kNoOccupantSelected, MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(yqres::kNoOccupantSelected, MB_OK | MB_ICONINFORMATION);
         return;
     }
     m_selected.assign(selected.begin(), selected.end());

@@ -26,6 +26,11 @@ class CCodes;
 
 namespace yqres {
 
+// What a program that computes the ticked occupants tells the user when the batch selection was closed with OK and
+// no occupant ticked.
+inline constexpr const char* kNoOccupantSelected =
+    "No occupant was selected.\nTick the rows of the occupants to compute in the batch selection.";
+
 // Modal, vertically resizable dialog 3030. The caller sets the database mask,
 // runs DoModal and, after IDOK, reads the checked rows (GetSelectedTests), the
 // tests loaded meanwhile, the agent and the database. The dialog chooses its

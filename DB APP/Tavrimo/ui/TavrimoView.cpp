@@ -240,9 +240,7 @@ void CTavrimoView::OnBatchProcessing()
     for (const auto& selected : selection.GetSelectedTests())
         entries.push_back({selected->GetTestNumber(), selected->GetVehicleNumber(), selected->GetOccupantLocation()});
     if (entries.empty()) {
-        ui::AfxMessageBox("No occupant was selected.\nTick the rows of the occupants to compute in the batch "
-                          "selection.",
-                          ui::MB_OK | ui::MB_ICONINFORMATION);
+        ui::AfxMessageBox(yqres::kNoOccupantSelected, ui::MB_OK | ui::MB_ICONINFORMATION);
         return;
     }
     if (vehicle ? selection.GetVehicleTests().empty() : selection.GetBioTests().empty())
