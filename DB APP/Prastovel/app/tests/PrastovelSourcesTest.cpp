@@ -61,6 +61,14 @@ void PrintTo(ESource source, std::ostream* out)
 // A change of one intrusion row; empty: the rows as written.
 using RowChange = std::function<void(yq::veh::CIntrusion&)>;
 
+// The row's six coordinates, before and after the test, set to the number.
+void SetCoordinates(yq::veh::CIntrusion& row, double number)
+{
+    for (auto set : {&yq::veh::CIntrusion::SetBIX, &yq::veh::CIntrusion::SetBIY, &yq::veh::CIntrusion::SetBIZ,
+                     &yq::veh::CIntrusion::SetAIX, &yq::veh::CIntrusion::SetAIY, &yq::veh::CIntrusion::SetAIZ})
+        (row.*set)(number);
+}
+
 class PrastovelSourcesTest : public testing::TestWithParam<ESource>, protected test::CPrastovelWindow {
 protected:
     static void SetUpTestSuite()
@@ -141,6 +149,23 @@ protected:
         for (const auto& row : rows)
             writer.Write(*row);
         admin.Commit();
+    }
+
+    // The test's IP5 file without a row.
+    static void WriteIp5WithoutRows()
+    {
+        yq::CIP5File none;
+        std::string text;
+        ASSERT_TRUE(none.Write(text));
+        platform::WriteTextFileAtomic(*s_ip5, text);
+    }
+    // What the user is told of rows without a measured coordinate: the IP5 file, or the test of the database.
+    static std::string NoValuesTold()
+    {
+        return GetParam() == ESource::Files ? "No intrusion values in the IP5 file: " + s_ip5->string() +
+                                                  "\n(every coordinate in it is 0, -1 or 2147483647)"
+                                            : "No intrusion values for Test Number: 00101\n"
+                                              "(every coordinate of its intrusion rows is 0, -1 or 2147483647)";
     }
 
     // Runs the statement on test 101's intrusion rows in the database, as its administrator, and commits it.
@@ -340,14 +365,10 @@ TEST_P(PrastovelSourcesTest, ValuesCopiedRowsSavedAndAVehicleWithoutMovementTold
 
 TEST_P(PrastovelSourcesTest, ATestWithoutIntrusionRowsIsToldAndNothingOpens)
 {
-    if (GetParam() == ESource::Files) {
-        yq::CIP5File none;
-        std::string text;
-        ASSERT_TRUE(none.Write(text));
-        platform::WriteTextFileAtomic(*s_ip5, text);
-    } else {
+    if (GetParam() == ESource::Files)
+        WriteIp5WithoutRows();
+    else
         ChangeTable("DELETE FROM VEHDB.INTRUSION WHERE TSTNO = 101");
-    }
     std::string told;
     unsigned icon = 0;
     Open(NoteMessage(told, icon));
@@ -388,12 +409,7 @@ TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
          },
          false},
         {"no coordinates: zeros in the file, NULL in the table",
-         [](yq::veh::CIntrusion& row) {
-             for (auto set : {&yq::veh::CIntrusion::SetBIX, &yq::veh::CIntrusion::SetBIY, &yq::veh::CIntrusion::SetBIZ,
-                              &yq::veh::CIntrusion::SetAIX, &yq::veh::CIntrusion::SetAIY, &yq::veh::CIntrusion::SetAIZ})
-                 (row.*set)(0.0);
-         },
-         true},
+         [](yq::veh::CIntrusion& row) { SetCoordinates(row, 0.0); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,11 +426,7 @@ TEST_P(PrastovelSourcesTest, RowsWithoutValuesAreToldNamingTheFileOrTheTest)
             ui::test::SavePicture(run.GetWindow(), "prastovel-no-values-" + SourceName(GetParam()));
             NoteMessage(told, icon)(run);
         });
-        EXPECT_EQ(told, GetParam() == ESource::Files
-                            ? "No intrusion values in the IP5 file: " + s_ip5->string() +
-                                  "\n(every coordinate in it is 0, -1 or 2147483647)"
-                            : "No intrusion values for Test Number: 00101\n"
-                              "(every coordinate of its intrusion rows is 0, -1 or 2147483647)");
+        EXPECT_EQ(told, NoValuesTold());
         EXPECT_EQ(icon, static_cast<unsigned>(ui::MB_ICONERROR));
         EXPECT_EQ(m_doc->m_plotType, kNoPlot);
         EXPECT_EQ(m_doc->m_hChart, 0);
@@ -596,28 +608,10 @@ TEST_P(PrastovelSourcesTest, AFailedOpenClearsThePreviousTestsChart)
         bool rows;      // the new test's rows, which Save IP5 File writes
         bool filesOnly; // the database's test selection refuses the test itself, and the previous test stays
     } cases[] = {
-
         {"rows without values",
-         [this] {
-             StoreRows([](yq::veh::CIntrusion& row) {
-                 for (auto set : {&yq::veh::CIntrusion::SetBIX, &yq::veh::CIntrusion::SetBIY, &yq::veh::CIntrusion::SetBIZ,
-                                  &yq::veh::CIntrusion::SetAIX, &yq::veh::CIntrusion::SetAIY, &yq::veh::CIntrusion::SetAIZ})
-                     (row.*set)(2147483647.0);
-             });
-         },
-         GetParam() == ESource::Files ? "No intrusion values in the IP5 file: " + s_ip5->string() +
-                                            "\n(every coordinate in it is 0, -1 or 2147483647)"
-                                      : "No intrusion values for Test Number: 00101\n"
-                                        "(every coordinate of its intrusion rows is 0, -1 or 2147483647)",
+         [this] { StoreRows([](yq::veh::CIntrusion& row) { SetCoordinates(row, 2147483647.0); }); }, NoValuesTold(),
          true, false},
-        {"no intrusion rows",
-         [] {
-             yq::CIP5File none;
-             std::string text;
-             ASSERT_TRUE(none.Write(text));
-             platform::WriteTextFileAtomic(*s_ip5, text);
-         },
-         "No valid Intrusion data for Test Number: 00101", false, true},
+        {"no intrusion rows", WriteIp5WithoutRows, "No valid Intrusion data for Test Number: 00101", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
