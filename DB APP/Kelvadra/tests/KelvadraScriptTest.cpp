@@ -2,6 +2,7 @@
 // test selection and draws the chosen test's bars; started with the criterion's files it waits with an empty window.
 #include "DB APP/Kelvadra/core/tests/SubmariningTestData.h"
 
+#include "platform/base/tests/InChild.h"
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "yqres/selection/Resource.h"
@@ -55,6 +56,17 @@ TEST_F(KelvadraScriptTest, WithTheCriteriasArgumentsNoSelectionOpens)
     EXPECT_EQ(Run(arguments, "timeout 1\ndialog 3009\npress 2\nexit\n", false).m_exitStatus, 2);
     // A list file that does not exist names nothing: the selection opens.
     EXPECT_EQ(Run({"/L", (m_program.Home() / "none.txt").string()}, "dialog 3009\npress 2\nexit\n").m_exitStatus, 0);
+}
+
+// Where /proc is not mounted (a container or chroot) the program cannot find its own folder, which holds the
+// programs it starts: its own start says so, on standard error and in a message box, and ends.
+TEST_F(KelvadraScriptTest, WithoutProcItSaysWhatIsMissingAndEnds)
+{
+    const std::string wrong =
+        platform::test::EndingWithoutProc(m_program.Executable(), "Kelvadra", m_program.WriteScript("", false));
+    if (wrong.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << wrong;
+    EXPECT_EQ(wrong, "");
 }
 
 } // namespace
