@@ -32,8 +32,8 @@ std::vector<std::string> IihsPointNames();
 
 // Refills values with the nine resultants of the vehicle's rated points
 // (MeasuredResultant): for each point the first row of the vehicle in list
-// order, whatever its side; 0 for a point without one. Answers whether any value is above 0 (the chart is
-// then available).
+// order, whatever its side; 0 for a point without one. Answers whether any
+// value is above 0 (the chart is then available).
 bool ComputeIihsValues(const yq::CTestType::List<yq::veh::CIntrusion>& rows, int vehicleNumber,
                        std::vector<double>& values);
 
