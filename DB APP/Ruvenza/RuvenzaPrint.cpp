@@ -27,6 +27,14 @@ constexpr unsigned kCommentFlags = PT_LEFT;                                 // 3
 constexpr int kCellSize = 9;
 constexpr int kCommentSize = 7;
 
+// How the cells of a column of the table are printed, and measured for the fit: the comments, the last column,
+// smaller and to the left; the others centred.
+CPrintTableCellStyle CellStyle(std::size_t column, std::size_t columns)
+{
+    return column + 1 == columns ? CPrintTableCellStyle{kCommentSize, kCommentFlags}
+                                 : CPrintTableCellStyle{kCellSize, PT_CENTER};
+}
+
 } // namespace
 
 int CRuvenzaView::PrintPageCount(int rows)
@@ -184,8 +192,7 @@ CPrintTableFit CRuvenzaView::FitPrintColumns(CPage* page, const std::vector<SPri
     std::vector<CPrintTableCellStyle> styles;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         SetPrintColumn(header.columns[c], columns[c].width, columns[c].title);
-        styles.push_back(c + 1 == columns.size() ? CPrintTableCellStyle{kCommentSize, kCommentFlags}
-                                                 : CPrintTableCellStyle{kCellSize, PT_CENTER});
+        styles.push_back(CellStyle(c, columns.size()));
     }
     std::vector<std::vector<std::string>> cells(static_cast<std::size_t>(std::max(GetListCtrl().GetItemCount(), 0)));
     for (std::size_t row = 0; row < cells.size(); ++row)
@@ -215,18 +222,13 @@ void CRuvenzaView::PrintInstTable(CPage* page, const std::vector<SPrintColumn>& 
             shown.push_back(c);
     }
     page->MakeTable(&header);
-    const std::size_t comment = columns.size() - 1;
     for (int row = first; row < end; ++row) {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::size_t c = shown[i];
-            const std::string text = GetListCtrl().GetItemText(row, columns[c].listColumn);
+            const CPrintTableCellStyle style = CellStyle(c, columns.size());
             // The cell texts are printed as they stand: a "%" is a character.
-            if (c == comment)
-                page->PrintTableCellText(&header, row - first, static_cast<int>(i), fit.Size(kCommentSize),
-                                         kCommentFlags, text);
-            else
-                page->PrintTableCellText(&header, row - first, static_cast<int>(i), fit.Size(kCellSize), PT_CENTER,
-                                         text);
+            page->PrintTableCellText(&header, row - first, static_cast<int>(i), fit.Size(style.size), style.flags,
+                                     GetListCtrl().GetItemText(row, columns[c].listColumn));
         }
     }
     y = header.bottom + 0.05;
