@@ -201,6 +201,13 @@ protected:
     {
         m_app = &App();
         // Each test starts from a new document, as the program does: no criterion chosen yet, no batch, no results.
+        ASSERT_NO_FATAL_FAILURE(NewDocument());
+        platform::print::GetPrinterDeviceDefaults(m_printer);
+        platform::print::SetPrintFolder(m_dir.path);
+    }
+    // File New: the frame, view and document of the new document, its batch selection on the source.
+    void NewDocument()
+    {
         m_app->OnFileNew();
         m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
         ASSERT_NE(m_frame, nullptr);
@@ -208,10 +215,7 @@ protected:
         ASSERT_NE(m_view, nullptr);
         m_doc = m_view->GetDocument();
         ASSERT_NE(m_doc, nullptr);
-
         SetUpSource();
-        platform::print::GetPrinterDeviceDefaults(m_printer);
-        platform::print::SetPrintFolder(m_dir.path);
     }
     // The source as the user chose it in an earlier open: the batch selection goes straight to its tests.
     void SetUpSource()
@@ -507,12 +511,9 @@ TEST_F(BelvantisProgramTest, PrintedResultsShowEveryValueWholeBesideItsTest)
     bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.criterion);
-        if (!std::exchange(first, false))
-            m_app->OnFileNew();
-        m_frame = dynamic_cast<CMainFrame*>(m_app->m_pMainWnd);
-        m_view = dynamic_cast<CBelvantisView*>(m_frame->GetActiveView());
-        m_doc = m_view->GetDocument();
-        SetUpSource();
+        if (!std::exchange(first, false)) {
+            ASSERT_NO_FATAL_FAILURE(NewDocument());
+        }
         Run(ui::ID_FILE_OPEN, {Choose(c.criterion), Batch(c.tests, {}, true)});
         ASSERT_FALSE(m_doc->GetResults().empty());
         const auto& grid = m_view->GetGrid();
