@@ -122,10 +122,10 @@ std::optional<fs::path> CFile::GetLocalPath() const
 
 platform::SOpenedPath CFile::OpenToRead() const
 {
-    std::error_code error;
-    std::optional<platform::SOpenedPath> file = m_drives.Open(m_fullPath, platform::CInputFile::OpenFlags(), error);
+    // A file that is there but cannot be read has failed already, with its cause where one is told.
+    std::optional<platform::SOpenedPath> file = OpenToReadIfThere();
     if (!file)
-        Fail("Failure to open file: " + GetShownPath() + " for reading." + CauseOf(error));
+        Fail("Failure to open file: " + GetShownPath() + " for reading.");
     return std::move(*file);
 }
 
