@@ -217,12 +217,6 @@ void AppendLine(std::string& out, std::initializer_list<std::string_view> parts)
     out += CEV5::kLineEnd;
 }
 
-std::string TrimLeft(std::string& text)
-{
-    text.erase(0, text.size() - TrimmedLeft(text).size());
-    return text;
-}
-
 std::string ShownField(std::string_view text)
 {
     if (text.size() <= kShownLength)

@@ -113,9 +113,7 @@ private:
 // Appends the parts and the line end.
 void AppendLine(std::string& out, std::initializer_list<std::string_view> parts);
 
-// Removes the leading blanks, tabs and CRs of text and answers a copy of the result.
-std::string TrimLeft(std::string& text);
-// The text without its leading blanks, tabs and CRs, as TrimLeft leaves it.
+// The text without its leading blanks, tabs and CRs.
 std::string_view TrimmedLeft(std::string_view text);
 // A field as the failure messages of the conversions show it: whole up to 64
 // characters, a longer one by its first 64 and "...", so that a message stays

@@ -217,9 +217,8 @@ TEST(EV5Test, TestNumberAndLineHelpers)
     EXPECT_TRUE(yq::CEV5::IsSectionEnd('-'));
     EXPECT_TRUE(yq::CEV5::IsSectionEnd('#'));
     EXPECT_FALSE(yq::CEV5::IsSectionEnd('1'));
-    std::string text = " \t\r\n 1 ";
-    EXPECT_EQ(yq::TrimLeft(text), "\n 1 ");
-    EXPECT_EQ(text, "\n 1 ");
+    EXPECT_EQ(yq::TrimmedLeft(" \t\r\n 1 "), "\n 1 ");
+    EXPECT_EQ(yq::TrimmedLeft(" \t\r"), "");
 }
 
 } // namespace
