@@ -4,6 +4,7 @@
 #include "yq/ev5/tests/FilledRecord.h"
 #include "yq/model/TestType.h"
 #include "yq/model/tests/ColumnChecks.h"
+#include "yq/model/tests/ListLine.h"
 
 #include <gtest/gtest.h>
 
@@ -184,14 +185,6 @@ std::string SectionText(const SSectionLines& lines, bool extension)
 inline std::string Lines(const std::string& name, const std::string& line)
 {
     return "----- " + name + " -----\n" + line + "\n";
-}
-
-inline std::string Repeated(std::string_view text, int times)
-{
-    std::string out;
-    for (int i = 0; i < times; ++i)
-        out += text;
-    return out;
 }
 
 // The read of text into a new aggregate, with the test number given when it

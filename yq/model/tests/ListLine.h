@@ -1,8 +1,9 @@
-// Test-list lines as the web service writes them, built from a row through its column list.
+// Test-list lines as the web service writes them, built from a row through its column list, and texts of a line repeated.
 #pragma once
 
 #include "yq/model/Column.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,16 @@ std::string ListLine(const Row& row, std::string_view leftOut = {})
             line += std::to_string(std::get<2>(value));
     }
     return line;
+}
+
+// The text that many times over.
+inline std::string Repeated(std::string_view text, std::size_t times)
+{
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t n = 0; n < times; ++n)
+        out += text;
+    return out;
 }
 
 } // namespace yq::test

@@ -4,6 +4,7 @@
 #include "yq/model/veh/LoadSelection.h"
 
 #include "yq/model/tests/ColumnChecks.h"
+#include "yq/model/tests/ListLine.h"
 #include "yq/signal/tests/HeapBytes.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using yq::test::Repeated;
 
 // A row's columns in list order, joined by "|": numbers as a stream writes them.
 template <class R>
@@ -120,15 +123,6 @@ TEST(SelectionTest, BiomechanicsLists)
         {"fifteen bars are no row", "TRUE|5||||1|1|||||||1|1|", {}, 0},
         {"an empty test number drops its line", "TRUE|||||1|1|||||||1|1||", {}, 1},
     });
-}
-
-std::string Repeated(const std::string& line, std::size_t times)
-{
-    std::string text;
-    text.reserve(line.size() * times);
-    for (std::size_t n = 0; n < times; ++n)
-        text += line;
-    return text;
 }
 
 std::string Joined(const std::vector<std::string>& fields)
