@@ -3,6 +3,7 @@
 
 #include "platform/base/DriveMap.h"
 #include "yq/signal/Point.h"
+#include "yq/signal/Points.h"
 #include "yq/signal/UDS1992.h"
 #include "yq/signal/UDSFields.h"
 
@@ -38,11 +39,10 @@ public:
 
     // The most points a file may hold, read or written. A channel of a crash
     // test holds some thousands to a few hundred thousand samples; this is as
-    // many as a point file may hold (CPoints::kMaxPoints), so that every
-    // channel the programs read can be saved as a UDS file and read again, and
-    // a file at the limit costs a program what a point file at its limit
-    // costs, not gigabytes.
-    static constexpr std::size_t kMaxPoints = 4'000'000;
+    // many as a point file may hold, so that every channel the programs read
+    // can be saved as a UDS file and read again, and a file at the limit costs
+    // a program what a point file at its limit costs, not gigabytes.
+    static constexpr std::size_t kMaxPoints = CPoints::kMaxPoints;
 
     // Reads and parses the file at the path. A file of more than kMaxPoints
     // points is refused before its data records are read: "Failure to read
