@@ -79,9 +79,9 @@ void DecompressDownload(const std::string& compressed, std::string& output, cons
                 said.replace(at, relative.size(), shown);
             throw std::logic_error("Vostrane " + how + (said.empty() ? std::string() : ": " + said));
         }
-        // The inflated file itself, never where a link of that name leads.
+        // The inflated file itself, opened as the file readers open theirs, never where a link of that name leads.
         platform::CFileHandle inflated(
-            ::openat(folder.GetDescriptor(), inflatedName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            ::openat(folder.GetDescriptor(), inflatedName.c_str(), platform::CInputFile::OpenFlags() | O_NOFOLLOW));
         const int openError = inflated ? 0 : errno;
         if (openError == ENOENT)
             throw std::logic_error("Vostrane wrote no inflated file");
