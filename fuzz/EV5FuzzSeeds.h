@@ -30,10 +30,6 @@ inline std::string WithCrLf(const std::string& text)
     return out;
 }
 
-// The length of the long lines of the seeds: far more than any line form, and
-// small enough for the fuzzer's inputs.
-constexpr std::size_t kLongLine = 8192;
-
 // The two texts of one test, and damaged copies: with CR LF, cut in half,
 // turned round at the marker of a later section, without the end line, and
 // the part from that marker on behind a bare TEST marker; and the long lines:

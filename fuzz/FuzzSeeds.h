@@ -3,11 +3,16 @@
 
 #include "platform/base/FileIO.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace yq::fuzz {
+
+// The length of the long lines of the seeds: far more than any line form, and
+// small enough for the fuzzer's inputs.
+constexpr std::size_t kLongLine = 8192;
 
 // The seed writer's usage is "<writer> <folder>": the folder made, or an empty path for other arguments.
 inline std::filesystem::path SeedFolder(int argc, char** argv)

@@ -1,11 +1,16 @@
 // Writes the seed corpus of IP5FileFuzz: intrusion files written by the IP5 writer, the long form and damaged texts.
+#include "fuzz/FuzzSeeds.h"
 #include "platform/base/FileIO.h"
 #include "yq/ev5/IP5File.h"
+#include "yq/model/tests/ListLine.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+using yq::fuzz::kLongLine;
+using yq::test::Repeated;
 
 int main(int argc, char** argv)
 {
@@ -41,15 +46,10 @@ int main(int argc, char** argv)
         "x|4711-L|2|4|RTOE| 1|2.|3|4|5|6\n\n1|3|LTOE|1|2|3|4|5|6|R\n----- END -----\n1|2\n",
         "# Source: Intrusion Data\n----- INTRUSION -----\n||||||||||\n-1|+2|a b|1e5|-0|nan|inf|.5|5.|\n",
         // Long lines: of "|", without "|", many short ones, and a point with a long location.
-        "----- INTRUSION -----\n" + std::string(8192, '|') + "\n",
-        text.substr(0, text.size() / 2) + std::string(8192, 'x') + "\n" + text.substr(text.size() / 2),
-        std::string("----- INTRUSION -----\n") + [] {
-            std::string lines;
-            for (int n = 0; n < 2000; ++n)
-                lines += "#\n\n";
-            return lines;
-        }() + "1|2|LTOE|1|2|3|4|5|6|R\n",
-        "1|2|" + std::string(8192, 'L') + "|1|2|3|4|5|6|R\n----- END -----\n",
+        "----- INTRUSION -----\n" + std::string(kLongLine, '|') + "\n",
+        text.substr(0, text.size() / 2) + std::string(kLongLine, 'x') + "\n" + text.substr(text.size() / 2),
+        "----- INTRUSION -----\n" + Repeated("#\n\n", 2000) + "1|2|LTOE|1|2|3|4|5|6|R\n",
+        "1|2|" + std::string(kLongLine, 'L') + "|1|2|3|4|5|6|R\n----- END -----\n",
     };
     int n = 0;
     for (const std::string& seed : seeds)

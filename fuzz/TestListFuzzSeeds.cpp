@@ -1,4 +1,5 @@
 // Writes the seed corpus of TestListFuzz: test lists built from rows through their column lists, and damaged forms.
+#include "fuzz/FuzzSeeds.h"
 #include "platform/base/FileIO.h"
 #include "yq/model/bio/Selection.h"
 #include "yq/model/com/Selection.h"
@@ -11,7 +12,9 @@
 
 namespace {
 
+using yq::fuzz::kLongLine;
 using yq::test::ListLine;
+using yq::test::Repeated;
 
 yq::veh::CSelection Vehicle(int tstno, double speed)
 {
@@ -77,18 +80,13 @@ int main(int argc, char** argv)
         "|||||\n||||||||||||||||\n|||||||||||||||\n\r\n",
         // Long lines: of "|", without "|", of zeros, many short ones, lines of
         // one "|" more than a row, and rows with a long text or number.
-        std::string(8192, '|') + "\r\n" + vehicles,
-        std::string(8192, 'x') + "\r\n" + vehicles,
-        std::string(8192, '\0'),
-        [] {
-            std::string lines;
-            for (int n = 0; n < 2000; ++n)
-                lines += "|\r\n";
-            return lines;
-        }(),
+        std::string(kLongLine, '|') + "\r\n" + vehicles,
+        std::string(kLongLine, 'x') + "\r\n" + vehicles,
+        std::string(kLongLine, '\0'),
+        Repeated("|\r\n", 2000),
         ListLine(Vehicle(44, 1)) + "|\r\n" + ListLine(component) + "|\r\nTRUE|" + ListLine(cadaver) + "|\r\n",
-        "42|" + std::string(8192, 'T') + vehicles.substr(vehicles.find('|', 3)),
-        std::string(8192, '7') + "|" + ListLine(component).substr(4) + "\r\n" + vehicles,
+        "42|" + std::string(kLongLine, 'T') + vehicles.substr(vehicles.find('|', 3)),
+        std::string(kLongLine, '7') + "|" + ListLine(component).substr(4) + "\r\n" + vehicles,
     };
     int n = 0;
     for (const std::string& seed : seeds)
