@@ -5,7 +5,7 @@ namespace yq::bio {
 
 CLoadSelection::ELine CLoadSelection::ReadLine(std::size_t bars, const Fields& fields)
 {
-    if (bars != 16)
+    if (bars != kRowBars)
         return ELine::Other;
     auto row = std::make_shared<CSelection>();
     row->SetListFlag(fields.front() == "TRUE");

@@ -11,9 +11,11 @@ namespace yq::bio {
 // TSTCFND, BOCCSEX, BOCCSEXD, OCCAGE, OCCWT, DUMSIZ, DUMSIZD.
 class CLoadSelection : public CLoadSelectionOf<CSelection> {
 public:
-    CLoadSelection() : CLoadSelectionOf(16) {}
+    CLoadSelection() : CLoadSelectionOf(kRowBars) {}
 
 private:
+    static constexpr std::size_t kRowBars = 16;
+
     ELine ReadLine(std::size_t bars, const Fields& fields) override;
 };
 

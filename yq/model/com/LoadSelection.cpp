@@ -5,7 +5,7 @@ namespace yq::com {
 
 CLoadSelection::ELine CLoadSelection::ReadLine(std::size_t bars, const Fields& fields)
 {
-    if (bars != 5)
+    if (bars != kRowBars)
         return ELine::Other;
     return AddRow(std::make_shared<CSelection>(), fields, 0);
 }

@@ -9,9 +9,11 @@ namespace yq::com {
 // Row lines have exactly 5 "|": TSTNO, TSTPRF, TSTPRFD, TSTTYP, TSTTYPD, TSTREF.
 class CLoadSelection : public CLoadSelectionOf<CSelection> {
 public:
-    CLoadSelection() : CLoadSelectionOf(5) {}
+    CLoadSelection() : CLoadSelectionOf(kRowBars) {}
 
 private:
+    static constexpr std::size_t kRowBars = 5;
+
     ELine ReadLine(std::size_t bars, const Fields& fields) override;
 };
 

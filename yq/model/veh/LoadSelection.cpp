@@ -5,9 +5,9 @@ namespace yq::veh {
 
 CLoadSelection::ELine CLoadSelection::ReadLine(std::size_t bars, const Fields& fields)
 {
-    if (bars == 16)
+    if (bars == kRowBars)
         return AddRow(std::make_shared<CSelection>(), fields, 0);
-    if (bars == 15)
+    if (bars == kRowBars - 1)
         return AddRow(std::make_shared<CSelection>(), fields, 0, "CURBWT");
     return ELine::Other;
 }
