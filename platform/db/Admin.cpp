@@ -36,6 +36,11 @@ bool HasEmbeddedDatabase(const std::filesystem::path& folder)
     return HasSqliteCatalog(folder);
 }
 
+std::vector<std::string> EmbeddedDatabaseFiles(const std::vector<CSchemaDef>& schemas)
+{
+    return SqliteDatabaseFiles(schemas);
+}
+
 void InstallAccountSupport(CConnection& admin, const std::string& readingRole)
 {
     Ready(admin).InstallAccountSupport(readingRole);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform::db {
 
@@ -25,6 +26,10 @@ void CreateEmbeddedDatabase(const std::filesystem::path& folder, const std::stri
 
 // Whether the folder holds an embedded database (its catalog, whatever state it is in). Never throws.
 bool HasEmbeddedDatabase(const std::filesystem::path& folder);
+
+// The names of the files in the folder of an embedded database with these
+// schemas: its catalog and one file a schema.
+std::vector<std::string> EmbeddedDatabaseFiles(const std::vector<CSchemaDef>& schemas);
 
 // PostgreSQL: every right on the schemas, tables and procedures set up here is
 // granted to one role that cannot log on, the reading role, and to nobody else

@@ -82,6 +82,8 @@ CLogonResult ChangePasswordPostgres(const CService& service, const std::string& 
 void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string& user, const std::string& password);
 // Whether anything is at the name of the folder's catalog.
 bool HasSqliteCatalog(const std::filesystem::path& folder);
+// The names of the files in the folder of an embedded database with these schemas: the catalog and one file a schema.
+std::vector<std::string> SqliteDatabaseFiles(const std::vector<CSchemaDef>& schemas);
 
 // The texts of the log-on results, the same for every back end.
 std::string BadCredentialsText();

@@ -737,6 +737,14 @@ bool HasSqliteCatalog(const std::filesystem::path& folder)
     return std::filesystem::exists(std::filesystem::symlink_status(folder / kCatalogFile, ec));
 }
 
+std::vector<std::string> SqliteDatabaseFiles(const std::vector<CSchemaDef>& schemas)
+{
+    std::vector<std::string> files{kCatalogFile};
+    for (const CSchemaDef& schema : schemas)
+        files.push_back(SchemaFile({}, schema.name).string());
+    return files;
+}
+
 void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string& user, const std::string& password)
 {
     InitialiseClientEnvironment();

@@ -52,15 +52,6 @@ std::string ReadPassword(const char* whose)
     return line;
 }
 
-// The files of an embedded test database in its folder: the catalog and one file a schema.
-std::vector<std::string> DatabaseFiles()
-{
-    std::vector<std::string> files{"catalog.sqlite"};
-    for (const platform::db::CSchemaDef& schema : yq::TestDatabaseSchemas())
-        files.push_back(schema.name + ".sqlite");
-    return files;
-}
-
 // The sample code tables (makes, models, body types, units) into ZORVADB; answers how many rows.
 std::size_t StoreCodes(platform::db::CConnection& connection)
 {
@@ -188,7 +179,8 @@ void Run(const SOptions& o)
             if (platform::db::HasEmbeddedDatabase(o.folder))
                 throw platform::db::CDbError(platform::db::kNameInUse,
                                              "A database already exists in " + o.folder.string());
-            const std::filesystem::path folder = made.Stage(o.folder, DatabaseFiles());
+            const std::filesystem::path folder =
+                made.Stage(o.folder, platform::db::EmbeddedDatabaseFiles(yq::TestDatabaseSchemas()));
             const std::filesystem::path staged =
                 o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive, {"evdata", "uds"});
             archive.Write(made, staged);
