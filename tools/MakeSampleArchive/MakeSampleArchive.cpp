@@ -43,7 +43,8 @@ int main(int argc, char** argv)
         made.Run([&] {
             // Written whole in a staging folder in the folder's place, then moved in: a failed or
             // interrupted run changes nothing there, and a folder that holds the archive already is refused.
-            const std::filesystem::path root = made.Enter(made.Stage(folders.front(), {"evdata", "uds"}));
+            const std::filesystem::path root =
+                made.Enter(made.Stage(folders.front(), yq::tools::kDemoArchiveFolders));
             yq::CTcaData tca;
             tests = yq::tools::WriteDemoArchive(root, tca);
             made.Keep();

@@ -80,10 +80,11 @@ struct SArchive {
 
     std::size_t Count() const { return tests.empty() ? 0 : tests.size() + 1; }
 
-    void Write(platform::CMadeFiles& made, const std::filesystem::path& staged)
+    // Staged and written where the run has an archive folder (target not empty).
+    void Write(platform::CMadeFiles& made, const std::filesystem::path& target)
     {
-        if (!staged.empty())
-            tests = yq::tools::WriteDemoArchive(made.Enter(staged), tca);
+        if (!target.empty())
+            tests = yq::tools::WriteDemoArchive(made.Enter(made.Stage(target, yq::tools::kDemoArchiveFolders)), tca);
     }
 };
 
@@ -181,9 +182,7 @@ void Run(const SOptions& o)
                                              "A database already exists in " + o.folder.string());
             const std::filesystem::path folder =
                 made.Stage(o.folder, platform::db::EmbeddedDatabaseFiles(yq::TestDatabaseSchemas()));
-            const std::filesystem::path staged =
-                o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive, {"evdata", "uds"});
-            archive.Write(made, staged);
+            archive.Write(made, o.archive);
             try {
                 const std::filesystem::path at = made.Enter(folder);
                 yq::tools::CreateEmbeddedTestDatabase(at, o.user, password);
@@ -214,7 +213,7 @@ void Run(const SOptions& o)
             throw platform::db::CDbError(r.GetCode(), r.GetMessage());
         if (admin.GetBackend() != platform::db::Backend::Postgres)
             throw std::runtime_error("The service " + o.service + " is no PostgreSQL service; use --folder.");
-        archive.Write(made, o.archive.empty() ? std::filesystem::path() : made.Stage(o.archive, {"evdata", "uds"}));
+        archive.Write(made, o.archive);
         platform::db::CTransaction run(admin);
         yq::tools::CreatePostgresTestDatabase(admin, o.user, password);
         rows = StoreCodes(admin);

@@ -4,6 +4,7 @@
 #include "tools/samplearchive/SampleArchive.h"
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace platform::db {
@@ -22,6 +23,10 @@ namespace yq::tools {
 // 1234 (into tca). Answers every test but 1234, in that order. Throws as the
 // writers do.
 std::vector<SSampleTest> WriteDemoArchive(const std::filesystem::path& root, CTcaData& tca);
+
+// The folders WriteDemoArchive makes at root: a root that holds one of them
+// already is refused by the tools, which only add.
+inline const std::vector<std::string> kDemoArchiveFolders{"evdata", "uds"};
 
 // Stores those tests and the crash-avoidance test in the test databases, each
 // test committed on its own; throws as the store functions do.
