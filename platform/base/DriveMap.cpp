@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -245,30 +246,35 @@ std::optional<SOpenedPath> CDriveMap::OpenFolderOf(std::string_view text, std::s
     return Open(parent, O_PATH | O_DIRECTORY, error);
 }
 
-bool CDriveMap::MakeFolder(std::string_view text, std::error_code& error) const
+namespace {
+
+// The call (mkdirat, unlinkat, ...) made on a path text's last name in the folder that OpenFolderOf opens; false,
+// error set, where that cannot be opened or the call fails.
+bool AtLastName(const CDriveMap& drives, std::string_view text, std::error_code& error,
+                const std::function<int(int folder, const char* name)>& call)
 {
     std::string name;
-    const std::optional<SOpenedPath> folder = OpenFolderOf(text, name, error);
+    const std::optional<SOpenedPath> folder = drives.OpenFolderOf(text, name, error);
     if (!folder)
         return false;
-    if (::mkdirat(folder->handle.Get(), name.c_str(), 0777) != 0) {
+    if (call(folder->handle.Get(), name.c_str()) != 0) {
         error = ErrnoCode(errno);
         return false;
     }
     return true;
 }
 
+} // namespace
+
+bool CDriveMap::MakeFolder(std::string_view text, std::error_code& error) const
+{
+    return AtLastName(*this, text, error, [](int folder, const char* name) { return ::mkdirat(folder, name, 0777); });
+}
+
 bool CDriveMap::RemoveFolder(std::string_view text, std::error_code& error) const
 {
-    std::string name;
-    const std::optional<SOpenedPath> folder = OpenFolderOf(text, name, error);
-    if (!folder)
-        return false;
-    if (::unlinkat(folder->handle.Get(), name.c_str(), AT_REMOVEDIR) != 0) {
-        error = ErrnoCode(errno);
-        return false;
-    }
-    return true;
+    return AtLastName(*this, text, error,
+                      [](int folder, const char* name) { return ::unlinkat(folder, name, AT_REMOVEDIR); });
 }
 
 std::optional<SOpenedPath> CDriveMap::OpenRegularFile(std::string_view text, int flags, std::error_code& error) const
