@@ -255,10 +255,17 @@ std::string PlacementFault(const std::string& socket)
 {
     constexpr int kMaxLinks = 40; // as the system follows them
     std::deque<std::string> names = PathNames(socket);
-    std::string folder = "/";
+    std::string folder;
     struct stat folderStatus {};
-    if (::stat("/", &folderStatus) != 0)
-        return "the folder / cannot be examined: " + std::string(std::strerror(errno));
+    // The folder in which the next name is looked up; the text of the fault where it cannot be examined.
+    const auto enter = [&](std::string path) -> std::string {
+        folder = std::move(path);
+        if (::stat(folder.c_str(), &folderStatus) != 0)
+            return "the folder " + folder + " cannot be examined: " + std::strerror(errno);
+        return {};
+    };
+    if (std::string fault = enter("/"); !fault.empty())
+        return fault;
     int links = 0;
     while (!names.empty()) {
         const std::string name = std::move(names.front());
@@ -266,9 +273,8 @@ std::string PlacementFault(const std::string& socket)
         if (name == ".")
             continue;
         if (name == "..") {
-            folder = std::filesystem::path(folder).parent_path().string();
-            if (::stat(folder.c_str(), &folderStatus) != 0)
-                return "the folder " + folder + " cannot be examined: " + std::strerror(errno);
+            if (std::string fault = enter(std::filesystem::path(folder).parent_path().string()); !fault.empty())
+                return fault;
             continue;
         }
         const std::string entry = (folder == "/" ? "" : folder) + "/" + name;
@@ -298,9 +304,8 @@ std::string PlacementFault(const std::string& socket)
             std::deque<std::string> more = PathNames(to);
             names.insert(names.begin(), more.begin(), more.end());
             if (!to.empty() && to.front() == '/') {
-                folder = "/";
-                if (::stat("/", &folderStatus) != 0)
-                    return "the folder / cannot be examined: " + std::string(std::strerror(errno));
+                if (std::string fault = enter("/"); !fault.empty())
+                    return fault;
             }
             continue;
         }
