@@ -80,8 +80,6 @@ TEST(Process, OnlyTheStandardDescriptorsAreHandedOn)
     EXPECT_EQ(result.m_output, "closed\n");
 }
 
-// The passwords of the demo, the test server and libpq stay with this process;
-// everything else of its environment reaches the program, waited for or not.
 // A program started in a folder's descriptor works in that folder: its relative names are looked up there after
 // the folder was moved and a link to another put at its path, the descriptor is not handed on, and a program named
 // by a relative path is the one of this process's working folder.
@@ -112,6 +110,8 @@ TEST(Process, AProgramStartedInAFoldersDescriptorWorksInThatFolder)
                 ThrowsMessage<CProgramError>(HasSubstr("Cannot start \"/bin/true\": Bad file descriptor")));
 }
 
+// The passwords of the demo, the test server and libpq stay with this process;
+// everything else of its environment reaches the program, waited for or not.
 TEST(Process, ProgramsGetTheEnvironmentWithoutTheSecrets)
 {
     for (const std::string_view name : platform::kSecretVariables)
