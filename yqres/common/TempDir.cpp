@@ -17,16 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsDriveText(const std::string& folder)
-{
-    return folder.size() >= 2 && IsLetter(folder[0]) && folder[1] == ':';
-}
-
 // The levels of a drive's folder text from the top down, as texts of that drive ("C:\\a", "C:\\a\\b"); empty
 // where it names no folder below the drive's folder: "C:\\", a drive without a folder, a "." or ".." among its
 // names (which would leave the drive's folder).
@@ -122,7 +112,7 @@ int TempDir::CreateLevels(const std::vector<fs::path>& levels)
 
 int TempDir::CreatePath(const std::string& folder, const platform::CDriveMap& drives)
 {
-    if (!IsDriveText(folder))
+    if (!platform::CDriveMap::IsDrivePath(folder))
         return CreateLevels(Levels(folder));
     const std::vector<std::string> levels = DriveLevels(folder, drives);
     if (levels.empty())
@@ -146,7 +136,7 @@ bool TempDir::IsWritable(const std::string& folder, const platform::CDriveMap& d
     try {
         // A new file under a name no file has, in the folder opened beneath its drive: nothing there is opened or
         // removed, and nothing is made where a link swapped in leads.
-        if (IsDriveText(folder)) {
+        if (platform::CDriveMap::IsDrivePath(folder)) {
             std::error_code error;
             std::optional<platform::SOpenedPath> opened;
             if (!DriveLevels(folder, drives).empty())
