@@ -11,8 +11,6 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include <algorithm>
-
 namespace platform::ui {
 
 namespace {
@@ -260,11 +258,7 @@ bool CComboBox::SetEditSel(int start, int end)
     QLineEdit* edit = Combo(Widget())->lineEdit();
     if (edit == nullptr)
         return false;
-    const int length = static_cast<int>(edit->text().size());
-    if (end < 0 || end > length)
-        end = length;
-    start = std::clamp(start, 0, end);
-    edit->setSelection(start, end - start);
+    detail::SelectText(*edit, start, end);
     return true;
 }
 

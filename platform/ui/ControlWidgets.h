@@ -1,13 +1,15 @@
-// What the control classes share inside the layer (not for callers): notifying a widget's window, telling user input from code.
+// What the control classes share inside the layer (not for callers): notifying a widget's window, telling user input from code, selecting in a line edit.
 #pragma once
 
 #include "platform/ui/ListText.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Wnd.h"
 
+#include <QLineEdit>
 #include <QValidator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform::ui::detail {
@@ -63,6 +65,16 @@ inline void PlaceWidget(QWidget* widget, const CRect& rect)
 {
     if (!rect.IsRectEmpty())
         widget->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// Selects the characters start to end of the edit (end -1 or past the text: to its end), as EM_SETSEL does.
+inline void SelectText(QLineEdit& edit, int start, int end)
+{
+    const int length = static_cast<int>(edit.text().size());
+    if (end < 0 || end > length)
+        end = length;
+    start = std::clamp(start, 0, end);
+    edit.setSelection(start, end - start);
 }
 
 } // namespace platform::ui::detail

@@ -2,6 +2,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/ui/Colour.h"
+#include "platform/ui/ControlWidgets.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Text.h"
 
@@ -400,11 +401,7 @@ void CEdit::SetReadOnly(bool readOnly)
 void CEdit::SetSel(int start, int end)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(Widget())) {
-        const int length = static_cast<int>(edit->text().size());
-        if (end < 0 || end > length)
-            end = length;
-        start = std::clamp(start, 0, end);
-        edit->setSelection(start, end - start);
+        detail::SelectText(*edit, start, end);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(Widget())) {
         QTextCursor cursor = text->textCursor();
         const int length = static_cast<int>(text->toPlainText().size());
