@@ -13,8 +13,6 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/trim.hpp>
 
-#include <algorithm>
-
 namespace sivantek {
 
 using namespace platform::ui;
@@ -60,7 +58,7 @@ CSivantekDlg::CSivantekDlg(CCodeDatabase* connection, CWnd* parent)
     // A selection the user changes (a click, the keys in the list) is the user's from then on.
     SetHandler(Notification::ItemChanged, IDC_CODE_LIST, [this] {
         if (!m_bSearching)
-            m_searchRows.clear();
+            m_searchRow.reset();
     });
     SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
     SetHandler(Notification::Clicked, IDC_CLEAR_ENTRY, [this] { OnClickedClearEntry(); });
@@ -105,7 +103,7 @@ void CSivantekDlg::SetListing(const std::string& table, const std::string& filte
     m_strAnswerText.clear();
     m_strSearch.clear();
     m_strLastSearch.clear();
-    m_searchRows.clear();
+    m_searchRow.reset();
 }
 
 void CSivantekDlg::SetupCodeColumns()
@@ -174,19 +172,19 @@ void CSivantekDlg::OnChangeQuickSearch()
     // The search selects its match alone: what the earlier searches selected goes (OK would answer the first of
     // them, a code the user did not type), what the user chose stays.
     m_bSearching = true;
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        const DWORD_PTR name = m_list.GetItemData(row);
-        if (std::find(m_searchRows.begin(), m_searchRows.end(), name) != m_searchRows.end())
-            m_list.SetItemState(row, 0, LVIS_SELECTED);
+    if (m_searchRow) {
+        for (int row = 0; row < m_list.GetItemCount(); ++row)
+            if (m_list.GetItemData(row) == *m_searchRow)
+                m_list.SetItemState(row, 0, LVIS_SELECTED);
+        m_searchRow.reset();
     }
-    m_searchRows.clear();
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         const std::string code = m_list.GetItemText(row, 0);
         if (code.size() >= m_strSearch.size() && boost::algorithm::iequals(code.substr(0, m_strSearch.size()), m_strSearch)) {
             m_list.EnsureVisible(row, false);
             if (m_list.GetItemState(row, LVIS_SELECTED) == 0) {
                 m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-                m_searchRows.push_back(m_list.GetItemData(row));
+                m_searchRow = m_list.GetItemData(row);
             }
             break;
         }
