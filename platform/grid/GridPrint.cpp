@@ -43,8 +43,7 @@ long CUGCtrl::PrintGetOption(int option) const
 
 int CUGCtrl::PrintWidth(int col) const
 {
-    const auto at = static_cast<std::size_t>(col);
-    return col >= 0 && at < m_printWidths.size() ? m_printWidths[at] : m_model.GetColWidth(col);
+    return PrintedColWidth(m_model, m_printWidths, col);
 }
 
 int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol, long startRow, int endCol,

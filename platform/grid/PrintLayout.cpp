@@ -7,6 +7,12 @@
 
 namespace platform::grid {
 
+int PrintedColWidth(const CGridModel& model, const std::vector<int>& widths, int col)
+{
+    const auto at = static_cast<std::size_t>(col);
+    return col >= 0 && at < widths.size() ? widths[at] : model.GetColWidth(col);
+}
+
 std::vector<CPrintPage> LayoutPrintPages(const CGridModel& model, int startCol, long startRow, int endCol,
                                          long endRow, const CPrintArea& area)
 {
@@ -22,10 +28,7 @@ std::vector<CPrintPage> LayoutPrintPages(const CGridModel& model, int startCol, 
     if (area.topHeading)
         usableHeight -= model.GetTH_Height();
 
-    const auto widthOf = [&](int col) {
-        const auto at = static_cast<std::size_t>(col);
-        return at < area.colWidths.size() ? area.colWidths[at] : model.GetColWidth(col);
-    };
+    const auto widthOf = [&](int col) { return PrintedColWidth(model, area.colWidths, col); };
     std::vector<int> repeated;
     double repeatedWidth = 0.0;
     for (int col = startCol; col <= endCol && static_cast<int>(repeated.size()) < area.repeatCols; ++col)

@@ -26,6 +26,9 @@ struct CPrintArea {
     int repeatCols{0};
 };
 
+// The printed width of the column: its entry in widths (by column number), else the grid's own width.
+int PrintedColWidth(const CGridModel& model, const std::vector<int>& widths, int col);
+
 // Pages, column band by column band and, within one, down the rows. Columns and
 // rows of width or height 0 are left out; a column or row larger than a page has
 // a page (band) of its own and is cut at its edge. A range without rows gives
