@@ -180,11 +180,7 @@ TEST_F(GridPrintTest, EveryTextIsPrintedWholeBesideItsRowsFirstColumn)
             png.EndPage();
         }
         ASSERT_GT(png.EndDoc(), 0);
-        for (std::size_t page = 0; page < png.GetOutputFiles().size(); ++page)
-            std::filesystem::copy_file(png.GetOutputFiles()[page],
-                                       print::test::PictureFolder() /
-                                           (std::string(shape.picture) + "-" + std::to_string(page + 1) + ".png"),
-                                       std::filesystem::copy_options::overwrite_existing);
+        print::test::SavePagePictures(png.GetOutputFiles(), shape.picture, png.GetOutputFiles().size());
     }
 }
 

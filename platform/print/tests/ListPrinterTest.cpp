@@ -105,8 +105,7 @@ TEST_F(ListPrinterTest, LinesGoOverPagesUnderTheHeadings)
     // The first column's bands: title, heading, the lines of the page (the footer is centred, away from it).
     EXPECT_EQ(bands.front(), 2 + perPage);
     EXPECT_EQ(bands.back(), 2 + (100 - perPage * (pages - 1)));
-    std::filesystem::copy_file(dc.GetOutputFiles()[0], test::PictureFolder() / "print-list-1.png",
-                               std::filesystem::copy_options::overwrite_existing);
+    test::SavePagePictures(dc.GetOutputFiles(), "print-list", 1);
 
     // An empty list still prints its headings on one page.
     CListPrinter empty;
@@ -223,12 +222,8 @@ TEST_F(ListPrinterTest, EveryTextIsPrintedWholeBesideItsLinesFirstCell)
             mode.dmPrintQuality = 100;
             mode.output = dir.path / "list.png";
             CPrinterDC png(mode);
-            const int count = PrintJob(list, png);
-            for (int page = 1; page <= std::min(count, 3); ++page)
-                std::filesystem::copy_file(png.GetOutputFiles()[static_cast<std::size_t>(page - 1)],
-                                           test::PictureFolder() / ("print-" + std::string(c.picture) + "-" +
-                                                                    std::to_string(page) + ".png"),
-                                           std::filesystem::copy_options::overwrite_existing);
+            PrintJob(list, png);
+            test::SavePagePictures(png.GetOutputFiles(), "print-" + std::string(c.picture));
         }
 
     }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -114,6 +115,18 @@ inline std::filesystem::path PictureFolder()
                                           : std::filesystem::temp_directory_path() / "yq-pictures";
     std::filesystem::create_directories(dir);
     return dir;
+}
+
+// Copies the pictures of a printout's first pages (at most `most`) into the picture folder as <name>-<n>.png, n
+// from 1; answers how many it copied.
+inline int SavePagePictures(const std::vector<std::filesystem::path>& pages, const std::string& name,
+                            std::size_t most = 3)
+{
+    const std::size_t count = std::min(most, pages.size());
+    for (std::size_t page = 0; page < count; ++page)
+        std::filesystem::copy_file(pages[page], PictureFolder() / (name + "-" + std::to_string(page + 1) + ".png"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    return static_cast<int>(count);
 }
 
 } // namespace platform::print::test

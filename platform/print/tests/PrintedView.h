@@ -105,12 +105,7 @@ inline int SavePrintedPages(ui::CView& view, const std::string& name, bool lands
     CPrinterDC dc(mode);
     if (!PrintViewOn(view, dc, mode))
         return 0;
-    const int saved = std::min(most, static_cast<int>(dc.GetOutputFiles().size()));
-    for (int page = 0; page < saved; ++page)
-        std::filesystem::copy_file(dc.GetOutputFiles()[static_cast<std::size_t>(page)],
-                                   PictureFolder() / (name + "-" + std::to_string(page + 1) + ".png"),
-                                   std::filesystem::copy_options::overwrite_existing);
-    return saved;
+    return SavePagePictures(dc.GetOutputFiles(), name, static_cast<std::size_t>(std::max(most, 0)));
 }
 
 } // namespace platform::print::test
