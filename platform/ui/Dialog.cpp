@@ -430,14 +430,9 @@ QWidget* CDialog::FirstField() const
         std::size_t first = i;
         while (first > 0 && (m_template.controls[first].style & style::Group) == 0)
             --first;
-        for (std::size_t k = first; k < m_controls.size(); ++k) {
-            if (k > first && (m_template.controls[k].style & style::Group) != 0)
-                break;
-            const auto* button = dynamic_cast<const CButton*>(m_controls[k].get());
-            if (m_template.controls[k].kind == ControlKind::RadioButton && button != nullptr &&
-                button->GetCheck() != BST_UNCHECKED && takesKeyboard(m_controls[k]->GetWidget()))
-                return m_controls[k]->GetWidget();
-        }
+        for (const CButton* button : RadioGroupAt(first))
+            if (button->GetCheck() != BST_UNCHECKED && takesKeyboard(button->GetWidget()))
+                return button->GetWidget();
         return widget;
     }
     return nullptr;
@@ -464,18 +459,21 @@ CWnd& CDialog::Control(int id) const
 
 std::vector<CButton*> CDialog::GetRadioGroup(int firstId) const
 {
+    for (std::size_t i = 0; i < m_controls.size(); ++i)
+        if (m_template.controls[i].id == firstId)
+            return RadioGroupAt(i);
+    return {};
+}
+
+std::vector<CButton*> CDialog::RadioGroupAt(std::size_t first) const
+{
     std::vector<CButton*> group;
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (m_template.controls[i].id != firstId)
-            continue;
-        for (std::size_t k = i; k < m_controls.size(); ++k) {
-            const ControlTemplate& spec = m_template.controls[k];
-            if (k > i && (spec.style & style::Group) != 0)
-                break;
-            if (spec.kind == ControlKind::RadioButton)
-                group.push_back(static_cast<CButton*>(m_controls[k].get()));
-        }
-        break;
+    for (std::size_t k = first; k < m_controls.size(); ++k) {
+        const ControlTemplate& spec = m_template.controls[k];
+        if (k > first && (spec.style & style::Group) != 0)
+            break;
+        if (spec.kind == ControlKind::RadioButton)
+            group.push_back(static_cast<CButton*>(m_controls[k].get()));
     }
     return group;
 }

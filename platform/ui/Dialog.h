@@ -154,6 +154,8 @@ private:
     CWnd& Control(int id) const; // throws std::logic_error when there is none
     // The first field as OnInitDialog's true answer gives it the keyboard; nullptr when no control takes it.
     QWidget* FirstField() const;
+    // The radio buttons of the group that starts at the control of that index (in template order), in order.
+    std::vector<CButton*> RadioGroupAt(std::size_t first) const;
     void Notify(CNotification& notification);
     void Destroy();
     void Resized();
