@@ -47,15 +47,10 @@ unsigned AlignFormat(CListPrinter::EAlign align)
     }
 }
 
-// Above and below a line's texts, and (wider, so that neighbouring numbers stay apart) beside them.
+// Above and below a line's texts (beside them: CellSidePadding).
 int CellPadding(const CDC& dc)
 {
     return std::max(1, dc.GetDeviceCaps(LOGPIXELSY) / 48);
-}
-
-int CellSidePadding(const CDC& dc)
-{
-    return std::max(2, dc.GetDeviceCaps(LOGPIXELSX) / 32);
 }
 
 CRect TableArea(const CDC& dc)
@@ -112,6 +107,11 @@ std::vector<int> CColumnTexts::Widths(CDC& dc, double points, const FontsOf& fon
     m_measured = true;
     dc.RestoreDC(-1);
     return widths;
+}
+
+int CellSidePadding(int logPixelsX)
+{
+    return std::max(2, logPixelsX / 32);
 }
 
 long SumOfWidths(const std::vector<int>& widths)
@@ -196,7 +196,7 @@ CListPrinter::Layout CListPrinter::Measure(CDC& dc) const
     l.line = ArialFont(dc, m_tablePoints, false);
     l.footer = ArialFont(dc, 8, false);
     l.padding = CellPadding(dc);
-    l.sidePadding = CellSidePadding(dc);
+    l.sidePadding = CellSidePadding(dc.GetDeviceCaps(LOGPIXELSX));
     l.rule = std::max(1, dpiY / 150);
     l.titleHeight = m_title.empty() ? 0 : LineHeight(dc, l.title);
     l.subtitleHeight = m_subtitle.empty() ? 0 : LineHeight(dc, l.subtitle);
@@ -210,7 +210,7 @@ CListPrinter::Layout CListPrinter::Measure(CDC& dc) const
 void CListPrinter::LayOutColumns(CDC& dc)
 {
     const int pageWidth = TableArea(dc).Width();
-    const int padding = CellSidePadding(dc);
+    const int padding = CellSidePadding(dc.GetDeviceCaps(LOGPIXELSX));
     std::vector<std::string> headings;
     std::vector<bool> shown;
     for (const Column& column : m_columns) {

@@ -45,6 +45,10 @@ private:
     bool m_measured{false};
 };
 
+// The room beside a printed table's texts on a device of that many pixels an inch across, wider than above and
+// below them so that neighbouring numbers stay apart.
+int CellSidePadding(int logPixelsX);
+
 long SumOfWidths(const std::vector<int>& widths);
 
 // The type size, from `points` down to `smallest`, at which the widths that `needs` gives for a size fit into

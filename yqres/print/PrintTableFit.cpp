@@ -87,7 +87,7 @@ CPrintTableFit FitPrintTable(CPage& page, const CPrintTableSpec& spec, const std
     };
     // Beside a text: room as a printed list gives it, the two units a cell keeps inside its lines on either side,
     // and a unit that the edges' whole units may take.
-    const int padding = std::max(2, page.GetLogPixelsX() / 32);
+    const int padding = CellSidePadding(page.GetLogPixelsX());
     const auto needs = [&](double points) {
         std::vector<int> widths = texts.Widths(*dc, points, fonts, padding);
         for (int& w : widths)
