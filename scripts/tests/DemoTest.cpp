@@ -4,6 +4,7 @@
 #include "DB APP/Belvantis/Resource.h"
 #include "DB APP/Ruvenza/Resource.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/net/Connection.h"
 #include "platform/ui/testing/InstalledProgram.h"
@@ -15,16 +16,20 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <set>
 #include <spawn.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -40,6 +45,19 @@ using platform::ui::test::RunScriptedProgram;
 constexpr const char* kPassword = "Demo-pw-5e81c";
 
 std::string Id(int id) { return std::to_string(id); }
+
+// The programs of this build, as the demo finds them in its YQ_PREFIX's bin.
+fs::path Bin()
+{
+    const char* bin = std::getenv("YQ_BIN_DIR");
+    return fs::absolute(fs::path(bin != nullptr ? bin : "bin"));
+}
+
+bool Sets(const std::vector<std::string>& variables, const std::string& name)
+{
+    return std::any_of(variables.begin(), variables.end(),
+                       [&](const std::string& v) { return v.rfind(name + "=", 0) == 0; });
+}
 
 // A file of /proc whole; what was read before the process went when it goes while it is read.
 std::string ReadProcFile(const fs::path& file)
@@ -115,11 +133,11 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
     // Processes that their parent leaves behind come to this one, so that none is missed.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     const char* source = std::getenv("YQ_SOURCE_DIR");
-    const char* bin = std::getenv("YQ_BIN_DIR");
     const fs::path script = fs::path(source != nullptr ? source : "../..") / "scripts" / "demo.sh";
-    const fs::path prefix = fs::absolute(fs::path(bin != nullptr ? bin : "bin")).parent_path();
-    std::vector<std::string> variables{"YQ_PREFIX=" + prefix.string(), "QT_QPA_PLATFORM=offscreen"};
-    if (std::none_of(extra.begin(), extra.end(), [](const std::string& v) { return v.rfind("YQ_DEMO_DIR=", 0) == 0; }))
+    std::vector<std::string> variables{"QT_QPA_PLATFORM=offscreen"};
+    if (!Sets(extra, "YQ_PREFIX"))
+        variables.push_back("YQ_PREFIX=" + Bin().parent_path().string());
+    if (!Sets(extra, "YQ_DEMO_DIR"))
         variables.push_back("YQ_DEMO_DIR=" + demo.string());
     variables.insert(variables.end(), extra.begin(), extra.end());
     for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -166,9 +184,7 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
     }
 
     // A job started with the password in its environment may hold it only until it starts itself afresh.
-    bool restarted = true;
-    for (const std::string& variable : extra)
-        restarted = restarted && variable.rfind("YQ_DEMO_PASSWORD=", 0) != 0;
+    bool restarted = !Sets(extra, "YQ_DEMO_PASSWORD");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     int status = 0;
     for (;;) {
@@ -314,6 +330,270 @@ TEST(DemoTest, TheNextDemoRemovesOnlyWhatTheEarlierOneMade)
     EXPECT_THAT(again, testing::HasSubstr("\ndatabase/catalog.sqlite\n"));
     EXPECT_THAT(again, testing::Not(testing::HasSubstr("notes.txt")));
     EXPECT_THAT(again, testing::Not(testing::HasSubstr("mine.txt")));
+}
+
+// A text as one word of the shell.
+std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+// A prefix whose bin holds this build's programs (links to them), but for the named ones, which run the shell
+// commands given and then the program: as the user, or another, does something while the demo runs.
+fs::path WrappedPrefix(const fs::path& prefix, const std::map<std::string, std::string>& wrapped)
+{
+    fs::create_directories(prefix / "bin");
+    for (const auto& entry : fs::directory_iterator(Bin())) {
+        const fs::path program = prefix / "bin" / entry.path().filename();
+        const auto commands = wrapped.find(entry.path().filename().string());
+        if (commands == wrapped.end()) {
+            fs::create_symlink(entry.path(), program);
+            continue;
+        }
+        platform::WriteFileAtomic(program, "#!/bin/bash\n" + commands->second + "\nexec " + Quoted(entry.path()) +
+                                               " \"$@\"\n");
+        fs::permissions(program, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                     fs::perms::others_read | fs::perms::others_exec);
+    }
+    return prefix;
+}
+
+// The entries the mark lists, one a line.
+std::set<std::string> Marked(const fs::path& demo)
+{
+    std::set<std::string> entries;
+    std::istringstream lines(platform::ReadFileText(demo / ".yq-demo", 1 << 20));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() != '#')
+            entries.insert(line);
+    return entries;
+}
+
+// The mark lists what the demo's own steps made, never what else appears in
+// the folder while it runs: what the user saves from the demo's Quorlex, in
+// its work folder, its settings folder or beside them, stays across the next
+// demo. An earlier demo that the next one cannot make anew (a file of the
+// user's in the archive's evdata, which the tool refuses where it exists) is
+// refused before anything is removed, the file named, the earlier demo and its
+// mark left as they were; once the file is gone, the next demo stands.
+TEST(DemoTest, TheDemoKeepsWhatTheUserSavedAndRefusesAnEarlierDemoItCannotMakeAnew)
+{
+    const platform::test::STempDir home("yq-demo-saved");
+    const fs::path demo = home.path / "demo";
+    // Quorlex runs in the work folder; a report saved from it goes there, where its file dialog opens.
+    const fs::path saving = WrappedPrefix(home.path / "prefix", {{"Quorlex", "printf report > report.txt && "
+                                                                             "printf notes > ../config/notes.txt && "
+                                                                             "printf saved > ../saved.txt"}});
+    const SJob first =
+        RunDemo(demo, {"YQ_PREFIX=" + saving.string(), "YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::set<std::string> saved{"work/report.txt", "config/notes.txt", "saved.txt"};
+    const std::set<std::string> mark = Marked(demo);
+    for (const std::string& theirs : saved)
+        EXPECT_EQ(mark.count(theirs), 0U) << theirs;
+    for (const char* made : {"work", "config", "archive/uds/IamZORVAyqDriverIdentifier", "database/catalog.sqlite",
+                             "work/zcodes.mdb", "work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT",
+                             "config/ZORVA Vazuderizuzuroz/Quorlex.ini", "config/ZORVA Vazuderizuzuroz/services.ini",
+                             "quorlex-script.txt", "quorlex.png"})
+        EXPECT_EQ(mark.count(made), 1U) << made;
+
+    fs::create_directories(demo / "archive" / "evdata" / "mine");
+    platform::WriteFileAtomic(demo / "archive" / "evdata" / "mine" / "notes.txt", "mine");
+    const std::string markText = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+    const std::vector<std::string> contents = platform::test::FolderContents(demo);
+    const SJob refused = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    EXPECT_EQ(refused.status, 1) << refused.output;
+    EXPECT_THAT(refused.output, testing::HasSubstr("demo.sh: Nothing was changed: " +
+                                                   (demo / "archive/evdata/mine/notes.txt").string() +
+                                                   " is not the earlier demo's"));
+    EXPECT_THAT(refused.names, testing::Not(testing::Contains("MakeSampleDatab")));
+    EXPECT_EQ(platform::test::FolderContents(demo), contents);
+    EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), markText);
+
+    fs::remove_all(demo / "archive" / "evdata" / "mine");
+    const SJob again = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_THAT(again.output, testing::HasSubstr("Removed the earlier demo in " + demo.string()));
+    EXPECT_EQ(platform::ReadFileText(demo / "work" / "report.txt"), "report");
+    EXPECT_EQ(platform::ReadFileText(demo / "config" / "notes.txt"), "notes");
+    EXPECT_EQ(platform::ReadFileText(demo / "saved.txt"), "saved");
+    EXPECT_TRUE(fs::exists(demo / "quorlex.png"));
+    const std::set<std::string> kept = Marked(demo);
+    for (const std::string& theirs : saved)
+        EXPECT_EQ(kept.count(theirs), 0U) << theirs;
+    EXPECT_EQ(kept.count("database/catalog.sqlite"), 1U);
+}
+
+// An earlier demo whose files sit in a folder that cannot be written (a
+// read-only mount) cannot be removed, so neither can the demo be made anew:
+// refused before anything is removed, the first such file named.
+TEST(DemoTest, AnEarlierDemoThatCannotBeRemovedIsRefusedBeforeAnythingIsRemoved)
+{
+    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
+        GTEST_SKIP() << why;
+    const platform::test::STempDir home("yq-demo-read-only");
+    const fs::path demo = home.path / "demo";
+    const SJob first = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string mark = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+    const std::vector<std::string> contents = platform::test::FolderContents(demo);
+    const struct {
+        const char* name;
+        fs::path readOnly;
+        std::string named; // the start of the name told
+    } cases[] = {
+        {"a folder in the archive's evdata", demo / "archive" / "evdata" / "vehdb",
+         (demo / "archive/evdata/vehdb/").string()},
+        {"the work folder", demo / "work", (demo / "work" / "zcodes.mdb").string()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::mount(c.readOnly.c_str(), c.readOnly.c_str(), nullptr, MS_BIND, nullptr), 0)
+            << std::strerror(errno);
+        EXPECT_EQ(::mount(nullptr, c.readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
+        const SJob job = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        ::umount2(c.readOnly.c_str(), MNT_DETACH);
+        EXPECT_EQ(job.status, 1) << job.output;
+        EXPECT_THAT(job.output, testing::HasSubstr("demo.sh: Nothing was changed: " + c.named));
+        EXPECT_THAT(job.output, testing::HasSubstr(" is the earlier demo's, but its folder cannot be written"));
+        EXPECT_EQ(platform::test::FolderContents(demo), contents);
+        EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), mark);
+    }
+}
+
+// A link that appears at a name the demo writes while it runs (as another
+// process of the user's might put one there) is never written through: the
+// demo makes each of its files new, and a name that is taken stops it with
+// that name, the link left as it is and the mark listing what the demo made so
+// far; the mark itself is renamed over its name, which replaces a link there,
+// and the name its older revisions wrote it by first is not used. The next
+// demo refuses, before anything changes, the link it did not make.
+TEST(DemoTest, TheDemoWritesThroughNoLinkAtANameItWrites)
+{
+    const std::string profiles = "config/ZORVA Vazuderizuzuroz";
+    const std::string marker = "work/DataEntrySetting_DoNotDeleteDoNotChange_ZORVA_QWT";
+    const struct {
+        const char* name;
+        std::vector<std::string> links; // made while MakeCodeDatabase runs, each to a file of its own
+        std::string stopsAt;
+        std::vector<std::string> madeFirst; // what the mark lists then
+    } cases[] = {
+        {"a settings file and the mark", {profiles + "/Quorlex.ini", ".yq-demo.new", ".yq-demo"},
+         profiles + "/Quorlex.ini", {"work/zcodes.mdb", profiles + "/services.ini", profiles + "/Belvantis.ini"}},
+        {"a marker", {marker}, marker, {"work/zcodes.mdb", "database/catalog.sqlite"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::test::STempDir home("yq-demo-links");
+        const fs::path demo = home.path / "demo";
+        fs::create_directories(home.path / "outside");
+        std::string plant = "mkdir -p " + Quoted(demo / profiles);
+        for (std::size_t i = 0; i < c.links.size(); ++i) {
+            const fs::path theirs = home.path / "outside" / std::to_string(i);
+            platform::WriteFileAtomic(theirs, "theirs");
+            plant += " && ln -sfn " + Quoted(theirs) + " " + Quoted(demo / c.links[i]);
+        }
+        const fs::path prefix = WrappedPrefix(home.path / "prefix", {{"MakeCodeDatabase", plant}});
+        const SJob job =
+            RunDemo(demo, {"YQ_PREFIX=" + prefix.string(), "YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        EXPECT_EQ(job.status, 1) << job.output;
+        EXPECT_THAT(job.output, testing::HasSubstr("demo.sh: The demo stopped: " + (demo / c.stopsAt).string() +
+                                                   " is there already and is not the demo's"));
+        for (std::size_t i = 0; i < c.links.size(); ++i) {
+            EXPECT_EQ(platform::ReadFileText(home.path / "outside" / std::to_string(i)), "theirs") << c.links[i];
+            if (c.links[i] != ".yq-demo") {
+                EXPECT_TRUE(fs::is_symlink(demo / c.links[i])) << c.links[i];
+            }
+        }
+        EXPECT_FALSE(fs::is_symlink(demo / ".yq-demo"));
+        const std::set<std::string> mark = Marked(demo);
+        for (const std::string& made : c.madeFirst)
+            EXPECT_EQ(mark.count(made), 1U) << made;
+        EXPECT_EQ(mark.count(c.stopsAt), 0U);
+
+        const std::string markText = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+        const std::vector<std::string> contents = platform::test::FolderContents(demo);
+        const SJob next = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        EXPECT_EQ(next.status, 1) << next.output;
+        EXPECT_THAT(next.output, testing::HasSubstr("demo.sh: Nothing was changed: " + (demo / c.stopsAt).string() +
+                                                    " is not the earlier demo's"));
+        EXPECT_EQ(platform::test::FolderContents(demo), contents);
+        EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), markText);
+    }
+}
+
+// The demo folder is the user's alone, and so is the way to it: a folder that
+// another user owns or may write, one in a folder that a group shares, and one
+// reached through another user's link are refused, named, before anything
+// changes, a file of root's behind a link in such a folder untouched. The
+// user's own link is followed, missing levels are made, and the demo stands
+// there and again over the earlier one.
+TEST(DemoTest, TheDemoGoesOnlyIntoAFolderOfTheUsersAloneReachedThroughNoOtherUsersLink)
+{
+    if (const std::string why = platform::test::NoOtherUser(); !why.empty())
+        GTEST_SKIP() << why;
+    const uid_t nobody = platform::test::NobodyUser();
+    const gid_t group = platform::test::NobodyGroup();
+    const platform::test::STempDir home("yq-demo-folder");
+    const fs::path shapes = home.path / "shapes";
+    const auto folder = [](const fs::path& path, uid_t user, gid_t users, mode_t mode) {
+        fs::create_directories(path);
+        EXPECT_EQ(::chown(path.c_str(), user, users), 0) << path;
+        EXPECT_EQ(::chmod(path.c_str(), mode), 0) << path;
+    };
+    const auto link = [](const fs::path& to, const fs::path& at, uid_t user) {
+        fs::create_symlink(to, at);
+        EXPECT_EQ(::lchown(at.c_str(), user, static_cast<gid_t>(-1)), 0) << at;
+    };
+    // Another user's 0777 folder holding a mark and, at the name older revisions wrote the mark by, his link to a
+    // file of root's.
+    fs::create_directories(shapes);
+    platform::WriteFileAtomic(shapes / "roots", "root's");
+    folder(shapes / "pub" / "demo", nobody, group, 0777);
+    platform::WriteFileAtomic(shapes / "pub" / "demo" / ".yq-demo", "# his\n");
+    EXPECT_EQ(::chown((shapes / "pub" / "demo" / ".yq-demo").c_str(), nobody, group), 0);
+    link(shapes / "roots", shapes / "pub" / "demo" / ".yq-demo.new", nobody);
+    folder(shapes / "his", nobody, group, 0755);
+    folder(shapes / "open", 0, 0, 0777);
+    folder(shapes / "shared", nobody, group, 02775);
+    folder(shapes / "there", 0, 0, 0755);
+    link(shapes / "there", shapes / "his-link", nobody);
+    folder(shapes / "mine", 0, 0, 0755);
+    link(shapes / "mine", shapes / "my-link", 0);
+    const struct {
+        const char* name;
+        fs::path folder;
+    } refused[] = {
+        {"another user's 0777 folder with his link beside the mark", shapes / "pub" / "demo"},
+        {"another user's folder", shapes / "his"},
+        {"a folder that all may write", shapes / "open"},
+        {"a new folder in a 2775 folder of another user's", shapes / "shared" / "demo"},
+        {"a folder through another user's link", shapes / "his-link" / "demo"},
+    };
+    const fs::path logs = home.path / "logs" / "demo"; // the job's log beside it
+    fs::create_directories(logs.parent_path());
+    const std::vector<std::string> contents = platform::test::FolderContents(shapes);
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const SJob job = RunDemo(logs, {"YQ_DEMO_DIR=" + c.folder.string(), "YQ_DEMO_PASSWORD_FD=3"},
+                                 std::string(kPassword) + "\n");
+        EXPECT_EQ(job.status, 1) << job.output;
+        EXPECT_THAT(job.output, testing::HasSubstr("demo.sh: Nothing was changed: " + c.folder.string()));
+        EXPECT_THAT(job.names, testing::Not(testing::Contains("MakeSampleDatab")));
+        EXPECT_EQ(platform::test::FolderContents(shapes), contents);
+        EXPECT_EQ(platform::ReadFileText(shapes / "roots"), "root's");
+    }
+
+    // Through the user's own link, into levels that are made, and again over the earlier demo.
+    const fs::path demo = shapes / "my-link" / "new" / "demo";
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "the earlier demo" : "a new folder through the user's own link");
+        const SJob job =
+            RunDemo(logs, {"YQ_DEMO_DIR=" + demo.string(), "YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        ASSERT_EQ(job.status, 0) << job.output;
+        EXPECT_EQ(job.output.find("Removed the earlier demo in " + demo.string()) != std::string::npos, earlier);
+        const fs::path made = fs::canonical(shapes / "mine") / "new" / "demo";
+        EXPECT_THAT(platform::ReadFileText(made / "config" / "ZORVA Vazuderizuzuroz" / "services.ini"),
+                    testing::HasSubstr("location = " + (made / "database").string()));
+        EXPECT_TRUE(fs::exists(made / "quorlex.png")) << job.output;
+    }
 }
 
 TEST(DemoTest, ThePasswordReachesNoProcessEnvironmentWhileTheScriptedQuorlexRuns)
