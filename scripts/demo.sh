@@ -248,7 +248,25 @@ finish() {
   [ -z "$runtime" ] || rm -rf -- "$runtime"
 }
 trap finish EXIT
-record
+# A signal (Ctrl+C, the terminal closed, TERM) ends the demo once the step
+# that runs has ended and the mark lists what it made: bash runs a trap only
+# after the program it waits for. A tool that gets the signal too takes back
+# what it made and fails, which ends the demo there.
+signal=
+trap 'signal=INT' INT
+trap 'signal=TERM' TERM
+trap 'signal=HUP' HUP
+checkpoint() {
+  if [ -z "$signal" ]; then
+    record
+    return
+  fi
+  finish
+  trap - EXIT "$signal"
+  kill -s "$signal" "$$"
+  exit 1
+}
+checkpoint
 
 # The tools' step: what MakeSampleDatabase made is the folders database and
 # archive where they were missing, the archive's evdata and uds trees, and
@@ -270,14 +288,14 @@ entries ./database -mindepth 1 -maxdepth 1
 for path in "${found[@]}"; do
   [ -n "${held["$path"]:-}" ] || claim "${path#./}"
 done
-record
+checkpoint
 echo "Sample test archive in $demo/archive:"
 (cd archive && find . -name '*.ev5' | sort | sed 's|^\./|  |')
 echo "  $(find archive -iname '*.uds' | wc -l) UDS channel files"
 echo "Embedded test database with those tests in $demo/database"
 "$prefix/bin/MakeCodeDatabase" --out work/zcodes.mdb --folder database --user demo <<< "$password"
 claim work/zcodes.mdb
-record
+checkpoint
 echo "Sivantek's code database from its code tables in $demo/work/zcodes.mdb (Sivantek looks for it in its working folder)"
 
 # Every program on the demo database: settings of their own in the demo folder
@@ -301,7 +319,7 @@ for program in "${programs[@]}"; do
   printf -v text "[Settings]\nSelection=SS_DB\n${database}UserName=demo\n[Drives]\nE=%s\n" "$folder/archive"
   new_file "$settings/$program.ini" "$text"
 done
-record
+checkpoint
 echo "Settings with which every program opens on the demo database in $demo/config;" \
   "start the programs from $demo/work with XDG_CONFIG_HOME=$demo/config"
 
@@ -323,7 +341,7 @@ else
   text+=$'dialog 3009\nset 1107 <&0\npress 1\ndialog 3010\nset 1114 101\npress 1\n'$entry
   text+=$'picture ../quorlex.png\nexit\nexpect nothing\n'
   new_file quorlex-script.txt "$text"
-  record
+  checkpoint
   # Qt wants a runtime folder of the user's own, which a machine without a
   # login session does not give: the run gets a private one (mode 0700),
   # removed when the job ends.
@@ -331,5 +349,6 @@ else
   (cd work && YQ_SCRIPT=../quorlex-script.txt QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$runtime" \
     PATH="$prefix/bin:$PATH" timeout 300 Quorlex <<< "$password")
   [ ! -e quorlex.png ] || claim quorlex.png
+  checkpoint
   echo "Quorlex opened test 101 of the demo database offscreen with two channels checked: $demo/quorlex.png"
 fi

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <cstdlib>
@@ -101,6 +102,7 @@ std::vector<pid_t> Descendants()
 // How the demo job ran, and what it met in the environments of its processes.
 struct SJob {
     int status{-1};
+    int signal{0}; // that ended it, if one did
     std::string output;
     // The processes whose environment or command line held the password: "name (pid)".
     std::set<std::string> holders;
@@ -231,6 +233,7 @@ SJob RunDemo(const fs::path& demo, const std::vector<std::string>& extra, const 
     while (::waitpid(-1, nullptr, WNOHANG) > 0) {
     }
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     result.restarted = restarted;
     result.output = platform::ReadFileText(log, 1 << 20);
     return result;
@@ -516,6 +519,46 @@ TEST(DemoTest, TheDemoWritesThroughNoLinkAtANameItWrites)
                                                     " is not the earlier demo's"));
         EXPECT_EQ(platform::test::FolderContents(demo), contents);
         EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), markText);
+    }
+}
+
+// A signal to the demo while a step runs (TERM to its shell alone, as kill
+// sends it) ends the demo by that signal once the step has ended, the mark
+// listing what the step made; so the next demo removes it and stands.
+TEST(DemoTest, ASignalEndsTheDemoAfterTheStepWithTheMarkListingWhatTheStepMade)
+{
+    const struct {
+        const char* program;
+        std::vector<std::string> made, notYet; // what the mark lists, and what is not there
+    } cases[] = {
+        {"MakeSampleDatabase", {"database/catalog.sqlite", "archive/uds"}, {"work/zcodes.mdb"}},
+        {"MakeCodeDatabase", {"database/catalog.sqlite", "work/zcodes.mdb"},
+         {"config/ZORVA Vazuderizuzuroz/services.ini"}},
+        {"Quorlex", {"config/ZORVA Vazuderizuzuroz/Quorlex.ini", "quorlex-script.txt", "quorlex.png"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const platform::test::STempDir home("yq-demo-signal");
+        const fs::path demo = home.path / "demo";
+        const fs::path shell = home.path / "shell"; // the demo's shell's process id
+        const fs::path prefix =
+            WrappedPrefix(home.path / "prefix", {{c.program, "kill -TERM \"$(cat " + Quoted(shell) + ")\""}});
+        const SJob job = RunDemo(demo, {"YQ_PREFIX=" + prefix.string(), "YQ_DEMO_PASSWORD_FD=3"},
+                                 std::string(kPassword) + "\n",
+                                 {"sh", "-c", "echo $$ > " + Quoted(shell) + " && exec \"$@\"", "sh"});
+        EXPECT_EQ(job.signal, SIGTERM) << job.status << "\n" << job.output;
+        const std::set<std::string> mark = Marked(demo);
+        for (const std::string& made : c.made) {
+            EXPECT_EQ(mark.count(made), 1U) << made;
+            EXPECT_TRUE(fs::exists(demo / made)) << made;
+        }
+        for (const std::string& missing : c.notYet)
+            EXPECT_FALSE(fs::exists(demo / missing)) << missing;
+
+        const SJob next = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        EXPECT_EQ(next.status, 0) << next.output;
+        EXPECT_THAT(next.output, testing::HasSubstr("Removed the earlier demo in " + demo.string()));
+        EXPECT_TRUE(fs::exists(demo / "quorlex.png"));
     }
 }
 
