@@ -6,6 +6,7 @@
 #include <climits>
 #include <deque>
 #include <optional>
+#include <pwd.h>
 #include <string_view>
 #include <unistd.h>
 #include <utility>
@@ -210,6 +211,23 @@ SPathWalk WalkPath(const std::filesystem::path& path, const FPathRule& rule, EPa
     walk.info = folder->info;
     walk.shown = shown.Text();
     return walk;
+}
+
+std::string UserName(uid_t uid)
+{
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
+        found->pw_name == nullptr)
+        return {};
+    return found->pw_name;
+}
+
+std::string UserText(uid_t uid)
+{
+    const std::string name = UserName(uid);
+    return name.empty() ? "the user id " + std::to_string(uid) : "the user " + name;
 }
 
 } // namespace platform

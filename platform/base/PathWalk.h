@@ -68,4 +68,9 @@ struct SPathWalk {
 SPathWalk WalkPath(const std::filesystem::path& path, const FPathRule& rule, EPathTail tail = EPathTail::Whole,
                    int from = AT_FDCWD, mode_t made = 0755);
 
+// The name of the operating-system user, empty where it has none.
+std::string UserName(uid_t uid);
+// The user as a rule's message names the owner of an entry: "the user NAME", else "the user id N".
+std::string UserText(uid_t uid);
+
 } // namespace platform

@@ -15,7 +15,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -211,25 +210,6 @@ std::vector<std::string> SocketHosts(const CService& service)
     return sockets;
 }
 
-// The name of the operating-system user, empty when it has none.
-std::string UserName(uid_t uid)
-{
-    passwd entry{};
-    passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_name == nullptr)
-        return {};
-    return found->pw_name;
-}
-
-// The user as a message names it.
-std::string UserText(uid_t uid)
-{
-    const std::string name = UserName(uid);
-    return name.empty() ? "the user id " + std::to_string(uid) : "the user " + name;
-}
-
 // Why the owner of the socket folder does not tell the server's user: another user could have made
 // the folder, or put another in its place, or a link on the way to it. The path is followed name by
 // name as the system follows it, links included, and each folder in which a name is looked up counts:
@@ -252,7 +232,7 @@ std::string PlacementFault(const std::string& socket)
                (S_ISLNK(step.entry->st_mode) ? " is reached through the link " + step.shown + ", which belongs to "
                 : step.last                   ? std::string(" belongs to ")
                                               : " lies in " + step.shown + ", which belongs to ") +
-               UserText(owner) + " and lies in " + step.folderShown +
+               platform::UserText(owner) + " and lies in " + step.folderShown +
                ", where any user may make a folder, so another user could have made it";
     });
     if (!walked.fault.empty())
@@ -311,7 +291,7 @@ CSocketPeer SocketPeer(const CService& service)
             peer.fault = why + add;
             return peer;
         }
-        const std::string user = UserName(status.st_uid);
+        const std::string user = platform::UserName(status.st_uid);
         if (user.empty()) {
             peer.fault = "the socket folder " + socket + " belongs to the user id " + std::to_string(status.st_uid) +
                          ", which has no name" + add;
