@@ -4,6 +4,7 @@
 #include "platform/base/FileHandle.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folder.h"
+#include "platform/base/PathWalk.h"
 #include "platform/base/StringWarnings.h"
 #include "platform/base/TempFile.h"
 
@@ -87,11 +88,6 @@ CFileError Failed(const fs::path& where, const char* what, int error)
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
-const char* NameOf(const fs::path& path)
-{
-    return path.empty() ? "." : path.c_str();
-}
-
 bool IsStagingName(const std::string& name)
 {
     static const std::regex kStaging(R"(\..+\.staging-[A-Za-z0-9]{6})");
@@ -170,6 +166,16 @@ fs::path Trimmed(const fs::path& target)
     while (path.has_relative_path() && path.filename().empty())
         path = path.parent_path();
     return path;
+}
+
+// The path without its last count names: the place of a target whose names from there on are missing.
+fs::path PlaceOf(const fs::path& named, std::size_t count)
+{
+    std::vector<fs::path> names(named.begin(), named.end());
+    fs::path place;
+    for (std::size_t i = 0; i + count < names.size(); ++i)
+        place /= names[i];
+    return place;
 }
 
 // The name of the folder in a staging folder that stands for its place.
@@ -290,34 +296,40 @@ fs::path CMadeFiles::Stage(const fs::path& target, const std::vector<std::string
     if (named.empty())
         throw Unchanged(target, "names no file or folder");
     // The place: a folder target that is there (through a link that is the
-    // target itself too), else the nearest folder above the target.
-    fs::path place = named;
+    // target itself too), else the nearest folder above the target. A link
+    // anywhere on the way is followed only where it is the user's or root's.
+    const SPathWalk walked = WalkPath(named, [&](const SPathStep& step) -> std::string {
+        if (step.entry == nullptr || !S_ISLNK(step.entry->st_mode))
+            return {};
+        if (step.last && entries.empty())
+            return Link(named).what();
+        if (step.entry->st_uid != ::geteuid() && step.entry->st_uid != 0)
+            return Unchanged(step.shown, "is another user's link, which a run does not follow").what();
+        return {};
+    }, EPathTail::Missing, m_home);
+    if (!walked.fault.empty())
+        throw CFileError(walked.fault);
+    if (walked.error == ENOENT && !walked.link.empty())
+        throw Unchanged(walked.link, "is a link to nothing");
+    if (walked.error == ENOTDIR)
+        throw InTheWay(walked.at);
+    if (walked.error != 0)
+        throw Failed(walked.at, "cannot be opened", walked.error);
+    const fs::path place = PlaceOf(named, walked.missing.size());
     fs::path missing; // from the place to the target, made by the run
-    CFileHandle opened;
-    for (;;) {
-        opened = CFileHandle(::openat(m_home, NameOf(place), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        const int error = errno;
-        struct stat info {};
-        const bool exists = ::fstatat(m_home, NameOf(place), &info, AT_SYMLINK_NOFOLLOW) == 0;
-        if (missing.empty() && entries.empty() && (opened || exists))
-            throw exists && S_ISLNK(info.st_mode) ? Link(named) : Unchanged(named, "exists already");
-        // A link that is the target names the place as the user's own link does, not another user's.
-        if (opened && missing.empty() && exists && S_ISLNK(info.st_mode) && info.st_uid != ::geteuid() && info.st_uid != 0)
-            throw Unchanged(named, "is another user's link, which a run does not follow");
-        if (opened)
-            break;
-        if (exists && S_ISLNK(info.st_mode) && error == ENOENT)
-            throw Unchanged(place, "is a link to nothing");
-        if (exists && error == ENOTDIR)
-            throw InTheWay(place);
-        if (exists || (error != ENOENT && error != ENOTDIR))
-            throw Failed(place, "cannot be opened", error);
-        const fs::path name = place.filename();
-        if (name.empty() || name == "." || name == "..")
-            throw Failed(place, "cannot be made", ENOENT);
-        missing = missing.empty() ? name : name / missing;
-        place = place.parent_path();
+    for (const std::string& name : walked.missing) {
+        if (name == "..")
+            throw Failed(Joined(place, missing / name), "cannot be made", ENOENT);
+        missing /= name;
     }
+    if (missing.empty() && entries.empty())
+        throw Unchanged(named, "exists already");
+    if (missing.empty() && !S_ISDIR(walked.info.st_mode))
+        throw InTheWay(named);
+    // The place as the walk found it, never looked up by its name again.
+    CFileHandle opened(::openat(walked.handle.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!opened)
+        throw Failed(place, "cannot be opened", errno);
     if (missing.empty()) {
         for (const std::string& entry : entries) {
             struct stat info {};

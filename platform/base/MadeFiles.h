@@ -52,7 +52,9 @@ public:
 // folders held open, so that no name that another user swaps in (in a folder
 // that a group shares, say) redirects a write or a move; the run writes
 // through no link. A link that is a folder target itself, or one above a
-// target, is the user's way of naming the place and is followed.
+// target, is the user's way of naming the place and is followed where it is
+// the user's or root's: the target's path is walked name by name (WalkPath),
+// and another user's link anywhere on it stops the run, named.
 // A staging folder is locked for its run's life: one that a killed run left
 // is removed by the next run in that place, one that a live run holds never.
 // Every function but Placed, Told and the end throws CFileError, whose text

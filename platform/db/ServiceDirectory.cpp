@@ -3,6 +3,7 @@
 
 #include "platform/base/ConfigFolder.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/PathWalk.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 
@@ -13,10 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
-#include <deque>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -212,39 +210,6 @@ std::vector<std::string> SocketHosts(const CService& service)
     return sockets;
 }
 
-// The name of the operating-system user, empty when it has none.
-std::string UserName(uid_t uid)
-{
-    passwd entry{};
-    passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr ||
-        found->pw_name == nullptr)
-        return {};
-    return found->pw_name;
-}
-
-// The user as a message names it.
-std::string UserText(uid_t uid)
-{
-    const std::string name = UserName(uid);
-    return name.empty() ? "the user id " + std::to_string(uid) : "the user " + name;
-}
-
-// The names of a path, in order.
-std::deque<std::string> PathNames(std::string_view path)
-{
-    std::deque<std::string> names;
-    std::size_t from = 0;
-    while (from <= path.size()) {
-        const std::size_t slash = std::min(path.find('/', from), path.size());
-        if (slash > from)
-            names.emplace_back(path.substr(from, slash - from));
-        from = slash + 1;
-    }
-    return names;
-}
-
 // Why the owner of the socket folder does not tell the server's user: another user could have made
 // the folder, or put another in its place, or a link on the way to it. The path is followed name by
 // name as the system follows it, links included, and each folder in which a name is looked up counts:
@@ -253,65 +218,30 @@ std::deque<std::string> PathNames(std::string_view path)
 // where only root and the owners of those folders could have made what the path leads through.
 std::string PlacementFault(const std::string& socket)
 {
-    constexpr int kMaxLinks = 40; // as the system follows them
-    std::deque<std::string> names = PathNames(socket);
-    std::string folder;
-    struct stat folderStatus {};
-    // The folder in which the next name is looked up; the text of the fault where it cannot be examined.
-    const auto enter = [&](std::string path) -> std::string {
-        folder = std::move(path);
-        if (::stat(folder.c_str(), &folderStatus) != 0)
-            return "the folder " + folder + " cannot be examined: " + std::strerror(errno);
-        return {};
-    };
-    if (std::string fault = enter("/"); !fault.empty())
-        return fault;
-    int links = 0;
-    while (!names.empty()) {
-        const std::string name = std::move(names.front());
-        names.pop_front();
-        if (name == ".")
-            continue;
-        if (name == "..") {
-            if (std::string fault = enter(std::filesystem::path(folder).parent_path().string()); !fault.empty())
-                return fault;
-            continue;
-        }
-        const std::string entry = (folder == "/" ? "" : folder) + "/" + name;
-        struct stat entryStatus {};
-        if (::lstat(entry.c_str(), &entryStatus) != 0)
-            return "the folder " + entry + " of the socket folder " + socket + " cannot be examined: " +
-                   std::strerror(errno);
-        if ((folderStatus.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-            if ((folderStatus.st_mode & S_ISVTX) == 0 || folderStatus.st_uid != 0)
-                return "the socket folder " + socket + " lies in " + folder +
-                       ", which users other than its owner may write, so another user could have made it or put "
-                       "another in its place";
-            if (entryStatus.st_uid != 0 && entryStatus.st_uid != ::geteuid())
-                return "the socket folder " + socket +
-                       (S_ISLNK(entryStatus.st_mode) ? " is reached through the link " + entry + ", which belongs to "
-                        : names.empty()              ? std::string(" belongs to ")
-                                                     : " lies in " + entry + ", which belongs to ") +
-                       UserText(entryStatus.st_uid) + " and lies in " + folder +
-                       ", where any user may make a folder, so another user could have made it";
-        }
-        if (S_ISLNK(entryStatus.st_mode)) {
-            std::vector<char> target(PATH_MAX + 1);
-            const ssize_t length = ::readlink(entry.c_str(), target.data(), target.size() - 1);
-            if (length < 0 || ++links > kMaxLinks)
-                return "the link " + entry + " to the socket folder " + socket + " cannot be followed";
-            const std::string_view to(target.data(), std::size_t(length));
-            std::deque<std::string> more = PathNames(to);
-            names.insert(names.begin(), more.begin(), more.end());
-            if (!to.empty() && to.front() == '/') {
-                if (std::string fault = enter("/"); !fault.empty())
-                    return fault;
-            }
-            continue;
-        }
-        folder = entry;
-        folderStatus = entryStatus;
-    }
+    const platform::SPathWalk walked = platform::WalkPath(socket, [&](const platform::SPathStep& step) -> std::string {
+        if (step.entry == nullptr || (step.folderInfo.st_mode & (S_IWGRP | S_IWOTH)) == 0)
+            return {};
+        if ((step.folderInfo.st_mode & S_ISVTX) == 0 || step.folderInfo.st_uid != 0)
+            return "the socket folder " + socket + " lies in " + step.folderShown +
+                   ", which users other than its owner may write, so another user could have made it or put "
+                   "another in its place";
+        const uid_t owner = step.entry->st_uid;
+        if (owner == 0 || owner == ::geteuid())
+            return {};
+        return "the socket folder " + socket +
+               (S_ISLNK(step.entry->st_mode) ? " is reached through the link " + step.shown + ", which belongs to "
+                : step.last                   ? std::string(" belongs to ")
+                                              : " lies in " + step.shown + ", which belongs to ") +
+               platform::UserText(owner) + " and lies in " + step.folderShown +
+               ", where any user may make a folder, so another user could have made it";
+    });
+    if (!walked.fault.empty())
+        return walked.fault;
+    if (walked.reading)
+        return "the link " + walked.at + " to the socket folder " + socket + " cannot be followed";
+    if (walked.error != 0)
+        return "the folder " + walked.at + " of the socket folder " + socket + " cannot be examined: " +
+               std::strerror(walked.error);
     return {};
 }
 
@@ -361,7 +291,7 @@ CSocketPeer SocketPeer(const CService& service)
             peer.fault = why + add;
             return peer;
         }
-        const std::string user = UserName(status.st_uid);
+        const std::string user = platform::UserName(status.st_uid);
         if (user.empty()) {
             peer.fault = "the socket folder " + socket + " belongs to the user id " + std::to_string(status.st_uid) +
                          ", which has no name" + add;

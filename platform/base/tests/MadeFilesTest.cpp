@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -133,6 +134,24 @@ TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
              fs::create_directory_symlink(dir / "real", dir / "L");
          },
          "L/T", "real/T", {}, false, false},
+        {"below a link, named with \"/.\"",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real");
+             fs::create_directory_symlink(dir / "real", dir / "L");
+         },
+         "L/.", "real", {}, false, false},
+        {"below a link, named with \"/s/..\"",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "real" / "s");
+             fs::create_directory_symlink(dir / "real", dir / "L");
+         },
+         "L/s/..", "real", {"s"}, false, false},
+        {"\"..\" after a link, which leads up from its target",
+         [](const fs::path& dir) {
+             fs::create_directories(dir / "x" / "y");
+             fs::create_directory_symlink(dir / "x" / "y", dir / "L");
+         },
+         "L/../T", "x/T", {}, false, false},
         {"new, named from the working folder", [](const fs::path&) {}, "T", "T", {}, false, true},
         {"the working folder itself", folder("T"), ".", "T", {}, false, true},
     };
@@ -165,7 +184,7 @@ TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
             expected.push_back(entry);
         EXPECT_THAT(Listing(dir.path / c.real), UnorderedElementsAreArray(expected));
         EXPECT_EQ(platform::ReadFileText(dir.path / c.real / "sub" / "deep" / "file"), "run");
-        if (!c.before.empty()) {
+        if (std::count(c.before.begin(), c.before.end(), "mine") != 0) {
             EXPECT_EQ(platform::ReadFileText(dir.path / c.real / "mine"), "mine");
         }
         for (const fs::path& f : {dir.path, dir.path / c.real, (dir.path / c.real).parent_path()})
@@ -229,6 +248,17 @@ TEST(MadeFiles, WhatTheRunCannotAddStopsItBeforeAnyWork)
         };
     };
     const auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
+    // Another user's link to the folder "real" (which holds "s"), and a link of the user's beside it.
+    const auto theirs = [](const char* name, const char* mine = nullptr, const char* to = nullptr) {
+        return [=](const fs::path& dir) {
+            fs::create_directories(dir / "real" / "s");
+            fs::create_directories(dir / "inner");
+            fs::create_directory_symlink(dir / "real", dir / name);
+            ASSERT_EQ(::lchown((dir / name).c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
+            if (mine != nullptr)
+                fs::create_directory_symlink(to, dir / mine);
+        };
+    };
     const SCase cases[] = {
         {"one of the entries there", file("T/sub/mine"), "T", true, "T/sub", "exists already", nullptr},
         {"one of the entries a link", link("T/made", "outside"), "T", true, "T/made", "is a link, and a run writes through no link", nullptr},
@@ -251,6 +281,20 @@ TEST(MadeFiles, WhatTheRunCannotAddStopsItBeforeAnyWork)
              ASSERT_EQ(::lchown((dir / "T").c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
          },
          "T", true, "T", "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link above the target", theirs("L"), "L/T", true, "L",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"a new file below another user's link", theirs("L"), "L/z.db", false, "L",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link, named with \"/.\"", theirs("T"), "T/.", true, "T",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link, named with \"/./\"", theirs("T"), "T/./", true, "T",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link, named with \"/s/..\"", theirs("T"), "T/s/..", true, "T",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link after \"..\" after a link of the user's", theirs("T", "A", "inner"), "A/../T", true,
+         "A/../T", "is another user's link, which a run does not follow", nullptr, "", false, true},
+        {"another user's link that a link of the user's leads through", theirs("T", "U", "T/s"), "U", true, "T",
+         "is another user's link, which a run does not follow", nullptr, "", false, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
