@@ -139,14 +139,17 @@ for place in "${places[@]}"; do
   }
   if [ -L "$place" ] || { [ -e "$place" ] && [ ! -d "$place" ]; }; then
     [ -n "${earlier["./$place"]:-}" ] ||
-      refuse "$demo/$place is no folder, and not the earlier demo's; move it away and run the demo again."
+      refuse "$demo/$place is not the earlier demo's, and no folder but a link or a file; move it away and run the" \
+        "demo again."
     gone["$place"]=1
   elif [ -e "$place" ] && ! own_folder "$place"; then
     refuse "$demo/$place is a folder that another user owns or may write; move it away and run the demo again."
   fi
 done
 for output in "${outputs[@]}"; do
-  [ -z "${gone["${output%/*}"]:-}" ] || continue
+  if [ -n "${gone["${output%/*}"]:-}" ] || { [ ! -e "$output" ] && [ ! -L "$output" ]; }; then
+    continue
+  fi
   blocked=$(blocker "$output")
   [ -z "$blocked" ] || refuse "$demo/${blocked%%$'\n'*} ${blocked#*$'\n'} and run the demo again."
 done

@@ -369,6 +369,21 @@ std::set<std::string> Marked(const fs::path& demo)
     return entries;
 }
 
+// The demo run again into the folder of an earlier one refuses before anything changes, its output holding each
+// text given: it asks for no password (no tool runs), and the folder and its mark stay as they were.
+void ExpectRefusedAsItWas(const fs::path& demo, const std::vector<std::string>& told)
+{
+    const std::string mark = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
+    const std::vector<std::string> contents = platform::test::FolderContents(demo);
+    const SJob job = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+    EXPECT_EQ(job.status, 1) << job.output;
+    for (const std::string& text : told)
+        EXPECT_THAT(job.output, testing::HasSubstr(text));
+    EXPECT_THAT(job.names, testing::Not(testing::Contains("MakeSampleDatab")));
+    EXPECT_EQ(platform::test::FolderContents(demo), contents);
+    EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), mark);
+}
+
 // The mark lists what the demo's own steps made, never what else appears in
 // the folder while it runs: what the user saves from the demo's Quorlex, in
 // its work folder, its settings folder or beside them, stays across the next
@@ -399,16 +414,8 @@ TEST(DemoTest, TheDemoKeepsWhatTheUserSavedAndRefusesAnEarlierDemoItCannotMakeAn
 
     fs::create_directories(demo / "archive" / "evdata" / "mine");
     platform::WriteFileAtomic(demo / "archive" / "evdata" / "mine" / "notes.txt", "mine");
-    const std::string markText = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
-    const std::vector<std::string> contents = platform::test::FolderContents(demo);
-    const SJob refused = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
-    EXPECT_EQ(refused.status, 1) << refused.output;
-    EXPECT_THAT(refused.output, testing::HasSubstr("demo.sh: Nothing was changed: " +
-                                                   (demo / "archive/evdata/mine/notes.txt").string() +
-                                                   " is not the earlier demo's"));
-    EXPECT_THAT(refused.names, testing::Not(testing::Contains("MakeSampleDatab")));
-    EXPECT_EQ(platform::test::FolderContents(demo), contents);
-    EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), markText);
+    ExpectRefusedAsItWas(demo, {"demo.sh: Nothing was changed: " + (demo / "archive/evdata/mine/notes.txt").string() +
+                                " is not the earlier demo's"});
 
     fs::remove_all(demo / "archive" / "evdata" / "mine");
     const SJob again = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
@@ -435,8 +442,6 @@ TEST(DemoTest, AnEarlierDemoThatCannotBeRemovedIsRefusedBeforeAnythingIsRemoved)
     const fs::path demo = home.path / "demo";
     const SJob first = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
     ASSERT_EQ(first.status, 0) << first.output;
-    const std::string mark = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
-    const std::vector<std::string> contents = platform::test::FolderContents(demo);
     const struct {
         const char* name;
         fs::path readOnly;
@@ -451,13 +456,9 @@ TEST(DemoTest, AnEarlierDemoThatCannotBeRemovedIsRefusedBeforeAnythingIsRemoved)
         ASSERT_EQ(::mount(c.readOnly.c_str(), c.readOnly.c_str(), nullptr, MS_BIND, nullptr), 0)
             << std::strerror(errno);
         EXPECT_EQ(::mount(nullptr, c.readOnly.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr), 0);
-        const SJob job = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
+        ExpectRefusedAsItWas(demo, {"demo.sh: Nothing was changed: " + c.named,
+                                    " is the earlier demo's, but its folder cannot be written"});
         ::umount2(c.readOnly.c_str(), MNT_DETACH);
-        EXPECT_EQ(job.status, 1) << job.output;
-        EXPECT_THAT(job.output, testing::HasSubstr("demo.sh: Nothing was changed: " + c.named));
-        EXPECT_THAT(job.output, testing::HasSubstr(" is the earlier demo's, but its folder cannot be written"));
-        EXPECT_EQ(platform::test::FolderContents(demo), contents);
-        EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), mark);
     }
 }
 
@@ -511,14 +512,8 @@ TEST(DemoTest, TheDemoWritesThroughNoLinkAtANameItWrites)
             EXPECT_EQ(mark.count(made), 1U) << made;
         EXPECT_EQ(mark.count(c.stopsAt), 0U);
 
-        const std::string markText = platform::ReadFileText(demo / ".yq-demo", 1 << 20);
-        const std::vector<std::string> contents = platform::test::FolderContents(demo);
-        const SJob next = RunDemo(demo, {"YQ_DEMO_PASSWORD_FD=3"}, std::string(kPassword) + "\n");
-        EXPECT_EQ(next.status, 1) << next.output;
-        EXPECT_THAT(next.output, testing::HasSubstr("demo.sh: Nothing was changed: " + (demo / c.stopsAt).string() +
-                                                    " is not the earlier demo's"));
-        EXPECT_EQ(platform::test::FolderContents(demo), contents);
-        EXPECT_EQ(platform::ReadFileText(demo / ".yq-demo", 1 << 20), markText);
+        ExpectRefusedAsItWas(demo, {"demo.sh: Nothing was changed: " + (demo / c.stopsAt).string() +
+                                    " is not the earlier demo's"});
     }
 }
 
