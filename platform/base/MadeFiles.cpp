@@ -318,7 +318,7 @@ fs::path CMadeFiles::Stage(const fs::path& target, const std::vector<std::string
     const fs::path place = PlaceOf(named, walked.missing.size());
     fs::path missing; // from the place to the target, made by the run
     for (const std::string& name : walked.missing) {
-        if (name == "..")
+        if (name == "." || name == "..")
             throw Failed(Joined(place, missing / name), "cannot be made", ENOENT);
         missing /= name;
     }
