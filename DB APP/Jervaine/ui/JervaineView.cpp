@@ -9,9 +9,8 @@
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/ChartProperties.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/print/DC.h"
-#include "platform/print/GdiObjects.h"
 #include "platform/ui/MessageBox.h"
+#include "yqres/plot/view/NoChartText.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +24,6 @@ namespace jervaine {
 
 namespace ui = platform::ui;
 namespace chart = platform::chart;
-namespace print = platform::print;
 namespace prop = chart::prop;
 
 namespace {
@@ -38,8 +36,6 @@ constexpr std::array<std::pair<int, int>, 13> kTimeHistoryLook{{{3610, 1}, {3045
 constexpr int kManyValues = 10000;
 constexpr chart::COLORREF kMarkerColour = 0x0000FF;
 constexpr int kMarkerType = 16;
-// The text that says why a plot has nothing to draw: a dark grey, plain on the view's white.
-constexpr chart::COLORREF kWhyTextColour = 0x404040;
 
 std::string TabList(const std::vector<std::string>& items)
 {
@@ -244,23 +240,9 @@ void CJervaineView::OnDraw(ui::CDC* pDC)
     const CJervaineDoc* doc = GetDocument();
     if (doc == nullptr || chart::IsChart(doc->m_hChart))
         return;
-    const std::string text = EmptyPlotText(*doc, doc->GetPlotKind());
-    if (text.empty())
-        return;
     ui::CRect client;
     GetClientRect(&client);
-    print::CFont font;
-    font.CreatePointFont(110, "Arial", pDC);
-    const print::CFont before = pDC->SelectObject(font);
-    pDC->SetTextColor(kWhyTextColour);
-    // Centred in the view, the lines broken where the view is too narrow for them.
-    constexpr int kMargin = 20;
-    ui::CRect lines(client.left + kMargin, 0, std::max(client.right - kMargin, client.left + kMargin + 1), 0);
-    const int height = pDC->DrawText(text, &lines, print::DT_CENTER | print::DT_WORDBREAK | print::DT_CALCRECT);
-    ui::CRect place(client.left + kMargin, client.top + std::max(0, (client.Height() - height) / 2),
-                    std::max(client.right - kMargin, client.left + kMargin + 1), client.bottom);
-    pDC->DrawText(text, &place, print::DT_CENTER | print::DT_WORDBREAK | print::DT_NOCLIP);
-    pDC->SelectObject(before);
+    yqres::DrawNoChartText(*pDC, client, EmptyPlotText(*doc, doc->GetPlotKind()));
 }
 
 void CJervaineView::OnSize(ui::UINT nType, int cx, int cy)

@@ -271,11 +271,23 @@ TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitche
     Choose(IDC_PLOT_TYPE, "Before");
     EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_3D);
 
-    // Vehicle 2 has rows but no vehicle record in this test: the IIHS chart shows nothing.
+    // Vehicle 2 has rows but no vehicle record in this test: no IIHS chart, and the view says why (dark text
+    // on the view's white).
+    const auto viewHasText = [this] {
+        ProcessEventsFor(30);
+        const QImage shown = m_frame->GetActiveView()->GetWidget()->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
     Choose(IDC_PLOT_TYPE, "IIHS Bar Chart");
     Choose(IDC_VEHICLE, "2");
     EXPECT_EQ(m_doc->m_vehicleNumber, 2);
     EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_TRUE(viewHasText());
+    SavePicture("prastovel-iihs-no-vehicle-record");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
