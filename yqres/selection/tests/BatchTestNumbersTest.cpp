@@ -42,6 +42,7 @@ using yq::CDatabase;
 using yqres::CBatchTestNumbers;
 
 using yqres::test::SMessage;
+using yqres::test::TypeKeys;
 
 std::vector<std::string> ListTexts(const CBatchTestNumbers& dialog, int id)
 {
@@ -149,6 +150,15 @@ protected:
         m_source->ChooseFile(file, caption, type);
     }
     static const yq::tools::SSampleTest& Sample(int testNumber) { return yqres::test::SampleTest(*s_tests, testNumber); }
+    // The message boxes shown: that many, each with the text and the icon.
+    void ExpectMessagesShown(std::size_t count, const std::string& text, unsigned icon)
+    {
+        ASSERT_EQ(m_source->Messages().size(), count);
+        for (const SMessage& message : m_source->Messages()) {
+            EXPECT_EQ(message.text, text);
+            EXPECT_EQ(message.icon, icon);
+        }
+    }
 
     static platform::test::STempDir* s_archive;
     static std::vector<yq::tools::SSampleTest>* s_tests;
@@ -374,15 +384,6 @@ TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
     EXPECT_EQ(m_source->Messages()[0].text, "Please choose a Test to Process.");
 }
 
-// The keys the user types go to the window's keyboard focus.
-void TypeKeys(QWidget* window, const std::string& keys)
-{
-    QWidget* focus = window->focusWidget();
-    ASSERT_NE(focus, nullptr) << "no field has the keyboard";
-    for (const char key : keys)
-        QTest::keyClick(focus, key);
-}
-
 // The user opens the dialog and types the number at once, Enter, and OK: the keyboard is in the number whether or
 // not the database can be chosen (Opralind's one database disables it), also after Change Source Selection; Enter
 // adds the number (and presses nothing), and OK with nothing chosen, also with a number typed but not added, says
@@ -430,11 +431,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, TheNumberHasTheKeyboardAndOkWithNoTestSaysS
             run.Press(ui::IDOK);
         });
         ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-        ASSERT_EQ(m_source->Messages().size(), 2u);
-        for (const SMessage& message : m_source->Messages()) {
-            EXPECT_EQ(message.text, "Please choose a Test to Process.");
-            EXPECT_EQ(message.icon, ui::MB_ICONINFORMATION);
-        }
+        ExpectMessagesShown(2, "Please choose a Test to Process.", ui::MB_ICONINFORMATION);
         std::vector<int> loaded;
         for (const auto& test : dialog.GetVehicleTests())
             loaded.push_back(test->GetTest()->GetTestNumber());
@@ -459,11 +456,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadI
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    ASSERT_EQ(m_source->Messages().size(), 2u);
-    for (const SMessage& message : m_source->Messages()) {
-        EXPECT_EQ(message.text, "The test list is not available.");
-        EXPECT_EQ(message.icon, ui::MB_ICONERROR);
-    }
+    ExpectMessagesShown(2, "The test list is not available.", ui::MB_ICONERROR);
 }
 
 TEST_P(BatchTestNumbersEmbeddedTest, LocalFilesAreRefusedAndTheSourceAskedAgain)

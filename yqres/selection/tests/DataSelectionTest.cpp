@@ -3,6 +3,7 @@
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/UsageTracking.h"
+#include "yqres/selection/tests/SampleSource.h"
 
 #include "platform/base/Profile.h"
 #include "platform/base/tests/TempDir.h"
@@ -42,6 +43,7 @@ using platform::db::Backend;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using yq::CDatabase;
+using yqres::test::TypeKeys;
 
 constexpr const char* kPassword = "Select-pw1";
 
@@ -307,15 +309,6 @@ TEST_P(DataSelectionTest, TheDatabaseByMaskAndStoredValue)
         EXPECT_EQ(selection.DoModal(), ui::IDCANCEL);
     }
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
-}
-
-// The keys the user types go to the window's keyboard focus; Return presses the default button.
-void TypeKeys(QWidget* window, const std::string& keys)
-{
-    QWidget* focus = window->focusWidget();
-    ASSERT_NE(focus, nullptr) << "no field has the keyboard";
-    for (const char key : keys)
-        QTest::keyClick(focus, key);
 }
 
 // The user opens the test selection and types the number at once: the dialog opens with the keyboard in the test
