@@ -12,6 +12,7 @@ packages=(
   libsqlite3-dev libpq-dev postgresql
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev openssl
   libsodium-dev
+  poppler-utils
   xdg-utils strace
   xvfb xserver-xephyr openbox x11-utils x11-xserver-utils libx11-dev
 )

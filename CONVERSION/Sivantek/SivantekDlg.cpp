@@ -55,10 +55,11 @@ CSivantekDlg::CSivantekDlg(CCodeDatabase* connection, CWnd* parent)
     SetHandler(Notification::Changed, IDC_QUICK_SEARCH, [this] { OnChangeQuickSearch(); });
     SetHandler(Notification::Clicked, IDC_CODE_LIST, [this] { OnClickList(); });
     SetHandler(Notification::DoubleClicked, IDC_CODE_LIST, [this] { OnDblClickList(); });
-    // A selection the user changes (a click, the keys in the list) is the user's from then on.
+    // A selection the user changes (a click, the keys in the list) is no longer that of the last search: the same
+    // text typed again searches again.
     SetHandler(Notification::ItemChanged, IDC_CODE_LIST, [this] {
         if (!m_bSearching)
-            m_searchRow.reset();
+            m_strLastSearch.clear();
     });
     SetHandler(Notification::Clicked, IDOK, [this] { OnClickedOk(); });
     SetHandler(Notification::Clicked, IDC_CLEAR_ENTRY, [this] { OnClickedClearEntry(); });
@@ -103,7 +104,6 @@ void CSivantekDlg::SetListing(const std::string& table, const std::string& filte
     m_strAnswerText.clear();
     m_strSearch.clear();
     m_strLastSearch.clear();
-    m_searchRow.reset();
 }
 
 void CSivantekDlg::SetupCodeColumns()
@@ -169,23 +169,17 @@ void CSivantekDlg::OnChangeQuickSearch()
     m_strSearch = boost::algorithm::to_upper_copy(Trimmed(m_editSearch.GetWindowText()));
     if (m_strSearch.empty() || m_strSearch == m_strLastSearch)
         return;
-    // The search selects its match alone: what the earlier searches selected goes (OK would answer the first of
-    // them, a code the user did not type), what the user chose stays.
+    // The typed code is what the user asks for: the search selects its match alone, whatever was selected before
+    // (by earlier searches, clicks or the keys), and nothing when no code starts with it, so that OK, Enter and a
+    // double click never answer a row the user did not type.
     m_bSearching = true;
-    if (m_searchRow) {
-        for (int row = 0; row < m_list.GetItemCount(); ++row)
-            if (m_list.GetItemData(row) == *m_searchRow)
-                m_list.SetItemState(row, 0, LVIS_SELECTED);
-        m_searchRow.reset();
-    }
+    m_list.SetItemState(-1, 0, LVIS_SELECTED);
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
         const std::string code = m_list.GetItemText(row, 0);
         if (code.size() >= m_strSearch.size() && boost::algorithm::iequals(code.substr(0, m_strSearch.size()), m_strSearch)) {
             m_list.EnsureVisible(row, false);
-            if (m_list.GetItemState(row, LVIS_SELECTED) == 0) {
-                m_list.SetItemState(row, LVIS_SELECTED, LVIS_SELECTED);
-                m_searchRow = m_list.GetItemData(row);
-            }
+            // The keys in the list go on from the row found.
+            m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
             break;
         }
     }

@@ -62,9 +62,7 @@ private:
     platform::ui::CButton m_btnClear;
     std::string m_strSearch, m_strLastSearch;
     bool m_bIgnoreEditChange{false};
-    // The row (by its item data) that the quick search selected and the user has not chosen since; m_bSearching is
-    // set while the search changes the selection itself.
-    std::optional<platform::ui::DWORD_PTR> m_searchRow;
+    // Set while the quick search changes the selection itself.
     bool m_bSearching{false};
     std::string m_strAnswerCode, m_strAnswerText;
     int m_nAnswerRow{0};

@@ -74,7 +74,7 @@ int CUGCtrl::LayOutPages(int width, int height, int dpiX, int dpiY, int startCol
             total += widths[static_cast<std::size_t>(col)];
         return total;
     };
-    const STextNeeds needs = MeasureTexts(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom);
+    const STextNeeds needs = MeasureTexts(startCol, endCol, startRow, endRow, area.topHeading, kPrintedTextRoom, true);
     std::vector<int> own;
     for (int col = 0; col < GetNumberCols(); ++col)
         own.push_back(m_model.GetColWidth(col));
@@ -181,9 +181,9 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
             if (height <= 0)
                 continue;
             if (sideHeading)
-                DrawCell(&dc, QRect(0, hy, x0, height), -1, row, false, false, false);
+                PrintCell(&dc, QRect(0, hy, x0, height), -1, row);
             for (const int col : layout.cols)
-                DrawCell(&dc, QRect(colX[col], hy, PrintWidth(col), height), col, row, false, false, false);
+                PrintCell(&dc, QRect(colX[col], hy, PrintWidth(col), height), col, row);
             hy += height;
         }
     }
@@ -194,14 +194,14 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
             for (int col = -m_model.GetSH_NumberCols(); col <= -1; ++col) {
                 const int width = m_model.GetColWidth(col);
                 if (width > 0)
-                    DrawCell(&dc, QRect(sx, rowY[row], width, height), col, row, false, false, false);
+                    PrintCell(&dc, QRect(sx, rowY[row], width, height), col, row);
                 sx += width;
             }
         }
         for (const int col : layout.cols) {
             const CUGRange* join = m_model.FindJoin(col, row);
             if (join == nullptr) {
-                DrawCell(&dc, QRect(colX[col], rowY[row], PrintWidth(col), height), col, row, false, false, false);
+                PrintCell(&dc, QRect(colX[col], rowY[row], PrintWidth(col), height), col, row);
                 continue;
             }
             // A join is drawn once, from its first cell on this page over the part of it on the page.
@@ -220,12 +220,17 @@ int CUGCtrl::PrintPage(QPainter& dc, int page)
             for (long r = row; r <= join->endRow; ++r)
                 if (rowY.count(r) != 0)
                     joinHeight += m_model.GetRowHeight(r);
-            DrawCell(&dc, QRect(colX[col], rowY[row], width, joinHeight), join->startCol, join->startRow, false, false,
-                     false);
+            PrintCell(&dc, QRect(colX[col], rowY[row], width, joinHeight), join->startCol, join->startRow);
         }
     }
     dc.restore();
     return UG_SUCCESS;
+}
+
+void CUGCtrl::PrintCell(QPainter* dc, const QRect& rect, int col, long row)
+{
+    CUGCell cell = m_model.GetCellIndirect(col, row);
+    TypeOfCell(cell, true)->OnDraw(dc, rect, col, row, &cell, false, false);
 }
 
 int CUGCtrl::PrintToPdf(const std::filesystem::path& pdf, int startCol, long startRow, int endCol, long endRow)

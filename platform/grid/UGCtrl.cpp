@@ -603,11 +603,8 @@ void CUGCtrl::OnDrawFocusRect(QPainter* dc, QRect* rect)
 void CUGCtrl::DrawCell(QPainter* dc, const QRect& rect, int col, long row, bool selected, bool current, bool focus)
 {
     CUGCell cell = m_model.GetCellIndirect(col, row);
-    CUGCellType* type = GetCellType(cell.GetCellType());
-    if (type == nullptr)
-        type = &m_normal;
     // A selected row shows the current cell like the others; the focus rectangle marks it.
-    type->OnDraw(dc, rect, col, row, &cell, selected, current);
+    TypeOfCell(cell, false)->OnDraw(dc, rect, col, row, &cell, selected, current);
     if (current && focus) {
         QRect focusRect = rect;
         OnDrawFocusRect(dc, &focusRect);
@@ -848,6 +845,14 @@ CUGCellType* CUGCtrl::GetCellType(int index) const
     return m_cellTypes[static_cast<std::size_t>(index)];
 }
 
+CUGCellType* CUGCtrl::TypeOfCell(const CUGCell& cell, bool printed) const
+{
+    CUGCellType* type = GetCellType(cell.GetCellType());
+    if (type == nullptr || (printed && type == &m_arrow))
+        return const_cast<CUGCellType*>(&m_normal);
+    return type;
+}
+
 int CUGCtrl::GetCellTypeIndex(const CUGCellType* type) const
 {
     const auto found = std::find(m_cellTypes.begin(), m_cellTypes.end(), type);
@@ -881,9 +886,8 @@ int CUGCtrl::BestFit(int startCol, int endCol, int calcRange, int flags)
             CUGCell cell = m_model.GetCellIndirect(col, row);
             if (m_model.FindJoin(col, row) != nullptr)
                 return;
-            CUGCellType* type = GetCellType(cell.GetCellType());
             QSize size(0, 0);
-            (type != nullptr ? type : &m_normal)->GetBestSize(&size, &cell);
+            TypeOfCell(cell, false)->GetBestSize(&size, &cell);
             widest = std::max(widest, size.width());
             sum += size.width();
             ++measured;
@@ -912,7 +916,7 @@ std::vector<int> CUGCtrl::GetTextWidths(int startCol, int endCol, long startRow,
 }
 
 CUGCtrl::STextNeeds CUGCtrl::MeasureTexts(int startCol, int endCol, long startRow, long endRow, bool headings,
-                                          int room) const
+                                          int room, bool printed) const
 {
     STextNeeds needs;
     needs.columns.assign(static_cast<std::size_t>(GetNumberCols()), 0);
@@ -920,11 +924,10 @@ CUGCtrl::STextNeeds CUGCtrl::MeasureTexts(int startCol, int endCol, long startRo
     endCol = std::min(endCol, GetNumberCols() - 1);
     startRow = std::max(startRow, 0L);
     endRow = std::min(endRow, GetNumberRows() - 1);
-    const auto need = [this, room](int col, long row) {
+    const auto need = [this, room, printed](int col, long row) {
         CUGCell cell = m_model.GetCellIndirect(col, row);
-        CUGCellType* type = GetCellType(cell.GetCellType());
         QSize size(0, 0);
-        (type != nullptr ? type : const_cast<CUGCellType*>(&m_normal))->GetBestSize(&size, &cell);
+        TypeOfCell(cell, printed)->GetBestSize(&size, &cell);
         return size.width() + room;
     };
     const auto shown = [this](int col) { return m_model.GetColWidth(col) > 0; };

@@ -269,7 +269,7 @@ public:
     // std::runtime_error when the file cannot be written.
     int PrintToPdf(const std::filesystem::path& pdf, int startCol, long startRow, int endCol, long endRow);
 
-    // The drawing of one cell, also for printing: its type, selection and focus.
+    // The drawing of one cell on the screen: its type, selection and focus (PrintCell draws it on paper).
     void DrawCell(QPainter* dc, const QRect& rect, int col, long row, bool selected, bool current, bool focus);
     // Hit testing in the window's coordinates: the cell under a point of the cell area.
     bool CellAt(const QPoint& viewportPoint, int* col, long* row) const;
@@ -342,7 +342,12 @@ private:
         };
         std::vector<Join> joins;
     };
-    STextNeeds MeasureTexts(int startCol, int endCol, long startRow, long endRow, bool headings, int room) const;
+    STextNeeds MeasureTexts(int startCol, int endCol, long startRow, long endRow, bool headings, int room,
+                            bool printed = false) const;
+    // The type that draws and measures the cell: its own, the normal one for an unknown index, and on paper the
+    // normal one for a sort arrow heading (the arrow is the screen's, for the next click).
+    CUGCellType* TypeOfCell(const CUGCell& cell, bool printed) const;
+    void PrintCell(QPainter* dc, const QRect& rect, int col, long row);
     // The widths (by column) with each column at least its need and what a
     // join lacks given to the last of its shown columns.
     static std::vector<int> WidenToNeeds(std::vector<int> widths, const STextNeeds& needs);

@@ -8,6 +8,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextTable>
 
 #include <cstdio>
 #include <functional>
@@ -46,6 +51,69 @@ bool Copy(CWnd* owner, const std::function<void(QMimeData&)>& fill, const std::f
     }
     MessageBox(owner, "Cannot open clipboard.", {}, MB_OK);
     return false;
+}
+
+// The lines of a frame's text: a table's rows with their cells between TABs (a cell that a span covers empty, so
+// that the columns stay), the paragraphs outside tables as they are, empty ones left out.
+void AppendPlainLines(QTextFrame& frame, QStringList& lines)
+{
+    for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        if (QTextFrame* child = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(child);
+            if (table == nullptr) {
+                AppendPlainLines(*child, lines);
+                continue;
+            }
+            for (int row = 0; row < table->rows(); ++row) {
+                QStringList cells;
+                for (int col = 0; col < table->columns(); ++col) {
+                    const QTextTableCell cell = table->cellAt(row, col);
+                    if (cell.row() != row || cell.column() != col) {
+                        cells.push_back({});
+                        continue;
+                    }
+                    QTextCursor cursor = cell.firstCursorPosition();
+                    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                    cells.push_back(cursor.selection().toPlainText().replace(u'\n', u' ').replace(QChar::Nbsp, u' ').trimmed());
+                }
+                lines.push_back(cells.join(u'\t'));
+            }
+        } else if (const QString text = it.currentBlock().text().replace(QChar::Nbsp, u' ').trimmed(); !text.isEmpty()) {
+            lines.push_back(text);
+        }
+    }
+}
+
+// The text a plain-text editor pastes for the HTML: each line ended by a line feed.
+QString PlainTextOfHtml(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList lines;
+    AppendPlainLines(*document.rootFrame(), lines);
+    QString text;
+    for (const QString& line : lines)
+        text += line + u'\n';
+    return text;
+}
+
+// The HTML of the fragment as the clipboard takes it: the HTML Format document from "<html>" on.
+QString ClipboardHtml(const std::string& fragment)
+{
+    const std::string document = HtmlFormatDocument(fragment);
+    const std::size_t start = document.empty() ? 0 : document.find("<html>");
+    return ToQString(std::string_view(document).substr(start));
+}
+
+bool CopyBoth(const QString& text, const QString& html, CWnd* owner)
+{
+    return Copy(
+        owner,
+        [&](QMimeData& data) {
+            data.setText(text);
+            data.setHtml(html);
+        },
+        [&](const QMimeData& held) { return held.hasText() && held.text() == text && held.hasHtml() && held.html() == html; });
 }
 
 } // namespace
@@ -89,27 +157,13 @@ bool CopyTextToClipboard(const std::string& text, CWnd* owner)
 
 bool CopyHtmlToClipboard(const std::string& fragment, CWnd* owner)
 {
-    const std::string document = HtmlFormatDocument(fragment);
-    const std::size_t start = document.empty() ? 0 : document.find("<html>");
-    const QString html = ToQString(std::string_view(document).substr(start));
-    return Copy(
-        owner, [&](QMimeData& data) { data.setHtml(html); },
-        [&](const QMimeData& held) { return held.hasHtml() && held.html() == html; });
+    const QString html = ClipboardHtml(fragment);
+    return CopyBoth(PlainTextOfHtml(html), html, owner);
 }
 
 bool CopyTextAndHtmlToClipboard(const std::string& text, const std::string& fragment, CWnd* owner)
 {
-    const QString unicode = ToQString(text);
-    const std::string document = HtmlFormatDocument(fragment);
-    const std::size_t start = document.empty() ? 0 : document.find("<html>");
-    const QString html = ToQString(std::string_view(document).substr(start));
-    return Copy(
-        owner,
-        [&](QMimeData& data) {
-            data.setText(unicode);
-            data.setHtml(html);
-        },
-        [&](const QMimeData& held) { return held.hasText() && held.text() == unicode && held.hasHtml() && held.html() == html; });
+    return CopyBoth(ToQString(text), ClipboardHtml(fragment), owner);
 }
 
 bool CopyPictureToClipboard(const QImage& picture, CWnd* owner)

@@ -19,14 +19,17 @@ class CWnd;
 // std::length_error for a document of 100,000,000 bytes or more.
 std::string HtmlFormatDocument(std::string_view fragment);
 
-// Each copy replaces what the clipboard held with the one form it puts there.
+// Each copy replaces what the clipboard held with what it puts there.
 // Texts are Windows-1252. When the clipboard cannot be opened the user is shown
 // "Cannot open clipboard." and the answer is false.
 bool CopyTextToClipboard(const std::string& text, CWnd* owner = nullptr);
 // Builds the "HTML Format" document of the fragment and puts its HTML (from
-// "<html>" on, without the offsets header) on the clipboard as text/html.
+// "<html>" on, without the offsets header) on the clipboard as text/html, and
+// beside it, for the programs that take plain text only, its text: a line per
+// table row with the cells between TABs, a line per paragraph outside tables,
+// each line ended by a line feed.
 bool CopyHtmlToClipboard(const std::string& fragment, CWnd* owner = nullptr);
-// Both forms at once: the plain text and, from the fragment, the HTML as CopyHtmlToClipboard puts it.
+// Both forms with a plain text of the caller's: the text and, from the fragment, the HTML as CopyHtmlToClipboard puts it.
 bool CopyTextAndHtmlToClipboard(const std::string& text, const std::string& fragment, CWnd* owner = nullptr);
 bool CopyPictureToClipboard(const QImage& picture, CWnd* owner = nullptr);
 

@@ -444,7 +444,7 @@ void CBatchSelection::OnOK()
         const int code = m_database->GetDatabase();
         if ((code == CDatabase::kBiomechanics && m_bioTests.empty()) ||
             (code == CDatabase::kVehicle && m_vehicleTests.empty())) {
-            ui::MessageBox(this, "Please choose a Test to Process.", {}, ui::MB_OK | ui::MB_ICONINFORMATION);
+            TellNoTestToProcess(this);
             return;
         }
         CollectSelectedTests();

@@ -1,4 +1,4 @@
-// The batch dialogs' source selection and list-file messages.
+// The batch dialogs' source selection, list-file and empty-batch messages.
 #include "yqres/selection/BatchSource.h"
 
 #include "platform/ui/MessageBox.h"
@@ -46,6 +46,11 @@ std::string ListFileStopText(const std::filesystem::path& file, std::size_t line
     return "Line " + std::to_string(line) + " of " + file.string() +
            " is not a test number of 1 to 5 digits on a line of its own.\r\n"
            "The test numbers from that line on were not read.";
+}
+
+void TellNoTestToProcess(platform::ui::CWnd* owner)
+{
+    ui::MessageBox(owner, "Please choose a Test to Process.", {}, ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 } // namespace yqres

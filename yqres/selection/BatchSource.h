@@ -1,4 +1,4 @@
-// What the two batch dialogs share: the source selection that refuses local files, and the list-file messages.
+// What the two batch dialogs share: the source selection that refuses local files, the list-file and empty-batch messages.
 #pragma once
 
 #include <filesystem>
@@ -44,5 +44,8 @@ bool ChooseBatchSource(platform::ui::CWnd* owner, SBatchSource& source, const Ba
 
 // The warning after a list file whose reading stopped at that 1-based line.
 std::string ListFileStopText(const std::filesystem::path& file, std::size_t line);
+
+// OK with no test to load: "Please choose a Test to Process." in an information box over owner; the dialog stays.
+void TellNoTestToProcess(platform::ui::CWnd* owner);
 
 } // namespace yqres

@@ -173,7 +173,9 @@ bool CBatchTestNumbers::OnInitDialog()
     AddToolTips();
     QWidget* edit = GetDlgItem(IDC_BTN_TEST_NUMBER)->GetWidget();
     edit->installEventFilter(new CEnterFilter(edit, [this] { OnAdd(); }));
-    return true;
+    // The user types test numbers first: the keyboard goes to the number, not to the database above it.
+    GotoDlgCtrl(GetDlgItem(IDC_BTN_TEST_NUMBER));
+    return false;
 }
 
 void CBatchTestNumbers::ReadSelection()
@@ -317,6 +319,7 @@ void CBatchTestNumbers::OnChangeSourceSelection()
     FillDatabaseCombo();
     SetPrompts();
     ShowSelectionCaption();
+    GotoDlgCtrl(GetDlgItem(IDC_BTN_TEST_NUMBER));
 }
 
 // Test lists and pickers
@@ -550,6 +553,13 @@ void CBatchTestNumbers::OnOK()
 
 void CBatchTestNumbers::OnOkButton()
 {
+    // Nothing chosen would load nothing and leave the caller's list empty without a word: the user is told and
+    // stays, back in the number.
+    if (m_chosen.empty()) {
+        TellNoTestToProcess(this);
+        GotoDlgCtrl(GetDlgItem(IDC_BTN_TEST_NUMBER));
+        return;
+    }
     {
         ui::CWaitCursor wait;
         const int code = m_database->GetDatabase();

@@ -321,14 +321,30 @@ void CDataSelection::FillTestNumberList()
     box->SetCurSel(found >= 0 ? found : 0);
 }
 
-void CDataSelection::MoveToTop(const std::string& text)
+void CDataSelection::RemoveEntries(const std::string& text)
 {
     auto* box = GetDlgItemAs<ui::CComboBox>(IDC_DS_TEST_NUMBER);
     for (int i = box->GetCount() - 1; i >= 0; --i)
         if (boost::algorithm::iequals(box->GetLBText(i), text))
             box->DeleteString(i);
+}
+
+void CDataSelection::MoveToTop(const std::string& text)
+{
+    RemoveEntries(text);
+    auto* box = GetDlgItemAs<ui::CComboBox>(IDC_DS_TEST_NUMBER);
     box->InsertString(0, text);
     box->SetCurSel(0);
+}
+
+void CDataSelection::ForgetRefused(const std::string& text)
+{
+    const std::optional<int> number = yq::TryStringToInt(Trimmed(text));
+    if (number && std::find(m_history.begin(), m_history.end(), *number) != m_history.end())
+        return;
+    RemoveEntries(text);
+    // The user's text stays in the field, to be corrected.
+    SetDlgItemText(IDC_DS_TEST_NUMBER, text);
 }
 
 // Pickers
@@ -422,12 +438,14 @@ void CDataSelection::OnOK()
 {
     {
         ui::CWaitCursor wait;
-        // The number is refused: told, and the user is back in its field to type another.
-        const auto refuse = [this](const std::string& message) {
+        const std::string typed = GetDlgItemText(IDC_DS_TEST_NUMBER);
+        // The number is refused: told, not remembered (unless it was before), and the user is back in its field
+        // to type another.
+        const auto refuse = [this, &typed](const std::string& message) {
+            ForgetRefused(typed);
             ShowError(message);
             GotoDlgCtrl(GetDlgItem(IDC_DS_TEST_NUMBER));
         };
-        const std::string typed = GetDlgItemText(IDC_DS_TEST_NUMBER);
         try {
             m_testNumber->SetTestNumber(yq::StringToInt(typed));
         } catch (const std::exception& error) {

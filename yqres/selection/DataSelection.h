@@ -112,7 +112,11 @@ private:
     template <class Picker, class Rows>
     void RunPicker(Picker& picker, int databaseCode, const Rows& (yq::CDataAgent::*list)() const);
     // Puts the text at the top of the test-number list, once, and selects it.
+    // Removes the list's entries equal to the text (in any case); MoveToTop then inserts it first.
+    void RemoveEntries(const std::string& text);
     void MoveToTop(const std::string& text);
+    // Takes the entries of a refused number out of the list, unless the history held it when the dialog opened.
+    void ForgetRefused(const std::string& text);
     void RewriteHistory();
     void ShowError(const std::string& text);
     platform::CProfile* Profile() const;

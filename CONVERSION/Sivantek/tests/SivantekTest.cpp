@@ -223,12 +223,6 @@ TEST_P(SivantekTest, QuickSearchAndAnswers)
          IDOK, IDOK, true, "a0"},
         {"a code no row starts with leaves no row of the earlier keys selected: OK is cancel", "VEHDB", "MAKE", "", "",
          typed("lz"), Codes{}, IDOK, IDCANCEL, false, ""},
-        {"a row the user clicked stays selected beside the search's", "VEHDB", "MAKE", "", "",
-         [](CSivantekDlg& dlg) {
-             ClickRow(dlg, "N1");
-             TypeKeys(dlg, "ab");
-         },
-         Codes{"AB2", "N1"}, IDOK, IDOK, true, "AB2|Beta"},
         {"the search's row goes also after a sort by description (which puts ab1 before AB2 and a0 first)", "VEHDB",
          "MAKE", "", "",
          [](CSivantekDlg& dlg) {
@@ -256,6 +250,113 @@ TEST_P(SivantekTest, QuickSearchAndAnswers)
         EXPECT_EQ(out.answer, c.answer);
         EXPECT_EQ(GetClipboardText(), c.answered ? c.answer : "old text");
     }
+}
+
+// Whatever the user selected before (a click, Ctrl+click, the keys in the list, an earlier search), a search
+// selects its match alone and is the answer, taken by the OK button, Enter or a double click on it; a code that no
+// row starts with leaves nothing selected, and OK is cancel.
+TEST_P(SivantekTest, ASearchSelectsItsMatchAloneWhateverWasSelectedBefore)
+{
+    using Codes = std::vector<std::string>;
+    const auto giveTheSearchTheKeyboard = [](CSivantekDlg& dlg) {
+        auto* edit = dlg.GetDlgItemAs<CEdit>(sivantek::IDC_QUICK_SEARCH);
+        edit->SetFocus();
+        edit->SetSel(0, -1);
+    };
+    const struct {
+        const char* name;
+        std::function<void(CSivantekDlg&)> before;
+        Codes selectedBefore;
+    } befores[] = {
+        {"a click", [](CSivantekDlg& dlg) { ClickRow(dlg, "AB2"); }, Codes{"AB2"}},
+        {"a click and a Ctrl+click",
+         [](CSivantekDlg& dlg) {
+             ClickRow(dlg, "a0");
+             ClickRow(dlg, "L1", Qt::ControlModifier);
+         },
+         Codes{"a0", "L1"}},
+        {"the keys in the list",
+         [&](CSivantekDlg& dlg) {
+             QWidget* view = dlg.GetList().GetWidget();
+             view->setFocus();
+             QTest::keyClick(view, Qt::Key_Home);
+             QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+             giveTheSearchTheKeyboard(dlg);
+         },
+         Codes{"a0", "AB2"}},
+        {"an earlier search",
+         [&](CSivantekDlg& dlg) {
+             TypeKeys(dlg, "ab");
+             giveTheSearchTheKeyboard(dlg);
+         },
+         Codes{"AB2"}},
+        {"a search, then a Ctrl+click",
+         [&](CSivantekDlg& dlg) {
+             TypeKeys(dlg, "b");
+             ClickRow(dlg, "a0", Qt::ControlModifier);
+         },
+         Codes{"a0", "B1"}},
+    };
+    enum class EAnswer { kOkButton, kEnter, kDoubleClick };
+    const std::pair<EAnswer, const char*> answers[] = {
+        {EAnswer::kOkButton, "OK"}, {EAnswer::kEnter, "Enter"}, {EAnswer::kDoubleClick, "a double click"}};
+    for (const auto& before : befores) {
+        for (const auto& [how, answerName] : answers) {
+            SCOPED_TRACE(std::string(before.name) + ", answered by " + answerName);
+            CopyTextToClipboard("old text");
+            const SOutcome out = Run("VEHDB", "MAKE", "", "", [&](CSivantekDlg& dlg, CModalRun& run) {
+                before.before(dlg);
+                EXPECT_EQ(SelectedCodes(dlg), before.selectedBefore);
+                TypeKeys(dlg, "n");
+                ASSERT_EQ(SelectedCodes(dlg), Codes{"N1"});
+                switch (how) {
+                case EAnswer::kOkButton: run.Press(IDOK); break;
+                case EAnswer::kEnter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+                case EAnswer::kDoubleClick: {
+                    sivantek::CListCtrlEx& list = dlg.GetList();
+                    auto* view = static_cast<QTreeView*>(list.GetWidget());
+                    int found = 0;
+                    while (found < list.GetItemCount() && list.GetItemText(found, 0) != "N1")
+                        ++found;
+                    CRect rect;
+                    list.GetItemRect(found, &rect, LVIR_BOUNDS);
+                    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                       view->viewport()->mapFrom(view, QPoint(rect.left + 5, (rect.top + rect.bottom) / 2)));
+                    break;
+                }
+                }
+            });
+            EXPECT_EQ(out.result, IDOK);
+            EXPECT_EQ(out.answer, "N1");
+            EXPECT_EQ(GetClipboardText(), "N1");
+        }
+        // A code no row starts with: nothing is selected, nothing answered.
+        SCOPED_TRACE(std::string(before.name) + ", then a code no row has");
+        CopyTextToClipboard("old text");
+        const SOutcome none = Run("VEHDB", "MAKE", "", "", [&](CSivantekDlg& dlg, CModalRun& run) {
+            before.before(dlg);
+            TypeKeys(dlg, "z");
+            EXPECT_EQ(SelectedCodes(dlg), Codes{});
+            run.Press(IDOK);
+        });
+        EXPECT_EQ(none.result, IDCANCEL);
+        EXPECT_FALSE(none.answered);
+        EXPECT_EQ(GetClipboardText(), "old text");
+    }
+}
+
+// After a click the same code typed again (here pasted over the clicked row's code) is searched again.
+TEST_P(SivantekTest, TheSameCodeTypedAfterAClickIsSearchedAgain)
+{
+    const SOutcome out = Run("VEHDB", "MAKE", "", "", [&](CSivantekDlg& dlg, CModalRun& run) {
+        Search(dlg, "N1");
+        ClickRow(dlg, "B1");
+        EXPECT_EQ(dlg.GetDlgItem(sivantek::IDC_QUICK_SEARCH)->GetWindowText(), "B1");
+        Search(dlg, "N1");
+        EXPECT_EQ(SelectedCodes(dlg), std::vector<std::string>{"N1"});
+        run.Press(IDOK);
+    });
+    EXPECT_EQ(out.answer, "N1");
 }
 
 // While the user types, the list shows the row the search selected in the selection's colour.

@@ -190,6 +190,52 @@ std::optional<SAnklePlot> BuildPlot(const CAnkleEvaluation& evaluation, int kind
     }
 }
 
+std::string EmptyPlotText(const CAnkleEvaluation& e, int kind)
+{
+    if (kind < kLeftTimeHistory || kind > kLeftRight || BuildPlot(e, kind) || !e.HasCriterion() || !e.HasRotations())
+        return {};
+    const bool left = kind == kLeftTimeHistory || kind == kLeftYZ;
+    const int first = left ? S::kLeftX : S::kRightX;
+    // "There is no right ankle Y channel of the checked axis." or "There are no left ankle Y and Z channels."
+    const auto noChannels = [&](const std::vector<int>& axes, const char* after) {
+        std::string letters;
+        for (std::size_t i = 0; i < axes.size(); ++i)
+            letters += (i == 0 ? "" : i + 1 == axes.size() ? " and " : ", ") + std::string(1, static_cast<char>('X' + axes[i]));
+        const bool many = axes.size() > 1;
+        return std::string(many ? "There are no " : "There is no ") + (left ? "left" : "right") + " ankle " + letters +
+               (many ? " channels" : " channel") + after + ".";
+    };
+    std::string reason;
+    if (kind == kLeftRight) {
+        reason = "There is no ankle with an X channel and a Y or Z channel to plot against each other.";
+    } else if (kind == kLeftYZ || kind == kRightYZ) {
+        std::vector<int> missing;
+        for (const int axis : {1, 2})
+            if (!Has(e, first + axis))
+                missing.push_back(axis);
+        reason = noChannels(missing, "");
+    } else {
+        std::vector<int> shown;
+        for (int axis = 0; axis < 3; ++axis)
+            if (e.GetShow(first + axis))
+                shown.push_back(axis);
+        if (shown.empty())
+            reason = "No axis is checked: check X, Y or Z to show its curve.";
+        else if (!Has(e, first) && !Has(e, first + 1) && !Has(e, first + 2))
+            reason = std::string("There are no ") + (left ? "left" : "right") + " ankle channels.";
+        else
+            reason = noChannels(shown, shown.size() > 1 ? " of the checked axes" : " of the checked axis");
+    }
+    std::string name;
+    for (const CPlotType& type : e.GetPlotTypes())
+        if (type.GetKind() == kind)
+            name = type.GetName();
+    std::string test = e.GetTestText();
+    if (!test.empty() && test.front() == ' ')
+        test.erase(0, 1);
+    return name + "\n" + reason + "\n" + (test.empty() ? std::string() : test + " - ") + e.GetOccupantText();
+}
+
 std::string PlotDataText(const CAnkleEvaluation& e, int kind)
 {
     std::vector<int> columns;

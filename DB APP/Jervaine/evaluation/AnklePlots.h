@@ -55,6 +55,11 @@ struct SAnklePlot {
 // computed without a limit (0: a dummy the limits do not list).
 std::optional<SAnklePlot> BuildPlot(const CAnkleEvaluation& evaluation, int kind);
 
+// Why the plot of the kind has nothing to draw, for the view to show in its place, three lines: the plot's
+// name, what the occupant's channels lack for it (or that no axis is checked), and the test and occupant.
+// Empty when the plot has a curve, for kind 0 and without computations (a failed evaluation was told).
+std::string EmptyPlotText(const CAnkleEvaluation& evaluation, int kind);
+
 // "Start: (1.0, -2.5)": a marker's text, numbers with one decimal; one that rounds to zero has no sign.
 std::string MarkerText(const char* what, double x, double y);
 

@@ -10,6 +10,7 @@
 #include "platform/chart/ChartProperties.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
+#include "yqres/plot/view/NoChartText.h"
 
 #include <algorithm>
 #include <array>
@@ -232,6 +233,16 @@ void CJervaineView::LoadChart(const SAnklePlot& plot)
     chart::ChartSetInt(h, prop::YExponent, 0);
     chart::ChartSetInt(h, prop::XExponent, 0);
     chart::ChartRefresh(h);
+}
+
+void CJervaineView::OnDraw(ui::CDC* pDC)
+{
+    const CJervaineDoc* doc = GetDocument();
+    if (doc == nullptr || chart::IsChart(doc->m_hChart))
+        return;
+    ui::CRect client;
+    GetClientRect(&client);
+    yqres::DrawNoChartText(*pDC, client, EmptyPlotText(*doc, doc->GetPlotKind()));
 }
 
 void CJervaineView::OnSize(ui::UINT nType, int cx, int cy)

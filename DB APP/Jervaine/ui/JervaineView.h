@@ -10,9 +10,10 @@ struct SAnklePlot;
 
 // Each update with a hint of 1 to 5 makes the chart anew from the plot that
 // the document's evaluation gives for that kind (BuildPlot); a plot with
-// nothing to draw, or hint 0, leaves the view without a chart. Curves of
-// different lengths are handed over padded with gaps, so that each keeps
-// all its own samples.
+// nothing to draw, or hint 0, leaves the view without a chart, and in the
+// place of a plot with nothing to draw the view says why (EmptyPlotText).
+// Curves of different lengths are handed over padded with gaps, so that each
+// keeps all its own samples.
 class CJervaineView : public platform::ui::CView {
 public:
     CJervaineView();
@@ -21,6 +22,7 @@ public:
     CJervaineDoc* GetDocument() const;
     void OnUpdate(platform::ui::CView* pSender, platform::ui::LPARAM lHint, platform::ui::CObject* pHint) override;
     void OnSize(platform::ui::UINT nType, int cx, int cy) override;
+    void OnDraw(platform::ui::CDC* pDC) override;
 
     void OnAngleResults();
     void OnErrorMessages();

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QTest>
 
 #include <algorithm>
 #include <cstdio>
@@ -293,6 +294,32 @@ TEST_F(LumbriskProgramTest, CancelKeepsTheListAndAnotherDatabaseIsTold)
     EXPECT_FALSE(Enabled(ID_EDIT_COPY_DATA));
     EXPECT_FALSE(Enabled(ID_FILE_SAVE_ASCII));
     EXPECT_TRUE(Enabled(ID_VIEW_TEST_SPECIFICATION));
+}
+
+// The user logs on and types the test number at once: the keys reach the number, Enter adds it, and OK loads the
+// batch; OK before any number was added says so and leaves the batch dialog open.
+TEST_F(LumbriskProgramTest, TheBatchIsTypedAtOnceAndOkWithoutATestSaysSo)
+{
+    yqres::test::CSampleSource::Profile().WriteProfileString("Settings", "Database", "vehdb");
+    m_source->ChooseDatabase();
+    m_source->Driver().Push([this](ui::CModalRun& run) {
+        QWidget* window = run.GetWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        m_source->ExpectMessage();
+        run.Press(ui::IDOK);
+        ASSERT_TRUE(run.IsRunning());
+        yqres::test::TypeKeys(window, std::to_string(kRearTest));
+        QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(run.IsRunning());
+        run.Press(ui::IDOK);
+    });
+    Open();
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_EQ(m_source->Messages()[0].text, "Please choose a Test to Process.");
+    EXPECT_EQ(m_doc->GetRows().size(), static_cast<std::size_t>(kRearCells));
+    EXPECT_EQ(View().GetListCtrl().GetItemCount(), kRearCells);
+    EXPECT_TRUE(m_source->Driver().GetUnexpectedRuns().empty());
 }
 
 TEST_F(LumbriskProgramTest, ThePreviewShowsThePagesThePrintHasAndGivesTheListBack)

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -397,6 +398,16 @@ TEST_F(OpralindSampleTest, ThePrintedGridKeepsEveryColumnWithItsRows)
         EXPECT_EQ(starsRows.size(), testRows.size());
     }
     platform::print::test::SavePrintedPages(view, "opralind-printed-101-104", true);
+
+    // The sorted TSTNO heading is printed as any heading: the page is that of the grid without the sort mark.
+    ASSERT_EQ(Grid().GetModel().GetCellIndirect(1, -1).GetCellType(), platform::grid::UGCT_ARROW);
+    Grid().QuickSetCellType(1, -1, platform::grid::UGCT_NORMAL);
+    ASSERT_EQ(platform::print::test::SavePrintedPages(view, "opralind-printed-101-104-unsorted", true, 150, 1), 1);
+    const std::filesystem::path folder = platform::print::test::PictureFolder();
+    const QImage sorted(QString::fromStdString((folder / "opralind-printed-101-104-1.png").string()));
+    const QImage unsorted(QString::fromStdString((folder / "opralind-printed-101-104-unsorted-1.png").string()));
+    ASSERT_FALSE(sorted.isNull());
+    EXPECT_TRUE(sorted == unsorted) << "the printed TSTNO heading differs from an unsorted one";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/chart/ChartProperties.h"
 #include "platform/print/DC.h"
 #include "yq/model/veh/Vehicle.h"
+#include "yqres/plot/view/NoChartText.h"
 
 #include <array>
 #include <cmath>
@@ -73,7 +74,16 @@ void CPrastovelView::OnUpdate(ui::CView*, ui::LPARAM, ui::CObject*)
     }
 }
 
-void CPrastovelView::OnDraw(ui::CDC*) {}
+void CPrastovelView::OnDraw(ui::CDC* pDC)
+{
+    // The IIHS chart is made for a vehicle of the test's records only: without the chosen one's, the view says so.
+    const CPrastovelDoc* doc = GetDocument();
+    if (doc == nullptr || chart::IsChart(doc->m_hChart) || doc->m_plotType != kIihsChart || !doc->GetTest())
+        return;
+    yqres::DrawNoChartText(*pDC, GetClientRect(),
+                           "IIHS Bar Chart\nThe test has no vehicle record of vehicle " +
+                               std::to_string(doc->m_vehicleNumber) + ", whose intrusion points are listed.");
+}
 
 void CPrastovelView::CreatePolygonChart()
 {

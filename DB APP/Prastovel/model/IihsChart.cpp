@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace prastovel {
 
@@ -40,7 +41,8 @@ SIihsChart BuildIihsChart(const std::vector<double>& values, bool showValues)
         chart.series[1][place] = lowerLeg ? 75.0 : 50.0;
         chart.series[2][place] = lowerLeg ? 75.0 : 50.0;
         chart.series[3][place] = chart.poorHeight;
-        chart.series[4][place] = ValueAt(values, place);
+        // The blank places only frame the chart: they have no value to draw, not even a bar of height 0.
+        chart.series[4][place] = place == 0 || place == 8 ? std::numeric_limits<double>::quiet_NaN() : ValueAt(values, place);
     }
     chart.annotations = {{1.25, 125, 0, "|lGOOD"},
                          {1.25, 200, 0, "|lACCEPTABLE"},

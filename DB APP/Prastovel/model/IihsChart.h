@@ -24,7 +24,7 @@ struct SIihsAnnotation {
 struct SIihsChart {
     double poorHeight{100}; // T: the POOR band's height
     double axisMaximum{400}; // A: both vertical axes run from 0 to A
-    // series[s][place]: bands stacked on the first axis, the value on the second.
+    // series[s][place]: bands stacked on the first axis, the value on the second (NaN, a gap, at the blank places).
     std::array<std::array<double, 9>, kIihsSeriesCount> series{};
     // The four band labels, then (when asked) one value label per rated point.
     std::vector<SIihsAnnotation> annotations;

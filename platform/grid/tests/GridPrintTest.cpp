@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <map>
@@ -212,6 +214,51 @@ TEST_F(GridPrintTest, ColumnsWidenToTheirTextsAndJoinsToTheirs)
     for (int col = 0; col < 7; ++col)
         EXPECT_EQ(grid.GetColWidth(col), widths[static_cast<std::size_t>(col)]) << col;
     EXPECT_EQ(grid.WidenToTexts(8, 9), UG_ERROR);
+}
+
+// The sort arrow is the screen's, for the next click: a grid sorted by a column prints that column's heading as any
+// other, so that its page is the page of the grid unsorted, both directions of the arrow; the screen keeps the arrow.
+TEST_F(GridPrintTest, ASortedColumnsHeadingIsPrintedWithoutTheScreensArrow)
+{
+    const platform::test::STempDir dir("yq-grid-print-arrow");
+    const auto page = [&](long arrow, const std::string& name) {
+        CPrintedGrid grid;
+        EXPECT_EQ(grid.CreateGrid(&m_parent, 234323, QRect(0, 0, 900, 300)), UG_SUCCESS);
+        Fill(grid, {"sorted", 4, 3, 120, nullptr, 1, true});
+        if (arrow != 0) {
+            grid.QuickSetCellType(0, -1, UGCT_ARROW);
+            grid.QuickSetCellTypeEx(0, -1, arrow);
+        }
+        print::DEVMODE mode = print::test::CRecordingDC::Landscape();
+        mode.format = print::EPrintFormat::Png;
+        mode.dmPrintQuality = 200;
+        mode.output = dir.path / (name + ".png");
+        print::CPrinterDC png(mode);
+        EXPECT_EQ(grid.PrintInit(&png, 0, 0, 3, 2), 1);
+        EXPECT_GT(png.StartDoc("Grid"), 0);
+        png.StartPage();
+        grid.PrintPage(&png, 1);
+        png.EndPage();
+        EXPECT_GT(png.EndDoc(), 0);
+        print::test::SavePagePictures(png.GetOutputFiles(), name, 1);
+        const QImage printed(QString::fromStdString(png.GetOutputFiles().front().string()));
+        // On the screen the heading has its arrow at the right.
+        QImage screen(120, 20, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        grid.DrawCell(&painter, QRect(0, 0, 120, 20), 0, -1, false, false, false);
+        painter.end();
+        return std::make_pair(printed, screen);
+    };
+    const auto [unsorted, plainHeading] = page(0, "grid-print-unsorted");
+    ASSERT_FALSE(unsorted.isNull());
+    for (const long arrow : {UGCT_SORTARROWUP, UGCT_SORTARROWDOWN}) {
+        SCOPED_TRACE(arrow);
+        const auto [sorted, arrowHeading] = page(arrow, arrow == UGCT_SORTARROWUP ? "grid-print-sorted-up" : "grid-print-sorted-down");
+        EXPECT_TRUE(sorted == unsorted) << "the printed page differs from the unsorted grid's";
+        EXPECT_FALSE(arrowHeading == plainHeading) << "the screen's heading has lost its arrow";
+        EXPECT_FALSE(print::test::FindInk(arrowHeading, QRect(100, 0, 20, 20)).Empty()) << "no arrow at the right";
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -41,6 +42,7 @@ using yq::CDatabase;
 using yqres::CBatchTestNumbers;
 
 using yqres::test::SMessage;
+using yqres::test::TypeKeys;
 
 std::vector<std::string> ListTexts(const CBatchTestNumbers& dialog, int id)
 {
@@ -148,6 +150,15 @@ protected:
         m_source->ChooseFile(file, caption, type);
     }
     static const yq::tools::SSampleTest& Sample(int testNumber) { return yqres::test::SampleTest(*s_tests, testNumber); }
+    // The message boxes shown: that many, each with the text and the icon.
+    void ExpectMessagesShown(std::size_t count, const std::string& text, unsigned icon)
+    {
+        ASSERT_EQ(m_source->Messages().size(), count);
+        for (const SMessage& message : m_source->Messages()) {
+            EXPECT_EQ(message.text, text);
+            EXPECT_EQ(message.icon, icon);
+        }
+    }
 
     static platform::test::STempDir* s_archive;
     static std::vector<yq::tools::SSampleTest>* s_tests;
@@ -362,12 +373,71 @@ TEST_P(BatchTestNumbersEmbeddedTest, TypedPickedAndRemovedNumbers)
         EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), IsEmpty());
         EXPECT_THAT(dialog.GetChosenNumbers(), IsEmpty());
 
-        // OK with no numbers empties the loaded list of the database.
+        // OK with no numbers is told and stays; Cancel then leaves the loaded list as it was.
+        ExpectMessage();
         run.Press(ui::IDOK);
+        EXPECT_TRUE(run.IsRunning());
+        run.Press(ui::IDCANCEL);
     });
-    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-    EXPECT_THAT(dialog.GetVehicleTests(), IsEmpty());
-    EXPECT_THAT(m_source->Messages(), IsEmpty());
+    ASSERT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    ASSERT_EQ(m_source->Messages().size(), 1u);
+    EXPECT_EQ(m_source->Messages()[0].text, "Please choose a Test to Process.");
+}
+
+// The user opens the dialog and types the number at once, Enter, and OK: the keyboard is in the number whether or
+// not the database can be chosen (Opralind's one database disables it), also after Change Source Selection; Enter
+// adds the number (and presses nothing), and OK with nothing chosen, also with a number typed but not added, says
+// so, stays open, and gives the keyboard back to the number.
+TEST_P(BatchTestNumbersEmbeddedTest, TheNumberHasTheKeyboardAndOkWithNoTestSaysSo)
+{
+    for (const int mask : {276, 256}) {
+        SCOPED_TRACE(mask);
+        Profile().WriteProfileString("Settings", "Database", "vehdb");
+        CBatchTestNumbers dialog;
+        dialog.SetTestTypes(mask);
+        ChooseDatabase();
+        m_source->Driver().Push([&](ui::CModalRun& run) {
+            QWidget* window = run.GetWindow();
+            QWidget* number = dialog.GetDlgItem(yqres::IDC_BTN_TEST_NUMBER)->GetWidget();
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_EQ(QApplication::focusWidget(), number);
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return); // Enter in the number adds, here nothing
+            ASSERT_TRUE(run.IsRunning());
+            EXPECT_TRUE(m_source->Messages().empty());
+            ExpectMessage();
+            run.Press(ui::IDOK);
+            ASSERT_TRUE(run.IsRunning());
+            EXPECT_EQ(window->focusWidget(), number);
+            // A number typed but not added is no test chosen either; the user is back in it, its text selected.
+            TypeKeys(window, "102");
+            ExpectMessage();
+            run.Press(ui::IDOK);
+            ASSERT_TRUE(run.IsRunning());
+            EXPECT_EQ(window->focusWidget(), number);
+            EXPECT_EQ(qobject_cast<QLineEdit*>(number)->selectedText().toStdString(), "102");
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+            EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("102"));
+            // The source changed: back in the number.
+            ChooseDatabase();
+            Click(dialog, yqres::IDC_BTN_CHANGE_SOURCE);
+            ASSERT_TRUE(run.IsRunning());
+            EXPECT_EQ(window->focusWidget(), number);
+            TypeKeys(window, "101");
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return);
+            QTest::keyClick(window->focusWidget(), Qt::Key_Return); // the number is empty again: Enter adds nothing
+            EXPECT_TRUE(run.IsRunning());
+            EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_CHOSEN), ElementsAre("102", "101"));
+            run.Press(ui::IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+        ExpectMessagesShown(2, "Please choose a Test to Process.", ui::MB_ICONINFORMATION);
+        std::vector<int> loaded;
+        for (const auto& test : dialog.GetVehicleTests())
+            loaded.push_back(test->GetTest()->GetTestNumber());
+        EXPECT_THAT(loaded, ElementsAre(102, 101));
+        m_source->Messages().clear();
+    }
 }
 
 TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadIsCleared)
@@ -386,11 +456,7 @@ TEST_P(BatchTestNumbersEmbeddedTest, AListThatCannotBeLoadedIsReportedAndReloadI
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    ASSERT_EQ(m_source->Messages().size(), 2u);
-    for (const SMessage& message : m_source->Messages()) {
-        EXPECT_EQ(message.text, "The test list is not available.");
-        EXPECT_EQ(message.icon, ui::MB_ICONERROR);
-    }
+    ExpectMessagesShown(2, "The test list is not available.", ui::MB_ICONERROR);
 }
 
 TEST_P(BatchTestNumbersEmbeddedTest, LocalFilesAreRefusedAndTheSourceAskedAgain)

@@ -3,6 +3,7 @@
 #include "yqres/selection/Markers.h"
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/UsageTracking.h"
+#include "yqres/selection/tests/SampleSource.h"
 
 #include "platform/base/Profile.h"
 #include "platform/base/tests/TempDir.h"
@@ -42,6 +43,7 @@ using platform::db::Backend;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using yq::CDatabase;
+using yqres::test::TypeKeys;
 
 constexpr const char* kPassword = "Select-pw1";
 
@@ -215,19 +217,28 @@ TEST_P(DataSelectionTest, TheFirstShowingLogsOnAndOkLoadsTheTestAndRewritesTheHi
         Answer(ui::IDOK, &texts);
         run.Press(ui::IDOK);
         ASSERT_TRUE(run.IsRunning());
+        // A number the agent refuses is not remembered; its text stays in the field to be corrected.
         selection.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText("4242");
         Answer(ui::IDOK, &texts);
         run.Press(ui::IDOK);
         ASSERT_TRUE(run.IsRunning());
+        EXPECT_EQ(Entries(selection, yqres::IDC_DS_TEST_NUMBER), "101 102 103 9 [4242]");
+        EXPECT_EQ(selection.GetDlgItemText(yqres::IDC_DS_TEST_NUMBER), "4242");
+        // A remembered number refused now stays remembered (it may be a test of another database).
+        selection.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText("9");
+        Answer(ui::IDOK, &texts);
+        run.Press(ui::IDOK);
+        ASSERT_TRUE(run.IsRunning());
+        EXPECT_EQ(Entries(selection, yqres::IDC_DS_TEST_NUMBER), "9 101 102 103 [9]");
         // A number already listed moves to the top.
         selection.GetDlgItem(yqres::IDC_DS_TEST_NUMBER)->SetWindowText("103");
         run.Press(ui::IDOK);
     });
     ASSERT_EQ(selection.DoModal(), ui::IDOK);
-    ASSERT_EQ(texts.size(), 2u);
+    ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0], "Test Number: 0 is out of range.  Range 1 to 99999");
     EXPECT_FALSE(texts[1].empty()) << "the agent's text for a test it does not find";
-    EXPECT_EQ(History(), "103 4242 101 102 9");
+    EXPECT_EQ(History(), "103 9 101 102");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 
     // Crash-avoidance tests: no picker, no load; the number is taken.
@@ -251,7 +262,7 @@ TEST_P(DataSelectionTest, TheFirstShowingLogsOnAndOkLoadsTheTestAndRewritesTheHi
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(selection.DoModal(), ui::IDCANCEL);
-    EXPECT_EQ(History(), "31337 103 4242 101 102 9");
+    EXPECT_EQ(History(), "31337 103 9 101 102");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
@@ -298,15 +309,6 @@ TEST_P(DataSelectionTest, TheDatabaseByMaskAndStoredValue)
         EXPECT_EQ(selection.DoModal(), ui::IDCANCEL);
     }
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
-}
-
-// The keys the user types go to the window's keyboard focus; Return presses the default button.
-void TypeKeys(QWidget* window, const std::string& keys)
-{
-    QWidget* focus = window->focusWidget();
-    ASSERT_NE(focus, nullptr) << "no field has the keyboard";
-    for (const char key : keys)
-        QTest::keyClick(focus, key);
 }
 
 // The user opens the test selection and types the number at once: the dialog opens with the keyboard in the test
@@ -390,7 +392,8 @@ TEST_P(DataSelectionTest, TheVehiclePickerAndIntrusionData)
     EXPECT_EQ(texts[0], "There is no intrusion data available for \nTest Number: 00102");
     EXPECT_GE(picked, 101);
     EXPECT_FALSE(selection.GetVehicleTest()->GetIntrusions().empty());
-    EXPECT_EQ(History(), picked == 101 || picked == 102 ? "101 102" : "101 102 " + std::to_string(picked));
+    // The number refused for its missing intrusion data is not remembered.
+    EXPECT_EQ(History(), picked == 101 || picked == 102 ? "101" : "101 " + std::to_string(picked));
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 

@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+#include <QWidget>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,6 +38,15 @@ namespace yqres::test {
 
 // The shared working folder under the name the selection tests' users know it by.
 using CWorkingFolder = platform::test::CWorkingFolder;
+
+// The keys the user types go to the window's keyboard focus.
+inline void TypeKeys(QWidget* window, const std::string& keys)
+{
+    QWidget* focus = window->focusWidget();
+    ASSERT_NE(focus, nullptr) << "no field has the keyboard";
+    for (const char key : keys)
+        QTest::keyClick(focus, key);
+}
 
 // What a message box showed.
 struct SMessage {

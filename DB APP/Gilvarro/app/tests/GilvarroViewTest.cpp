@@ -146,7 +146,12 @@ TEST_F(GilvarroViewTest, GridListsTheKindsAndARowChosenDrawsItsChannels)
     EXPECT_EQ(m_doc->m_chartHandle, last) << "Down on the last row sends nothing";
 
     // A new batch: the chart goes.
-    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDOK); });
+    m_source->Driver().Push([this](ui::CModalRun& run) {
+        yqres::CBatchTestNumbers& dialog = *m_doc->GetBatchDialog();
+        dialog.SetDlgItemText(yqres::IDC_BTN_TEST_NUMBER, "101");
+        dialog.GetDlgItemAs<ui::CButton>(yqres::IDC_BTN_ADD)->Click();
+        run.Press(ui::IDOK);
+    });
     m_doc->OnFileOpen();
     EXPECT_EQ(m_doc->m_chartHandle, 0u);
 }

@@ -143,6 +143,21 @@ protected:
         ui::test::SavePicture(m_frame->GetFrameWindow(), name);
     }
 
+    // Whether the view shows text of its own: dark pixels where no chart covers it.
+    bool ViewHasText()
+    {
+        Settle();
+        QWidget* view = m_frame->GetActiveView()->GetWidget();
+        if (chart::IsChart(m_doc->m_hChart))
+            return false;
+        const QImage shown = view->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    }
+
     // Pictures of the main window as it fills a laptop's 1366 x 768 screen and a 1920 x 1080 one.
     void Pictures(const std::string& name)
     {
@@ -207,6 +222,8 @@ TEST_F(JervaineProgramTest, ATHORTestOpensOnTheLeftAndRightPlotAndItsBarsChooseA
         m_frame->GetAxisBar().GetDlgItemAs<ui::CButton>(box)->Click();
     Settle();
     EXPECT_EQ(m_doc->m_hChart, 0u) << "no axis shown, no chart";
+    EXPECT_TRUE(ViewHasText()) << "the view says that no axis is checked";
+    Picture("jervaine-no-axis-checked");
     EXPECT_FALSE(m_frame->ExecuteCommand(ID_COPY_DATA));
 
     // Another occupant is evaluated at once and shown on the left and right plot.
@@ -333,8 +350,19 @@ TEST_F(JervaineProgramTest, OneFootOnlyAndFailuresLeaveNoPlot)
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->series.size(), 2u) << "the left foot's two cross curves";
     Picture("jervaine-one-foot");
+    EXPECT_FALSE(ViewHasText()) << "the chart covers the view";
+    // The right foot has no channels: the view says so in the place of the plot.
     Choose(IDC_PLOT_TYPE, "Right Ankle - Time History");
     EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_THAT(EmptyPlotText(*m_doc, kRightTimeHistory), HasSubstr("There are no right ankle channels."));
+    EXPECT_TRUE(ViewHasText());
+    Pictures("jervaine-one-foot-right-time-history");
+    Choose(IDC_PLOT_TYPE, "Right Ankle - Y-Z Plot");
+    EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_TRUE(ViewHasText());
+    // "No Plot" is the user's choice: nothing to say.
+    Choose(IDC_PLOT_TYPE, "No Plot");
+    EXPECT_FALSE(ViewHasText());
     Choose(IDC_PLOT_TYPE, "Left Ankle - Y-Z Plot");
     ASSERT_NE(Model(), nullptr);
     EXPECT_EQ(Model()->markers.size(), 3u);
@@ -354,10 +382,11 @@ TEST_F(JervaineProgramTest, OneFootOnlyAndFailuresLeaveNoPlot)
     EXPECT_FALSE(m_doc->HasCriterion());
     EXPECT_EQ(m_doc->GetPlotKind(), kNoPlot);
     EXPECT_EQ(m_doc->m_hChart, 0u);
-    // A plot type chosen without a criterion snaps back to "No Plot".
+    // A plot type chosen without a criterion snaps back to "No Plot"; the failure was told, the view says nothing.
     Choose(IDC_PLOT_TYPE, "Left Ankle - Y-Z Plot");
     EXPECT_EQ(Selected(IDC_PLOT_TYPE), "No Plot");
     EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_FALSE(ViewHasText());
     // The driver's occupant evaluates again with a new criterion.
     Choose(IDC_OCCUPANT, "01");
     EXPECT_TRUE(m_doc->HasCriterion());

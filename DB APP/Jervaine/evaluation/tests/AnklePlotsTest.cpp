@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -228,6 +229,72 @@ TEST_F(AnklePlotsTest, CrossPlotsWithTheirLimitsAndMarkers)
     EXPECT_FALSE(BuildPlot(hybrid, kNoPlot));
     hybrid.DropCriterion();
     EXPECT_FALSE(BuildPlot(hybrid, kLeftRight));
+}
+
+// A plot with nothing to draw says why: its name, what the channels lack for it, and the test and occupant; a
+// plot with a curve, "No Plot" and a dropped criterion say nothing.
+TEST_F(AnklePlotsTest, APlotWithNothingToDrawSaysWhy)
+{
+    using Change = std::function<void(CAnkleEvaluation&)>;
+    const auto show = [](bool x, bool y, bool z) {
+        return [x, y, z](CAnkleEvaluation& e) {
+            for (const int first : {S::kLeftX, S::kRightX}) {
+                e.SetShow(first, x);
+                e.SetShow(first + 1, y);
+                e.SetShow(first + 2, z);
+            }
+        };
+    };
+    // A channel without samples counts as none.
+    const auto clear = [](std::initializer_list<int> slots) {
+        return [slots = std::vector<int>(slots)](CAnkleEvaluation& e) {
+            for (const int slot : slots)
+                *e.GetSignal(slot) = yq::CNSignal();
+        };
+    };
+    const auto both = [](Change a, Change b) { return [a, b](CAnkleEvaluation& e) { a(e), b(e); }; };
+    const Change none = [](CAnkleEvaluation&) {};
+    const struct {
+        const char* name;
+        Change change;
+        int kind;
+        std::string why; // empty: the plot draws
+    } cases[] = {
+        {"the right foot's time history", none, kRightTimeHistory, "There are no right ankle channels."},
+        {"the right foot's Y-Z plot", none, kRightYZ, "There are no right ankle Y and Z channels."},
+        {"the left foot's plots draw", none, kLeftTimeHistory, ""},
+        {"no axis checked", show(false, false, false), kLeftTimeHistory,
+         "No axis is checked: check X, Y or Z to show its curve."},
+        {"no axis checked, on the foot without channels", show(false, false, false), kRightTimeHistory,
+         "No axis is checked: check X, Y or Z to show its curve."},
+        {"the checked axis has no channel", both(show(false, false, true), clear({S::kLeftZ})), kLeftTimeHistory,
+         "There is no left ankle Z channel of the checked axis."},
+        {"one checked axis of three has its channel", both(show(true, true, true), clear({S::kLeftX, S::kLeftY})),
+         kLeftTimeHistory, ""},
+        {"the checked axes have no channels", both(show(true, true, false), clear({S::kLeftX, S::kLeftY})),
+         kLeftTimeHistory, "There are no left ankle X and Y channels of the checked axes."},
+        {"a Y-Z plot without Z", clear({S::kLeftZ}), kLeftYZ, "There is no left ankle Z channel."},
+        {"a left and right plot without an X channel", clear({S::kLeftX}), kLeftRight,
+         "There is no ankle with an X channel and a Y or Z channel to plot against each other."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CAnkleEvaluation hybrid;
+        ASSERT_EQ(OpenAndEvaluate(hybrid, 105), ""); // the left ankle only
+        c.change(hybrid);
+        EXPECT_EQ(BuildPlot(hybrid, c.kind).has_value(), c.why.empty());
+        const std::string text = EmptyPlotText(hybrid, c.kind);
+        if (c.why.empty())
+            EXPECT_EQ(text, "");
+        else
+            EXPECT_EQ(text, hybrid.GetPlotTypes()[static_cast<std::size_t>(c.kind)].GetName() + "\n" + c.why +
+                                "\nTest Number: 105 (ZR-23-105) - Occupant Location: LEFT FRONT SEAT - Vehicle Number: 1");
+    }
+    CAnkleEvaluation hybrid;
+    ASSERT_EQ(OpenAndEvaluate(hybrid, 105), "");
+    EXPECT_EQ(EmptyPlotText(hybrid, kNoPlot), "") << "\"No Plot\" is what the user chose";
+    hybrid.DropCriterion();
+    EXPECT_EQ(EmptyPlotText(hybrid, kRightTimeHistory), "") << "a failed evaluation was told in its box";
 }
 
 // How far a colour (0x00BBGGRR) stands out from white: the ratio of their relative luminances (each plus 0.05).

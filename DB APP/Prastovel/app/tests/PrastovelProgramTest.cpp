@@ -11,6 +11,7 @@
 #include "DB APP/Prastovel/app/tests/PrastovelTestApp.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/Process.h"
 #include "platform/base/Profile.h"
 #include "platform/base/tests/LastingTempDir.h"
 #include "platform/base/tests/TempDir.h"
@@ -270,11 +271,23 @@ TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitche
     Choose(IDC_PLOT_TYPE, "Before");
     EXPECT_EQ(Chart()->GetObjectType(), chart::CHART_3D);
 
-    // Vehicle 2 has rows but no vehicle record in this test: the IIHS chart shows nothing.
+    // Vehicle 2 has rows but no vehicle record in this test: no IIHS chart, and the view says why (dark text
+    // on the view's white).
+    const auto viewHasText = [this] {
+        ProcessEventsFor(30);
+        const QImage shown = m_frame->GetActiveView()->GetWidget()->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (qGray(shown.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
     Choose(IDC_PLOT_TYPE, "IIHS Bar Chart");
     Choose(IDC_VEHICLE, "2");
     EXPECT_EQ(m_doc->m_vehicleNumber, 2);
     EXPECT_EQ(m_doc->m_hChart, 0u);
+    EXPECT_TRUE(viewHasText());
+    SavePicture("prastovel-iihs-no-vehicle-record");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
@@ -429,6 +442,67 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         EXPECT_EQ(chart::ChartGetText(m_doc->m_hChart, chart::prop::Title), "Toe pan of the test");
     }
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The runs of picture columns that hold the blue of the IIHS chart's value series (its fill or its darker outline).
+std::vector<std::pair<int, int>> BlueColumns(const QImage& picture)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < picture.width(); ++x) {
+        bool blue = false;
+        for (int y = 0; y < picture.height() && !blue; ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            blue = c.red() < 60 && c.green() < 60 && c.blue() > 150;
+        }
+        if (!blue)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.emplace_back(x, x);
+    }
+    return runs;
+}
+
+// The printed IIHS chart, on the page as the printer draws it (a PNG page, and a PDF file's page as a PDF reader
+// shows it): a blue bar for each of the seven rated points, and nothing at the two blank places that frame the chart.
+TEST_F(PrastovelProgramTest, ThePrintedIihsChartDrawsNoValueAtItsBlankPlaces)
+{
+    Open(101);
+    ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+    const platform::test::STempDir dir("prastovel-print");
+    for (const auto format : {platform::print::EPrintFormat::Png, platform::print::EPrintFormat::Pdf}) {
+        const bool png = format == platform::print::EPrintFormat::Png;
+        SCOPED_TRACE(png ? "PNG" : "PDF");
+        const fs::path file = dir.path / (png ? "iihs.png" : "iihs.pdf");
+        chart::SetChartDialogs({nullptr, [&](ui::CWnd*, platform::print::DEVMODE& settings) {
+                                    settings.format = format;
+                                    settings.dmPrintQuality = 150;
+                                    settings.output = file;
+                                    return true;
+                                }});
+        const bool printed = Command(ID_PRINT_GRAPH);
+        chart::SetChartDialogs({});
+        ASSERT_TRUE(printed);
+        fs::path page = file;
+        if (!png) {
+            const fs::path reader = "/usr/bin/pdftoppm"; // poppler-utils, which scripts/setup.sh installs
+            if (!fs::exists(reader)) {
+                GTEST_SKIP() << "no PDF reader (pdftoppm of poppler-utils) to draw the PDF page";
+            }
+            const platform::CProgramResult shown = platform::RunProgram(
+                reader, {"-r", "100", "-png", "-singlefile", file.string(), (dir.path / "iihs-pdf").string()},
+                std::chrono::seconds(30));
+            ASSERT_EQ(shown.m_exitStatus, 0) << shown.m_output;
+            page = dir.path / "iihs-pdf.png";
+        }
+        const QImage picture(QString::fromStdString(page.string()));
+        ASSERT_FALSE(picture.isNull());
+        fs::copy_file(page, platform::print::test::PictureFolder() / (png ? "prastovel-printed-iihs-chart.png"
+                                                                          : "prastovel-printed-iihs-chart-pdf.png"),
+                      fs::copy_options::overwrite_existing);
+        EXPECT_EQ(BlueColumns(picture).size(), 7u) << "one bar for each rated point, none at the blank places";
+    }
 }
 
 TEST_F(PrastovelProgramTest, AboutBoxTestSpecificationAndUsageTrackedAtClose)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace prastovel;
@@ -30,7 +32,10 @@ TEST(IihsChart, BandsAxisAndPoorHeightFollowTheLargestValue)
             EXPECT_EQ(acceptable, place <= 5 ? 225 : 100) << place;
             EXPECT_EQ(marginal, place <= 5 ? 300 : 150) << place;
             EXPECT_EQ(chart.series[3][place], c.poor);
-            EXPECT_EQ(chart.series[4][place], values[place]);
+            if (place == 0 || place == 8)
+                EXPECT_TRUE(std::isnan(chart.series[4][place])) << "a blank place has no value to draw";
+            else
+                EXPECT_EQ(chart.series[4][place], values[place]);
         }
         // The lower-leg POOR band reaches the top of the chart once it grows.
         if (c.largest > 390) {

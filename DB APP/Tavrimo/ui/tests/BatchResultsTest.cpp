@@ -195,7 +195,8 @@ TEST_F(BatchResultsTest, CopiesAsTabTextAndHtmlByteForByte)
         CBatchGrid::WrapHtmlFragment(empty);
         EXPECT_TRUE(empty.empty());
 
-        // The menu: TAB copies are plain text only, HTML copies HTML only; Clear Selection copies nothing.
+        // The menu: TAB copies are plain text only, HTML copies HTML with its plain text; Clear Selection copies
+        // nothing.
         grid.OnMenuCommand(0, 0, platform::grid::UG_GRID, ID_BATCH_TAB_COPY_ROW);
         EXPECT_EQ(ui::GetClipboardText(), "201\t H3\t \t 90.000");
         grid.OnMenuCommand(0, 1, platform::grid::UG_GRID, ID_BATCH_HTML_COPY_ROW);
@@ -203,7 +204,7 @@ TEST_F(BatchResultsTest, CopiesAsTabTextAndHtmlByteForByte)
         ASSERT_NE(mime, nullptr);
         EXPECT_TRUE(mime->hasHtml());
         EXPECT_THAT(mime->html().toStdString(), HasSubstr(cellsB));
-        EXPECT_FALSE(mime->hasText() && !mime->text().isEmpty());
+        EXPECT_EQ(ui::GetClipboardText(), "202\tH&3\t50\t\n");
         // "HTML - Copy All + Column Headers" puts that table on the clipboard; the grid still paints its
         // headings with the button face.
         grid.OnMenuCommand(0, 1, platform::grid::UG_GRID, ID_BATCH_HTML_COPY_ALL_HEADINGS);

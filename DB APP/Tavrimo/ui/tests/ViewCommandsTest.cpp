@@ -6,6 +6,7 @@
 #include "DB APP/Tavrimo/ui/TavrimoView.h"
 
 #include "criteria/auto/Belvantis.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DocTemplate.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ListBox.h"
@@ -15,7 +16,10 @@
 #include "yq/model/veh/Occupant.h"
 #include "yqres/common/Resource.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -290,6 +294,12 @@ TEST_F(TavrimoCommandsTest, CommandsEnabledByTheirRules)
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_ERROR_MESSAGES));
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_COPY_DETAILS_HTML));
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+    // Both HTML copies paste into a plain-text editor too: their table, a row a line, the cells between TABs.
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    EXPECT_EQ(ui::GetClipboardText(), "C\t90 %\t900.000\t1000.000 g\n");
+    EXPECT_TRUE(m_frame->ExecuteCommand(ID_COPY_VALUES_HTML));
+    ASSERT_TRUE(QGuiApplication::clipboard()->mimeData()->hasHtml());
+    EXPECT_EQ(ui::GetClipboardText(), "900.000\t1000.000 g\n");
 
     // The injury selection dialog as the template makes it, though nothing opens it.
     CInjurySelection selection;
