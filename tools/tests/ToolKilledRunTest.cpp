@@ -27,11 +27,12 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using yq::tools::test::Env;
+using yq::tools::test::HasStrace;
 using yq::tools::test::InQuotes;
+using yq::tools::test::kStrace;
 using yq::tools::test::Listing;
 using yq::tools::test::RunTool;
-
-constexpr const char* kStrace = "/usr/bin/strace";
+using yq::tools::test::StagingsBelow;
 
 // A tool as a run into an existing folder T of its row.
 struct STool {
@@ -97,21 +98,6 @@ int Ordinal(const std::vector<SCall>& calls, std::size_t index)
     for (std::size_t i = 0; i <= index; ++i)
         n += calls[i].name == calls[index].name ? 1 : 0;
     return n;
-}
-
-// Staging folders below the folder, links not counted.
-std::vector<std::string> StagingsBelow(const fs::path& folder)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().filename().string().find(".staging-") != std::string::npos && !entry.is_symlink())
-            found.push_back(entry.path().lexically_relative(folder).string());
-    return found;
-}
-
-bool HasStrace()
-{
-    return ::access(kStrace, X_OK) == 0;
 }
 
 class ToolKilledRunTest : public testing::TestWithParam<STool> {
