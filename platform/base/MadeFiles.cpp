@@ -443,7 +443,7 @@ struct CMadeFiles::SStaging {
     CMade made;                                       // everything that Place found staged
     std::vector<std::string> placing;                 // the names that Place moves into the place
     std::vector<std::string> placed;                  // the names moved into the place
-    std::vector<std::string> aside;                   // what a killed run had moved into its staging folder to take it back
+    std::vector<std::string> aside;                   // what a killed run had moved into it to take back
     std::vector<std::string> kept;                    // others' entries that a take-back could not put back
     std::vector<std::pair<std::string, std::string>> untaken; // what killed runs placed here that stays, and why
     int taken{0};
@@ -651,12 +651,13 @@ std::string CMadeFiles::Told(std::string message) const
 // alone, locked by no run and holding a record of this place. What the run
 // placed is taken back (unless it was to stay), by the take-back of a failed
 // run, and the folder goes; a name that stays is noted for the refusal. A
-// folder without a record stays; one of an earlier version is told.
-void CMadeFiles::RemoveStaleStagings(SStaging& staging) const
+// folder without a record stays; one of an earlier version is told. With
+// named, only those named so (".NAME.staging-").
+void CMadeFiles::RemoveStaleStagings(SStaging& staging, const std::string& named) const
 {
     const int place = staging.placeFolder.Get();
     for (const std::string& name : SortedFolderNames(place)) {
-        if (!IsStagingName(name))
+        if (!IsStagingName(name) || name.rfind(named, 0) != 0)
             continue;
         SStaging stale;
         stale.place = staging.place;
@@ -733,7 +734,7 @@ bool CMadeFiles::TakeBackAbove(int place, const fs::path& named) const
         if (std::any_of(names.begin(), names.end(), [&](const std::string& n) { return n.rfind(stem, 0) == 0; })) {
             const CPlaceLock lock(above.placeFolder.Get());
             if (lock.IsLocked())
-                RemoveStaleStagings(above);
+                RemoveStaleStagings(above, stem);
             if (::fstat(folder.Get(), &info) == 0 && info.st_nlink == 0)
                 return true;
         }
@@ -759,8 +760,9 @@ void CMadeFiles::Place(bool sync)
         if (!s->contentFolder)
             throw Failed(s->place, "cannot be read", errno);
         s->made.clear();
+        const auto unreadable = [&](int error) { throw Failed(s->place, "cannot be read", error); };
         const std::function<void(int)> collect = [&](int folder) {
-            for (const std::string& name : SortedFolderNames(folder, [&](int error) { throw Failed(s->place, "cannot be read", error); })) {
+            for (const std::string& name : SortedFolderNames(folder, unreadable)) {
                 const std::optional<SEntry> entry = EntryAt(folder, name);
                 if (!entry)
                     throw Failed(s->place, "cannot be read", errno);
@@ -774,7 +776,7 @@ void CMadeFiles::Place(bool sync)
             }
         };
         collect(s->contentFolder.Get());
-        s->placing = SortedFolderNames(s->contentFolder.Get(), [&](int error) { throw Failed(s->place, "cannot be read", error); });
+        s->placing = SortedFolderNames(s->contentFolder.Get(), unreadable);
     }
     m_placed = true;
     try {

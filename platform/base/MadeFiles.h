@@ -120,7 +120,7 @@ private:
     struct SStaging;
 
     SStaging& StagingOf(const std::filesystem::path& staged) const;
-    void RemoveStaleStagings(SStaging& staging) const;
+    void RemoveStaleStagings(SStaging& staging, const std::string& named = {}) const;
     bool TakeBackAbove(int place, const std::filesystem::path& named) const;
     void Place(bool sync);
     void TakeBack();
