@@ -55,13 +55,23 @@ public:
 // target, is the user's way of naming the place and is followed where it is
 // the user's or root's: the target's path is walked name by name (WalkPath),
 // and another user's link anywhere on it stops the run, named.
-// A staging folder is locked for its run's life: one that a killed run left
-// is removed by the next run in that place, one that a live run holds never.
+// A staging folder is locked for its run's life and holds the run's record
+// (".record", made in it by the run): the place, and, before the placing,
+// everything staged and the names to be placed. The next run in the place
+// takes back what a killed run placed, by the take-back a failed run uses,
+// and removes its staging folder, before it looks at its own entries; an
+// entry that is not all the killed run's own stays and is named where it
+// refuses the run. A folder without the record, or one that a live run holds,
+// is never removed; one that an earlier version of the tools left (holding
+// "new" and "old") is told to the user. A run killed before its staging
+// folder went counts as a failed one, but where it had come to Settle.
 // Every function but Placed, Told and the end throws CFileError, whose text
 // names the entry as the user named it, or CInterrupted.
 class CMadeFiles {
 public:
-    CMadeFiles();
+    // tell hears what the run leaves for the user to see to (a staging folder
+    // of an earlier version); without it that goes untold.
+    explicit CMadeFiles(std::function<void(const std::string&)> tell = {});
     CMadeFiles(const CMadeFiles&) = delete;
     CMadeFiles& operator=(const CMadeFiles&) = delete;
     ~CMadeFiles();
@@ -92,6 +102,12 @@ public:
     // back. Placing again does nothing.
     void Place();
 
+    // Places what is not placed yet; should the process be killed from here
+    // on, what was placed stays: for a run whose outcome is decided elsewhere,
+    // just before it asks for it (a server's COMMIT). Until Keep, a failure
+    // still takes all back.
+    void Settle();
+
     // The run completed: places what is not placed yet (an interruption that
     // came meanwhile takes all back and throws CInterrupted), and what was
     // placed stays. The staging folders are removed.
@@ -106,9 +122,13 @@ private:
     struct SStaging;
 
     SStaging& StagingOf(const std::filesystem::path& staged) const;
+    void RemoveStaleStagings(SStaging& staging, const std::string& named = {}) const;
+    bool TakeBackAbove(int place, const std::filesystem::path& named) const;
+    void Place(bool sync);
     void TakeBack();
     void Release();
 
+    std::function<void(const std::string&)> m_tell;
     std::vector<std::unique_ptr<SStaging>> m_stagings;
     int m_home{-1};
     const SStaging* m_entered{nullptr}; // the last entered, which relative paths name

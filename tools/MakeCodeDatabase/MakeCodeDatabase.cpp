@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         // Written in a staging folder in its place and moved there whole, next to nothing of that
         // name; from here on a signal ends the run as a failure does.
         const platform::CInterruption interruption;
-        platform::CMadeFiles made;
+        platform::CMadeFiles made([](const std::string& text) { std::cerr << "MakeCodeDatabase: " << text << '\n'; });
         made.Run([&] {
             const std::filesystem::path out = made.Enter(made.Stage(o.out));
             try {

@@ -38,7 +38,7 @@ int main(int argc, char** argv)
         return options.Fail("no folder given");
     try {
         const platform::CInterruption interruption;
-        platform::CMadeFiles made;
+        platform::CMadeFiles made([](const std::string& text) { std::fprintf(stderr, "MakeSampleArchive: %s\n", text.c_str()); });
         std::vector<yq::tools::SSampleTest> tests;
         made.Run([&] {
             // Written whole in a staging folder in the folder's place, then moved in: a failed or

@@ -123,6 +123,8 @@ void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const S
 {
     made.Place();
     platform::CInterruption::Check();
+    // Killed from here on, the run leaves the archive: the server may have kept the run.
+    made.Settle();
     try {
         run.Commit();
     } catch (const platform::db::CDbError& lost) {
@@ -169,7 +171,7 @@ void Run(const SOptions& o)
     // Once the passwords are read (a signal at a terminal's prompt ends the tool at once), a
     // signal ends the run as a failure does; it outlives the run's files, which it guards to their end.
     std::optional<platform::CInterruption> interruption;
-    platform::CMadeFiles made;
+    platform::CMadeFiles made([](const std::string& text) { std::cerr << "MakeSampleDatabase: " << text << '\n'; });
     std::size_t rows = 0;
     SArchive archive;
     std::string databases;
@@ -177,9 +179,7 @@ void Run(const SOptions& o)
         if (!o.folder.empty()) {
             const std::string password = ReadPassword("account");
             interruption.emplace();
-            if (platform::db::HasEmbeddedDatabase(o.folder))
-                throw platform::db::CDbError(platform::db::kNameInUse,
-                                             "A database already exists in " + o.folder.string());
+            // A database there already is refused here, naming its file, once what a killed run placed went.
             const std::filesystem::path folder =
                 made.Stage(o.folder, platform::db::EmbeddedDatabaseFiles(yq::TestDatabaseSchemas()));
             archive.Write(made, o.archive);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace yq::tools::test {
@@ -32,6 +33,23 @@ inline constexpr auto kTimeout = std::chrono::seconds(120);
 inline std::vector<std::string> Listing(const std::filesystem::path& folder)
 {
     return Sorted(platform::test::FolderContents(folder));
+}
+
+// Staging folders below the folder, links (another user's) not counted.
+inline std::vector<std::string> StagingsBelow(const std::filesystem::path& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename().string().find(".staging-") != std::string::npos && !entry.is_symlink())
+            found.push_back(entry.path().lexically_relative(folder).string());
+    return found;
+}
+
+inline constexpr const char* kStrace = "/usr/bin/strace";
+
+inline bool HasStrace()
+{
+    return ::access(kStrace, X_OK) == 0;
 }
 
 // The path as the tools' messages quote it.

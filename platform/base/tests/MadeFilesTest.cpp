@@ -1,6 +1,7 @@
 // A run's files staged in a folder it holds: added where nothing is, refused before any work where something is, taken back but for others' files.
 #include "platform/base/MadeFiles.h"
 
+#include "platform/base/FileHandle.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -518,6 +521,320 @@ TEST(MadeFiles, AStagingFolderThatAKilledRunLeftGoesWithTheNextRunAndOneInUseSta
     EXPECT_THAT(Stagings(dir.path), UnorderedElementsAre(held.front(), ".notes.staging-ABC123"));
     EXPECT_THAT(Listing(dir.path / ".notes.staging-ABC123"), UnorderedElementsAre("a", "b"));
     EXPECT_THAT(Listing(dir.path / "C"), UnorderedElementsAreArray(kRun));
+}
+
+// A run that does its steps and is then killed outright, as SIGKILL ends a
+// tool: nothing of its end runs.
+void KilledRun(const std::function<void(platform::CMadeFiles& made)>& steps)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            platform::CMadeFiles made;
+            steps(made);
+            ::raise(SIGKILL);
+        } catch (...) {
+            ::_exit(2);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+}
+
+// A whole run on the target, with kEntries where it is a folder, else
+// writing the file: empty where it stood, else what it threw.
+std::string WholeRun(const fs::path& target, bool folder, std::vector<std::string>* told = nullptr)
+{
+    try {
+        platform::CMadeFiles made([&](const std::string& text) {
+            if (told != nullptr)
+                told->push_back(text);
+        });
+        const fs::path at = made.Enter(made.Stage(target, folder ? kEntries : std::vector<std::string>{}));
+        if (folder)
+            WriteRun(at);
+        else
+            platform::WriteFileAtomic(at, "run");
+        made.Keep();
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// A run killed while it wrote, once it placed (a folder's entries, a new
+// folder, one with its folders missing, a new file, one in new folders), once
+// it settled, and once it placed while others changed what it placed or while
+// it took back: the next run on the target takes back what the killed run
+// placed before it looks at its own entries, and stands; what is not the
+// killed run's own stays, and a name of the run's that it keeps is named in
+// the refusal, with why. Once settled, what it placed stays.
+TEST(MadeFiles, ARunKilledAtAnyStepIsTakenBackByTheNextRunOnItsTarget)
+{
+    enum class EStep { Writing, Placed, Settled };
+    struct SCase {
+        const char* name;
+        const char* target; // below the folder that holds the folder T with "mine"
+        bool folder;        // a folder target with kEntries, else a file
+        EStep step;
+        std::function<void(const fs::path& t, const fs::path& staging)> meanwhile;
+        std::string says;                // a part of the next run's refusal; empty: it stands
+        std::vector<std::string> theirs; // below T, besides "mine", where they stay
+        bool keepsStaging{false};        // the killed run's staging folder stays, holding "taken-2" alone
+    };
+    const auto nothing = [](const fs::path&, const fs::path&) {};
+    const std::string exists = "\" exists already";
+    const SCase cases[] = {
+        {"killed while it wrote", "T", true, EStep::Writing, nothing, "", {}},
+        {"killed once it placed", "T", true, EStep::Placed, nothing, "", {}},
+        {"killed once it placed a new folder", "N", true, EStep::Placed, nothing, "", {}},
+        {"killed once it placed a new folder, its folders missing too", "a/b/N", true, EStep::Placed, nothing, "", {}},
+        {"killed once it placed a new file", "z.db", false, EStep::Placed, nothing, "", {}},
+        {"killed once it placed a new file in new folders", "x/y/z.db", false, EStep::Placed, nothing, "", {}},
+        {"killed once it settled", "T", true, EStep::Settled, nothing, "T/made" + exists, kRun},
+        {"killed once it placed, another writing into a placed folder", "T", true, EStep::Placed,
+         [](const fs::path& t, const fs::path&) { platform::WriteFileAtomic(t / "sub" / "deep" / "theirs", "theirs"); },
+         "T/sub" + exists + ": a run that was killed placed it, and not all of it could be taken back",
+         {"sub", "sub/deep", "sub/deep/theirs"}},
+        // The new entry is apt to get an inode number that the removed one had.
+        {"killed once it placed, another replacing a placed entry", "T", true, EStep::Placed,
+         [](const fs::path& t, const fs::path&) {
+             fs::remove_all(t / "made");
+             platform::WriteFileAtomic(t / "made", "theirs");
+         },
+         "T/made" + exists + ": a run that was killed placed an entry there, which another has replaced since",
+         {"made"}},
+        // As its take-back had moved a placed folder aside, and an entry that is not its own.
+        {"killed while it took back", "T", true, EStep::Placed,
+         [](const fs::path& t, const fs::path& staging) {
+             fs::rename(t / "sub", staging / "taken-1");
+             platform::WriteFileAtomic(staging / "taken-2", "theirs");
+         },
+         "", {}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::STempDir dir("madefiles");
+        const fs::path t = dir.path / "T";
+        fs::create_directories(t);
+        platform::WriteFileAtomic(t / "mine", "mine");
+        const fs::path target = dir.path / c.target;
+        KilledRun([&](platform::CMadeFiles& made) {
+            const fs::path at = made.Enter(made.Stage(target, c.folder ? kEntries : std::vector<std::string>{}));
+            if (c.folder)
+                WriteRun(at);
+            else
+                platform::WriteFileAtomic(at, "run");
+            if (c.step == EStep::Placed)
+                made.Place();
+            if (c.step == EStep::Settled)
+                made.Settle();
+        });
+        // The staging folder in the target where it was there, else beside the first folder made.
+        const fs::path place = std::string(c.target) == "T" ? t : dir.path;
+        ASSERT_EQ(Stagings(place).size(), 1u);
+        const fs::path staging = place / Stagings(place).front();
+        c.meanwhile(t, staging);
+        const std::string said = WholeRun(target, c.folder);
+        std::vector<std::string> expected{"T", "T/mine"};
+        for (const std::string& name : c.theirs)
+            expected.push_back("T/" + name);
+        if (c.says.empty()) {
+            EXPECT_EQ(said, "");
+            std::string made;
+            for (const fs::path& part : fs::path(c.target)) {
+                made = made.empty() ? part.string() : made + "/" + part.string();
+                if (made != "T")
+                    expected.push_back(made);
+            }
+            if (c.folder)
+                for (const std::string& name : kRun)
+                    expected.push_back(made + "/" + name);
+        } else {
+            EXPECT_THAT(said, AllOf(StartsWith("Nothing was changed: \""), HasSubstr(c.says)));
+            EXPECT_THAT(said, testing::EndsWith(c.says));
+        }
+        // What is not the killed run's own stays where the take-back found it.
+        if (c.keepsStaging) {
+            expected.push_back("T/" + staging.filename().string());
+            expected.push_back("T/" + staging.filename().string() + "/taken-2");
+            EXPECT_EQ(platform::ReadFileText(staging / "taken-2"), "theirs");
+        }
+        EXPECT_THAT(Listing(dir.path), UnorderedElementsAreArray(expected));
+        EXPECT_EQ(platform::ReadFileText(t / "mine"), "mine");
+        if (!c.folder) {
+            EXPECT_EQ(platform::ReadFileText(target), "run");
+        }
+    }
+}
+
+// Only a staging folder of a run's own, with its record, of this place, is
+// taken for a stale one: a folder of the user's by such a name (holding one
+// folder, one empty folder, or nothing), another user's with a record of a
+// killed run's, one open to others, a link or a file by that name, one whose
+// record is a link or another's, and one with a record of another place all
+// stay as they were with whatever they hold, and so does what a killed run of
+// theirs placed; a staging folder of an earlier version ("new", "old") stays
+// and is told. The run beside them stands.
+TEST(MadeFiles, OnlyARunsOwnStagingFolderIsTakenForAStaleOne)
+{
+    const bool root = ::geteuid() == 0;
+    const uid_t nobody = platform::test::NobodyUser();
+    const gid_t group = platform::test::NobodyGroup();
+    // A killed run's staging folder, as it left it, with K placed beside it.
+    const auto killed = [](const fs::path& place) {
+        KilledRun([&](platform::CMadeFiles& made) {
+            WriteRun(made.Enter(made.Stage(place / "K", kEntries)));
+            made.Place();
+        });
+        return place / Stagings(place).front();
+    };
+    const auto chownAll = [&](const fs::path& path) {
+        ASSERT_EQ(::lchown(path.c_str(), nobody, group), 0);
+        for (const auto& entry : fs::recursive_directory_iterator(path))
+            ASSERT_EQ(::lchown(entry.path().c_str(), nobody, group), 0);
+    };
+    const fs::path notes = ".notes.staging-2024ab";
+    struct SCase {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        bool root{false};
+        const char* told{nullptr};
+    };
+    const SCase cases[] = {
+        {"the user's own, holding one folder",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / notes / "2024");
+             platform::WriteFileAtomic(dir / notes / "2024" / "minutes", "mine");
+             fs::permissions(dir / notes, fs::perms::owner_all);
+         }},
+        {"the user's own, holding one empty folder",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / notes / "2024");
+             fs::permissions(dir / notes, fs::perms::owner_all);
+         }},
+        {"the user's own, empty",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / notes);
+             fs::permissions(dir / notes, fs::perms::owner_all);
+         }},
+        {"another user's, with a killed run's record", [&](const fs::path& dir) { chownAll(killed(dir)); }, true},
+        {"the user's own with a record, open to others",
+         [&](const fs::path& dir) { fs::permissions(killed(dir), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec); }},
+        {"a link by that name to a killed run's staging folder",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / "elsewhere");
+             const fs::path staging = killed(dir / "elsewhere");
+             fs::create_directory_symlink(staging, dir / staging.filename());
+         }},
+        {"a file by that name", [&](const fs::path& dir) { platform::WriteFileAtomic(dir / notes, "mine"); }},
+        {"its record a link to a killed run's",
+         [&](const fs::path& dir) {
+             const fs::path staging = killed(dir);
+             fs::rename(staging / ".record", dir / "record");
+             fs::create_symlink(dir / "record", staging / ".record");
+         }},
+        {"its record another user's",
+         [&](const fs::path& dir) { ASSERT_EQ(::lchown((killed(dir) / ".record").c_str(), nobody, group), 0); }, true},
+        {"a killed run's, moved here from another place",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / "elsewhere");
+             const fs::path staging = killed(dir / "elsewhere");
+             fs::rename(staging, dir / staging.filename());
+         }},
+        {"an earlier version's, holding new and old",
+         [&](const fs::path& dir) {
+             fs::create_directories(dir / ".K.staging-Ab12Cd" / "new" / "K");
+             fs::create_directories(dir / ".K.staging-Ab12Cd" / "old");
+             platform::WriteFileAtomic(dir / ".K.staging-Ab12Cd" / "old" / "1", "mine, replaced");
+             fs::permissions(dir / ".K.staging-Ab12Cd", fs::perms::owner_all);
+         },
+         false, "\" was left by an earlier version of the tools and stays"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.root && (!root || nobody == static_cast<uid_t>(-1))) {
+            std::cout << "skipped (" << c.name << "): another user's files need root to make\n";
+            continue;
+        }
+        platform::test::STempDir dir("madefiles");
+        c.prepare(dir.path);
+        const std::vector<std::string> before = Listing(dir.path);
+        std::vector<std::string> told;
+        EXPECT_EQ(WholeRun(dir.path / "T", true, &told), "");
+        std::vector<std::string> expected = before;
+        expected.emplace_back("T");
+        for (const std::string& name : kRun)
+            expected.push_back("T/" + name);
+        EXPECT_THAT(Listing(dir.path), UnorderedElementsAreArray(expected));
+        if (c.told != nullptr) {
+            EXPECT_THAT(told, testing::ElementsAre(AllOf(StartsWith(InQuotes(dir.path / ".K.staging-Ab12Cd")),
+                                                         HasSubstr(c.told), HasSubstr("then remove the folder"))));
+            EXPECT_EQ(platform::ReadFileText(dir.path / ".K.staging-Ab12Cd" / "old" / "1"), "mine, replaced");
+        } else {
+            EXPECT_THAT(told, IsEmpty());
+        }
+        if (fs::exists(dir.path / notes / "2024" / "minutes")) {
+            EXPECT_EQ(platform::ReadFileText(dir.path / notes / "2024" / "minutes"), "mine");
+        }
+    }
+}
+
+// A full disk where the record is written: when the staging folder is made
+// (no inode, no block left for it) the run is refused in Stage; before the
+// placing (the list of what is staged needs a block that is not there) it
+// fails in Keep before it moves anything. Nothing of the run's is left, and
+// what was there stays.
+TEST(MadeFiles, AFullDiskWhereTheRecordIsWrittenChangesNothing)
+{
+    if (const std::string why = MountsOrSkip(); !why.empty())
+        GTEST_SKIP() << why;
+    struct SCase {
+        const char* name;
+        const char* options;
+        bool fillFirst; // the disk filled before the run; else once the run has written
+    };
+    const SCase cases[] = {
+        {"no inode for the record", "nr_inodes=2", false},
+        {"no block for the record", "size=4k", true},
+        {"no block for the list of what is staged", "size=64k", false},
+    };
+    // Everything written until the disk is full.
+    const auto fill = [](const fs::path& file) {
+        const platform::CFileHandle out(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+        const std::string block(4096, 'x');
+        while (::write(out.Get(), block.data(), block.size()) > 0) {
+        }
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::test::STempDir dir("madefiles");
+        fs::create_directories(dir.path / "M");
+        const platform::test::CTmpfs mounted(dir.path / "M", c.options);
+        if (c.fillFirst)
+            fill(dir.path / "M" / "filler");
+        std::vector<std::string> before = Listing(dir.path);
+        try {
+            platform::CMadeFiles made;
+            const fs::path at = made.Enter(made.Stage(dir.path / "M" / "T", kEntries));
+            // So many files that the list of them fills more than a block.
+            fs::create_directories(at / "made");
+            for (int i = 0; i < 1500; ++i)
+                platform::CFileHandle(::open((at / "made" / std::to_string(i)).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            fill(dir.path / "M" / "filler");
+            made.Keep();
+            ADD_FAILURE() << "the run stood";
+        } catch (const platform::CFileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Nothing was changed: " + InQuotes(dir.path / "M") + " cannot be written: No space left on device");
+        }
+        std::vector<std::string> after = Listing(dir.path);
+        std::erase(after, "M/filler");
+        std::erase(before, "M/filler");
+        EXPECT_THAT(after, UnorderedElementsAreArray(before));
+    }
 }
 
 // While a CInterruption lives, each of the signals only marks the run: the
