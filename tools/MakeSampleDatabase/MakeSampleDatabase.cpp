@@ -118,6 +118,7 @@ void LogonAgain(platform::db::CConnection& again, const SOptions& o, const platf
 // committed. Where the answer to COMMIT is lost, the server is asked again
 // over a new connection whether it kept the run; the archive stays exactly
 // when it did, and where the server cannot tell, the user is told what to check.
+// Once COMMIT is sent, a signal no longer interrupts the run.
 void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const SOptions& o,
             const platform::db::CServiceDirectory& services, const std::string& adminPassword)
 {
@@ -128,6 +129,7 @@ void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const S
     } catch (const platform::db::CDbError& lost) {
         if (lost.GetCode() != platform::db::kLostConnection)
             throw;
+        const platform::CInterruption::CPastReturn past;
         std::optional<bool> committed;
         std::string why;
         try {
