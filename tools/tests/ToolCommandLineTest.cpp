@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -207,6 +208,8 @@ TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
                               "[LEGACY]\nbackend = postgresql\nhost = 127.0.0.1\nsslmode = disable\n"
                               "[GOOD]\nbackend = sqlite\nlocation = ../db\n"
                               "[TEMP]\nbackend = postgresql\nhost = /tmp\n");
+    // A named pipe that nobody writes: refused at once, never waited for.
+    ASSERT_EQ(::mkfifo((dir.path / "etc" / "pipe.ini").c_str(), 0600), 0);
     // The tools take their paths from the working folder and name them whole.
     const auto whole = [&](const char* name) { return (dir.path / name).string(); };
     const struct {
@@ -234,6 +237,13 @@ TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
          "MakeSampleDatabase: Nothing was changed: Services file: Cannot open \"" + whole("missing.ini") + "\": No such file or directory"},
         {"MakeCodeDatabase", {"--out", "e.mdb", "--service", "DEMO", "--services", "etc", "--user", "demo"}, "Demo-pw12\n",
          1, "MakeCodeDatabase: Services file: Cannot read \"" + whole("etc") + "\": Is a directory"},
+        {"MakeCodeDatabase", {"--out", "p.mdb", "--service", "DEMO", "--services", "etc/pipe.ini", "--user", "demo"},
+         "Demo-pw12\n", 1,
+         "MakeCodeDatabase: Services file: Cannot open \"" + whole("etc/pipe.ini") + "\": not a regular file"},
+        {"MakeSampleDatabase", {"--service", "DEMO", "--services", "etc/pipe.ini", "--admin", "demo", "--user", "x"},
+         "Demo-pw12\nOther-pw12\n", 1,
+         "MakeSampleDatabase: Nothing was changed: Services file: Cannot open \"" + whole("etc/pipe.ini") +
+             "\": not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + testing::PrintToString(c.arguments));
