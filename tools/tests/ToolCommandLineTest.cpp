@@ -98,15 +98,24 @@ TEST(ToolCommandLineTest, PathOptionsAreTakenFromTheWorkingFolder)
         platform::test::STempDir dir("toolpaths");
         platform::test::CWorkingFolder here(dir.path);
         const auto at = [&](const std::string& name) { return absolute ? (dir.path / name).string() : name; };
-        const auto expectRun = [](const platform::CProgramResult& r) { EXPECT_EQ(r.m_exitStatus, 0) << r.m_output; };
+        // Each run says what it made where, naming the places as they were typed.
+        const auto expectRun = [](const platform::CProgramResult& r, const std::vector<std::string>& says = {}) {
+            EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
+            for (const std::string& text : says)
+                EXPECT_THAT(r.m_output, HasSubstr(text));
+        };
 
-        expectRun(platform::RunProgram(Tool("MakeSampleArchive"), {at("out/archive")}, std::chrono::seconds(60)));
+        expectRun(platform::RunProgram(Tool("MakeSampleArchive"), {at("out/archive")}, std::chrono::seconds(60)),
+                  {"\n  " + at("out/archive") + "/evdata/vehdb/"});
         expectRun(RunWithInput("MakeSampleDatabase",
                                {"--folder", at("out/db"), "--user", "demo", "--archive", at("out/demo")},
-                               "Demo-pw12\n"));
+                               "Demo-pw12\n"),
+                  {"Created the test databases in " + at("out/db") + " with the account demo.\n",
+                   "Wrote the sample archive to " + at("out/demo") + " and stored its "});
         expectRun(RunWithInput("MakeCodeDatabase",
                                {"--out", at("out/zcodes.mdb"), "--folder", at("out/db"), "--user", "demo"},
-                               "Demo-pw12\n"));
+                               "Demo-pw12\n"),
+                  {" rows to " + at("out/zcodes.mdb") + ".\n"});
         fs::create_directory(dir.path / "etc");
         platform::WriteFileAtomic(dir.path / "etc" / "services.ini",
                                   "[DEMO]\nbackend = sqlite\nlocation = ../out/db\n");
