@@ -2,12 +2,14 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/InputFile.h"
 #include "platform/base/tests/InChild.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,12 +54,21 @@ TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
     EXPECT_THAT([&] { platform::ReadFileBytes(file, 9); },
                 ThrowsMessage<platform::CFileError>(HasSubstr("larger than 9 bytes")));
 
-    if (::geteuid() != 0) {
+    // A folder that cannot be written: without write permission, or for root (who writes without it) read-only.
+    std::optional<platform::test::CTmpfs> readOnly;
+    if (::geteuid() == 0) {
+        if (const std::string why = platform::test::PrivateMounts(); !why.empty())
+            GTEST_SKIP() << "root writes into a folder without write permission, and " << why;
+        readOnly.emplace(dir.path);
+        platform::WriteFileAtomic(file, "0123456789");
+        readOnly->MakeReadOnly();
+    } else {
         fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
-        fs::permissions(dir.path, fs::perms::owner_all);
-        EXPECT_EQ(platform::ReadFileText(file), "0123456789");
     }
+    EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
+    if (!readOnly)
+        fs::permissions(dir.path, fs::perms::owner_all);
+    EXPECT_EQ(platform::ReadFileText(file), "0123456789");
 }
 
 TEST(FileIO, FilesAboveTheLimitAreRefusedByTheirSize)

@@ -263,6 +263,8 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
                 peer = value;
         EXPECT_EQ(peer, c.peer);
     }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folders of another user (nobody) are made by root alone: their rows were not run";
 }
 
 TEST(ServiceDirectory, TheEmbeddedDefaultNeedsNoFile)
@@ -488,8 +490,12 @@ TEST(ServiceDirectory, ARefusedGroupLeavesTheOtherGroupsOfItsFileServed)
             EXPECT_EQ(change.GetMessage(), legacy.GetMessage());
         }
     }
-    if (!server.empty())
-        GTEST_SKIP() << "The good group over TCP was not tried: " << server;
+    std::string notRun = server.empty() ? std::string() : "The good group over TCP was not tried: " + server;
+    if (::geteuid() != 0)
+        notRun += std::string(notRun.empty() ? "" : "; ") +
+                  "a socket folder of another user (nobody) is made by root alone: its row was not run";
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 // A services file that a user names must be there and be read: one that is not, or cannot be, is told
