@@ -43,6 +43,12 @@ COptions& COptions::Path(const std::string& name, std::filesystem::path& target)
     return *this;
 }
 
+COptions& COptions::Path(const std::string& name, std::filesystem::path& target, std::string& typed)
+{
+    m_options.push_back({name, nullptr, nullptr, &target, &typed});
+    return *this;
+}
+
 COptions& COptions::Flag(const std::string& name, bool& target)
 {
     m_options.push_back({name, nullptr, &target});
@@ -94,6 +100,8 @@ std::optional<int> COptions::Parse(const std::vector<std::string>& arguments) co
                 *option->value = value;
                 continue;
             }
+            if (option->typed != nullptr)
+                *option->typed = value;
             std::error_code ec;
             *option->path = value.empty() ? std::filesystem::path() : std::filesystem::absolute(value, ec);
             if (ec)

@@ -34,6 +34,9 @@ public:
     // absolute) once, so that nothing the program does with it later depends
     // on where it runs or on the folder it is joined to; an empty value stays empty.
     COptions& Path(const std::string& name, std::filesystem::path& target);
+    // As Path, and the value as the user typed it into typed, for the texts
+    // that tell the user what the program did there.
+    COptions& Path(const std::string& name, std::filesystem::path& target, std::string& typed);
     // "--name": sets the target.
     COptions& Flag(const std::string& name, bool& target);
     // The operands, in order. Without it, an operand is an error.
@@ -55,6 +58,7 @@ private:
         std::string* value{nullptr};
         bool* flag{nullptr};
         std::filesystem::path* path{nullptr};
+        std::string* typed{nullptr};
     };
     const SOption* Find(std::string_view name) const;
 

@@ -21,14 +21,22 @@ std::string Describe(const std::filesystem::path& file, const char* what, int er
     return std::string(what) + " \"" + file.string() + "\": " + std::strerror(error);
 }
 
+// Opened without waiting (a named pipe without a writer would hang the open), and judged by what was opened:
+// a folder cannot be read, and a pipe, a device or a socket, which could hang the read or never end, is refused.
 template <class Container>
 Container ReadWhole(const std::filesystem::path& file, std::uint64_t maxBytes)
 {
-    CFileHandle fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    CFileHandle fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (fd.Get() < 0)
         throw CFileError(Describe(file, "Cannot open", errno));
     struct stat info {};
-    if (::fstat(fd.Get(), &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > maxBytes)
+    if (::fstat(fd.Get(), &info) != 0)
+        throw CFileError(Describe(file, "Cannot read", errno));
+    if (S_ISDIR(info.st_mode))
+        throw CFileError(Describe(file, "Cannot read", EISDIR));
+    if (!S_ISREG(info.st_mode))
+        throw CFileError("Cannot open \"" + file.string() + "\": not a regular file", CFileError::EStep::Open);
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
         throw CFileError::TooLarge(file, maxBytes);
     Container out;
     char buffer[1 << 16];

@@ -29,9 +29,11 @@ private:
     EStep m_step{EStep::Other};
 };
 
-// Reads the whole file. Throws CFileError when it cannot be opened or read,
-// or, step Size, when it is larger than maxBytes: a regular file is measured
-// before anything is read, and one that grows while read stops at the limit.
+// Reads the whole file. Throws CFileError when it cannot be opened or read (a
+// folder), step Open when it is no regular file (a named pipe, a device: the
+// open never waits for a writer), or, step Size, when it is larger than
+// maxBytes: the file is measured before anything is read, and one that grows
+// while read stops at the limit.
 std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file,
                                         std::uint64_t maxBytes = UINT64_MAX);
 std::string ReadFileText(const std::filesystem::path& file, std::uint64_t maxBytes = UINT64_MAX);

@@ -38,12 +38,18 @@ namespace {
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 volatile std::sig_atomic_t g_signal = 0; // the first of them that came
 int g_interruptions = 0;                 // the live CInterruption objects, all on the run's thread
+int g_pastReturn = 0;                    // the live CPastReturn objects
+int g_notice[2] = {-1, -1};              // a pipe that each signal writes a byte into
 struct sigaction g_before[std::size(kSignals)];
 
 extern "C" void NoteSignal(int signal)
 {
     if (g_signal == 0)
         g_signal = signal;
+    const int error = errno;
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(g_notice[1], &byte, 1);
+    errno = error;
 }
 
 const char* SignalName(int signal)
@@ -407,6 +413,9 @@ CInterruption::CInterruption()
     if (g_interruptions++ > 0)
         return;
     g_signal = 0;
+    // Never read: it stays readable once a signal wrote into it, and a full pipe only drops bytes.
+    if (::pipe2(g_notice, O_CLOEXEC | O_NONBLOCK) != 0)
+        g_notice[0] = g_notice[1] = -1;
     struct sigaction note {};
     note.sa_handler = NoteSignal;
     sigemptyset(&note.sa_mask);
@@ -425,12 +434,32 @@ CInterruption::~CInterruption()
         return;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         ::sigaction(kSignals[i], &g_before[i], nullptr);
+    for (int& end : g_notice) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
 }
 
 void CInterruption::Check()
 {
-    if (g_signal != 0)
+    if (g_signal != 0 && g_interruptions > 0 && g_pastReturn == 0)
         throw CInterrupted(g_signal);
+}
+
+int CInterruption::Notice()
+{
+    return g_interruptions > 0 && g_pastReturn == 0 ? g_notice[0] : -1;
+}
+
+CInterruption::CPastReturn::CPastReturn()
+{
+    ++g_pastReturn;
+}
+
+CInterruption::CPastReturn::~CPastReturn()
+{
+    --g_pastReturn;
 }
 
 // One place and its staging folder, which holds the folder that stands for the

@@ -25,7 +25,9 @@ private:
 // While one lives, SIGINT (Ctrl+C), SIGTERM and SIGHUP (the terminal closed)
 // do not end the process at once: Check throws CInterrupted once one came, so
 // that the run ends there as a failed run does, undoing what it did; between
-// two checks nothing is cut in the middle. Its end restores the handling it found.
+// two checks nothing is cut in the middle. A wait for something outside the
+// process (a server's answer) watches Notice beside it, so that a signal ends
+// the wait too. Its end restores the handling it found.
 class CInterruption {
 public:
     CInterruption();
@@ -34,6 +36,22 @@ public:
     CInterruption& operator=(const CInterruption&) = delete;
 
     static void Check();
+
+    // A descriptor that is readable from the first signal on, to be polled
+    // beside what a wait waits for; -1 where a signal interrupts nothing: no
+    // CInterruption lives, or a CPastReturn does.
+    static int Notice();
+
+    // While one lives the run is past its point of no return (it has asked
+    // a server to commit): a signal is still held back, but neither Check nor
+    // a wait ends at it, so that the run goes on to its end and stands.
+    class CPastReturn {
+    public:
+        CPastReturn();
+        ~CPastReturn();
+        CPastReturn(const CPastReturn&) = delete;
+        CPastReturn& operator=(const CPastReturn&) = delete;
+    };
 };
 
 // A run writes what goes at each of its targets into a staging folder

@@ -4,6 +4,8 @@
 #include "platform/db/Session.h"
 #include "platform/db/Statement.h"
 
+#include "platform/base/MadeFiles.h"
+
 #include <sodium.h>
 #include <sqlite3.h>
 
@@ -140,7 +142,7 @@ void CConnection::Logoff()
         return;
     if (m_state->inTransaction) {
         try {
-            m_state->session->ExecuteDirect("ROLLBACK");
+            m_state->session->ExecuteDirect("ROLLBACK", Wait::ToTheEnd);
         } catch (const CDbError&) {
             // The session ends anyway, and with it what was not committed.
         }
@@ -176,11 +178,13 @@ void CConnection::Commit()
 {
     CSession& session = GetSession();
     if (m_state->whole) {
-        session.ExecuteDirect(std::string("RELEASE SAVEPOINT ") + kCommitted);
-        session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted);
+        session.ExecuteDirect(std::string("RELEASE SAVEPOINT ") + kCommitted, Wait::Interruptible);
+        session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted, Wait::Interruptible);
     } else if (m_state->inTransaction) {
+        // A signal interrupts the run until COMMIT is sent, and no longer once it is.
+        platform::CInterruption::Check();
         m_state->inTransaction = false;
-        session.ExecuteDirect("COMMIT");
+        session.ExecuteDirect("COMMIT", Wait::ToTheEnd);
     }
 }
 
@@ -188,10 +192,10 @@ void CConnection::Rollback()
 {
     CSession& session = GetSession();
     if (m_state->whole) {
-        session.ExecuteDirect(std::string("ROLLBACK TO SAVEPOINT ") + kCommitted);
+        session.ExecuteDirect(std::string("ROLLBACK TO SAVEPOINT ") + kCommitted, Wait::ToTheEnd);
     } else if (m_state->inTransaction) {
         m_state->inTransaction = false;
-        session.ExecuteDirect("ROLLBACK");
+        session.ExecuteDirect("ROLLBACK", Wait::ToTheEnd);
     }
 }
 
@@ -214,9 +218,9 @@ CTransaction::CTransaction(CConnection& connection) : m_state(connection.GetStat
     if (m_state->autoCommit)
         throw CDbError(kUnclassified, "Statements commit on their own on this connection");
     if (!m_state->inTransaction)
-        session.ExecuteDirect("BEGIN");
+        session.ExecuteDirect("BEGIN", Wait::Interruptible);
     m_state->inTransaction = true;
-    session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted);
+    session.ExecuteDirect(std::string("SAVEPOINT ") + kCommitted, Wait::Interruptible);
     m_state->whole = true;
 }
 
@@ -228,7 +232,7 @@ CTransaction::~CTransaction()
     m_state->whole = false;
     m_state->inTransaction = false;
     try {
-        m_state->session->ExecuteDirect("ROLLBACK");
+        m_state->session->ExecuteDirect("ROLLBACK", Wait::ToTheEnd);
     } catch (const CDbError&) {
         // The server rolls back what a session that fails here leaves open.
     }
@@ -249,10 +253,12 @@ void CTransaction::Commit()
         m_id = std::string(ids->GetCell(0).text);
         m_process = std::string(ids->GetCell(1).text);
     }
+    // A signal interrupts the run until COMMIT is sent, and no longer once it is.
+    platform::CInterruption::Check();
     m_state->whole = false;
     m_state->inTransaction = false;
     m_sent = true;
-    m_state->session->ExecuteDirect("COMMIT");
+    m_state->session->ExecuteDirect("COMMIT", Wait::ToTheEnd);
 }
 
 std::optional<bool> CTransaction::WasCommitted(CConnection& other) const

@@ -17,6 +17,10 @@ struct CConnectionState;
 // is passed to the engine and dropped, never kept, joined into a text or logged.
 // Changes are not committed until Commit (reading never opens a transaction);
 // Logoff and destruction roll back what is not committed.
+// While a platform::CInterruption lives, a signal stops a call on a PostgreSQL
+// server that it comes before, and cancels the one in flight (the log-on's
+// wait too): the call throws platform::CInterrupted. COMMIT, once sent, and
+// ROLLBACK are awaited to their end.
 // The engines' client libraries are set up once per process, not per connection.
 class CConnection {
 public:

@@ -3,6 +3,8 @@
 // account tables that keep each password's expiry.
 #include "platform/db/Session.h"
 
+#include "platform/base/MadeFiles.h"
+
 #include <libpq-fe.h>
 
 #include <algorithm>
@@ -64,16 +66,92 @@ CDbError ResultError(PGconn* conn, const PGresult* res)
     return CDbError(state ? MapState(state) : kUnclassified, message);
 }
 
+bool Succeeded(const PGresult* res)
+{
+    const ExecStatusType status = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// How long a cancelled call waits before its cancel is sent again.
+constexpr int kCancelAgainMilliseconds = 500;
+
+void Cancel(PGconn* conn)
+{
+    const std::unique_ptr<PGcancel, CReleaseWith<PQfreeCancel>> cancel(PQgetCancel(conn));
+    char error[256];
+    if (cancel)
+        PQcancel(cancel.get(), error, sizeof error);
+}
+
+// The answer to what was sent (sent: it went), as PQexec answers: the
+// first result that failed, else the last. The wait polls the connection's
+// socket and, where a signal interrupts it, the interruption's notice: at a
+// signal the statement is cancelled on the server, again each half second
+// until the answer comes, since the server drops a cancel that reaches it
+// before the statement does.
+CResultHandle Await(PGconn* conn, bool sent, Wait wait)
+{
+    const int notice = wait == Wait::Interruptible ? platform::CInterruption::Notice() : -1;
+    bool cancelled = false;
+    CResultHandle answer;
+    while (sent) {
+        while (PQisBusy(conn)) {
+            pollfd fds[2] = {{PQsocket(conn), POLLIN, 0}, {notice, POLLIN, 0}};
+            if (fds[0].fd < 0)
+                break;
+            const bool watch = notice >= 0 && !cancelled;
+            const int rc = ::poll(fds, watch ? 2 : 1, cancelled ? kCancelAgainMilliseconds : -1);
+            if (rc < 0 && errno != EINTR)
+                break;
+            if (rc == 0 || (watch && fds[1].revents != 0)) {
+                Cancel(conn);
+                cancelled = true;
+            } else if (rc > 0 && !PQconsumeInput(conn)) {
+                break;
+            }
+        }
+        PGresult* res = PQgetResult(conn);
+        if (res == nullptr)
+            break;
+        if (!answer || Succeeded(answer.get()))
+            answer.reset(res);
+        else
+            PQclear(res);
+        if (PQstatus(conn) == CONNECTION_BAD)
+            break;
+    }
+    return answer;
+}
+
+// A call on the server: sent by send (which answers what PQsendQuery does)
+// and its answer awaited. Interruptible, a signal that came before it stops
+// it unsent, and one that cancelled it or came while it failed throws
+// CInterrupted, not the server's text.
+template <class FSend>
+CResultHandle Call(PGconn* conn, FSend&& send, Wait wait)
+{
+    if (wait == Wait::Interruptible)
+        platform::CInterruption::Check();
+    CResultHandle res = Await(conn, send() == 1, wait);
+    if (wait == Wait::Interruptible && !Succeeded(res.get()))
+        platform::CInterruption::Check();
+    return res;
+}
+
 // Runs a statement; throws CDbError when the server refuses it.
 CResultHandle Exec(PGconn* conn, const std::string& sql, const std::vector<Oid>& types = {},
-                   const std::vector<const char*>& values = {})
+                   const std::vector<const char*>& values = {}, Wait wait = Wait::Interruptible)
 {
-    CResultHandle res(values.empty() && types.empty()
-                          ? PQexec(conn, sql.c_str())
-                          : PQexecParams(conn, sql.c_str(), int(values.size()), types.data(), values.data(),
-                                         nullptr, nullptr, 0));
-    const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+    CResultHandle res = Call(
+        conn,
+        [&] {
+            return values.empty() && types.empty()
+                       ? PQsendQuery(conn, sql.c_str())
+                       : PQsendQueryParams(conn, sql.c_str(), int(values.size()), types.data(), values.data(),
+                                           nullptr, nullptr, 0);
+        },
+        wait);
+    if (!Succeeded(res.get()))
         throw ResultError(conn, res.get());
     return res;
 }
@@ -237,6 +315,7 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
     }
     keys.push_back(nullptr);
     values.push_back(nullptr);
+    platform::CInterruption::Check();
     // expand_dbname 0: a database name is a name, never a connection string.
     attempt.conn.reset(PQconnectStartParams(keys.data(), values.data(), 0));
     PGconn* conn = attempt.conn.get();
@@ -244,6 +323,8 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
         return attempt;
     PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    // A signal that interrupts the run ends the attempt, which nothing on the server outlives.
+    const int notice = platform::CInterruption::Notice();
     PostgresPollingStatusType state = PGRES_POLLING_WRITING;
     while (state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
@@ -251,11 +332,13 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
             attempt.timedOut = true;
             break;
         }
-        pollfd p{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        const int rc = ::poll(&p, 1, int(left.count()));
+        pollfd p[2] = {{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0}, {notice, POLLIN, 0}};
+        const int rc = ::poll(p, notice >= 0 ? 2 : 1, int(left.count()));
         if (rc < 0 && errno != EINTR)
             break;
-        if (rc > 0)
+        if (notice >= 0 && p[1].revents != 0)
+            platform::CInterruption::Check();
+        if (rc > 0 && p[0].revents != 0)
             state = PQconnectPoll(conn);
     }
     if (PQstatus(conn) == CONNECTION_OK)
@@ -437,10 +520,15 @@ public:
         m_changes = 0;
         if (guard)
             Exec(m_conn, "SAVEPOINT yq_statement");
-        CResultHandle res(PQexecParams(m_conn, m_text.c_str(), int(values.size()), m_types.data(), values.data(),
-                                       nullptr, nullptr, 0));
+        CResultHandle res = Call(
+            m_conn,
+            [&] {
+                return PQsendQueryParams(m_conn, m_text.c_str(), int(values.size()), m_types.data(), values.data(),
+                                         nullptr, nullptr, 0);
+            },
+            Wait::Interruptible);
         const ExecStatusType status = res ? PQresultStatus(res.get()) : PGRES_FATAL_ERROR;
-        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+        if (!Succeeded(res.get())) {
             CDbError error = ResultError(m_conn, res.get());
             if (guard && PQstatus(m_conn) == CONNECTION_OK) {
                 // Only this statement is undone; the transaction goes on.
@@ -589,7 +677,7 @@ public:
         return std::make_unique<CPostgresCursor>(m_conn.get(), std::move(text), std::move(types));
     }
 
-    void ExecuteDirect(const std::string& sql) override { Exec(m_conn.get(), sql); }
+    void ExecuteDirect(const std::string& sql, Wait wait) override { Exec(m_conn.get(), sql, {}, {}, wait); }
 
     void InstallAccountSupport(const std::string& readingRole) override
     {

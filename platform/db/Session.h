@@ -44,13 +44,19 @@ public:
     virtual std::int64_t GetRowsAffected() const = 0;
 };
 
+// What a signal does to a call on a server while a platform::CInterruption lives.
+enum class Wait {
+    Interruptible, // it stops the call, or cancels it in flight: CInterrupted
+    ToTheEnd,      // the answer is awaited whatever comes: a transaction's end
+};
+
 class CSession {
 public:
     virtual ~CSession() = default;
     virtual Dialect GetDialect() const = 0;
     virtual std::unique_ptr<CCursor> Prepare(const CSqlText& sql) = 0;
     // BEGIN, COMMIT, ROLLBACK and other statements without values or rows.
-    virtual void ExecuteDirect(const std::string& sql) = 0;
+    virtual void ExecuteDirect(const std::string& sql, Wait wait) = 0;
 
     // Administration; each runs and commits on its own.
     virtual void InstallAccountSupport(const std::string& readingRole) = 0;

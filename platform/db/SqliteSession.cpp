@@ -549,7 +549,8 @@ public:
         return std::make_unique<CSqliteCursor>(m_db.get(), std::move(st));
     }
 
-    void ExecuteDirect(const std::string& sql) override { Run(m_db.get(), sql); }
+    // The embedded database does not wait on others for long: its calls always run to the end.
+    void ExecuteDirect(const std::string& sql, Wait) override { Run(m_db.get(), sql); }
 
     void InstallAccountSupport(const std::string&) override {}
 
@@ -773,11 +774,11 @@ void CreateSqliteDatabase(const std::filesystem::path& folder, const std::string
         if (rc != SQLITE_OK)
             throw CDbError(kUnclassified, "Cannot create " + path.string() + ": " + sqlite3_errstr(rc));
         CSqliteSession session(std::move(db), folder);
-        session.ExecuteDirect("BEGIN");
+        session.ExecuteDirect("BEGIN", Wait::ToTheEnd);
         for (const char* table : kCatalogTables)
-            session.ExecuteDirect(table);
+            session.ExecuteDirect(table, Wait::ToTheEnd);
         session.CreateAccount(user, password, std::nullopt);
-        session.ExecuteDirect("COMMIT");
+        session.ExecuteDirect("COMMIT", Wait::ToTheEnd);
     }
     try {
         made.Keep();

@@ -149,7 +149,7 @@ void CStatement::Begin()
     if (m_sql.IsQuery() || state.autoCommit || state.inTransaction)
         return;
     try {
-        state.session->ExecuteDirect("BEGIN");
+        state.session->ExecuteDirect("BEGIN", Wait::Interruptible);
     } catch (const CDbError& e) {
         Fail(e.GetCode(), e.GetMessage());
     }

@@ -31,6 +31,7 @@ constexpr const char* kUsage =
 struct SOptions {
     std::filesystem::path out, folder, services;
     std::string service, user;
+    std::string outTyped; // as the user typed it, for the summary
     bool jet{false};
     bool sample{false};
 };
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
 {
     SOptions o;
     const platform::COptions options = platform::COptions("MakeCodeDatabase", kUsage)
-                                           .Path("--out", o.out)
+                                           .Path("--out", o.out, o.outTyped)
                                            .Flag("--jet", o.jet)
                                            .Flag("--sample", o.sample)
                                            .Path("--folder", o.folder)
@@ -113,8 +114,7 @@ int main(int argc, char** argv)
         std::size_t rows = 0;
         for (const auto& t : tables)
             rows += t.rows.size();
-        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.out.string()
-                  << ".\n";
+        std::cout << "Wrote " << tables.size() << " code tables with " << rows << " rows to " << o.outTyped << ".\n";
         return 0;
     } catch (const platform::CInterrupted& e) {
         std::cerr << "MakeCodeDatabase: " << e.what() << '\n';

@@ -39,6 +39,7 @@ constexpr const char* kUsage =
 struct SOptions {
     std::filesystem::path folder, services, archive;
     std::string service, admin, user;
+    std::string folderTyped, archiveTyped; // as the user typed them, for the summary
 };
 
 // One line of standard input without its line end.
@@ -69,7 +70,7 @@ void Report(const std::string& databases, const SOptions& o, std::size_t rows, s
     std::cout << "Created the test databases " << databases << " with the account " << o.user << ".\n";
     std::cout << "Stored " << rows << " sample code rows in ZORVADB.\n";
     if (!o.archive.empty())
-        std::cout << "Wrote the sample archive to " << o.archive.string() << " and stored its " << tests
+        std::cout << "Wrote the sample archive to " << o.archiveTyped << " and stored its " << tests
                   << " tests.\n";
 }
 
@@ -118,6 +119,7 @@ void LogonAgain(platform::db::CConnection& again, const SOptions& o, const platf
 // committed. Where the answer to COMMIT is lost, the server is asked again
 // over a new connection whether it kept the run; the archive stays exactly
 // when it did, and where the server cannot tell, the user is told what to check.
+// Once COMMIT is sent, a signal no longer interrupts the run.
 void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const SOptions& o,
             const platform::db::CServiceDirectory& services, const std::string& adminPassword)
 {
@@ -130,6 +132,7 @@ void Commit(platform::CMadeFiles& made, platform::db::CTransaction& run, const S
     } catch (const platform::db::CDbError& lost) {
         if (lost.GetCode() != platform::db::kLostConnection)
             throw;
+        const platform::CInterruption::CPastReturn past;
         std::optional<bool> committed;
         std::string why;
         try {
@@ -197,7 +200,7 @@ void Run(const SOptions& o)
                                                               o.folder.string() + "\": " + e.GetMessage());
             } // the database's files are closed before they move
             made.Keep();
-            databases = "in " + o.folder.string();
+            databases = "in " + o.folderTyped;
             return;
         }
         // A services file named on the command line is the only one, and must be there.
@@ -231,12 +234,12 @@ int main(int argc, char** argv)
 {
     SOptions o;
     const platform::COptions options = platform::COptions("MakeSampleDatabase", kUsage)
-                                           .Path("--folder", o.folder)
+                                           .Path("--folder", o.folder, o.folderTyped)
                                            .Value("--service", o.service)
                                            .Path("--services", o.services)
                                            .Value("--admin", o.admin)
                                            .Value("--user", o.user)
-                                           .Path("--archive", o.archive);
+                                           .Path("--archive", o.archive, o.archiveTyped);
     if (const std::optional<int> status = options.Parse(std::vector<std::string>(argv + 1, argv + argc)))
         return *status;
     const bool embedded = !o.folder.empty() && o.service.empty() && o.services.empty() && o.admin.empty();

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -97,15 +98,24 @@ TEST(ToolCommandLineTest, PathOptionsAreTakenFromTheWorkingFolder)
         platform::test::STempDir dir("toolpaths");
         platform::test::CWorkingFolder here(dir.path);
         const auto at = [&](const std::string& name) { return absolute ? (dir.path / name).string() : name; };
-        const auto expectRun = [](const platform::CProgramResult& r) { EXPECT_EQ(r.m_exitStatus, 0) << r.m_output; };
+        // Each run says what it made where, naming the places as they were typed.
+        const auto expectRun = [](const platform::CProgramResult& r, const std::vector<std::string>& says = {}) {
+            EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
+            for (const std::string& text : says)
+                EXPECT_THAT(r.m_output, HasSubstr(text));
+        };
 
-        expectRun(platform::RunProgram(Tool("MakeSampleArchive"), {at("out/archive")}, std::chrono::seconds(60)));
+        expectRun(platform::RunProgram(Tool("MakeSampleArchive"), {at("out/archive")}, std::chrono::seconds(60)),
+                  {"\n  " + at("out/archive") + "/evdata/vehdb/"});
         expectRun(RunWithInput("MakeSampleDatabase",
                                {"--folder", at("out/db"), "--user", "demo", "--archive", at("out/demo")},
-                               "Demo-pw12\n"));
+                               "Demo-pw12\n"),
+                  {"Created the test databases in " + at("out/db") + " with the account demo.\n",
+                   "Wrote the sample archive to " + at("out/demo") + " and stored its "});
         expectRun(RunWithInput("MakeCodeDatabase",
                                {"--out", at("out/zcodes.mdb"), "--folder", at("out/db"), "--user", "demo"},
-                               "Demo-pw12\n"));
+                               "Demo-pw12\n"),
+                  {" rows to " + at("out/zcodes.mdb") + ".\n"});
         fs::create_directory(dir.path / "etc");
         platform::WriteFileAtomic(dir.path / "etc" / "services.ini",
                                   "[DEMO]\nbackend = sqlite\nlocation = ../out/db\n");
@@ -207,6 +217,8 @@ TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
                               "[LEGACY]\nbackend = postgresql\nhost = 127.0.0.1\nsslmode = disable\n"
                               "[GOOD]\nbackend = sqlite\nlocation = ../db\n"
                               "[TEMP]\nbackend = postgresql\nhost = /tmp\n");
+    // A named pipe that nobody writes: refused at once, never waited for.
+    ASSERT_EQ(::mkfifo((dir.path / "etc" / "pipe.ini").c_str(), 0600), 0);
     // The tools take their paths from the working folder and name them whole.
     const auto whole = [&](const char* name) { return (dir.path / name).string(); };
     const struct {
@@ -234,6 +246,13 @@ TEST(ToolCommandLineTest, TheNamedServicesFileIsToldAndServesItsGoodGroups)
          "MakeSampleDatabase: Nothing was changed: Services file: Cannot open \"" + whole("missing.ini") + "\": No such file or directory"},
         {"MakeCodeDatabase", {"--out", "e.mdb", "--service", "DEMO", "--services", "etc", "--user", "demo"}, "Demo-pw12\n",
          1, "MakeCodeDatabase: Services file: Cannot read \"" + whole("etc") + "\": Is a directory"},
+        {"MakeCodeDatabase", {"--out", "p.mdb", "--service", "DEMO", "--services", "etc/pipe.ini", "--user", "demo"},
+         "Demo-pw12\n", 1,
+         "MakeCodeDatabase: Services file: Cannot open \"" + whole("etc/pipe.ini") + "\": not a regular file"},
+        {"MakeSampleDatabase", {"--service", "DEMO", "--services", "etc/pipe.ini", "--admin", "demo", "--user", "x"},
+         "Demo-pw12\nOther-pw12\n", 1,
+         "MakeSampleDatabase: Nothing was changed: Services file: Cannot open \"" + whole("etc/pipe.ini") +
+             "\": not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tool) + " " + testing::PrintToString(c.arguments));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -101,8 +102,11 @@ bool HasStrace()
     return ::access(kStrace, X_OK) == 0;
 }
 
-class ToolRunTest : public testing::TestWithParam<STool> {
+// A tool's runs in folders of their own, on a tmpfs of their own where one can be mounted.
+class ToolRunFixture : public testing::Test {
 protected:
+    explicit ToolRunFixture(const STool& tool) : m_tool(tool) {}
+
     void SetUp() override
     {
         m_noMounts = ::geteuid() != 0 ? "mounting a tmpfs needs root" : platform::test::PrivateMounts();
@@ -111,7 +115,7 @@ protected:
             m_tmpfs.emplace(m_root.path, "size=1g");
     }
 
-    const STool& T() const { return GetParam(); }
+    const STool& T() const { return m_tool; }
 
     // The target for the folder of the shape.
     fs::path Target(const fs::path& folder) const { return T().file != nullptr ? folder / T().file : folder; }
@@ -129,16 +133,18 @@ protected:
         return Run(dir, target, {kStrace, "-o", "/dev/null", "-e", "trace=" + call, "-e", "inject=" + call + ":" + inject});
     }
 
-    // What a run that adds to a new folder T leaves in it: the same for every shape.
+    // What a run that adds to a new folder T leaves in it: the same for every shape, made once for each tool.
     const std::vector<std::string>& Reference() const
     {
-        if (m_reference.empty()) {
+        static std::map<std::string, std::vector<std::string>> references;
+        std::vector<std::string>& reference = references[T().name];
+        if (reference.empty()) {
             const fs::path dir = Dir("reference");
             const CProgramResult r = Run(dir, Target(dir / "T"));
             EXPECT_EQ(r.m_exitStatus, 0) << r.m_output;
-            m_reference = Listing(dir / "T");
+            reference = Listing(dir / "T");
         }
-        return m_reference;
+        return reference;
     }
 
     // A folder of its own for a row.
@@ -179,16 +185,22 @@ protected:
     std::string m_noMounts;
 
 private:
+    const STool& m_tool;
     platform::test::STempDir m_root{"toolrun"};
     std::optional<platform::test::CTmpfs> m_tmpfs;
     mutable int m_rows{0};
-    mutable std::vector<std::string> m_reference;
 };
 
 void PrintTo(const STool& tool, std::ostream* out)
 {
     *out << tool.name;
 }
+
+// The runs of one tool.
+class ToolRunTest : public ToolRunFixture, public testing::WithParamInterface<STool> {
+protected:
+    ToolRunTest() : ToolRunFixture(GetParam()) {}
+};
 
 std::string ToolName(const testing::TestParamInfo<STool>& info)
 {
@@ -206,156 +218,216 @@ void MakeLink(const fs::path& link, const fs::path& to)
     fs::create_directory_symlink(to, link);
 }
 
+// A shape of target, run by each tool that it fits as a test case of its own.
+template <class Shape>
+struct SToolShape {
+    const STool* tool;
+    const Shape* shape;
+};
+
+template <class Shape>
+void PrintTo(const SToolShape<Shape>& row, std::ostream* out)
+{
+    *out << row.tool->name << ", " << row.shape->name;
+}
+
+template <class Shape>
+std::string RowName(const testing::TestParamInfo<SToolShape<Shape>>& info)
+{
+    return std::string(info.param.tool->name) + "_" + info.param.shape->id;
+}
+
+// Every tool with every shape of the table that fits it.
+template <class Shape, std::size_t N>
+std::vector<SToolShape<Shape>> Rows(const Shape (&shapes)[N])
+{
+    std::vector<SToolShape<Shape>> rows;
+    for (const STool& tool : kTools)
+        for (const Shape& shape : shapes)
+            if (shape.folderToolsOnly == false || tool.file == nullptr)
+                rows.push_back({&tool, &shape});
+    return rows;
+}
+
+template <class Shape>
+class ToolShapeTest : public ToolRunFixture, public testing::WithParamInterface<SToolShape<Shape>> {
+protected:
+    ToolShapeTest() : ToolRunFixture(*testing::WithParamInterface<SToolShape<Shape>>::GetParam().tool) {}
+    const Shape& S() const { return *this->GetParam().shape; }
+};
+
 // A new folder, one with its folders missing, an empty one, one that holds a
 // file of the user's, a mount point, one named through a link that is the
 // target (also with a trailing separator) or through a link above it, and a
 // run without /proc: the run adds what it made, exactly what it adds to a new
 // folder, and leaves the rest as it was.
-TEST_P(ToolRunTest, AddsWhatItMadeInEveryShapeOfTarget)
-{
-    struct SShape {
-        const char* name;
-        std::function<void(const fs::path& dir)> prepare;
-        const char* folder; // the shape's folder as named, below dir
-        const char* real;   // where the entries land, below dir
-        bool mount{false};
-        bool noProc{false};
-        std::string trailing{};
-    };
-    const auto empty = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
-    const SShape shapes[] = {
-        {"new", [](const fs::path&) {}, "T", "T"},
-        {"new, its folders missing too", [](const fs::path&) {}, "a/b/T", "a/b/T"},
-        {"empty", empty("T"), "T", "T"},
-        {"holding a file of the user's",
-         [](const fs::path& dir) {
-             fs::create_directories(dir / "T");
-             platform::WriteFileAtomic(dir / "T" / "notes.txt", "mine");
-         },
-         "T", "T"},
-        {"a mount point", empty("T"), "T", "T", true},
-        {"a link that is the target", [](const fs::path& dir) { MakeLink(dir / "A" / "T", dir / "real"); }, "A/T", "real"},
-        {"a link that is the target, with a trailing separator",
-         [](const fs::path& dir) {
-             fs::create_directories(dir / "real");
-             MakeLink(dir / "A" / "T", "../real");
-         },
-         "A/T", "real", false, false, "/"},
-        {"new below a link", [](const fs::path& dir) { MakeLink(dir / "L", dir / "real"); }, "L/T", "real/T"},
-        {"without /proc", [](const fs::path&) {}, "T", "T", false, true},
-    };
+struct SAddShape {
+    const char* id;
+    const char* name;
+    std::function<void(const fs::path& dir)> prepare;
+    const char* folder; // the shape's folder as named, below dir
+    const char* real;   // where the entries land, below dir
+    bool mount{false};
+    bool noProc{false};
+    std::string trailing{};
+    bool folderToolsOnly{false};
+};
 
+const auto kEmpty = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
+
+const SAddShape kAddShapes[] = {
+    {"New", "new", [](const fs::path&) {}, "T", "T"},
+    {"NewItsFoldersMissingToo", "new, its folders missing too", [](const fs::path&) {}, "a/b/T", "a/b/T"},
+    {"Empty", "empty", kEmpty("T"), "T", "T"},
+    {"HoldingAFileOfTheUsers", "holding a file of the user's",
+     [](const fs::path& dir) {
+         fs::create_directories(dir / "T");
+         platform::WriteFileAtomic(dir / "T" / "notes.txt", "mine");
+     },
+     "T", "T"},
+    {"AMountPoint", "a mount point", kEmpty("T"), "T", "T", true},
+    {"ALinkThatIsTheTarget", "a link that is the target", [](const fs::path& dir) { MakeLink(dir / "A" / "T", dir / "real"); },
+     "A/T", "real"},
+    {"ALinkThatIsTheTargetWithATrailingSeparator", "a link that is the target, with a trailing separator",
+     [](const fs::path& dir) {
+         fs::create_directories(dir / "real");
+         MakeLink(dir / "A" / "T", "../real");
+     },
+     "A/T", "real", false, false, "/"},
+    {"NewBelowALink", "new below a link", [](const fs::path& dir) { MakeLink(dir / "L", dir / "real"); }, "L/T", "real/T"},
+    {"WithoutProc", "without /proc", [](const fs::path&) {}, "T", "T", false, true},
+};
+
+using ToolAddsTest = ToolShapeTest<SAddShape>;
+
+TEST_P(ToolAddsTest, AddsWhatItMadeInThisShapeOfTarget)
+{
+    const SAddShape& s = S();
+    if ((s.mount || s.noProc) && !m_noMounts.empty())
+        GTEST_SKIP() << s.name << ": " << m_noMounts;
+    if (s.noProc && kSanitized)
+        GTEST_SKIP() << s.name << ": the sanitizers need /proc";
     Reference();
-    for (const SShape& s : shapes) {
-        SCOPED_TRACE(s.name);
-        if ((s.mount || s.noProc) && !m_noMounts.empty()) {
-            std::cout << "skipped (" << s.name << "): " << m_noMounts << '\n';
-            continue;
-        }
-        if (s.noProc && kSanitized) {
-            std::cout << "skipped (" << s.name << "): the sanitizers need /proc\n";
-            continue;
-        }
-        const fs::path dir = Dir("adds");
-        s.prepare(dir);
-        std::optional<platform::test::CTmpfs> mounted;
-        if (s.mount)
-            mounted.emplace(dir / s.folder);
-        const std::vector<std::string> before =
-            fs::exists(dir / s.real) ? Listing(dir / s.real) : std::vector<std::string>{};
-        // The file tool's file in the folder; a folder tool's folder, as the user typed it.
-        const fs::path target = T().file != nullptr ? dir / s.folder / T().file : fs::path((dir / s.folder).string() + s.trailing);
-        const CProgramResult r =
-            s.noProc ? Run(dir, target, {"/usr/bin/unshare", "-m", "--propagation", "private", "--", "/bin/sh", "-c",
-                                         "mount -t tmpfs none /proc && exec \"$0\" \"$@\""})
-                     : Run(dir, target);
-        ExpectStood(r, dir, dir / s.real, before);
-    }
+    const fs::path dir = Dir("adds");
+    s.prepare(dir);
+    std::optional<platform::test::CTmpfs> mounted;
+    if (s.mount)
+        mounted.emplace(dir / s.folder);
+    const std::vector<std::string> before = fs::exists(dir / s.real) ? Listing(dir / s.real) : std::vector<std::string>{};
+    // The file tool's file in the folder; a folder tool's folder, as the user typed it.
+    const fs::path target = T().file != nullptr ? dir / s.folder / T().file : fs::path((dir / s.folder).string() + s.trailing);
+    const CProgramResult r =
+        s.noProc ? Run(dir, target, {"/usr/bin/unshare", "-m", "--propagation", "private", "--", "/bin/sh", "-c",
+                                     "mount -t tmpfs none /proc && exec \"$0\" \"$@\""})
+                 : Run(dir, target);
+    ExpectStood(r, dir, dir / s.real, before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ToolAddsTest, testing::ValuesIn(Rows(kAddShapes)), RowName<SAddShape>);
 
 // A link or an entry of the run's already there (also a mount point), a
 // read-only target or place, another user's link as the target, and a full
 // disk: the run is refused before any work, or fails, naming what the user
 // named (never the staging folder) and why, and changes nothing.
-TEST_P(ToolRunTest, RefusesWhatItCannotAddAndFailsWithoutATrace)
+struct SRefusalShape {
+    using FPath = std::function<fs::path(const STool& tool, const fs::path& dir)>;
+    const char* id;
+    const char* name;
+    std::function<void(const STool& tool, const fs::path& dir)> prepare;
+    const char* folder; // the shape's folder, below dir
+    std::function<std::vector<std::string>(const STool& tool, const fs::path& dir)> says;
+    FPath mount{}; // a tmpfs there
+    bool readOnly{false};
+    bool full{false}; // the tmpfs of the tool's full size
+    bool folderToolsOnly{false};
+    bool root{false}; // another user's link is made by root alone
+};
+
+fs::path EntryOf(const STool& tool, const fs::path& dir)
 {
-    using FPath = std::function<fs::path(const fs::path& dir)>;
-    struct SShape {
-        const char* name;
-        std::function<void(const fs::path& dir)> prepare;
-        const char* folder; // the shape's folder, below dir
-        std::function<std::vector<std::string>(const fs::path& dir)> says;
-        FPath mount{};      // a tmpfs there
-        std::string options{};
-        bool readOnly{false};
-    };
-    const STool& tool = T();
-    const FPath entry = [&](const fs::path& dir) { return dir / "T" / tool.entry; };
-    const auto folder = [](const char* name) { return [name](const fs::path& dir) { fs::create_directories(dir / name); }; };
-    const auto at = [](const char* name) { return [name](const fs::path& dir) { return dir / name; }; };
-    std::vector<SShape> shapes{
-        {"a link where an entry goes",
-         [&](const fs::path& dir) {
-             fs::create_directories(dir / "T");
-             fs::create_symlink(tool.file != nullptr ? dir / "outside" / "theirs" : dir / "outside", entry(dir));
-         },
-         "T",
-         [&](const fs::path& dir) {
-             return std::vector{"Nothing was changed: " + InQuotes(entry(dir)) +
-                                " is a link, and a run writes through no link"};
-         }},
-        {"an entry there, of the user's",
-         [&](const fs::path& dir) {
-             fs::create_directories(dir / "T");
-             platform::WriteFileAtomic(entry(dir), "mine");
-         },
-         "T", [&](const fs::path& dir) { return std::vector{InQuotes(entry(dir)) + " exists already"}; }},
-        {"a read-only mount", folder("T"), "T",
-         [](const fs::path& dir) { return std::vector{InQuotes(dir / "T") + " cannot be written: Read-only file system"}; },
-         at("T"), "", true},
-        {"new in a read-only mount", folder("M"), "M/T",
-         [](const fs::path& dir) { return std::vector{InQuotes(dir / "M") + " cannot be written: Read-only file system"}; },
-         at("M"), "", true},
-        // The messages name the folder, not the staging folder in it.
-        {"a full disk", folder("T"), "T",
-         [&](const fs::path& dir) {
-             std::string quoted = InQuotes(dir / "T");
-             quoted.pop_back();
-             return std::vector<std::string>{quoted, tool.fullSays};
-         },
-         at("T"), tool.fullSize},
-    };
-    if (tool.file == nullptr)
-        shapes.push_back({"an entry on another file system", [&](const fs::path& dir) { fs::create_directories(entry(dir)); },
-                          "T", [&](const fs::path& dir) { return std::vector{InQuotes(entry(dir)) + " exists already"}; },
-                          entry});
-    for (const SShape& s : shapes) {
-        SCOPED_TRACE(s.name);
-        if (s.mount && !m_noMounts.empty())
-            continue;
-        const fs::path dir = Dir("refused");
-        s.prepare(dir);
-        std::optional<platform::test::CTmpfs> mounted;
-        if (s.mount)
-            mounted.emplace(s.mount(dir), s.options, s.readOnly);
-        const std::vector<std::string> before = Listing(dir);
-        const CProgramResult r = Run(dir, Target(dir / s.folder));
-        ExpectUnchanged(r, dir, before);
-        for (const std::string& text : s.says(dir))
-            EXPECT_THAT(r.m_output, HasSubstr(text));
-    }
-    // Another user's link as the target is not the user's naming of the place.
-    if (::geteuid() == 0 && tool.file == nullptr) {
-        const fs::path dir = Dir("theirs");
-        fs::create_directories(dir / "real");
-        MakeLink(dir / "T", dir / "real");
-        ASSERT_EQ(::lchown((dir / "T").c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
-        const std::vector<std::string> before = Listing(dir);
-        const CProgramResult r = Run(dir, dir / "T");
-        ExpectUnchanged(r, dir, before);
-        EXPECT_THAT(r.m_output, HasSubstr(InQuotes(dir / "T") + " is another user's link, which a run does not follow"));
-    }
+    return dir / "T" / tool.entry;
 }
+
+const auto kFolder = [](const char* name) {
+    return [name](const STool&, const fs::path& dir) { fs::create_directories(dir / name); };
+};
+const auto kAt = [](const char* name) { return [name](const STool&, const fs::path& dir) { return dir / name; }; };
+
+const SRefusalShape kRefusalShapes[] = {
+    {"ALinkWhereAnEntryGoes", "a link where an entry goes",
+     [](const STool& tool, const fs::path& dir) {
+         fs::create_directories(dir / "T");
+         fs::create_symlink(tool.file != nullptr ? dir / "outside" / "theirs" : dir / "outside", EntryOf(tool, dir));
+     },
+     "T",
+     [](const STool& tool, const fs::path& dir) {
+         return std::vector{"Nothing was changed: " + InQuotes(EntryOf(tool, dir)) +
+                            " is a link, and a run writes through no link"};
+     }},
+    {"AnEntryThereOfTheUsers", "an entry there, of the user's",
+     [](const STool& tool, const fs::path& dir) {
+         fs::create_directories(dir / "T");
+         platform::WriteFileAtomic(EntryOf(tool, dir), "mine");
+     },
+     "T", [](const STool& tool, const fs::path& dir) { return std::vector{InQuotes(EntryOf(tool, dir)) + " exists already"}; }},
+    {"AReadOnlyMount", "a read-only mount", kFolder("T"), "T",
+     [](const STool&, const fs::path& dir) {
+         return std::vector{InQuotes(dir / "T") + " cannot be written: Read-only file system"};
+     },
+     kAt("T"), true},
+    {"NewInAReadOnlyMount", "new in a read-only mount", kFolder("M"), "M/T",
+     [](const STool&, const fs::path& dir) {
+         return std::vector{InQuotes(dir / "M") + " cannot be written: Read-only file system"};
+     },
+     kAt("M"), true},
+    // The messages name the folder, not the staging folder in it.
+    {"AFullDisk", "a full disk", kFolder("T"), "T",
+     [](const STool& tool, const fs::path& dir) {
+         std::string quoted = InQuotes(dir / "T");
+         quoted.pop_back();
+         return std::vector<std::string>{quoted, tool.fullSays};
+     },
+     kAt("T"), false, true},
+    {"AnEntryOnAnotherFileSystem", "an entry on another file system",
+     [](const STool& tool, const fs::path& dir) { fs::create_directories(EntryOf(tool, dir)); }, "T",
+     [](const STool& tool, const fs::path& dir) { return std::vector{InQuotes(EntryOf(tool, dir)) + " exists already"}; },
+     EntryOf, false, false, true},
+    // Another user's link as the target is not the user's naming of the place.
+    {"AnotherUsersLinkAsTheTarget", "another user's link as the target",
+     [](const STool&, const fs::path& dir) {
+         fs::create_directories(dir / "real");
+         MakeLink(dir / "T", dir / "real");
+         ASSERT_EQ(::lchown((dir / "T").c_str(), platform::test::NobodyUser(), platform::test::NobodyGroup()), 0);
+     },
+     "T",
+     [](const STool&, const fs::path& dir) {
+         return std::vector{InQuotes(dir / "T") + " is another user's link, which a run does not follow"};
+     },
+     {}, false, false, true, true},
+};
+
+using ToolRefusesTest = ToolShapeTest<SRefusalShape>;
+
+TEST_P(ToolRefusesTest, RefusesWhatItCannotAddAndFailsWithoutATrace)
+{
+    const SRefusalShape& s = S();
+    if (s.mount && !m_noMounts.empty())
+        GTEST_SKIP() << s.name << ": " << m_noMounts;
+    if (s.root && ::geteuid() != 0)
+        GTEST_SKIP() << s.name << ": giving a link to another user needs root";
+    const fs::path dir = Dir("refused");
+    s.prepare(T(), dir);
+    std::optional<platform::test::CTmpfs> mounted;
+    if (s.mount)
+        mounted.emplace(s.mount(T(), dir), s.full ? T().fullSize : "", s.readOnly);
+    const std::vector<std::string> before = Listing(dir);
+    const CProgramResult r = Run(dir, Target(dir / s.folder));
+    ExpectUnchanged(r, dir, before);
+    for (const std::string& text : s.says(T(), dir))
+        EXPECT_THAT(r.m_output, HasSubstr(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ToolRefusesTest, testing::ValuesIn(Rows(kRefusalShapes)), RowName<SRefusalShape>);
 
 // In a folder that a group shares (2775) and in a 1777 folder of another
 // user, that user renames the run's staging folder aside and puts a link to a

@@ -6,6 +6,7 @@
 #include "platform/db/Admin.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "platform/db/tests/Waits.h"
 #include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +17,9 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
 #include <optional>
 #include <poll.h>
 #include <pwd.h>
@@ -25,6 +29,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -38,6 +43,14 @@ using testing::IsEmpty;
 
 using yq::tools::test::Env;
 using yq::tools::test::Listing;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kStrace = "/usr/bin/strace";
+
+int SignalNumber(const std::string& name)
+{
+    return name == "SIGINT" ? SIGINT : name == "SIGTERM" ? SIGTERM : name == "SIGHUP" ? SIGHUP : 0;
+}
 
 // What a run on the server can change: the database's schemas and tables,
 // the account's role and its expiry row.
@@ -82,7 +95,11 @@ enum class ECut {
     BeforeCommit,    // both ends closed before COMMIT reaches the server
     HeldOpen,        // the tool's end closed, the server's kept open without COMMIT
     AfterCommitGone, // as AfterCommit, and no later session is let through
+    AfterCommitSlow, // as AfterCommit, and a later session is let through only after kHeld
+    Late,            // nothing cut: COMMIT held back for kHeld, then passed on
 };
+
+constexpr auto kHeld = std::chrono::milliseconds(1500);
 
 // A relay between the tool and the server's Unix socket, run as the server's
 // user (so that the tool's check of the socket's owner passes), which passes
@@ -179,6 +196,8 @@ private:
     // message by message, its first message (untyped) and after it typed ones.
     void Pass(int client, const fs::path& server, ECut cut)
     {
+        if (cut == ECut::AfterCommitSlow && m_cut->load() != 0)
+            std::this_thread::sleep_for(kHeld);
         const int upstream = Connect(server);
         if (upstream < 0)
             return;
@@ -219,13 +238,17 @@ private:
                 const bool commit = message.size() > 5 && message[0] == 'Q' &&
                                     std::strncmp(message.data() + 5, "COMMIT", 7) == 0;
                 if (commit && m_cut->exchange(1) == 0) {
-                    if (cut == ECut::AfterCommit || cut == ECut::AfterCommitGone)
-                        WriteAll(upstream, message.data(), message.size());
-                    ::close(client);
-                    if (cut == ECut::HeldOpen)
-                        for (;;)
-                            ::pause();
-                    return;
+                    if (cut == ECut::Late) {
+                        std::this_thread::sleep_for(kHeld);
+                    } else {
+                        if (cut == ECut::AfterCommit || cut == ECut::AfterCommitGone || cut == ECut::AfterCommitSlow)
+                            WriteAll(upstream, message.data(), message.size());
+                        ::close(client);
+                        if (cut == ECut::HeldOpen)
+                            for (;;)
+                                ::pause();
+                        return;
+                    }
                 }
                 if (!WriteAll(upstream, message.data(), message.size()))
                     return;
@@ -305,6 +328,57 @@ protected:
 
     SServerState State(const std::string& user) { return ServerState(m_db->Admin(), user); }
 
+    // How a run that a signal was sent to ended, and how long after the signal.
+    struct SSignalled {
+        CProgramResult result;
+        Clock::duration after{};
+    };
+
+    // A run as Run, sent the signal once ready answers true; where it has not ended some seconds after the
+    // signal, release lets go what it waits for, so that it ends all the same.
+    SSignalled RunSignalled(const std::string& user, const fs::path& archive, int signal,
+                            const std::function<bool()>& ready, const std::function<void()>& release = {})
+    {
+        const fs::path pidFile = m_work.path / "pid";
+        fs::remove(pidFile);
+        std::future<CProgramResult> run = std::async(std::launch::async, [&] {
+            return Run(user, archive, {"/bin/sh", "-c", "echo $$ > \"$0\" && exec \"$@\"", pidFile.string()});
+        });
+        pid_t tool = 0;
+        for (int i = 0; i < 6000 && run.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready; ++i) {
+            std::ifstream in(pidFile);
+            if (tool == 0 && !(in >> tool))
+                tool = 0;
+            if (tool > 0 && ready())
+                break;
+        }
+        const Clock::time_point sent = Clock::now();
+        EXPECT_GT(tool, 0) << "the run ended before it waited";
+        if (tool > 0)
+            ::kill(tool, signal);
+        SSignalled s;
+        if (run.wait_for(std::chrono::seconds(10)) != std::future_status::ready && release)
+            release();
+        s.result = run.get();
+        s.after = Clock::now() - sent;
+        return s;
+    }
+
+    // The run ended as an interrupted one does, at once: its text, its signal, and the server and the folder as they were.
+    void ExpectInterrupted(const SSignalled& s, const char* signal, const std::string& user, const SServerState& before,
+                           const std::vector<std::string>& files)
+    {
+        const CProgramResult& r = s.result;
+        EXPECT_EQ(r.m_signal, SignalNumber(signal)) << r.m_output;
+        EXPECT_THAT(r.m_output, HasSubstr(std::string("MakeSampleDatabase: Nothing was changed: the run was interrupted (") +
+                                          signal + ")"));
+        EXPECT_THAT(r.m_output, testing::Not(HasSubstr("ORA-")));
+        EXPECT_THAT(r.m_output, testing::Not(HasSubstr("canceling")));
+        EXPECT_LT(s.after, std::chrono::seconds(3));
+        EXPECT_EQ(State(user), before);
+        EXPECT_THAT(Listing(m_dir.path), ElementsAreArray(files));
+    }
+
     // The account logs on and reads the tests that the run stored.
     int StoredTests(const std::string& user)
     {
@@ -316,6 +390,7 @@ protected:
     }
 
     platform::test::STempDir m_dir{"toolserver"};
+    platform::test::STempDir m_work{"toolserver-work"}; // what the test keeps beside the runs
     std::optional<platform::test::CTmpfs> m_tmpfs;
     std::string m_server;
     std::optional<platform::db::test::CTestDatabase> m_db;
@@ -327,43 +402,21 @@ protected:
 // The run stands whole, archive and server; a run that the server refuses
 // late (the account it makes is there already), or one that a folder already
 // holding the archive stops before any work, leaves the server and the
-// folder as they were; so does one that a signal interrupts while it writes
-// or while it places the archive.
+// folder as they were.
 TEST_F(ToolServerRunTest, TheArchiveAndTheServerStandTogetherOrNotAtAll)
 {
-    struct SCase {
-        std::string name;
-        std::string user;
-        std::string says;
-        std::vector<std::string> wrapper{};
-    };
     // An account of that name made before, which the run finds at its end.
     const std::string taken = NewUser();
     platform::db::CStatement(m_db->Admin(), "CREATE ROLE " + taken).Execute();
     m_db->Admin().Commit();
-    std::vector<SCase> cases{{"the account there already", taken, "already exists"}};
-    if (::access("/usr/bin/strace", X_OK) == 0) {
-        for (const char* signal : {"SIGINT", "SIGTERM", "SIGHUP"}) {
-            const std::string says = std::string("Nothing was changed: the run was interrupted (") + signal + ")";
-            cases.push_back({std::string("interrupted while it writes, ") + signal, NewUser(), says,
-                             {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=fsync", "-e",
-                              std::string("inject=fsync:signal=") + signal + ":when=1"}});
-            // The placing comes after all the work: once is enough here, each signal there is a case of ToolRunTest.
-            if (std::string(signal) == "SIGTERM")
-                cases.push_back({std::string("interrupted while it places the archive, ") + signal, NewUser(), says,
-                                 {"/usr/bin/strace", "-o", "/dev/null", "-e", "trace=renameat2", "-e",
-                                  std::string("inject=renameat2:signal=") + signal + ":when=1"}});
-        }
-    }
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.name);
+    {
         const std::vector<std::string> files = Listing(m_dir.path);
-        const SServerState before = State(c.user);
-        const CProgramResult r = Run(c.user, m_dir.path / "A", c.wrapper);
+        const SServerState before = State(taken);
+        const CProgramResult r = Run(taken, m_dir.path / "A");
         EXPECT_NE(r.m_exitStatus, 0) << r.m_output;
         EXPECT_THAT(r.m_output, HasSubstr("MakeSampleDatabase: Nothing was changed: "));
-        EXPECT_THAT(r.m_output, HasSubstr(c.says));
-        EXPECT_EQ(State(c.user), before);
+        EXPECT_THAT(r.m_output, HasSubstr("already exists"));
+        EXPECT_EQ(State(taken), before);
         EXPECT_THAT(Listing(m_dir.path), ElementsAreArray(files));
     }
 
@@ -385,12 +438,97 @@ TEST_F(ToolServerRunTest, TheArchiveAndTheServerStandTogetherOrNotAtAll)
     EXPECT_THAT(Listing(m_dir.path), ElementsAreArray(files));
 }
 
+// A signal while the run writes or while it places the archive (sent by
+// strace at a system call there): the run ends as an interrupted one does and
+// leaves the server and the folder as they were.
+TEST_F(ToolServerRunTest, AnInterruptedRunLeavesTheServerAndTheFolderAsTheyWere)
+{
+    if (::access(kStrace, X_OK) != 0)
+        GTEST_SKIP() << "no strace to send a signal at a system call";
+    struct SCase {
+        std::string name;
+        const char* signal;
+        std::string call;
+    };
+    std::vector<SCase> cases;
+    for (const char* signal : {"SIGINT", "SIGTERM", "SIGHUP"})
+        cases.push_back({std::string("while it writes, ") + signal, signal, "fsync"});
+    // The placing comes after all the work: once is enough here, each signal there is a case of ToolRunTest.
+    cases.push_back({"while it places the archive, SIGTERM", "SIGTERM", "renameat2"});
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string user = NewUser();
+        const std::vector<std::string> files = Listing(m_dir.path);
+        const SServerState before = State(user);
+        const CProgramResult r = Run(user, m_dir.path / "A",
+                                     {kStrace, "-o", "/dev/null", "-e", "trace=" + c.call, "-e",
+                                      "inject=" + c.call + ":signal=" + c.signal + ":when=1"});
+        ExpectInterrupted({r, {}}, c.signal, user, before, files);
+    }
+}
+
+// A signal while the run waits on the server ends it at once as an
+// interrupted run: at its log-on to a server that never answers, and while
+// another session holds what its statement waits for (a schema, the account
+// and its expiry row that that session makes and has not committed). Neither
+// the server nor the folder keeps anything of the run.
+TEST_F(ToolServerRunTest, ASignalEndsARunThatWaitsOnTheServerAtOnce)
+{
+    const platform::db::test::CSilentPort silent;
+    const std::string server = m_server;
+    struct SCase {
+        const char* name;
+        const char* signal;
+        std::function<void(platform::db::CConnection& holder, const std::string& user)> hold;
+        bool silent{false};
+    };
+    const auto holds = [](const std::string& sql) {
+        return [sql](platform::db::CConnection& holder, const std::string& user) {
+            platform::db::CStatement st(holder, sql);
+            if (sql.find(":ROLE") != std::string::npos)
+                st.Bind(user);
+            st.Execute();
+        };
+    };
+    const SCase cases[] = {
+        {"at the log-on to a server that never answers", "SIGINT", [](platform::db::CConnection&, const std::string&) {},
+         true},
+        {"at a schema that another session makes", "SIGHUP", holds("CREATE SCHEMA vehdb")},
+        {"at the account that another session makes", "SIGTERM",
+         [](platform::db::CConnection& holder, const std::string& user) {
+             platform::db::CStatement(holder, "CREATE ROLE " + user).Execute();
+         }},
+        {"at the account's expiry row that another session writes", "SIGTERM",
+         holds("INSERT INTO yq_account.expiry (role_name) VALUES (:ROLE<char[64]>)")},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string user = NewUser();
+        WriteServices(c.silent ? "host = 127.0.0.1\nport = " + std::to_string(silent.GetPort()) + "\nsslrootcert = " +
+                                     Env("YQ_TEST_PGSSLROOTCERT") + "\n"
+                               : server);
+        const std::vector<std::string> files = Listing(m_dir.path);
+        const SServerState before = State(user);
+        platform::db::CConnection holder;
+        m_db->Logon(holder, Env("YQ_TEST_PGUSER"), Env("YQ_TEST_PGPASSWORD"));
+        c.hold(holder, user);
+        const SSignalled s = RunSignalled(
+            user, m_dir.path / "A", SignalNumber(c.signal),
+            [&] { return c.silent ? silent.IsCalled() : platform::db::test::LockWaits(m_db->Admin()) > 0; },
+            [&] { holder.Logoff(); });
+        holder.Logoff();
+        WriteServices(server);
+        ExpectInterrupted(s, c.signal, user, before, files);
+    }
+}
+
 // The connection cut at COMMIT by a relay between the tool and the server:
 // after the server committed, the tool asks again over a new connection and
 // reports the run that stands; cut before the server had COMMIT, or held open
 // without it, the server does not keep the run and the archive is taken back;
 // where the server cannot be asked again, the tool says that the outcome is
-// unknown and what to check, and keeps the archive.
+// unknown and what to check, and keeps the archive. A signal once COMMIT is
+// sent changes none of that.
 TEST_F(ToolServerRunTest, ACommitWhoseAnswerIsLostIsToldAsItEnded)
 {
     const passwd* postgres = ::getpwnam("postgres");
@@ -410,6 +548,7 @@ TEST_F(ToolServerRunTest, ACommitWhoseAnswerIsLostIsToldAsItEnded)
         const char* says;
         bool archive;
         bool kept;
+        int signal{0}; // sent once the relay has COMMIT
     } cases[] = {
         {"the answer lost after the server committed", ECut::AfterCommit, 0,
          "The connection to the server was lost while it committed the run; asked again, the server has kept it.", true,
@@ -421,6 +560,11 @@ TEST_F(ToolServerRunTest, ACommitWhoseAnswerIsLostIsToldAsItEnded)
         {"held open without COMMIT", ECut::HeldOpen, 1, "and the server did not keep the run", false, false},
         {"the answer lost and the server not to be asked again", ECut::AfterCommitGone, 1,
          "whether it kept the run is unknown. The sample archive stays in ", true, true},
+        // Past its point of no return a signal interrupts nothing: the run stands, as the server says.
+        {"SIGTERM while COMMIT is on its way", ECut::Late, 0, "Wrote the sample archive to ", true, true, SIGTERM},
+        {"SIGHUP while the run asks again", ECut::AfterCommitSlow, 0,
+         "The connection to the server was lost while it committed the run; asked again, the server has kept it.", true,
+         true, SIGHUP},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -431,7 +575,8 @@ TEST_F(ToolServerRunTest, ACommitWhoseAnswerIsLostIsToldAsItEnded)
         CProgramResult r;
         {
             const CCommitRelay relay(sockets, server, c.cut, postgres->pw_uid, postgres->pw_gid);
-            r = Run(user, archive);
+            r = c.signal != 0 ? RunSignalled(user, archive, c.signal, [&] { return relay.HasCut(); }).result
+                              : Run(user, archive);
             EXPECT_TRUE(relay.HasCut());
         }
         EXPECT_EQ(r.m_exitStatus, c.status) << r.m_output;

@@ -99,10 +99,13 @@ std::string RunCases(const std::vector<SCase>& cases, bool mounts)
                 failures += std::string(c.name) + ", " + when + ": " + text + (bytes ? " not" : "") + " found\n";
         }
     };
+    std::string notRun;
     for (const SCase& c : cases) {
         drives.push_back(std::make_unique<SDrive>());
-        if (c.mounts && !mounts)
+        if (c.mounts && !mounts) {
+            notRun += std::string(notRun.empty() ? "" : ", ") + c.name;
             continue;
+        }
         SDrive& d = *drives.back();
         for (const std::string& text : c.used)
             if (!Read(d.drives, text))
@@ -117,6 +120,9 @@ std::string RunCases(const std::vector<SCase>& cases, bool mounts)
     for (std::size_t i = 0; i < cases.size(); ++i)
         if (cases[i].mounts && mounts)
             ::umount2(drives[i]->t.c_str(), MNT_DETACH), ::umount2((drives[i]->t / "uds").c_str(), MNT_DETACH);
+    // The rows that need mounts are told as not run, where nothing else failed.
+    if (failures.empty() && !notRun.empty())
+        return std::string(platform::test::kCannotHere) + "no private mount namespace for " + notRun;
     return failures;
 }
 
@@ -141,11 +147,17 @@ void RunBothWays(const std::vector<SCase>& cases)
     };
     std::future<std::string> kernel = run(true);
     std::future<std::string> checked = run(false);
-    EXPECT_EQ(kernel.get(), "") << "openat2";
+    const std::string byKernel = kernel.get();
     const std::string failures = checked.get();
-    if (failures.rfind(platform::test::kCannotHere, 0) == 0)
-        GTEST_SKIP() << failures;
-    EXPECT_EQ(failures, "") << "the check through /proc";
+    const auto cannot = [](const std::string& said) { return said.rfind(platform::test::kCannotHere, 0) == 0; };
+    if (!cannot(byKernel)) {
+        EXPECT_EQ(byKernel, "") << "openat2";
+    }
+    if (!cannot(failures)) {
+        EXPECT_EQ(failures, "") << "the check through /proc";
+    }
+    if (cannot(failures) || cannot(byKernel))
+        GTEST_SKIP() << (cannot(failures) ? failures : byKernel);
 }
 
 TEST(DriveFolderTest, ADriveReadsTheFolderItsPathNamesNow)

@@ -1,12 +1,15 @@
 // Whole-file reads and atomic writes: contents, failures, and no leftovers.
 #include "platform/base/FileIO.h"
 #include "platform/base/InputFile.h"
+#include "platform/base/tests/InChild.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,12 +54,21 @@ TEST(FileIO, FailuresAreErrorsAndLeaveTargetUnchanged)
     EXPECT_THAT([&] { platform::ReadFileBytes(file, 9); },
                 ThrowsMessage<platform::CFileError>(HasSubstr("larger than 9 bytes")));
 
-    if (::geteuid() != 0) {
+    // A folder that cannot be written: without write permission, or for root (who writes without it) read-only.
+    std::optional<platform::test::CTmpfs> readOnly;
+    if (::geteuid() == 0) {
+        if (const std::string why = platform::test::PrivateMounts(); !why.empty())
+            GTEST_SKIP() << "root writes into a folder without write permission, and " << why;
+        readOnly.emplace(dir.path);
+        platform::WriteFileAtomic(file, "0123456789");
+        readOnly->MakeReadOnly();
+    } else {
         fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
-        fs::permissions(dir.path, fs::perms::owner_all);
-        EXPECT_EQ(platform::ReadFileText(file), "0123456789");
     }
+    EXPECT_THROW(platform::WriteFileAtomic(file, "changed"), platform::CFileError);
+    if (!readOnly)
+        fs::permissions(dir.path, fs::perms::owner_all);
+    EXPECT_EQ(platform::ReadFileText(file), "0123456789");
 }
 
 TEST(FileIO, FilesAboveTheLimitAreRefusedByTheirSize)
@@ -89,6 +101,44 @@ TEST(FileIO, FilesAboveTheLimitAreRefusedByTheirSize)
                 EXPECT_EQ(std::string(e.what()),
                           "File \"" + file.string() + "\" is larger than " + std::to_string(max) + " bytes");
             }
+        }
+    }
+}
+
+// A named pipe without a writer, a device that never ends, and a link to such a pipe (the link followed,
+// as the user's naming of the file) are refused at once, naming the file; a link to a file reads it. Each
+// read runs in a child that an alarm ends, so that a read that waits fails the test rather than hanging it.
+TEST(FileIO, WhatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    TempDir dir;
+    const fs::path fifo = dir.path / "pipe";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink(fifo, dir.path / "to-pipe");
+    platform::WriteFileAtomic(dir.path / "file", "text");
+    fs::create_symlink(dir.path / "file", dir.path / "to-file");
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string says; // empty: it reads "text"
+    } cases[] = {
+        {"a pipe without a writer", fifo, "Cannot open \"" + fifo.string() + "\": not a regular file"},
+        {"a device that never ends", "/dev/zero", "Cannot open \"/dev/zero\": not a regular file"},
+        {"a link to the pipe", dir.path / "to-pipe", "Cannot open \"" + (dir.path / "to-pipe").string() + "\": not a regular file"},
+        {"a link to a file", dir.path / "to-file", ""},
+    };
+    for (const auto& c : cases) {
+        for (const bool text : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (text ? ", as text" : ", as bytes"));
+            const std::string said = platform::test::InChild([&]() -> std::string {
+                ::alarm(5);
+                try {
+                    const std::size_t size = text ? platform::ReadFileText(c.file).size() : platform::ReadFileBytes(c.file).size();
+                    return c.says.empty() && size == 4 ? "" : "read " + std::to_string(size) + " bytes";
+                } catch (const platform::CFileError& e) {
+                    return e.what() == c.says && e.GetStep() == platform::CFileError::EStep::Open ? "" : e.what();
+                }
+            });
+            EXPECT_EQ(said, "");
         }
     }
 }

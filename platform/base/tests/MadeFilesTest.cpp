@@ -158,10 +158,11 @@ TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
         {"new, named from the working folder", [](const fs::path&) {}, "T", "T", {}, false, true},
         {"the working folder itself", folder("T"), ".", "T", {}, false, true},
     };
+    std::string notRun; // the rows that cannot run here, told as the test's skip once the others ran
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.mount && !noMounts.empty()) {
-            std::cout << "skipped: " << noMounts << '\n';
+            notRun += std::string(notRun.empty() ? "" : "; ") + c.name + ": " + noMounts;
             continue;
         }
         platform::test::STempDir dir("madefiles");
@@ -202,8 +203,10 @@ TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
     } files[] = {{"new file", "z.db", false}, {"its folders missing", "x/y/z.db", false}, {"in a mount point", "M/z.db", true}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
-        if (f.mount && !noMounts.empty())
+        if (f.mount && !noMounts.empty()) {
+            notRun += std::string(notRun.empty() ? "" : "; ") + f.name + ": " + noMounts;
             continue;
+        }
         platform::test::STempDir dir("madefiles");
         fs::create_directories(dir.path / "M");
         std::optional<platform::test::CTmpfs> mounted;
@@ -218,6 +221,8 @@ TEST(MadeFiles, ARunAddsWhatItMadeInEveryShapeOfTarget)
         EXPECT_EQ(platform::ReadFileText(dir.path / f.target), "run");
         EXPECT_THAT(Stagings((dir.path / f.target).parent_path()), IsEmpty());
     }
+    if (!notRun.empty())
+        GTEST_SKIP() << "not run here: " << notRun;
 }
 
 // A target that holds one of the run's entries, or a link, or cannot be
@@ -302,10 +307,14 @@ TEST(MadeFiles, WhatTheRunCannotAddStopsItBeforeAnyWork)
         {"another user's link that a link of the user's leads through", theirs("T", "U", "T/s"), "U", true, "T",
          "is another user's link, which a run does not follow", nullptr, "", false, true},
     };
+    std::string notRun; // the rows that cannot run here, told as the test's skip once the others ran
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        if ((c.mount != nullptr && !noMounts.empty()) || (c.root && ::geteuid() != 0))
+        if ((c.mount != nullptr && !noMounts.empty()) || (c.root && ::geteuid() != 0)) {
+            notRun += std::string(notRun.empty() ? "" : "; ") + c.name + ": " +
+                      (c.root && ::geteuid() != 0 ? std::string("giving a link to another user needs root") : noMounts);
             continue;
+        }
         platform::test::STempDir dir("madefiles");
         fs::create_directories(dir.path / "outside");
         platform::WriteFileAtomic(dir.path / "outside" / "theirs", "theirs");
@@ -323,6 +332,8 @@ TEST(MadeFiles, WhatTheRunCannotAddStopsItBeforeAnyWork)
         EXPECT_THAT(Listing(dir.path), UnorderedElementsAreArray(before));
         EXPECT_EQ(platform::ReadFileText(dir.path / "outside" / "theirs"), "theirs");
     }
+    if (!notRun.empty())
+        GTEST_SKIP() << "not run here: " << notRun;
 }
 
 // Not kept, before the placing or after it: every file of the user's keeps

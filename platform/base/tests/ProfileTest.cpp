@@ -2,12 +2,14 @@
 #include "platform/base/Profile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/InChild.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -90,6 +92,24 @@ TEST_F(ProfileTest, FailedWriteIsAnError)
     platform::CProfile profile("Belvantis");
     EXPECT_THROW(profile.WriteProfileString("Settings", "A", "1"), platform::CFileError);
     EXPECT_EQ(profile.GetProfileString("Settings", "A", "none"), "none");
+}
+
+// A named pipe in the profile's place is no profile: reading it is refused at once, naming it, never a wait for a
+// writer (in a child that an alarm ends, so that a wait fails the test rather than hanging it).
+TEST_F(ProfileTest, APipeInTheProfilesPlaceIsRefusedWithoutWaiting)
+{
+    platform::CProfile profile("Quorlex");
+    fs::create_directories(profile.GetUserFile().parent_path());
+    ASSERT_EQ(::mkfifo(profile.GetUserFile().c_str(), 0600), 0);
+    const std::string said = platform::test::InChild([&]() -> std::string {
+        ::alarm(5);
+        try {
+            return "read " + profile.GetProfileString("Settings", "Selection", "none");
+        } catch (const platform::CFileError& e) {
+            return e.what();
+        }
+    });
+    EXPECT_EQ(said, "Cannot open \"" + profile.GetUserFile().string() + "\": not a regular file");
 }
 
 } // namespace

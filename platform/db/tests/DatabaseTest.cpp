@@ -343,7 +343,7 @@ TEST_P(DatabaseTest, OneTransactionHoldsAWholeRun)
 TEST_P(DatabaseTest, AnotherSessionFindsOutWhatBecameOfACommit)
 {
     if (GetParam() == Backend::Sqlite)
-        return;
+        GTEST_SKIP() << "the embedded database runs no whole run as one transaction";
     const std::string user = m_db->AddAccount("committer", "Commit-pw1");
     const auto session = [&] {
         auto c = std::make_unique<CConnection>();

@@ -263,6 +263,8 @@ TEST(ServiceDirectory, ASocketLogonChecksTheServersUser)
                 peer = value;
         EXPECT_EQ(peer, c.peer);
     }
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the folders of another user (nobody) are made by root alone: their rows were not run";
 }
 
 TEST(ServiceDirectory, TheEmbeddedDefaultNeedsNoFile)
@@ -488,8 +490,12 @@ TEST(ServiceDirectory, ARefusedGroupLeavesTheOtherGroupsOfItsFileServed)
             EXPECT_EQ(change.GetMessage(), legacy.GetMessage());
         }
     }
-    if (!server.empty())
-        GTEST_SKIP() << "The good group over TCP was not tried: " << server;
+    std::string notRun = server.empty() ? std::string() : "The good group over TCP was not tried: " + server;
+    if (::geteuid() != 0)
+        notRun += std::string(notRun.empty() ? "" : "; ") +
+                  "a socket folder of another user (nobody) is made by root alone: its row was not run";
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 // A services file that a user names must be there and be read: one that is not, or cannot be, is told
@@ -500,6 +506,7 @@ TEST(ServiceDirectory, ANamedServicesFileThatCannotBeReadIsTold)
     fs::create_directory(work.path / "folder.ini");
     fs::create_symlink(work.path / "gone.ini", work.path / "dangling.ini");
     std::ofstream(work.path / "large.ini") << std::string((1 << 20) + 1, ';');
+    ASSERT_EQ(::mkfifo((work.path / "pipe.ini").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::string refusal;
@@ -508,6 +515,7 @@ TEST(ServiceDirectory, ANamedServicesFileThatCannotBeReadIsTold)
         {"dangling.ini", "Cannot open \"" + (work.path / "dangling.ini").string() + "\": No such file or directory"},
         {"folder.ini", "Cannot read \"" + (work.path / "folder.ini").string() + "\": Is a directory"},
         {"large.ini", "File \"" + (work.path / "large.ini").string() + "\" is larger than 1048576 bytes"},
+        {"pipe.ini", "Cannot open \"" + (work.path / "pipe.ini").string() + "\": not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -522,6 +530,15 @@ TEST(ServiceDirectory, ANamedServicesFileThatCannotBeReadIsTold)
     CServiceDirectory d;
     d.AddFile(work.path / "missing.ini");
     EXPECT_EQ(d.GetDefaultServiceName(), "LOCAL");
+    // A named pipe in a configuration folder's place of the file is refused as well, never waited for.
+    const fs::path config = work.path / "config" / "ZORVA Vazuderizuzuroz";
+    fs::create_directories(config);
+    ASSERT_EQ(::mkfifo((config / "services.ini").c_str(), 0600), 0);
+    const platform::test::CEnvironment environment(
+        {{"XDG_CONFIG_HOME", (work.path / "config").string()}, {"XDG_CONFIG_DIRS", (work.path / "system").string()}});
+    EXPECT_THAT([] { (void)CServiceDirectory::FromConfiguration(); },
+                testing::ThrowsMessage<CDbError>("Services file: Cannot open \"" + (config / "services.ini").string() +
+                                                 "\": not a regular file"));
 }
 
 // The log-on without a directory finds the service in the user's configuration folder.

@@ -13,12 +13,28 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <iterator>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <poll.h>
 #include <stdio.h>
 #include <string>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -97,37 +113,120 @@ TEST_F(FolderDialogsTest, TheWritabilityProbeLeavesExistingFilesAlone)
     EXPECT_FALSE(TempDir::IsWritable("C:\\missing", m_drives));
 }
 
+// The calls of the thread that installs it that make an entry (mkdir, mkdirat, and open or openat with O_CREAT)
+// are handed to a listener, which lets each go on once it has done what it will: a seccomp filter of that thread
+// alone. Its listener's descriptor, or -1 and errno where the kernel offers none.
+int HoldTheCallsThatMakeEntries()
+{
+#if defined(__x86_64__)
+    constexpr std::uint32_t kOpenFlags1 = offsetof(seccomp_data, args) + 1 * sizeof(std::uint64_t);
+    constexpr std::uint32_t kOpenFlags2 = offsetof(seccomp_data, args) + 2 * sizeof(std::uint64_t);
+    sock_filter filter[] = {
+        /* 0 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        /* 1 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 0, 9),
+        /* 2 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        /* 3 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_mkdir, 8, 0),
+        /* 4 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_mkdirat, 7, 0),
+        /* 5 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_open, 0, 2),
+        /* 6 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kOpenFlags1),
+        /* 7 */ BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 4, 3),
+        /* 8 */ BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 2),
+        /* 9 */ BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kOpenFlags2),
+        /* 10 */ BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, O_CREAT, 1, 0),
+        /* 11 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        /* 12 */ BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0)
+        return -1;
+    return static_cast<int>(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+#else
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+// The folder sub and a link beside it to a folder outside the drive change places at the moment a level is made
+// in sub or the writability probe is made there: after every check that the old way of making them did by the
+// names, and before the making, which the filter holds until the swap is done. What is made goes into sub,
+// wherever it lies now, or nowhere: never outside, not even for a moment (a watch on that folder sees it all).
 TEST_F(FolderDialogsTest, ALinkSwappedInForALevelOnADriveMakesNothingOutsideIt)
 {
-    // The folder sub and a link beside it to a folder outside the drive change places all the time; the levels made
-    // in sub and the writability probe made there go into sub, wherever it lies, or nowhere: never outside.
     const fs::path temp = m_home.path / "c" / "Temp";
     const fs::path outside = m_home.path / "outside";
     fs::create_directories(temp / "sub");
     fs::create_directories(outside);
     fs::create_symlink(outside, temp / "swap");
-    std::atomic<bool> stop{false};
-    std::thread swapper([&] {
-        while (!stop)
-            ::renameat2(AT_FDCWD, (temp / "sub").c_str(), AT_FDCWD, (temp / "swap").c_str(), RENAME_EXCHANGE);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, outside.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    const auto exchange = [&] {
+        return ::renameat2(AT_FDCWD, (temp / "sub").c_str(), AT_FDCWD, (temp / "swap").c_str(), RENAME_EXCHANGE) == 0;
+    };
+    const struct {
+        const char* name;
+        std::function<void(const platform::CDriveMap& drives)> make;
+    } cases[] = {
+        {"a level below sub", [](const platform::CDriveMap& drives) { TempDir::CreatePath("C:\\Temp\\sub\\a", drives); }},
+        {"two levels below sub", [](const platform::CDriveMap& drives) { TempDir::CreatePath("C:\\Temp\\sub\\b\\c", drives); }},
+        {"the probe in sub", [](const platform::CDriveMap& drives) { TempDir::IsWritable("C:\\Temp\\sub", drives); }},
+    };
+    std::atomic<bool> swapped{false};
+    std::atomic<int> swaps{0};
+    std::atomic<bool> done{false};
+    std::promise<int> listening;
+    std::future<int> listener = listening.get_future();
+    std::string skipped;
+    std::thread worker([&] {
+        const int fd = HoldTheCallsThatMakeEntries();
+        if (fd < 0)
+            skipped = std::string("no seccomp listener to hold a call: ") + std::strerror(errno);
+        listening.set_value(fd);
+        if (fd < 0)
+            return;
+        for (const auto& c : cases) {
+            // A drive map of its own each time, so that every level is looked up anew; sub back in its place.
+            platform::CDriveMap drives;
+            drives.SetFolder('C', m_home.path / "c");
+            c.make(drives);
+            if (swapped.exchange(false))
+                exchange();
+        }
+        done = true;
     });
-    int made = 0;
-    int written = 0;
-    for (int i = 0; i < 500 && fs::is_empty(outside); ++i) {
-        // A drive map of its own each time, so that every level is looked up anew.
-        platform::CDriveMap drives;
-        drives.SetFolder('C', m_home.path / "c");
-        made += TempDir::CreatePath("C:\\Temp\\sub\\x" + std::to_string(i) + "\\y", drives) == 0 ? 1 : 0;
-        written += TempDir::IsWritable("C:\\Temp\\sub", drives) ? 1 : 0;
+    const int fd = listener.get();
+    while (fd >= 0 && !done) {
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0 || (p.revents & POLLIN) == 0)
+            continue;
+        seccomp_notif call{};
+        if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0)
+            continue;
+        // The first entry a case makes: the link takes sub's place first.
+        if (!swapped.exchange(true) && exchange())
+            ++swaps;
+        seccomp_notif_resp answer{};
+        answer.id = call.id;
+        answer.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &answer);
     }
-    stop = true;
-    swapper.join();
+    worker.join();
+    if (fd >= 0)
+        ::close(fd);
+    if (!skipped.empty()) {
+        ::close(watch);
+        GTEST_SKIP() << skipped;
+    }
+    EXPECT_EQ(swaps, int(std::size(cases))) << "each case swapped at the entry it made";
+    char events[4096];
+    const ssize_t seen = ::read(watch, events, sizeof events);
+    ::close(watch);
+    EXPECT_LE(seen, 0) << "something was made outside the drive";
     std::string found;
     for (const fs::directory_entry& entry : fs::directory_iterator(outside))
         found += entry.path().filename().string() + " ";
     EXPECT_EQ(found, "");
-    EXPECT_GT(made, 0);
-    EXPECT_GT(written, 0);
+    EXPECT_TRUE(fs::is_directory(temp / "sub" / "a"));
 }
 
 TEST_F(FolderDialogsTest, TemporaryFolderDialogAsksUntilAWritableFolder)

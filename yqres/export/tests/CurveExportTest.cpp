@@ -2,6 +2,7 @@
 #include "yqres/export/CurveExport.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/FolderDialog.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -84,14 +86,24 @@ TEST(CurveExportTest, SaveUdsWritesFilesThatReadBackAndReportsEachFailure)
     back.SetFromUDSFile(read);
     EXPECT_THAT(back.GetYData(), ElementsAre(1.0, 2.0, 3.0));
 
-    // A folder that cannot be written: every curve is a failure, nothing is left behind.
-    if (::geteuid() != 0) {
-        fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-        const auto denied = CCurveExport().SaveAscii(dir.path, curves);
-        fs::permissions(dir.path, fs::perms::owner_all);
-        EXPECT_EQ(denied.failures.size(), 3u);
-        EXPECT_TRUE(denied.written.empty());
+    // A folder that cannot be written (without write permission, or for root, who writes without it, a read-only
+    // mount): every curve is a failure, nothing is left behind.
+    const fs::path locked = dir.path / "locked";
+    fs::create_directory(locked);
+    std::optional<platform::test::CTmpfs> readOnly;
+    if (::geteuid() == 0) {
+        if (const std::string why = platform::test::PrivateMounts(); !why.empty())
+            GTEST_SKIP() << "root writes into a folder without write permission, and " << why;
+        readOnly.emplace(locked, "", true);
+    } else {
+        fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     }
+    const auto denied = CCurveExport().SaveAscii(locked, curves);
+    EXPECT_EQ(denied.failures.size(), 3u);
+    EXPECT_TRUE(denied.written.empty());
+    EXPECT_TRUE(fs::is_empty(locked));
+    readOnly.reset();
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 TEST(CurveExportTest, CopyDataPutsEachCurveInTwoColumnsWithEmptyCellsPastItsEnd)
