@@ -202,6 +202,15 @@ TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
     EXPECT_EQ(wrong, "");
 }
 
+// A document named on the command line that is not there: the user is told which, as he typed it, and why.
+TEST_F(QuorlexProgramTest, ADocumentOnTheCommandLineThatIsNotThereIsToldByItsName)
+{
+    const platform::CProgramResult run = Run("exit\n", {"nosuch.qdoc"});
+    EXPECT_NE(run.m_output.find("Failed to open document.\nCannot open \"nosuch.qdoc\": No such file or directory"),
+              std::string::npos)
+        << run.m_output;
+}
+
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)
 {
     platform::WriteFileAtomic(m_program.Home() / "some.txt", "not read");
