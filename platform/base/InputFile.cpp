@@ -14,7 +14,8 @@ namespace platform {
 namespace {
 
 // what, the file and the cause, which the error also holds alone.
-CFileError Failure(const std::filesystem::path& file, const char* what, const std::string& cause, CFileError::EStep step)
+CFileError Failure(const std::filesystem::path& file, const char* what, const std::string& cause,
+                   CFileError::EStep step)
 {
     return CFileError(std::string(what) + " \"" + file.string() + "\": " + cause, step, cause);
 }

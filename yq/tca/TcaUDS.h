@@ -58,8 +58,9 @@ public:
 // One CTcaUDS serves one read or one write. The readers take the caller's error
 // list and append "CTcaUDS:: <location>: <message>" to it; they answer false for
 // a file they cannot read, leaving in the container what was decoded before the
-// failure, and keep why in a user's words (GetFailureReason). Every offset, count and field of a file is checked against the image
-// (64-bit arithmetic): nothing is read outside it. The writers answer the empty
+// failure, and keep why in a user's words (GetFailureReason). Every offset,
+// count and field of a file is checked against the image (64-bit
+// arithmetic): nothing is read outside it. The writers answer the empty
 // text on success, else the message, and write through a temporary file renamed
 // over the target, so a failed write leaves no partial file.
 class CTcaUDS {

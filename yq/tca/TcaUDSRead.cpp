@@ -58,7 +58,8 @@ bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLo
         const std::unique_ptr<platform::CInputFile> file = open();
         if (file->GetSize() > kMaxFileBytes) {
             Refuse(openLocation, "File " + path + " is too large",
-                   "The file is larger than " + std::to_string(kMaxFileBytes) + " bytes, more than a TCA UDS file can be.");
+                   "The file is larger than " + std::to_string(kMaxFileBytes) +
+                       " bytes, more than a TCA UDS file can be.");
             return false;
         }
         m_image.assign(static_cast<std::size_t>(file->GetSize()), 0);

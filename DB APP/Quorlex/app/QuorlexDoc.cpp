@@ -207,7 +207,9 @@ bool CQuorlexDoc::LoadTcaTest()
             if (drive != '0')
                 told += "\nNo channel file of the test was found in " + folder + "\\";
         } else if (!file) {
-            told += "\nFailure to open file: " + shown + " for reading." + (openError ? "\n" + openError.message() : "");
+            told += "\nFailure to open file: " + shown + " for reading.";
+            if (openError)
+                told += "\n" + openError.message();
         } else {
             told += "\n" + yq::ParseFailureText(shown, reader.GetFailureReason());
         }

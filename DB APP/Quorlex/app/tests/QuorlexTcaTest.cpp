@@ -257,7 +257,8 @@ TEST_F(QuorlexTcaTest, ADamagedChannelFileIsToldByItsNameAndAPlainReason)
 {
     const std::string good = platform::ReadFileText(m_channelFile);
     const std::string shown = "E:\\uds\\tcadb\\t00000\\t01200\\t01234\\" + m_channelFile.filename().string();
-    const std::string failed = "Fail to read curve data for 1234\nFailure to parse the file: " + shown + " for reading.\n";
+    const std::string failed =
+        "Fail to read curve data for 1234\nFailure to parse the file: " + shown + " for reading.\n";
     std::string noNumber = good;
     // The first sample of the first curve: after its tag "#CURVE 001".
     const std::size_t firstSample = noNumber.find("#CURVE 001") + 10;
