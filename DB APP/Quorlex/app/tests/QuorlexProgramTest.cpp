@@ -191,6 +191,37 @@ TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyte
     EXPECT_LT(LargestChildBytes(), std::uint64_t{1} << 30);
 }
 
+// A local test whose files its readers refuse: the user is told each file by its name and why, the test file when
+// the test is opened, a point file without points when its channel is checked.
+TEST_F(QuorlexProgramTest, AFileOfALocalTestThatCannotBeReadIsToldByItsName)
+{
+    const auto archive = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
+    const fs::path folder = m_program.Home() / "v00101";
+    for (const auto& test : archive)
+        if (test.testNumber == 101)
+            fs::copy(test.evdataFolder, folder);
+    ASSERT_TRUE(fs::exists(folder / "v00101.ev5"));
+    const std::string select = "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
+                               std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\n";
+
+    platform::WriteFileAtomic(folder / "v00101.001", std::string());
+    const platform::CProgramResult empty = Run(select + "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) +
+                                               " 2022 71 12 > 01 > HDCG > G'S XL\nexit\n");
+    EXPECT_EQ(empty.m_exitStatus, 0) << empty.m_output;
+    EXPECT_NE(empty.m_output.find("Curve Number: 1: No Information.\nThe channel file holds no points: " +
+                                  (folder / "v00101.001").string()),
+              std::string::npos)
+        << empty.m_output;
+
+    platform::WriteFileAtomic(folder / "v00101.ev5", std::string("----- TEST -----\n1|2\n"));
+    const platform::CProgramResult damaged = Run(select + "exit\n");
+    EXPECT_EQ(damaged.m_exitStatus, 0) << damaged.m_output;
+    EXPECT_NE(damaged.m_output.find("Failure to parse the file: " + (folder / "v00101.ev5").string() +
+                                    " for reading.\nTest pipe count is 1 and not 19."),
+              std::string::npos)
+        << damaged.m_output;
+}
+
 // Where /proc is not mounted (a container or chroot) the program cannot find its own folder, which holds the
 // programs it starts: it says so, on standard error and in a message box, and ends.
 TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
