@@ -71,7 +71,7 @@ bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLo
             Refuse(openLocation, "Couldn't open file " + path, "The file cannot be opened: " + e.GetCause());
             break;
         case platform::CFileError::EStep::Info:
-            Refuse("ReadOneUDS", "Couldn't get file info", "The size of the file cannot be had: " + e.GetCause());
+            Refuse("ReadOneUDS", "Couldn't get file info", "The file system gives no size of the file: " + e.GetCause());
             break;
         default:
             Refuse(openLocation, "Couldn't read file " + path, "The file cannot be read: " + e.GetCause());
