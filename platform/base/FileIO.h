@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -20,13 +21,22 @@ public:
 
     using std::runtime_error::runtime_error;
     CFileError(const std::string& text, EStep step) : std::runtime_error(text), m_step(step) {}
+    CFileError(const std::string& text, EStep step, std::string cause)
+        : std::runtime_error(text), m_step(step), m_cause(std::move(cause))
+    {
+    }
     // "File "<file>" is larger than <maxBytes> bytes", step Size: what every whole-file reader throws.
     static CFileError TooLarge(const std::filesystem::path& file, std::uint64_t maxBytes);
 
     EStep GetStep() const { return m_step; }
+    // The cause alone, without the file, for callers that name the file in
+    // their own words ("No such file or directory", "the file ended early");
+    // empty where the thrower gave none.
+    const std::string& GetCause() const { return m_cause; }
 
 private:
     EStep m_step{EStep::Other};
+    std::string m_cause;
 };
 
 // Reads the whole file. Throws CFileError when it cannot be opened or read (a

@@ -13,9 +13,11 @@ namespace platform {
 
 namespace {
 
-std::string Describe(const std::filesystem::path& file, const char* what, int error)
+// what, the file and the cause, which the error also holds alone.
+CFileError Failure(const std::filesystem::path& file, const char* what, const std::string& cause,
+                   CFileError::EStep step)
 {
-    return std::string(what) + " \"" + file.string() + "\": " + std::strerror(error);
+    return CFileError(std::string(what) + " \"" + file.string() + "\": " + cause, step, cause);
 }
 
 } // namespace
@@ -23,14 +25,14 @@ std::string Describe(const std::filesystem::path& file, const char* what, int er
 CInputFile::CInputFile(const std::filesystem::path& file) : m_file(file), m_handle(::open(file.c_str(), OpenFlags()))
 {
     if (!m_handle)
-        throw CFileError(Describe(file, "Cannot open", errno), CFileError::EStep::Open);
+        throw Failure(file, "Cannot open", std::strerror(errno), CFileError::EStep::Open);
     TakeSize();
 }
 
 CInputFile::CInputFile(CFileHandle handle, const std::filesystem::path& file) : m_file(file), m_handle(std::move(handle))
 {
     if (!m_handle)
-        throw CFileError(Describe(file, "Cannot open", EBADF), CFileError::EStep::Open);
+        throw Failure(file, "Cannot open", std::strerror(EBADF), CFileError::EStep::Open);
     TakeSize();
 }
 
@@ -43,10 +45,10 @@ void CInputFile::TakeSize()
 {
     struct stat info {};
     if (::fstat(m_handle.Get(), &info) != 0)
-        throw CFileError(Describe(m_file, "Cannot get information on", errno), CFileError::EStep::Info);
+        throw Failure(m_file, "Cannot get information on", std::strerror(errno), CFileError::EStep::Info);
     // A folder, a device or a pipe could block or never end.
     if (!S_ISREG(info.st_mode))
-        throw CFileError("Cannot open \"" + m_file.string() + "\": not a regular file", CFileError::EStep::Open);
+        throw Failure(m_file, "Cannot open", "not a regular file", CFileError::EStep::Open);
     m_size = static_cast<std::uint64_t>(info.st_size);
 }
 
@@ -68,10 +70,10 @@ void CInputFile::Read(void* data, std::size_t size, std::uint64_t* offset)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            throw CFileError(Describe(m_file, "Cannot read", errno), CFileError::EStep::Read);
+            throw Failure(m_file, "Cannot read", std::strerror(errno), CFileError::EStep::Read);
         }
         if (n == 0)
-            throw CFileError("Cannot read \"" + m_file.string() + "\": the file ended early", CFileError::EStep::Read);
+            throw Failure(m_file, "Cannot read", "the file ended early", CFileError::EStep::Read);
         p += n;
         size -= static_cast<std::size_t>(n);
         if (offset)

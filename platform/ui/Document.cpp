@@ -8,10 +8,16 @@
 #include "platform/ui/View.h"
 
 #include "platform/base/Cp1252.h"
+#include "platform/base/FileHandle.h"
+#include "platform/base/InputFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform::ui {
 
@@ -74,12 +80,29 @@ bool CDocument::OnNewDocument()
     return true;
 }
 
+namespace {
+
+// Why the file cannot be opened for reading, as the system tells it; empty when it can. Opened without blocking,
+// so that a named pipe in its place cannot hang the program.
+std::string OpenFailure(const std::filesystem::path& path)
+{
+    const CFileHandle file(::open(path.c_str(), CInputFile::OpenFlags()));
+    if (!file)
+        return std::strerror(errno);
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0)
+        return std::strerror(errno);
+    return S_ISDIR(info.st_mode) ? std::strerror(EISDIR) : std::string();
+}
+
+} // namespace
+
 bool CDocument::OnOpenDocument(const std::string& pathName)
 {
-    const std::filesystem::path path(Cp1252ToUtf8(pathName));
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error) || !std::ifstream(path, std::ios::binary)) {
-        AfxMessageBox("Failed to open document.", MB_OK | MB_ICONEXCLAMATION);
+    // The user learns the file as he named it and why it cannot be opened.
+    if (const std::string failure = OpenFailure(Cp1252ToUtf8(pathName)); !failure.empty()) {
+        AfxMessageBox("Failed to open document.\nCannot open \"" + pathName + "\": " + failure,
+                      MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     DeleteContents();

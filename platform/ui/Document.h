@@ -41,9 +41,11 @@ public:
 
     // File New: empties the document (DeleteContents) and clears the flag.
     virtual bool OnNewDocument();
-    // Opening a file: the file must exist and be readable (else the user is
-    // told "Failed to open document." and the answer is false); the document is
-    // emptied, nothing is read (documents that read files override this).
+    // Opening a file: the file must exist and be readable, and be no folder
+    // (else the user is told "Failed to open document." and, on the next line,
+    // the file as named and why: "Cannot open "<file>": No such file or
+    // directory", and the answer is false); the document is emptied, nothing
+    // is read (documents that read files override this).
     virtual bool OnOpenDocument(const std::string& pathName);
     // Default: clears the modified flag and answers true; documents that write files override this.
     virtual bool OnSaveDocument(const std::string& pathName);

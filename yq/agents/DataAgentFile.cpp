@@ -7,6 +7,7 @@
 #include "yq/ev5/EV5Veh.h"
 #include "yq/ev5/IP5File.h"
 #include "yq/model/Directory.h"
+#include "yq/signal/ChannelFileErrors.h"
 #include "yq/signal/File.h"
 #include "yq/signal/Points.h"
 #include "yq/signal/UDSFile.h"
@@ -265,7 +266,7 @@ std::shared_ptr<Test> CDataAgentFile::ReadTest(const std::string& extension)
     // Always a new aggregate, so that a load never mixes with the test held before.
     reader.SetTest(PrepareTest(STestFiles<Test>::kCode));
     if (!reader.Read(m_testFile->GetText()))
-        Fail(reader.GetErrorText());
+        Fail(ParseFailureText(m_testFile->GetShownPath(), reader.GetErrorText()));
     const std::shared_ptr<Test> test = reader.GetTest();
     if (!asked)
         AdoptTestNumber(test->GetTestNumber());
@@ -312,7 +313,7 @@ void CDataAgentFile::ReadIntrusions(CVehicleTest& test)
         m_intrusionFile->ReadText();
         CIP5File intrusions;
         if (!intrusions.Read(m_intrusionFile->GetText()))
-            Fail(intrusions.GetErrorText());
+            Fail(ParseFailureText(m_intrusionFile->GetShownPath(), intrusions.GetErrorText()));
         test.SetIntrusions(intrusions.GetIntrusions());
     } catch (const std::exception& e) {
         test.SetIntrusions({});
@@ -390,6 +391,9 @@ void CDataAgentFile::LoadCurveOf(const std::shared_ptr<Test>& test, CUDSFile& fi
     m_curveFile->MakeFullPath();
     CPoints points;
     points.Read(*m_curveFile);
+    // A file without a point is no channel; the user learns which file it is.
+    if (points.GetCount() == 0)
+        Fail("No Information.\nThe channel file holds no points: " + m_curveFile->GetShownPath());
     SetPointCount(points.GetCount());
     const auto channel = test->GetInstrumentation(curveNumber);
     // The numbers go on as columns, never as point objects: a long channel costs its samples.

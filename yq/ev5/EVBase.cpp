@@ -2,6 +2,7 @@
 #include "yq/ev5/EVBase.h"
 
 #include "platform/base/FileIO.h"
+#include "yq/signal/ChannelFileErrors.h"
 #include "yq/signal/File.h"
 
 #include <exception>
@@ -14,7 +15,11 @@ bool CEVBase::ReadFile(const std::filesystem::path& file)
     // A test text file as the file agent reads it: one larger than any test's is refused before it is read.
     if (!Guard([&] { text = platform::ReadFileText(file, CFile::kMaxTextBytes); }))
         return false;
-    return Read(text);
+    if (Read(text))
+        return true;
+    // The reader's text says what is wrong; the user learns of which file.
+    SetErrorText(ParseFailureText(file.string(), m_errorText).c_str());
+    return false;
 }
 
 bool CEVBase::WriteFile(const std::filesystem::path& file)

@@ -24,7 +24,9 @@ public:
     virtual std::ostream& WriteStream(std::ostream& out) = 0;
 
     // Read of the whole file; one larger than CFile::kMaxTextBytes is refused
-    // with a message that names it, before it is read.
+    // with a message that names it, before it is read. A failure of Read names
+    // the file too: "Failure to parse the file: <file> for reading.", a line
+    // feed and Read's own text.
     bool ReadFile(const std::filesystem::path& file);
     // The text of Write with CR LF line ends, through a temporary file renamed
     // over the target: the target is untouched unless the whole file was written.

@@ -1,4 +1,4 @@
-// The texts that name a channel file in its reader's failures.
+// The texts that name a data file in its reader's failures.
 #include "yq/signal/ChannelFileErrors.h"
 
 #include "platform/base/FileIO.h"
@@ -13,6 +13,11 @@ std::string TooManyPointsText(std::size_t limit)
     return "The data hold more than " + std::to_string(limit) + " points.";
 }
 
+std::string ParseFailureText(const std::string& shownPath, const std::string& readerText)
+{
+    return "Failure to parse the file: " + shownPath + " for reading.\n" + readerText;
+}
+
 void ReadNamingFile(const std::string& shownPath, std::size_t limit, const std::function<void()>& read)
 {
     try {
@@ -23,7 +28,7 @@ void ReadNamingFile(const std::string& shownPath, std::size_t limit, const std::
     } catch (const platform::CFileError&) {
         throw;
     } catch (const std::exception& e) {
-        throw std::logic_error("Failure to parse the file: " + shownPath + " for reading.\n" + e.what());
+        throw std::logic_error(ParseFailureText(shownPath, e.what()));
     }
 }
 

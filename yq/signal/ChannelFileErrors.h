@@ -1,4 +1,4 @@
-// The texts that name a channel file in its reader's failures, shared by the point and the UDS-1992 readers.
+// The texts that name a data file in its reader's failures, shared by the readers of channel and test files.
 #pragma once
 
 #include <cstddef>
@@ -11,12 +11,15 @@ namespace yq {
 // image in memory throws, as std::length_error, for more points than it takes.
 std::string TooManyPointsText(std::size_t limit);
 
+// "Failure to parse the file: <file> for reading.", a line feed and the
+// reader's own text: what a reader of a file's content says when it fails.
+std::string ParseFailureText(const std::string& shownPath, const std::string& readerText);
+
 // Runs read, which reads the content of the file shown as shownPath, and names
 // the file in its failures, each a std::logic_error: std::length_error (more
 // points than limit) as "Failure to read file: <file> holds more than <limit>
-// points.", any other as "Failure to parse the file: <file> for reading.", a
-// line feed and its own text. A platform::CFileError names its file already
-// and passes as it is.
+// points.", any other as ParseFailureText gives it. A platform::CFileError
+// names its file already and passes as it is.
 void ReadNamingFile(const std::string& shownPath, std::size_t limit, const std::function<void()>& read);
 
 } // namespace yq

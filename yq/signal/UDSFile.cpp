@@ -442,8 +442,9 @@ void CUDSFile::Write(const std::string& path)
     std::optional<platform::CAtomicFileWriter> writer;
     try {
         writer.emplace(path);
-    } catch (const platform::CFileError&) {
-        Fail("Failure to open file for writing.");
+    } catch (const platform::CFileError& e) {
+        // The writer's text names the file as it was given and the cause.
+        Fail(std::string("Failure to open file for writing.\n") + e.what());
     }
     // A failed write, sync, close or rename is an error; the target then stays as it was.
     try {

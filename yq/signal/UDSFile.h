@@ -56,7 +56,10 @@ public:
     // 4000000 points.".
     void Decode(const void* data, std::size_t length);
     // Builds the image from the header and the samples and writes it through a
-    // temporary file renamed over the target; a failed write or close is an error.
+    // temporary file renamed over the target; a failed write or close is an
+    // error. A file that cannot be made is "Failure to open file for
+    // writing." and, after a line feed, the file and why ("Cannot write
+    // "<path>": No space left on device").
     void Write(const std::string& path);
     // Builds the image of GetFileLength bytes in the object (GetImage); a
     // channel of more than kMaxPoints points is refused, as a read would refuse its file.

@@ -202,7 +202,8 @@ void CTcaUDS::CheckSpace(std::int64_t position, std::int64_t bytes) const
     const std::int64_t size = static_cast<std::int64_t>(m_image.size());
     if (position < 0 || bytes < 0 || position > size || bytes > size - position)
         throw CTcaFieldError("Field of " + std::to_string(bytes) + " bytes at byte " + std::to_string(position) +
-                             " lies outside the file of " + std::to_string(size) + " bytes");
+                                 " lies outside the file of " + std::to_string(size) + " bytes",
+                             "The file of " + std::to_string(size) + " bytes is too short for the data it names.");
 }
 
 std::int64_t CTcaUDS::PutText(const std::string& text, int width, std::int64_t position)
@@ -260,7 +261,8 @@ std::string CTcaUDS::ReadText(std::int64_t& position, int width) const
         return {};
     if (width < 0)
         throw CTcaFieldError("Text width " + std::to_string(width) + " at byte " + std::to_string(position) +
-                             " is negative");
+                                 " is negative",
+                             kNegativeWidthReason);
     CheckSpace(position, width);
     const char* field = reinterpret_cast<const char*>(m_image.data() + position);
     position += width;
@@ -295,6 +297,7 @@ double CTcaUDS::ReadFloatAt(std::int64_t& position)
     std::memcpy(&value, cell, 4);
     if (std::isnan(value)) {
         AddError("dRead", "Not a number");
+        ++m_notANumbers;
         return 0.0;
     }
     return value;
@@ -308,7 +311,21 @@ void CTcaUDS::AddError(const std::string& location, const std::string& message)
 
 void CTcaUDS::AddException(const std::string& location, const std::exception& e)
 {
-    AddError(location, e.what());
+    const auto* field = dynamic_cast<const CTcaFieldError*>(&e);
+    Refuse(location, e.what(), field != nullptr ? field->GetReason() : std::string());
+}
+
+void CTcaUDS::Refuse(const std::string& location, const std::string& message, const std::string& reason)
+{
+    AddError(location, message);
+    if (m_failureReason.empty())
+        m_failureReason = reason.empty() ? message : reason;
+}
+
+void CTcaUDS::BeginRead()
+{
+    m_failureReason.clear();
+    m_notANumbers = 0;
 }
 
 int CTcaUDS::FindVehicleIndex(int vehno, const CTcaData& data)

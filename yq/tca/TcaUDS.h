@@ -8,14 +8,22 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace yq {
 
-// A field that would reach past the end of the image; the readers report its text and answer false.
+// A field that would reach past the end of the image; the readers report its text and answer false. Its reason
+// says the same to a user, without the places in the file ("The file of 0 bytes is too short for the data it names.").
 class CTcaFieldError : public std::out_of_range {
 public:
-    using std::out_of_range::out_of_range;
+    CTcaFieldError(const std::string& text, std::string reason) : std::out_of_range(text), m_reason(std::move(reason))
+    {
+    }
+    const std::string& GetReason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // Sizes of the width-setting blocks: counts and the widths set for their variable texts.
@@ -50,8 +58,9 @@ public:
 // One CTcaUDS serves one read or one write. The readers take the caller's error
 // list and append "CTcaUDS:: <location>: <message>" to it; they answer false for
 // a file they cannot read, leaving in the container what was decoded before the
-// failure. Every offset, count and field of a file is checked against the image
-// (64-bit arithmetic): nothing is read outside it. The writers answer the empty
+// failure, and keep why in a user's words (GetFailureReason). Every offset,
+// count and field of a file is checked against the image (64-bit
+// arithmetic): nothing is read outside it. The writers answer the empty
 // text on success, else the message, and write through a temporary file renamed
 // over the target, so a failed write leaves no partial file.
 class CTcaUDS {
@@ -107,10 +116,18 @@ public:
     double ReadFloatAt(std::int64_t& position);
     void ReadFloat(double& value, std::int64_t& position) { value = ReadFloatAt(position); }
 
-    // Error reports go to the attached list; none attached drops them.
+    // Error reports go to the attached list; none attached drops them. An
+    // exception report is a failure of the read: its reason is kept.
     void SetErrorList(std::vector<std::string>* errors) { m_errors = errors; }
     void AddError(const std::string& location, const std::string& message);
     void AddException(const std::string& location, const std::exception& e);
+    // Why the last read failed, as a user who knows nothing of the reader is
+    // told: no place in the reader or the file, the file not named (its caller
+    // names it as it shows it), such as "The file of 0 bytes is too short for
+    // the data it names."; empty after a read that did not fail.
+    const std::string& GetFailureReason() const { return m_failureReason; }
+    // The values of the last read that were no numbers and read as 0.
+    int GetNotANumberCount() const { return m_notANumbers; }
 
     // Reading. ReadTcaUdsFile reads the samples of the channels the container holds from a
     // multi-channel file, matched by curve number; ReadTcaUdsTestFile reads a whole test into the
@@ -216,6 +233,11 @@ public:
     static constexpr int kVehicleSkipSize = 161;
 
 private:
+    static constexpr const char* kNegativeWidthReason = "A text of the file has a negative width.";
+    // The error reported and the first failure's reason kept (the message itself where none is given).
+    void Refuse(const std::string& location, const std::string& message, const std::string& reason = {});
+    // A read begins: no failure and no value that is no number yet.
+    void BeginRead();
     bool LoadImage(const std::string& path, const char* openLocation);
     bool LoadImage(platform::SOpenedPath file, const char* openLocation);
     template <class Open>
@@ -225,7 +247,8 @@ private:
     bool ReadHeader(CTcaData& data, const char* id, int idWidth, const char* location);
     bool CheckEnd(const char* location);
     void CheckSpace(std::int64_t position, std::int64_t bytes) const;
-    void CheckCount(long long count, long long bytesEach, const char* what) const;
+    // what: the kind as the message names it ("Channel"), things: as the reason does ("channels").
+    void CheckCount(long long count, long long bytesEach, const char* what, const char* things) const;
     int CheckedWidth(int width) const;
     bool ReadChannelCurve(std::vector<CTcaInstInfo>& channels, int count);
     void AppendSamples(CTcaInstInfo& inst, int count);
@@ -264,6 +287,8 @@ private:
     std::vector<int> m_offsets;
     std::vector<int> m_recordOffsets, m_curveOffsets, m_sampleCounts;
     std::vector<std::string>* m_errors{nullptr};
+    std::string m_failureReason;
+    int m_notANumbers{0};
 
     // Width lists of the width-list blocks.
     std::vector<int> m_testWidths, m_vehicleWidths, m_lowerBeamWidths, m_amberWidths, m_rolloverWidths,

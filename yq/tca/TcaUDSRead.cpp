@@ -53,10 +53,13 @@ template <class Open>
 bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLocation)
 {
     FreeImage();
+    BeginRead();
     try {
         const std::unique_ptr<platform::CInputFile> file = open();
         if (file->GetSize() > kMaxFileBytes) {
-            AddError(openLocation, "File " + path + " is too large");
+            Refuse(openLocation, "File " + path + " is too large",
+                   "The file is larger than " + std::to_string(kMaxFileBytes) +
+                       " bytes, more than a TCA UDS file can be.");
             return false;
         }
         m_image.assign(static_cast<std::size_t>(file->GetSize()), 0);
@@ -65,13 +68,13 @@ bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLo
         FreeImage();
         switch (e.GetStep()) {
         case platform::CFileError::EStep::Open:
-            AddError(openLocation, "Couldn't open file " + path);
+            Refuse(openLocation, "Couldn't open file " + path, "The file cannot be opened: " + e.GetCause());
             break;
         case platform::CFileError::EStep::Info:
-            AddError("ReadOneUDS", "Couldn't get file info");
+            Refuse("ReadOneUDS", "Couldn't get file info", "The file system gives no size of the file: " + e.GetCause());
             break;
         default:
-            AddError(openLocation, "Couldn't read file " + path);
+            Refuse(openLocation, "Couldn't read file " + path, "The file cannot be read: " + e.GetCause());
             break;
         }
         return false;
@@ -80,18 +83,20 @@ bool CTcaUDS::LoadImageOf(Open open, const std::string& path, const char* openLo
     return true;
 }
 
-void CTcaUDS::CheckCount(long long count, long long bytesEach, const char* what) const
+void CTcaUDS::CheckCount(long long count, long long bytesEach, const char* what, const char* things) const
 {
     const long long left = static_cast<long long>(m_image.size()) - m_position;
     if (count > 0 && count > left / bytesEach)
         throw CTcaFieldError(std::string(what) + " count " + std::to_string(count) + " at byte " +
-                             std::to_string(m_position) + " does not fit the file");
+                                 std::to_string(m_position) + " does not fit the file",
+                             "The file of " + std::to_string(m_image.size()) + " bytes is too short for its " +
+                                 std::to_string(count) + " " + things + ".");
 }
 
 int CTcaUDS::CheckedWidth(int width) const
 {
     if (width < 0)
-        throw CTcaFieldError("Text width " + std::to_string(width) + " is negative");
+        throw CTcaFieldError("Text width " + std::to_string(width) + " is negative", kNegativeWidthReason);
     return width;
 }
 
@@ -100,14 +105,14 @@ bool CTcaUDS::ReadHeader(CTcaData& data, const char* id, int idWidth, const char
     m_position = 0;
     m_fileId = ReadText(m_position, idWidth);
     if (m_fileId != id) {
-        AddError("ReadTest", "File format is not TCAUDS2018");
+        Refuse("ReadTest", "File format is not TCAUDS2018");
         return false;
     }
     m_formatName = ReadText(m_position, 4);
     m_unitSystem = ReadText(m_position, 3);
     m_fileIntFormat = kIntUnknown;
     if (FileIntFormatOfName() == kIntUnknown) {
-        AddError(location, "Number format '" + platform::PrintableText(m_formatName) + "' is not IEEE, SUN or VAX");
+        Refuse(location, "Number format '" + platform::PrintableText(m_formatName) + "' is not IEEE, SUN or VAX");
         return false;
     }
     data.SetTestNumber(ReadIntAt(m_position));
@@ -120,7 +125,7 @@ bool CTcaUDS::ReadHeader(CTcaData& data, const char* id, int idWidth, const char
 bool CTcaUDS::CheckEnd(const char* location)
 {
     if (static_cast<std::int64_t>(m_image.size()) - m_position < 4 || ReadText(m_position, 4) != "#END") {
-        AddError(location, "Couldn't reach ender accurately");
+        Refuse(location, "Couldn't reach ender accurately");
         return false;
     }
     return true;
@@ -163,6 +168,7 @@ void CTcaUDS::PrepareCurveRead(CTcaData& data, std::vector<std::string>& errors,
 
 bool CTcaUDS::ReadTcaUdsCurvesFromBuffer(CTcaData& data)
 {
+    BeginRead();
     return Guarded(*this, "ReadTcaUdsCurvesFromBuffer", [&] {
         if (!ReadHeader(data, kMultiId, 12, "ReadTcaUdsFile"))
             return false;
@@ -170,10 +176,10 @@ bool CTcaUDS::ReadTcaUdsCurvesFromBuffer(CTcaData& data)
         const int count = ReadIntAt(m_position);
         if (count > 0) {
             if (!IsTagAt("#INSTINFO ")) {
-                AddError("ReadTcaUdsFile", "Couldn't open instrumentation info");
+                Refuse("ReadTcaUdsFile", "Couldn't open instrumentation info");
                 return false;
             }
-            CheckCount(count, 12, "Channel");
+            CheckCount(count, 12, "Channel", "channels");
             const std::size_t n = static_cast<std::size_t>(count);
             m_recordOffsets.assign(n, 0);
             m_curveOffsets.assign(n, 0);
@@ -243,6 +249,7 @@ void CTcaUDS::AppendSamples(CTcaInstInfo& inst, int count)
         std::memcpy(&value, source + 4 * k, 4);
         if (std::isnan(value)) {
             AddError("dRead", "Not a number");
+            ++m_notANumbers;
             value = 0.0f;
         }
         target[k] = value;
@@ -255,8 +262,11 @@ bool CTcaUDS::ReadChannelCurve(std::vector<CTcaInstInfo>& channels, int count)
     const std::int64_t tagAt = m_position;
     const int i = FindCurveChannel(channels);
     if (i == kCurveAboveChannels) {
-        AddError("ReadTcaUdsFile", "Curve tag at byte " + std::to_string(tagAt) + " names a curve above the " +
-                                       std::to_string(channels.size()) + " channels of the test");
+        Refuse("ReadTcaUdsFile",
+               "Curve tag at byte " + std::to_string(tagAt) + " names a curve above the " +
+                   std::to_string(channels.size()) + " channels of the test",
+               "A curve of the file is numbered above the " + std::to_string(channels.size()) +
+                   " channels of the test.");
         return false;
     }
     if (i < 0)
@@ -265,8 +275,8 @@ bool CTcaUDS::ReadChannelCurve(std::vector<CTcaInstInfo>& channels, int count)
     if (count != static_cast<long long>(inst.NLP) - inst.NFP + 1) {
         const long long nlp = static_cast<long long>(inst.NFP) + count - 1;
         if (nlp > INT_MAX) {
-            AddError("ReadTcaUdsFile", "Sample count " + std::to_string(count) + " of curve " +
-                                           std::to_string(inst.CURNO) + " does not fit its first point");
+            Refuse("ReadTcaUdsFile", "Sample count " + std::to_string(count) + " of curve " +
+                                         std::to_string(inst.CURNO) + " does not fit its first point");
             return false;
         }
         inst.NLP = static_cast<int>(nlp);
@@ -292,20 +302,21 @@ bool CTcaUDS::ReadTcaUdsTestFile(const std::string& path, CTcaData& data, std::v
 
 bool CTcaUDS::ReadTcaUdsTestFromBuffer(CTcaData& data)
 {
+    BeginRead();
     return Guarded(*this, "ReadTcaUdsFile", [&] {
         if (!ReadHeader(data, kMultiId, 12, "ReadTcaUdsFile") || !ReadVariableTest(data))
             return false;
         const auto open = [&](const char* tag, const char* message) {
             if (IsTagAt(tag))
                 return true;
-            AddError("ReadTcaUdsFile", message);
+            Refuse("ReadTcaUdsFile", message);
             return false;
         };
         const int vehicles = ReadIntAt(m_position);
         if (vehicles > 0) {
             if (!open("#VEHINFO  ", "Couldn't open vehicle info"))
                 return false;
-            CheckCount(vehicles, 96, "Vehicle");
+            CheckCount(vehicles, 96, "Vehicle", "vehicles");
             data.GetVehicles().resize(static_cast<std::size_t>(vehicles));
             for (CTcaVehInfo& v : data.GetVehicles())
                 ReadVariableVehicle(v);
@@ -320,7 +331,7 @@ bool CTcaUDS::ReadTcaUdsTestFromBuffer(CTcaData& data)
         if (ambers > 0) {
             if (!open("#AMBERINFO", "Couldn't open amber info"))
                 return false;
-            CheckCount(ambers, 69, "Amber");
+            CheckCount(ambers, 69, "Amber", "amber records");
             data.GetAmbers().resize(static_cast<std::size_t>(ambers));
             for (CTcaAmberInfo& a : data.GetAmbers())
                 ReadVariableAmber(a);
@@ -329,7 +340,7 @@ bool CTcaUDS::ReadTcaUdsTestFromBuffer(CTcaData& data)
         if (rollovers > 0) {
             if (!open("#ROLLOINFO", "Couldn't open rollover info"))
                 return false;
-            CheckCount(rollovers, 53, "Rollover");
+            CheckCount(rollovers, 53, "Rollover", "rollover records");
             data.GetRollovers().resize(static_cast<std::size_t>(rollovers));
             for (CTcaRolloInfo& r : data.GetRollovers())
                 ReadVariableRollover(r);
@@ -339,7 +350,7 @@ bool CTcaUDS::ReadTcaUdsTestFromBuffer(CTcaData& data)
             if (!open("#INSTINFO ", "Couldn't open instrumentation info"))
                 return false;
             // Each channel has its table entry, its record and at least its curve tag.
-            CheckCount(channels, 12 + 140 + 10, "Channel");
+            CheckCount(channels, 12 + 140 + 10, "Channel", "channels");
             const std::size_t n = static_cast<std::size_t>(channels);
             m_recordOffsets.assign(n, 0);
             m_curveOffsets.assign(n, 0);
@@ -366,7 +377,7 @@ bool CTcaUDS::ReadTcaUdsTestFromBuffer(CTcaData& data)
 bool CTcaUDS::ReadVariableTest(CTcaData& data)
 {
     if (!IsTagAt("#TESTINFO ")) {
-        AddError("ReadVariableTest", "Couldn't open general test info");
+        Refuse("ReadVariableTest", "Couldn't open general test info");
         return false;
     }
     CTcaTestInfo& t = data.EnsureTestInfo();
@@ -527,11 +538,12 @@ int CTcaUDS::ReadOneUDSFiles(CTcaData& data, std::vector<std::string>& paths, st
 
 bool CTcaUDS::ReadOneUDSFromBuffer(CTcaData& data)
 {
+    BeginRead();
     return Guarded(*this, "ReadOneUDS", [&] {
         // Two builds wrote these files: a 10-byte id, or a 12-byte id with two blanks after it.
         const bool wideId = m_image.size() >= 12 && m_image[10] == ' ' && m_image[11] == ' ';
         if (m_image.size() >= 12 && std::equal(m_image.begin(), m_image.begin() + 12, kMultiId)) {
-            AddError("ReadTest", "File format is not TCAUDS2018");
+            Refuse("ReadTest", "File format is not TCAUDS2018");
             return false;
         }
         if (!ReadHeader(data, wideId ? "TCAUDS2018  " : kSingleId, wideId ? 12 : 10, "ReadOneUDS"))
@@ -553,7 +565,7 @@ bool CTcaUDS::ReadOneUDSFromBuffer(CTcaData& data)
 bool CTcaUDS::ReadTest(CTcaData& data)
 {
     if (!IsTagAt("#TESTINFO ")) {
-        AddError("ReadTest", "Couldn't open output file");
+        Refuse("ReadTest", "Couldn't open output file");
         return false;
     }
     if (data.GetTestInfo() != nullptr) {
@@ -729,7 +741,7 @@ bool CTcaUDS::ReadCurve(CTcaInstInfo& inst, long long count)
         return false;
     }
     if (count > 0) {
-        CheckCount(count, 4, "Sample");
+        CheckCount(count, 4, "Sample", "samples");
         AppendSamples(inst, static_cast<int>(count));
     }
     return true;

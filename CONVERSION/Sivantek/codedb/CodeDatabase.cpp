@@ -1,8 +1,10 @@
 // Choosing the reader of the code database by the file's first bytes.
 #include "CONVERSION/Sivantek/codedb/CodeDatabase.h"
 
+#include "platform/base/InputFile.h"
+
+#include <algorithm>
 #include <cstring>
-#include <fstream>
 
 namespace sivantek {
 
@@ -22,15 +24,25 @@ CodeFileKind ProbeCodeFile(const std::uint8_t* bytes, std::size_t size)
     return CodeFileKind::Unknown;
 }
 
+std::string NamedCodeDatabaseText(const std::string& name, std::string_view text)
+{
+    static constexpr std::string_view kJetFile = "The Jet database file ";
+    if (text.starts_with(kJetFile))
+        return std::string(kJetFile) + name + " " + std::string(text.substr(kJetFile.size()));
+    return "The code database " + name + ": " + std::string(text);
+}
+
 std::unique_ptr<CCodeDatabase> OpenCodeDatabase(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
     std::uint8_t head[32] = {};
-    if (!in || !in.read(reinterpret_cast<char*>(head), sizeof head)) {
-        if (!in.is_open())
-            throw CCodeDatabaseError("The code database " + file.string() + " cannot be read.");
+    std::size_t got = 0;
+    try {
+        platform::CInputFile in(file);
+        got = static_cast<std::size_t>(std::min<std::uint64_t>(in.GetSize(), sizeof head));
+        in.ReadExact(head, got);
+    } catch (const platform::CFileError& e) {
+        throw CCodeDatabaseError("The code database " + file.string() + " cannot be read: " + e.GetCause() + ".");
     }
-    const auto got = static_cast<std::size_t>(in.gcount());
     switch (ProbeCodeFile(head, got)) {
     case CodeFileKind::Sqlite:
         return OpenSqliteCodeDatabase(file);

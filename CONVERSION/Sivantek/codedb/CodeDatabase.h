@@ -34,10 +34,18 @@ public:
 };
 
 // Opens the file with the reader its first bytes choose. Throws
-// CCodeDatabaseError when it cannot be read or is neither SQLite nor Jet.
+// CCodeDatabaseError when it cannot be read ("The code database <path>
+// cannot be read: <cause>.") or is neither SQLite nor Jet.
 std::unique_ptr<CCodeDatabase> OpenCodeDatabase(const std::filesystem::path& file);
 
-// The readers themselves.
+// A failure of the code database file named name as the user is told it: a
+// Jet text about the file ("The Jet database file is damaged: ...") names it
+// after its first words, any other text (the database's own, such as SQLite's
+// "no such column: MAKE") follows "The code database <name>: ".
+std::string NamedCodeDatabaseText(const std::string& name, std::string_view text);
+
+// The readers themselves. The SQLite reader names the file in each text
+// about it (NamedCodeDatabaseText).
 std::unique_ptr<CCodeDatabase> OpenSqliteCodeDatabase(const std::filesystem::path& file);
 // The Jet reader takes the whole file in memory (at most kMaxJetFileBytes) and
 // checks it (CheckJetFile); libmdb reads it, after the checks of what it trusts,
@@ -47,8 +55,8 @@ std::unique_ptr<CCodeDatabase> OpenSqliteCodeDatabase(const std::filesystem::pat
 // checks every table's definition and page maps and every code table
 // (CJetFileReader::CheckCodeTables), so that a damaged file, one that lacks
 // pages its structures name among them, is refused as a whole before anything
-// is listed from it. A file opened by its path is named in each text about it:
-// "The Jet database file <path> is damaged: ...".
+// is listed from it. A file opened by its path is named in each text about it
+// (NamedCodeDatabaseText): "The Jet database file <path> is damaged: ...".
 inline constexpr std::uint64_t kMaxJetFileBytes = 512ull << 20;
 inline constexpr std::string_view kJetFileDamaged = "The Jet database file is damaged: ";
 std::unique_ptr<CCodeDatabase> OpenJetCodeDatabase(const std::filesystem::path& file);

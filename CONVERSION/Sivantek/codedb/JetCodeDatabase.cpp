@@ -42,18 +42,15 @@ private:
         return ReadJetInChild(read, kJetAnswerBytesPerFileByte * m_bytes.size() + (1u << 20), kJetReadTime, what);
     }
 
-    // Runs work; an error about the file ("The Jet database file is damaged: ...", "... cannot be read: ...")
-    // names it.
+    // Runs work; an error names the file of a path (NamedCodeDatabaseText).
     void Named(const std::function<void()>& work) const
     {
-        static constexpr std::string_view kFile = "The Jet database file ";
         try {
             work();
         } catch (const CCodeDatabaseError& e) {
-            const std::string_view text = e.what();
-            if (m_name.empty() || !text.starts_with(kFile))
+            if (m_name.empty())
                 throw;
-            throw CCodeDatabaseError(std::string(kFile) + m_name + " " + std::string(text.substr(kFile.size())));
+            throw CCodeDatabaseError(NamedCodeDatabaseText(m_name, e.what()));
         }
     }
 

@@ -11,14 +11,14 @@ namespace {
 
 class CSqliteCodeDatabase : public CCodeDatabase {
 public:
-    explicit CSqliteCodeDatabase(const std::filesystem::path& file)
+    explicit CSqliteCodeDatabase(const std::filesystem::path& file) : m_name(file.string())
     {
         // Read only, and never created: a missing or foreign file is an error, not a new database.
         const int rc = sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK) {
             const std::string text = m_db != nullptr ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
             sqlite3_close(m_db);
-            throw CCodeDatabaseError(text);
+            Fail(text);
         }
         // The file comes from outside: opened as the test databases are, defensive and its schema untrusted.
         platform::db::UseDefensiveSettings(m_db);
@@ -28,7 +28,7 @@ public:
             const std::string text = error != nullptr ? error : sqlite3_errmsg(m_db);
             sqlite3_free(error);
             sqlite3_close(m_db);
-            throw CCodeDatabaseError(text);
+            Fail(text);
         }
     }
     ~CSqliteCodeDatabase() override { sqlite3_close(m_db); }
@@ -40,7 +40,7 @@ public:
         sqlite3_stmt* raw = nullptr;
         const std::string text = statement.GetText();
         if (sqlite3_prepare_v2(m_db, text.c_str(), static_cast<int>(text.size()), &raw, nullptr) != SQLITE_OK)
-            throw CCodeDatabaseError(sqlite3_errmsg(m_db));
+            Fail(sqlite3_errmsg(m_db));
         const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> st(raw, sqlite3_finalize);
         const auto bind = [&](const char* name, const std::string& value) {
             const int index = sqlite3_bind_parameter_index(raw, name);
@@ -55,7 +55,7 @@ public:
             if (rc == SQLITE_DONE)
                 break;
             if (rc != SQLITE_ROW)
-                throw CCodeDatabaseError(sqlite3_errmsg(m_db));
+                Fail(sqlite3_errmsg(m_db));
             CCodeRecord row;
             for (int c = 0; c < 3; ++c) {
                 if (sqlite3_column_type(raw, c) == SQLITE_NULL) {
@@ -71,6 +71,13 @@ public:
     }
 
 private:
+    // The database's message, the file named.
+    [[noreturn]] void Fail(const std::string& text) const
+    {
+        throw CCodeDatabaseError(NamedCodeDatabaseText(m_name, text));
+    }
+
+    std::string m_name;
     sqlite3* m_db{nullptr};
 };
 

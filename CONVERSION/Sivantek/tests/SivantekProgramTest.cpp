@@ -132,6 +132,23 @@ TEST_F(SivantekProgramTest, NoOrDamagedDatabaseEndsTheProgram)
     EXPECT_THAT(cut.lines, Not(Contains(HasSubstr("beyond EOF"))));
 }
 
+// The SQLite file's own messages reach the user after the file's name: one that is no database at the start, a
+// code table without its code column at the listing.
+TEST_F(SivantekProgramTest, TheDatabasesMessagesNameItsFile)
+{
+    const std::string file = (m_dir / "zcodes.mdb").string();
+    platform::WriteFileAtomic(m_dir / "zcodes.mdb", std::string("SQLite format 3\0", 16) + std::string(4000, 'x'));
+    const SRun damaged = Run({"VEHDB|MAKE"}, "");
+    EXPECT_EQ(damaged.status, 1);
+    EXPECT_THAT(damaged.lines,
+                Contains(HasSubstr("message box \"Sivantek\": The code database " + file + ": file is not a database")));
+    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", {{"MAKE", {"CODE", "REFERENCE"}, {{"05", "VEHDB"}}}});
+    // The script leaves the box and the dialog to be closed, which writes them out.
+    const SRun told = Run({"VEHDB|MAKE"}, "");
+    EXPECT_THAT(told.lines,
+                Contains(HasSubstr("message box \"Sivantek\": The code database " + file + ": no such column: MAKE")));
+}
+
 // Under a window manager Sivantek's window is a window of its own: where the user puts it, also partly past the
 // screen's edge, it stays when a task bar unmaps it and maps it again.
 TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)

@@ -6,6 +6,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "yq/agents/DataAgent.h"
 #include "yq/model/Database.h"
+#include "yq/signal/ChannelFileErrors.h"
 #include "yq/signal/NSignal.h"
 #include "platform/ui/FrameworkIds.h"
 #include "yq/model/TestNumber.h"
@@ -186,20 +187,39 @@ bool CQuorlexDoc::LoadTcaTest()
     if (drive == '0')
         ui::AfxMessageBox(yq::TcaDriveSearchMessage(settings.share));
     // Found in the folder's listing and opened beneath the drive: a link out of it names no file.
-    const std::string found =
-        yq::CTcaData::FindTcaUdsFile(yq::BuildTcaUdsFolder(drive, m_tcaTestNumber, "uds", 't'), m_tcaTestNumber, drives);
+    const std::string folder = yq::BuildTcaUdsFolder(drive, m_tcaTestNumber, "uds", 't');
+    const std::string found = yq::CTcaData::FindTcaUdsFile(folder, m_tcaTestNumber, drives);
     std::error_code openError;
     std::optional<platform::SOpenedPath> file =
         found.empty() ? std::nullopt : drives.Open(found, platform::CInputFile::OpenFlags(), openError);
     m_tcaFilePath = file ? file->path.string() : std::string();
-    std::vector<std::string> fileErrors;
     yq::CTcaUDS reader;
     reader.Init(true);
+    std::vector<std::string> fileErrors;
     const bool read = file && reader.ReadTcaUdsFile(std::move(*file), m_tca, fileErrors);
     m_tcaInstrumentCount = static_cast<int>(m_tca.GetInsts().size());
-    if (!read)
-        messages.insert(messages.begin(), "Fail to read curve data for " + std::to_string(m_tcaTestNumber));
-    messages.insert(messages.end(), fileErrors.begin(), fileErrors.end());
+    // The user learns the file as the drive names it and why, in the reader's plain words; the reader's own
+    // report, with its places and the file's bytes, is not for him.
+    const std::string shown = folder + "\\" + found.substr(found.find_last_of("\\/") + 1);
+    if (!read) {
+        std::string told = "Fail to read curve data for " + std::to_string(m_tcaTestNumber);
+        if (found.empty()) {
+            if (drive != '0')
+                told += "\nNo channel file of the test was found in " + folder + "\\";
+        } else if (!file) {
+            told += "\nFailure to open file: " + shown + " for reading.";
+            if (openError)
+                told += "\n" + openError.message();
+        } else {
+            told += "\n" + yq::ParseFailureText(shown, reader.GetFailureReason());
+        }
+        messages.insert(messages.begin(), told);
+    } else if (const int count = reader.GetNotANumberCount(); count > 0) {
+        messages.push_back("The channel file " + shown + " holds " +
+                           (count == 1 ? std::string("1 value that is no number; it is")
+                                       : std::to_string(count) + " values that are no numbers; they are") +
+                           " read as 0.");
+    }
     ShowTcaMessages(messages);
     return read;
 }

@@ -143,6 +143,48 @@ TEST(FileIO, WhatIsNoRegularFileIsRefusedWithoutWaiting)
     }
 }
 
+// A file opened to be read as a whole tells its step and its cause without the file, for messages that name the file
+// in their own words.
+TEST(FileIO, AnInputFileTellsTheCauseApartFromTheFile)
+{
+    TempDir dir;
+    platform::WriteFileAtomic(dir.path / "short.bin", "abc");
+    using EStep = platform::CFileError::EStep;
+    const struct {
+        const char* name;
+        std::function<void()> read;
+        EStep step;
+        std::string cause;
+        std::string text;
+    } cases[] = {
+        {"missing", [&] { platform::CInputFile(dir.path / "none"); }, EStep::Open, "No such file or directory",
+         "Cannot open \"" + (dir.path / "none").string() + "\": No such file or directory"},
+        {"a folder", [&] { platform::CInputFile(dir.path); }, EStep::Open, "not a regular file",
+         "Cannot open \"" + dir.path.string() + "\": not a regular file"},
+        {"below a file", [&] { platform::CInputFile(dir.path / "short.bin" / "x"); }, EStep::Open, "Not a directory",
+         "Cannot open \"" + (dir.path / "short.bin" / "x").string() + "\": Not a directory"},
+        {"ends early",
+         [&] {
+             platform::CInputFile file(dir.path / "short.bin");
+             char bytes[4];
+             file.ReadExact(bytes, sizeof bytes);
+         },
+         EStep::Read, "the file ended early",
+         "Cannot read \"" + (dir.path / "short.bin").string() + "\": the file ended early"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.read();
+            ADD_FAILURE() << "read";
+        } catch (const platform::CFileError& e) {
+            EXPECT_EQ(e.GetStep(), c.step);
+            EXPECT_EQ(e.GetCause(), c.cause);
+            EXPECT_EQ(std::string(e.what()), c.text);
+        }
+    }
+}
+
 // A new file gets what the umask leaves of rw-rw-rw-; a replaced one keeps its own mode.
 TEST(FileIO, NewFilesTakeTheirModeFromTheUmask)
 {

@@ -392,6 +392,67 @@ TEST_F(DataAgentFileTest, MessagesNameTheFilesOfAFolderOfThisMachineInItsOwnForm
     EXPECT_EQ(agent.GetErrorText(), "Invalid Directory: " + (folder / "none").string() + "/");
 }
 
+// A test, intrusion or point file that its reader cannot read is named as the user gave its folder, a drive path as
+// it stands, before the reader's own text.
+TEST_F(DataAgentFileTest, AFileItsReaderRefusesIsNamedBeforeTheReadersText)
+{
+    const fs::path e = Folder("e");
+    platform::CDriveMap drives;
+    drives.SetFolder('E', e);
+    const std::string good = "# Source: EV5\n----- EV5 -----\n----- TEST -----\n" + std::string(19, '|') + "\n";
+    // The message of the load, the warning of the intrusions, or the message of the read of channel 1.
+    enum class ETold { Load, Warning, Channel };
+    const struct {
+        const char* name;
+        int testType;
+        const char* file;
+        std::string text;
+        ETold told;
+        std::string message;
+    } cases[] = {
+        {"empty test file", 5, "v00042.ev5", "", ETold::Load, "Source is empty"},
+        {"no test section", 5, "v00042.ev5", "# Source: EV5\n----- EV5 -----\n----- END -----\n", ETold::Load,
+         "The EV5 file has an invalid TEST section."},
+        {"test line pipes", 5, "v00042.ev5", "----- TEST -----\n1|2\n", ETold::Load, "Test pipe count is 1 and not 19."},
+        {"plain test line in an extension file", yq::CDataAgentFile::kEv5ExtensionType, "V00042.E5X", good,
+         ETold::Load, "Test pipe count is 19 and not 31."},
+        {"bad intrusion line", 5, "v00042.ip5", "----- INTRUSION -----\n1|2\n", ETold::Warning,
+         "Intrusion pipe count is 1 and not 9 or 10."},
+        {"empty point file", 5, "v00042.001", "", ETold::Channel, "No Information."},
+        {"point file of blank lines", 5, "v00042.001", "\n  \n\t\n", ETold::Channel, "No Information."},
+    };
+    for (const bool onDrive : {false, true}) {
+        const fs::path local = Folder(onDrive ? "e/evdata/V00042" : "local/v00042");
+        const std::string folder = onDrive ? "E:\\evdata\\V00042" : local.string();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (onDrive ? " on a drive" : " in a folder"));
+            fs::remove_all(local);
+            fs::create_directories(local);
+            Text(local / "v00042.ev5", good);
+            Text(local / "v00042.ip5", "----- INTRUSION -----\n");
+            Text(local / c.file, c.text);
+            const std::string shown = onDrive ? folder + "\\" + c.file : (local / c.file).string();
+            yq::CDataAgentFile agent;
+            agent.SetDriveMap(drives);
+            ASSERT_TRUE(agent.SetTestNumber(42));
+            ASSERT_TRUE(agent.SetInputFolder(folder, c.testType));
+            ASSERT_TRUE(agent.SetOutputFolder(folder, 5));
+            ASSERT_TRUE(agent.SetIntrusionFolder(folder));
+            EXPECT_EQ(agent.LoadDatabaseTest(256), c.told != ETold::Load) << agent.GetErrorText();
+            const std::string parsed = "Failure to parse the file: " + shown + " for reading.\n" + c.message;
+            yq::CNSignal channel;
+            if (c.told == ETold::Load) {
+                EXPECT_EQ(agent.GetErrorText(), kPrefix42 + parsed);
+            } else if (c.told == ETold::Warning) {
+                EXPECT_EQ(agent.GetWarningText(), parsed);
+            } else {
+                EXPECT_FALSE(agent.ReadSignal(1, channel));
+                EXPECT_EQ(agent.GetErrorText(), c.message + "\nThe channel file holds no points: " + shown);
+            }
+        }
+    }
+}
+
 TEST_F(DataAgentFileTest, TheTestFileOfTheAskedTestAndANewAggregateForEachLoad)
 {
     const fs::path folder = Folder("two");
@@ -526,7 +587,8 @@ TEST_F(DataAgentFileTest, IntrusionsWarnWhenUnreadableAndFailWhenMissing)
 
     Text(folder / "v00042.ip5", "----- INTRUSION -----\n1|1|LTP|x|-420|310|2044|-408|310|R1\n");
     ASSERT_TRUE(agent->LoadDatabaseTest(256)) << agent->GetErrorText();
-    EXPECT_EQ(agent->GetWarningText(), "Failure to convert the value: x");
+    EXPECT_EQ(agent->GetWarningText(), "Failure to parse the file: " + (folder / "v00042.ip5").string() +
+                                           " for reading.\nFailure to convert the value: x");
     EXPECT_TRUE(agent->GetVehicleTest()->GetIntrusions().empty());
     EXPECT_EQ(agent->GetErrorText(), "");
 

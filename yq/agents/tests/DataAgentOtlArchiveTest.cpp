@@ -153,8 +153,9 @@ TEST_P(DataAgentOtlArchiveTest, OneTestsOddCasesAgreeWithItsFiles)
     ASSERT_TRUE(noTest.SetInputFolder(folder.path.string(), yq::CDataAgentFile::kEv5ExtensionType));
     ASSERT_TRUE(noTest.SetTestNumber(n));
     EXPECT_FALSE(noTest.LoadDatabaseTest(CDatabase::kVehicle));
-    EXPECT_EQ(noTest.GetErrorText(),
-              "Failure to load test number: " + tstno + "\nThe EV5 file has an invalid TEST section.");
+    EXPECT_EQ(noTest.GetErrorText(), "Failure to load test number: " + tstno + "\nFailure to parse the file: " +
+                                         (folder.path / test.extensionFile).string() +
+                                         " for reading.\nThe EV5 file has an invalid TEST section.");
     EXPECT_EQ(noTest.GetVehicleTest(), nullptr);
 }
 

@@ -1,15 +1,18 @@
 // Texts that the EV5 readers cannot read: each database's table of cases with their messages, run by one typed test
-// over the three readers, plain and Extension; nothing of a failed read reaches the test.
+// over the three readers, plain and Extension, as texts and as files; nothing of a failed read reaches the test.
 #include "yq/ev5/EV5Bio.h"
 #include "yq/ev5/EV5Com.h"
 #include "yq/ev5/EV5Veh.h"
 #include "yq/ev5/tests/RecordSample.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
 #include "yq/model/BioTest.h"
 #include "yq/model/ComTest.h"
 #include "yq/model/VehicleTest.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -293,6 +296,33 @@ TYPED_TEST(EV5MalformedTextsTest, FailWithTheirMessage)
             yq::test::ExpectReadFails<typename TypeParam::Extension>(c.text, c.message, c.testNumber);
         else
             yq::test::ExpectReadFails<typename TypeParam::Plain>(c.text, c.message, c.testNumber);
+    }
+}
+
+// Read from a file, each text fails with the same message after the line that names the file.
+template <class File>
+void ExpectFileFails(const std::filesystem::path& path, const SMalformed& c)
+{
+    platform::WriteFileAtomic(path, c.text);
+    File file;
+    const auto test = std::make_shared<yq::test::TestOf<File>>();
+    file.SetTest(test);
+    if (c.testNumber != 0)
+        file.SetTestNumber(c.testNumber);
+    EXPECT_FALSE(file.ReadFile(path));
+    EXPECT_EQ(file.GetErrorText(), "Failure to parse the file: " + path.string() + " for reading.\n" + c.message);
+    EXPECT_EQ(test->GetTest(), nullptr);
+}
+
+TYPED_TEST(EV5MalformedTextsTest, FailAsFilesWithTheirMessageAfterTheFilesName)
+{
+    const platform::test::STempDir folder("ev5malformed");
+    for (const SMalformed& c : TypeParam::Cases()) {
+        SCOPED_TRACE(c.name);
+        if (c.extension)
+            ExpectFileFails<typename TypeParam::Extension>(folder.path / "V00123.e5x", c);
+        else
+            ExpectFileFails<typename TypeParam::Plain>(folder.path / "V00123.ev5", c);
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include "yq/ev5/EV5.h"
 
+#include "platform/base/FileIO.h"
+#include "platform/base/tests/TempDir.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -68,8 +71,11 @@ TEST(IP5FileTest, ReadsShortAndLongLinesAndPassesOverTheRest)
     EXPECT_EQ(file.GetIntrusions().size(), 4u);
 }
 
+// Read from a file, a failure names the file before the reader's text.
 TEST(IP5FileTest, FailuresLeaveTheListAsItWas)
 {
+    const platform::test::STempDir folder("ip5malformed");
+    const std::filesystem::path path = folder.path / "V00123.ip5";
     // The failing lines follow a good one, whose record is not kept either.
     const std::string good = "2|3|LTOE|1|2|3|4|5|6|R\n";
     const struct {
@@ -91,6 +97,10 @@ TEST(IP5FileTest, FailuresLeaveTheListAsItWas)
         ASSERT_TRUE(file.Read("1|3|LTOE|1|2|3|4|5|6|R\n"));
         EXPECT_FALSE(file.Read(c.text));
         EXPECT_EQ(file.GetErrorText(), c.message);
+        EXPECT_EQ(file.GetIntrusions().size(), 1u);
+        platform::WriteFileAtomic(path, c.text);
+        EXPECT_FALSE(file.ReadFile(path));
+        EXPECT_EQ(file.GetErrorText(), "Failure to parse the file: " + path.string() + " for reading.\n" + c.message);
         EXPECT_EQ(file.GetIntrusions().size(), 1u);
     }
     EXPECT_EQ(yq::CIP5File::StringToInt(" \t\r-12"), -12);

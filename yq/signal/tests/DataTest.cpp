@@ -294,7 +294,9 @@ TEST(Data, SavedAsYOrXYByTheSampleInterval)
     EXPECT_EQ(uneven.GetPointsRef()[1]->GetX(), 8.5);
 
     EXPECT_THAT([&] { xy.SaveAsUDS((dir.path / "none" / "a.uds").string()); },
-                ThrowsMessage<std::logic_error>("Failure to open file for writing."));
+                ThrowsMessage<std::logic_error>("Failure to open file for writing.\nCannot write \"" +
+                                                (dir.path / "none" / "a.uds").string() +
+                                                "\": No such file or directory"));
     EXPECT_THAT([&] { CData().SaveAsUDS(xyPath); }, ThrowsMessage<std::logic_error>("Equal array indices, NFP = NLP"));
 }
 

@@ -2,6 +2,8 @@
 #include "yq/signal/UDSFile.h"
 
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/InChild.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -9,6 +11,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <limits>
@@ -291,7 +294,9 @@ TEST(UDSFileWrite, WriteMessages)
         // A file that no reader would take is not written.
         {"more points than a file holds", 0, 4'000'000, 4'000'001, target,
          "The channel holds 4000001 points, more than the 4000000 a UDS-1992 file may hold."},
-        {"missing folder", 0, 1, 2, (dir.path / "none" / "a.uds").string(), "Failure to open file for writing."},
+        {"missing folder", 0, 1, 2, (dir.path / "none" / "a.uds").string(),
+         "Failure to open file for writing.\nCannot write \"" + (dir.path / "none" / "a.uds").string() +
+             "\": No such file or directory"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,9 +314,72 @@ TEST(UDSFileWrite, WriteMessages)
     EXPECT_EQ(fs::file_size(target), 3u * 512u);
     if (::geteuid() != 0) {
         fs::permissions(dir.path, fs::perms::owner_read | fs::perms::owner_exec);
-        EXPECT_THAT([&] { file.Write(target); }, ThrowsMessage<std::logic_error>("Failure to open file for writing."));
+        EXPECT_THAT([&] { file.Write(target); },
+                    ThrowsMessage<std::logic_error>("Failure to open file for writing.\nCannot write \"" + target +
+                                                    "\": Permission denied"));
         fs::permissions(dir.path, fs::perms::owner_all);
     }
+}
+
+// A disk that takes no new file, or no more bytes: the message names the file as it was given and the cause, and
+// nothing is left on the disk.
+TEST(UDSFileWrite, ADiskThatTakesNoFileIsToldWithTheFileAndTheCause)
+{
+    platform::test::STempDir dir;
+    const fs::path disk = dir.path / "disk";
+    fs::create_directories(disk);
+    const std::string target = (disk / "a.uds").string();
+    const std::string opening = "Failure to open file for writing.\nCannot write \"" + target + "\": ";
+    struct SCase {
+        const char* name;
+        const char* options;
+        bool readOnly;
+        bool fillInodes;
+        std::size_t points;
+        std::string message;
+    };
+    const SCase cases[] = {
+        {"no inode left", "nr_inodes=8", false, true, 3, opening + "No space left on device"},
+        {"read-only", "", true, false, 3, opening + "Read-only file system"},
+        {"full before the file is whole", "size=4k", false, false, 1000,
+         "Cannot write \"" + target + "\": No space left on device"},
+    };
+    const std::string failures = platform::test::InChild([&] {
+        if (!platform::test::EnterPrivateMounts())
+            return std::string(platform::test::kCannotHere) + "no mount namespace of its own";
+        std::string said;
+        for (const SCase& c : cases) {
+            const platform::test::CTmpfs tmpfs(disk, c.options, c.readOnly);
+            // Every inode taken by an empty file.
+            for (int i = 0; c.fillInodes && i < 100; ++i) {
+                const fs::path taken = disk / std::to_string(i);
+                const int fd = ::open(taken.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+                if (fd < 0)
+                    break;
+                ::close(fd);
+            }
+            std::size_t before = 0;
+            for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk))
+                ++before;
+            CUDSFile file = SmallChannel(static_cast<int>(c.points));
+            try {
+                file.Write(target);
+                said += std::string(c.name) + ": written\n";
+            } catch (const std::logic_error& e) {
+                if (e.what() != c.message)
+                    said += std::string(c.name) + ": " + e.what() + "\n";
+            }
+            std::size_t after = 0;
+            for ([[maybe_unused]] const auto& entry : fs::directory_iterator(disk))
+                ++after;
+            if (after != before || fs::exists(target))
+                said += std::string(c.name) + ": a file was left\n";
+        }
+        return said;
+    });
+    if (failures.rfind(platform::test::kCannotHere, 0) == 0)
+        GTEST_SKIP() << failures;
+    EXPECT_EQ(failures, "");
 }
 
 // A write that fails half-way (here: the file size limit, as a full disk

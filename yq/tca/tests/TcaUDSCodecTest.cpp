@@ -117,6 +117,8 @@ TEST(TcaUDSCodecs, NumbersOnBytes)
     EXPECT_EQ(nan.ReadFloatAt(p), 0.0);
     EXPECT_EQ(nan.ReadFloatAt(p), -2.5);
     EXPECT_THAT(errors, ElementsAre("CTcaUDS:: dRead: Not a number"));
+    EXPECT_EQ(nan.GetNotANumberCount(), 1);
+    EXPECT_EQ(nan.GetFailureReason(), "");
 }
 
 TEST(TcaUDSCodecs, TextsBlankPaddedAndReadUpToNul)

@@ -219,61 +219,89 @@ TEST(TcaUDSRead, MalformedMultiChannelFiles)
     truncatedEnd.resize(truncatedEnd.size() - 4);
     std::vector<std::uint8_t> cut = good.Get();
     cut.resize(curve + 14);
+    const std::string kTooShort = "The file of % bytes is too short for the data it names.";
+    const std::string kNoEnd = "Couldn't reach ender accurately";
     const struct {
         const char* name;
         std::vector<std::uint8_t> image;
         const char* curvesError; // ReadTcaUdsFile
         const char* testError;   // ReadTcaUdsTestFile
+        // The reason that ReadTcaUdsFile (else ReadTcaUdsTestFile) keeps for the user; "%" stands for the file's size.
+        std::string reason;
     } cases[] = {
         {"single-channel id", patched(10, "  "), "ReadTest: File format is not TCAUDS2018",
-         "ReadTest: File format is not TCAUDS2018"},
+         "ReadTest: File format is not TCAUDS2018", "File format is not TCAUDS2018"},
         {"number format", patched(12, "XYZ "), "ReadTcaUdsFile: Number format 'XYZ ' is not IEEE, SUN or VAX",
-         "Number format 'XYZ ' is not IEEE, SUN or VAX"},
+         "Number format 'XYZ ' is not IEEE, SUN or VAX", "Number format 'XYZ ' is not IEEE, SUN or VAX"},
         // Bytes of no character are quoted escaped, never as they are.
         {"number format of control bytes", patched(12, "\x01" "E\x7F\x90"),
          "ReadTcaUdsFile: Number format '\\x01E\\x7F\\x90' is not IEEE, SUN or VAX",
+         "Number format '\\x01E\\x7F\\x90' is not IEEE, SUN or VAX",
          "Number format '\\x01E\\x7F\\x90' is not IEEE, SUN or VAX"},
-        {"channel count offset past the end", patchedInt(23 + 6 * 4, 1 << 30), "lies outside the file", nullptr},
-        {"negative channel count offset", patchedInt(23 + 6 * 4, -4), "lies outside the file", nullptr},
+        {"channel count offset past the end", patchedInt(23 + 6 * 4, 1 << 30), "lies outside the file", nullptr,
+         kTooShort},
+        {"negative channel count offset", patchedInt(23 + 6 * 4, -4), "lies outside the file", nullptr, kTooShort},
         {"no instrumentation tag", patched(table - 10, "#INSTINFOX"), "ReadTcaUdsFile: Couldn't open instrumentation info",
-         "ReadTcaUdsFile: Couldn't open instrumentation info"},
-        {"channel count too large", patchedInt(table - 14, 1 << 28), "Channel count 268435456", "Channel count 268435456"},
-        {"curve offset outside", patchedInt(table + 4, -100), "lies outside the file", nullptr},
-        {"sample count too large", patchedInt(table + 8, 1 << 29), "lies outside the file", "Sample count 536870912"},
-        {"curve above the channel count", patched(curve + 7, "009"), "names a curve above the 1 channels", nullptr},
+         "ReadTcaUdsFile: Couldn't open instrumentation info", "Couldn't open instrumentation info"},
+        {"channel count too large", patchedInt(table - 14, 1 << 28), "Channel count 268435456",
+         "Channel count 268435456",
+         "The file of % bytes is too short for its 268435456 channels."},
+        {"curve offset outside", patchedInt(table + 4, -100), "lies outside the file", nullptr, kTooShort},
+        {"sample count too large", patchedInt(table + 8, 1 << 29), "lies outside the file", "Sample count 536870912",
+         kTooShort},
+        {"curve above the channel count", patched(curve + 7, "009"), "names a curve above the 1 channels", nullptr,
+         "A curve of the file is numbered above the 1 channels of the test."},
         {"no #END", patched(good.Size() - 4, "#EN "), "ReadOneUDS: Couldn't reach ender accurately",
-         "ReadOneUDS: Couldn't reach ender accurately"},
-        {"file ends before #END", truncatedEnd, "Couldn't reach ender accurately", "Couldn't reach ender accurately"},
-        {"cut in the samples", cut, "lies outside the file", "does not fit the file"},
-        {"no test tag", patched(59, "#TESTINFOX"), nullptr, "ReadVariableTest: Couldn't open general test info"},
-        {"no vehicle tag", patched(145 + T + 4, "#VEHINFOXX"), nullptr, "ReadTcaUdsFile: Couldn't open vehicle info"},
-        {"negative width", patchedInt(69, -1), nullptr, "Text width -1 is negative"},
-        {"width past the end", patchedInt(69, 1 << 30), nullptr, "lies outside the file"},
-        {"vehicle count too large", patchedInt(145 + T, 1 << 27), nullptr, "Vehicle count 134217728"},
+         "ReadOneUDS: Couldn't reach ender accurately", kNoEnd},
+        {"file ends before #END", truncatedEnd, "Couldn't reach ender accurately", "Couldn't reach ender accurately",
+         kNoEnd},
+        {"cut in the samples", cut, "lies outside the file", "does not fit the file", kTooShort},
+        {"no test tag", patched(59, "#TESTINFOX"), nullptr, "ReadVariableTest: Couldn't open general test info",
+         "Couldn't open general test info"},
+        {"no vehicle tag", patched(145 + T + 4, "#VEHINFOXX"), nullptr, "ReadTcaUdsFile: Couldn't open vehicle info",
+         "Couldn't open vehicle info"},
+        {"negative width", patchedInt(69, -1), nullptr, "Text width -1 is negative",
+         "A text of the file has a negative width."},
+        {"width past the end", patchedInt(69, 1 << 30), nullptr, "lies outside the file", kTooShort},
+        {"vehicle count too large", patchedInt(145 + T, 1 << 27), nullptr, "Vehicle count 134217728",
+         "The file of % bytes is too short for its 134217728 vehicles."},
     };
     STempDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = Write(dir, "bad.uds", c.image);
+        std::string reason = c.reason;
+        if (const std::size_t size = reason.find('%'); size != std::string::npos)
+            reason.replace(size, 1, std::to_string(c.image.size()));
         if (c.curvesError) {
             CTcaData records;
             FillRecordsOnly(records);
             std::vector<std::string> errors;
-            EXPECT_FALSE(CTcaUDS().ReadTcaUdsFile(path, records, errors));
+            CTcaUDS reader;
+            EXPECT_FALSE(reader.ReadTcaUdsFile(path, records, errors));
             EXPECT_THAT(errors, ::testing::Contains(HasSubstr(c.curvesError)));
+            EXPECT_EQ(reader.GetFailureReason(), reason);
         }
         if (c.testError) {
             CTcaData whole;
             std::vector<std::string> errors;
-            EXPECT_FALSE(CTcaUDS().ReadTcaUdsTestFile(path, whole, errors));
+            CTcaUDS reader;
+            EXPECT_FALSE(reader.ReadTcaUdsTestFile(path, whole, errors));
             EXPECT_THAT(errors, ::testing::Contains(HasSubstr(c.testError)));
+            if (!c.curvesError) {
+                EXPECT_EQ(reader.GetFailureReason(), reason);
+            }
         }
     }
 
     std::vector<std::string> errors;
     CTcaData records;
-    EXPECT_FALSE(CTcaUDS().ReadTcaUdsFile((dir.path / "missing.uds").string(), records, errors));
-    EXPECT_FALSE(CTcaUDS().ReadTcaUdsTestFile(dir.path.string(), records, errors));
+    CTcaUDS missing;
+    EXPECT_FALSE(missing.ReadTcaUdsFile((dir.path / "missing.uds").string(), records, errors));
+    EXPECT_EQ(missing.GetFailureReason(), "The file cannot be opened: No such file or directory");
+    CTcaUDS folder;
+    EXPECT_FALSE(folder.ReadTcaUdsTestFile(dir.path.string(), records, errors));
+    EXPECT_EQ(folder.GetFailureReason(), "The file cannot be opened: not a regular file");
     EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadTcaUdsFile: Couldn't open file " + (dir.path / "missing.uds").string(),
                                     "CTcaUDS:: ReadTcaUdsFile: Couldn't open file " + dir.path.string()));
 
@@ -281,7 +309,9 @@ TEST(TcaUDSRead, MalformedMultiChannelFiles)
     const std::string huge = Write(dir, "huge.uds", {});
     std::filesystem::resize_file(huge, CTcaUDS::kMaxFileBytes + 1);
     errors.clear();
-    EXPECT_FALSE(CTcaUDS().ReadTcaUdsFile(huge, records, errors));
+    CTcaUDS large;
+    EXPECT_FALSE(large.ReadTcaUdsFile(huge, records, errors));
+    EXPECT_EQ(large.GetFailureReason(), "The file is larger than 2147483647 bytes, more than a TCA UDS file can be.");
     EXPECT_FALSE(CTcaUDS().ReadTcaUdsTestFile(huge, records, errors));
     EXPECT_FALSE(CTcaUDS().ReadOneUDS(records, huge, errors));
     EXPECT_THAT(errors, ElementsAre("CTcaUDS:: ReadTcaUdsFile: File " + huge + " is too large",

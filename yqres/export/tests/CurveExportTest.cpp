@@ -86,6 +86,11 @@ TEST(CurveExportTest, SaveUdsWritesFilesThatReadBackAndReportsEachFailure)
     back.SetFromUDSFile(read);
     EXPECT_THAT(back.GetYData(), ElementsAre(1.0, 2.0, 3.0));
 
+    // A folder that is not there: the failure says why, naming the file.
+    const fs::path uds = dir.path / "none" / "v00101_003.uds";
+    EXPECT_THAT(CCurveExport().SaveUds(dir.path / "none", {curve}).failures,
+                ElementsAre("Failure to open file for writing.\nCannot write \"" + uds.string() +
+                            "\": No such file or directory\n" + uds.string()));
     // A folder that cannot be written (without write permission, or for root, who writes without it, a read-only
     // mount): every curve is a failure, nothing is left behind.
     const fs::path locked = dir.path / "locked";

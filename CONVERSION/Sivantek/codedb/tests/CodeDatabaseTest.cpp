@@ -292,6 +292,69 @@ TEST_F(CodeDatabaseTest, JetWriterRefusesWhatDoesNotFit)
     }
 }
 
+// Every failure of a code database file that the user is told names the file, with the database's own message:
+// at the open (a file missing, damaged, of no kind) and at a listing (a table or column the file lacks).
+TEST_F(CodeDatabaseTest, AFailureNamesTheFileBeforeTheDatabasesMessage)
+{
+    const std::string name = m_file.string();
+    const auto sqlite = [&](const char* statements) {
+        std::filesystem::remove(m_file);
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(m_file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, statements, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+    };
+    const auto jet = [&] { yq::tools::WriteJetCodeDatabase(m_file, yq::tools::SampleCodeTables()); };
+    // The first page's tree of tables made no tree: the file's schema cannot be read.
+    const auto malformed = [&] {
+        sqlite("CREATE TABLE ZORVADB_MAKE (MAKE TEXT, MAKED TEXT, MAKE_COMMENT TEXT, REFERENCE TEXT);");
+        std::string bytes = platform::ReadFileText(m_file);
+        bytes[100] = '\x42';
+        platform::WriteFileAtomic(m_file, bytes);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* table; // listed after the open; none: the open fails
+        std::string told;
+    } cases[] = {
+        {"missing", [&] { std::filesystem::remove(m_file); }, nullptr,
+         "The code database " + name + " cannot be read: No such file or directory."},
+        {"SQLite of no database",
+         [&] { platform::WriteFileAtomic(m_file, std::string("SQLite format 3\0", 16) + std::string(4000, 'x')); },
+         nullptr, "The code database " + name + ": file is not a database"},
+        {"malformed SQLite", malformed, nullptr, "The code database " + name + ": database disk image is malformed"},
+        {"SQLite without the code column", [&] { sqlite("CREATE TABLE ZORVADB_MAKE (CODE TEXT, REFERENCE TEXT);"); },
+         "MAKE", "The code database " + name + ": no such column: MAKE"},
+        {"SQLite without the table", [&] { sqlite("CREATE TABLE ZORVADB_MAKE (CODE TEXT, REFERENCE TEXT);"); },
+         "BODY", "The code database " + name + ": no such table: ZORVADB_BODY"},
+        {"Jet without the table", jet, "GRID",
+         "The code database " + name + ": The table ZORVADB_GRID is not in the code database."},
+        // What the damage is follows the colon.
+        {"Jet cut short",
+         [&] {
+             jet();
+             std::filesystem::resize_file(m_file, 3 * 4096);
+         },
+         nullptr, "The Jet database file " + name + " is damaged: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        try {
+            const std::unique_ptr<CCodeDatabase> db = OpenCodeDatabase(m_file);
+            ASSERT_NE(c.table, nullptr) << "opened";
+            db->Run(CodeTableStatement(c.table, ""));
+            ADD_FAILURE() << "listed";
+        } catch (const CCodeDatabaseError& e) {
+            if (c.told.ends_with(": "))
+                EXPECT_THAT(e.what(), testing::StartsWith(c.told));
+            else
+                EXPECT_EQ(e.what(), c.told);
+        }
+    }
+}
+
 TEST_F(CodeDatabaseTest, DamagedAndForeignFilesAreErrors)
 {
     const auto jetHeader = [](std::uint8_t version, std::size_t size) {

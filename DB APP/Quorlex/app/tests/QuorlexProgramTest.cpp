@@ -49,6 +49,25 @@ protected:
         return m_program.Run(script, std::chrono::seconds(30), arguments);
     }
 
+    // Test 101 of the sample archive copied as the folder v00101 of the home, as a user keeps a test of local files.
+    fs::path LocalTest101()
+    {
+        const auto archive = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
+        const fs::path folder = m_program.Home() / "v00101";
+        for (const auto& test : archive)
+            if (test.testNumber == 101)
+                fs::copy(test.evdataFolder, folder);
+        EXPECT_TRUE(fs::exists(folder / "v00101.ev5"));
+        return folder;
+    }
+
+    // The script's steps that open the test of the folder of local files in the selection at start.
+    static std::string SelectFolder(const fs::path& folder)
+    {
+        return "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
+               std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\n";
+    }
+
     platform::ui::test::CInstalledProgram m_program{"Quorlex", "quorlex-program"};
 };
 
@@ -62,9 +81,7 @@ TEST_F(QuorlexProgramTest, StartsIntoTheTestSelectionAndShowsTheChosenTestsTree)
     ASSERT_FALSE(folder.empty());
     const fs::path picture = Picture("quorlex-program.png");
     const platform::CProgramResult run =
-        Run("dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
-            std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\npicture " + picture.string() +
-            "\nexit\n");
+        Run(SelectFolder(folder) + "picture " + picture.string() + "\nexit\n");
     EXPECT_EQ(run.m_exitStatus, 0) << run.m_output;
     const QImage image(QString::fromStdString(picture.string()));
     ASSERT_FALSE(image.isNull());
@@ -157,19 +174,13 @@ TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyte
     // Test 101 of local files: its channel 1 a file of the largest size and the most
     // points (three values each), channel 2 one point more, channel 3 the largest
     // size of one-digit lines (16 million points).
-    const auto archive = yq::tools::WriteSampleArchive(m_program.Home() / "archive");
-    const fs::path folder = m_program.Home() / "v00101";
-    for (const auto& test : archive)
-        if (test.testNumber == 101)
-            fs::copy(test.evdataFolder, folder);
-    ASSERT_TRUE(fs::exists(folder / "v00101.ev5"));
+    const fs::path folder = LocalTest101();
     const std::size_t most = yq::CPoints::kMaxPoints;
     platform::WriteFileAtomic(folder / "v00101.001", yq::test::PointTextAtTheLimits());
     platform::WriteFileAtomic(folder / "v00101.002", yq::test::PointLines(most + 1, "1 2 3"));
     platform::WriteFileAtomic(folder / "v00101.003", yq::test::PointLines(yq::CPoints::kMaxFileBytes / 2, "1"));
-    const std::string open = "dialog 3009\npress " + std::to_string(yqres::IDC_FILE_SOURCE) + "\nset " +
-                             std::to_string(yqres::IDC_FOLDER) + " " + folder.string() + "\npress 1\nclick " +
-                             std::to_string(platform::ui::AFX_IDW_PANE_FIRST) + " 2022 71 12 > 01 > HDCG > G'S ";
+    const std::string open = SelectFolder(folder) + "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) +
+                             " 2022 71 12 > 01 > HDCG > G'S ";
 
     const fs::path picture = Picture("quorlex-point-channel-at-the-limits.png");
     const platform::CProgramResult run = Run(open + "XL\npicture " + picture.string() + "\nexit\n");
@@ -191,6 +202,31 @@ TEST_F(QuorlexProgramTest, APointChannelAtTheLimitsOfItsFileOpensWithinAGigabyte
     EXPECT_LT(LargestChildBytes(), std::uint64_t{1} << 30);
 }
 
+// A local test whose files its readers refuse: the user is told each file by its name and why, the test file when
+// the test is opened, a point file without points when its channel is checked.
+TEST_F(QuorlexProgramTest, AFileOfALocalTestThatCannotBeReadIsToldByItsName)
+{
+    const fs::path folder = LocalTest101();
+    const std::string select = SelectFolder(folder);
+
+    platform::WriteFileAtomic(folder / "v00101.001", std::string());
+    const platform::CProgramResult empty = Run(select + "click " + std::to_string(platform::ui::AFX_IDW_PANE_FIRST) +
+                                               " 2022 71 12 > 01 > HDCG > G'S XL\nexit\n");
+    EXPECT_EQ(empty.m_exitStatus, 0) << empty.m_output;
+    EXPECT_NE(empty.m_output.find("Curve Number: 1: No Information.\nThe channel file holds no points: " +
+                                  (folder / "v00101.001").string()),
+              std::string::npos)
+        << empty.m_output;
+
+    platform::WriteFileAtomic(folder / "v00101.ev5", std::string("----- TEST -----\n1|2\n"));
+    const platform::CProgramResult damaged = Run(select + "exit\n");
+    EXPECT_EQ(damaged.m_exitStatus, 0) << damaged.m_output;
+    EXPECT_NE(damaged.m_output.find("Failure to parse the file: " + (folder / "v00101.ev5").string() +
+                                    " for reading.\nTest pipe count is 1 and not 19."),
+              std::string::npos)
+        << damaged.m_output;
+}
+
 // Where /proc is not mounted (a container or chroot) the program cannot find its own folder, which holds the
 // programs it starts: it says so, on standard error and in a message box, and ends.
 TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
@@ -200,6 +236,15 @@ TEST_F(QuorlexProgramTest, WithoutProcItSaysWhatIsMissingAndEnds)
     if (wrong.rfind(platform::test::kCannotHere, 0) == 0)
         GTEST_SKIP() << wrong;
     EXPECT_EQ(wrong, "");
+}
+
+// A document named on the command line that is not there: the user is told which, as he typed it, and why.
+TEST_F(QuorlexProgramTest, ADocumentOnTheCommandLineThatIsNotThereIsToldByItsName)
+{
+    const platform::CProgramResult run = Run("exit\n", {"nosuch.qdoc"});
+    EXPECT_NE(run.m_output.find("Failed to open document.\nCannot open \"nosuch.qdoc\": No such file or directory"),
+              std::string::npos)
+        << run.m_output;
 }
 
 TEST_F(QuorlexProgramTest, CancelLeavesAnEmptyWindowAndAFileOnTheCommandLineIsNotRead)

@@ -217,10 +217,10 @@ TEST_F(QuorlexTcaTest, OneLogOnServesTheLoadsAndTheCheckedChannelsAreDrawn)
     EXPECT_THAT(Told([&] { Open(77); }, 1), ElementsAre("Data for test 77"));
     EXPECT_THAT(Labels(), ElementsAre("No TCA data found."));
 
-    // A test without its channel file: told, its records listed.
-    const auto told = Told([&] { Open(1300); }, 1);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_THAT(told[0], StartsWith("Fail to read curve data for 1300"));
+    // A test without its channel file: told with the folder looked in, its records listed.
+    EXPECT_THAT(Told([&] { Open(1300); }, 1),
+                ElementsAre("Fail to read curve data for 1300\nNo channel file of the test was found in "
+                            "E:\\uds\\tcadb\\t00000\\t01300\\t01300\\"));
     EXPECT_EQ(Labels().size(), 12u);
     EXPECT_EQ(m_doc->m_tcaFilePath, "");
 }
@@ -239,9 +239,9 @@ TEST_F(QuorlexTcaTest, TheChannelFileIsReadFromBeneathTheDriveOnly)
         SCOPED_TRACE(target);
         fs::remove(m_channelFile);
         fs::create_symlink(target, m_channelFile);
-        const auto told = Told([&] { Open(1234); }, 1);
-        ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0], "Fail to read curve data for 1234");
+        EXPECT_THAT(Told([&] { Open(1234); }, 1),
+                    ElementsAre("Fail to read curve data for 1234\nNo channel file of the test was found in "
+                                "E:\\uds\\tcadb\\t00000\\t01200\\t01234\\"));
         EXPECT_EQ(m_doc->m_tcaFilePath, "");
     }
     fs::remove(m_channelFile);
@@ -249,6 +249,45 @@ TEST_F(QuorlexTcaTest, TheChannelFileIsReadFromBeneathTheDriveOnly)
     EXPECT_THAT(Told([&] { Open(1234); }, 0), testing::IsEmpty());
     EXPECT_EQ(m_doc->m_tcaInstrumentCount, 4);
     EXPECT_EQ(fs::path(m_doc->m_tcaFilePath), m_channelFile);
+}
+
+// A damaged channel file is told by its name on the drive and a plain reason, after the text of the failed load;
+// nothing of the reader's own report (its functions, the places in the file) reaches the user.
+TEST_F(QuorlexTcaTest, ADamagedChannelFileIsToldByItsNameAndAPlainReason)
+{
+    const std::string good = platform::ReadFileText(m_channelFile);
+    const std::string shown = "E:\\uds\\tcadb\\t00000\\t01200\\t01234\\" + m_channelFile.filename().string();
+    const std::string failed =
+        "Fail to read curve data for 1234\nFailure to parse the file: " + shown + " for reading.\n";
+    std::string noNumber = good;
+    // The first sample of the first curve: after its tag "#CURVE 001".
+    const std::size_t firstSample = noNumber.find("#CURVE 001") + 10;
+    ASSERT_NE(firstSample, std::string::npos + 10);
+    noNumber.replace(firstSample, 4, std::string("\x00\x00\xc0\x7f", 4));
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string told; // empty: the channels are read
+    } cases[] = {
+        {"empty", "", failed + "The file of 0 bytes is too short for the data it names."},
+        {"cut in its samples", good.substr(0, good.size() / 2),
+         failed + "The file of " + std::to_string(good.size() / 2) + " bytes is too short for the data it names."},
+        {"of another kind", "TCAUDS2018  " + good.substr(12), failed + "File format is not TCAUDS2018"},
+        {"without its end", good.substr(0, good.size() - 4) + "#EN ", failed + "Couldn't reach ender accurately"},
+        {"a sample that is no number", noNumber,
+         "The channel file " + shown + " holds 1 value that is no number; it is read as 0."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::WriteFileAtomic(m_channelFile, c.bytes);
+        const auto told = Told([&] { Open(1234); }, 1);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], c.told);
+        EXPECT_EQ(told[0].find("CTcaUDS"), std::string::npos);
+        EXPECT_EQ(told[0].find("at byte"), std::string::npos);
+        // The records are listed all the same.
+        EXPECT_EQ(Labels().size(), 12u);
+    }
 }
 
 TEST_F(QuorlexTcaTest, WithoutTheSelectionsLogOnNoLogOnIsTried)
