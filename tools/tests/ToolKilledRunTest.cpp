@@ -4,6 +4,7 @@
 #include "platform/base/tests/TempDir.h"
 #include "platform/db/Statement.h"
 #include "platform/db/tests/TestDatabase.h"
+#include "tools/tests/ToolForms.h"
 #include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
@@ -11,7 +12,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <regex>
 #include <string>
@@ -27,45 +27,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using yq::tools::test::Env;
+using yq::tools::test::FormName;
 using yq::tools::test::HasStrace;
 using yq::tools::test::InQuotes;
 using yq::tools::test::kStrace;
+using yq::tools::test::kTools;
 using yq::tools::test::Listing;
 using yq::tools::test::RunTool;
 using yq::tools::test::StagingsBelow;
-
-// A tool as a run into an existing folder T of its row.
-struct STool {
-    const char* name;
-    const char* program;
-    std::function<std::vector<std::string>(const fs::path& dir, const fs::path& target)> arguments;
-    const char* input;
-    const char* file;   // the file that it makes in T; nullptr: it fills T
-    const char* writes; // a system call of its writing in the staging folder
-};
-
-const STool kTools[] = {
-    {"MakeSampleArchive", "MakeSampleArchive",
-     [](const fs::path&, const fs::path& target) { return std::vector<std::string>{target.string()}; }, "", nullptr,
-     "fsync"},
-    {"MakeSampleDatabase", "MakeSampleDatabase",
-     [](const fs::path&, const fs::path& target) {
-         return std::vector<std::string>{"--folder", target.string(), "--user", "demo"};
-     },
-     "Demo-pw12\n", nullptr, "pwrite64"},
-    // Two places, the new folder db beside T and T, whose archive it fills.
-    {"MakeSampleDatabaseArchive", "MakeSampleDatabase",
-     [](const fs::path& dir, const fs::path& target) {
-         return std::vector<std::string>{"--folder", (dir / "db").string(), "--user", "demo", "--archive",
-                                         target.string()};
-     },
-     "Demo-pw12\n", nullptr, "fsync"},
-    {"MakeCodeDatabase", "MakeCodeDatabase",
-     [](const fs::path&, const fs::path& target) {
-         return std::vector<std::string>{"--sample", "--out", target.string()};
-     },
-     "", "zcodes.mdb", "pwrite64"},
-};
+using yq::tools::test::STool;
 
 // A system call as strace logged it.
 struct SCall {
@@ -139,13 +109,7 @@ protected:
     mutable int m_rows{0};
 };
 
-void PrintTo(const STool& tool, std::ostream* out)
-{
-    *out << tool.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tools, ToolKilledRunTest, testing::ValuesIn(kTools),
-                         [](const testing::TestParamInfo<STool>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, ToolKilledRunTest, testing::ValuesIn(kTools), FormName);
 
 // SIGKILL at each step of a run into an empty folder T and into a new one:
 // as it makes its staging folder, at its first write, before its first

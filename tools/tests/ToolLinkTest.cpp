@@ -2,6 +2,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
+#include "tools/tests/ToolForms.h"
 #include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
@@ -25,49 +26,19 @@ using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using yq::tools::test::FormName;
+using yq::tools::test::HasStrace;
 using yq::tools::test::InQuotes;
+using yq::tools::test::kStrace;
+using yq::tools::test::kTools;
 using yq::tools::test::Listing;
-
-constexpr const char* kStrace = "/usr/bin/strace";
-
-// A tool in one of its forms, as it runs on a folder of its targets.
-struct SForm {
-    const char* name;
-    const char* program;
-    const char* input;
-    const char* file;  // the file it makes in the folder; nullptr: the folder is its target
-    const char* entry; // one of the entries it puts in the folder
-    // Its arguments for the target, own a folder of the user who runs it for what else it makes.
-    std::function<std::vector<std::string>(const fs::path& own, const std::string& target)> arguments;
-};
-
-const SForm kForms[] = {
-    {"MakeSampleArchive", "MakeSampleArchive", "", nullptr, "uds",
-     [](const fs::path&, const std::string& target) { return std::vector<std::string>{target}; }},
-    {"MakeSampleDatabase", "MakeSampleDatabase", "Demo-pw12\n", nullptr, "VEHDB.sqlite",
-     [](const fs::path&, const std::string& target) {
-         return std::vector<std::string>{"--folder", target, "--user", "demo"};
-     }},
-    {"MakeSampleDatabaseArchive", "MakeSampleDatabase", "Demo-pw12\n", nullptr, "uds",
-     [](const fs::path& own, const std::string& target) {
-         return std::vector<std::string>{"--folder", (own / "db").string(), "--user", "demo", "--archive", target};
-     }},
-    {"MakeCodeDatabase", "MakeCodeDatabase", "", "zcodes.mdb", "zcodes.mdb",
-     [](const fs::path&, const std::string& target) {
-         return std::vector<std::string>{"--sample", "--out", target};
-     }},
-};
-
-void PrintTo(const SForm& form, std::ostream* out)
-{
-    *out << form.name;
-}
+using yq::tools::test::STool;
 
 // Each row's folder: "g", a folder that a group shares (root's, 2775, the
 // group nobody's), where the kernel protects no link; "V", the victim's
 // folder (root's), holding "s"; "W/inner", another folder of root's; "H",
 // the folder of the user nobody.
-class ToolLinkTest : public testing::TestWithParam<SForm> {
+class ToolLinkTest : public testing::TestWithParam<STool> {
 protected:
     void SetUp() override
     {
@@ -80,7 +51,7 @@ protected:
         ASSERT_EQ(::chmod(m_root.path.c_str(), 0755), 0);
     }
 
-    const SForm& F() const { return GetParam(); }
+    const STool& F() const { return GetParam(); }
 
     fs::path Dir(const std::string& row) const
     {
@@ -130,12 +101,7 @@ private:
     mutable int m_rows{0};
 };
 
-std::string FormName(const testing::TestParamInfo<SForm>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tools, ToolLinkTest, testing::ValuesIn(kForms), FormName);
+INSTANTIATE_TEST_SUITE_P(Tools, ToolLinkTest, testing::ValuesIn(kTools), FormName);
 
 // A link to the folder, its owner the user nobody where asked.
 void Link(const fs::path& link, const fs::path& to, bool theirs)
@@ -222,7 +188,7 @@ TEST_P(ToolLinkTest, FollowsOnlyTheUsersAndRootsLinksAnywhereOnTheTargetsPath)
 // written; each run is refused at the link or writes into his folder.
 TEST_P(ToolLinkTest, AnotherUserSwappingHisLinkAndHisFolderAtTheTargetNeverMakesItWriteThroughTheLink)
 {
-    if (::access(kStrace, X_OK) != 0)
+    if (!HasStrace())
         GTEST_SKIP() << "no strace to hold the run between its steps";
     constexpr int kRuns = 40;
     const fs::path dir = Dir("race");

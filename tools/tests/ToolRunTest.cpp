@@ -2,6 +2,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
+#include "tools/tests/ToolForms.h"
 #include "tools/tests/Tools.h"
 
 #include <gmock/gmock.h>
@@ -29,11 +30,15 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
-using yq::tools::test::Sorted;
-
+using yq::tools::test::FormName;
+using yq::tools::test::HasStrace;
 using yq::tools::test::InQuotes;
+using yq::tools::test::kStrace;
+using yq::tools::test::kTools;
 using yq::tools::test::Listing;
-constexpr const char* kStrace = "/usr/bin/strace";
+using yq::tools::test::Sorted;
+using yq::tools::test::StagingsBelow;
+using yq::tools::test::STool;
 
 // The tools run under AddressSanitizer, whose runtime reads its options and its threads through /proc.
 #if defined(__SANITIZE_ADDRESS__)
@@ -47,60 +52,6 @@ constexpr bool kSanitized = false;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-// A tool as a run on one target of its: a folder that it fills, or a file in a folder.
-struct STool {
-    const char* name;
-    const char* program;
-    // Its arguments for the target, dir the row's own folder.
-    std::function<std::vector<std::string>(const fs::path& dir, const fs::path& target)> arguments;
-    const char* input;
-    const char* file;    // the file that it makes in the folder of the shape; nullptr: the folder is its target
-    const char* entry;   // one of the entries it adds to the folder
-    const char* besides; // what else it makes, below dir, where it stands
-    const char* fullSize;
-    const char* fullSays; // what it says when its place is full
-    int placingRename;    // of its renames, one during the placing into an empty folder
-    const char* writes;   // a system call of its writing in the staging folder: its first file's fsync, SQLite's pwrite64
-};
-
-const STool kTools[] = {
-    {"MakeSampleArchive", "MakeSampleArchive",
-     [](const fs::path&, const fs::path& target) { return std::vector<std::string>{target.string()}; }, "", nullptr,
-     "uds", nullptr, "size=4m", "No space left on device", 2, "fsync"},
-    {"MakeSampleDatabase", "MakeSampleDatabase",
-     [](const fs::path&, const fs::path& target) {
-         return std::vector<std::string>{"--folder", target.string(), "--user", "demo"};
-     },
-     "Demo-pw12\n", nullptr, "VEHDB.sqlite", nullptr, "size=512k", "database or disk is full", 4, "pwrite64"},
-    {"MakeSampleDatabaseArchive", "MakeSampleDatabase",
-     [](const fs::path& dir, const fs::path& target) {
-         return std::vector<std::string>{"--folder", (dir / "db").string(), "--user", "demo", "--archive",
-                                         target.string()};
-     },
-     "Demo-pw12\n", nullptr, "uds", "db/catalog.sqlite", "size=4m", "No space left on device", 3, "fsync"},
-    {"MakeCodeDatabase", "MakeCodeDatabase",
-     [](const fs::path&, const fs::path& target) {
-         return std::vector<std::string>{"--sample", "--out", target.string()};
-     },
-     "", "zcodes.mdb", "zcodes.mdb", nullptr, "size=16k", "database or disk is full", 1, "pwrite64"},
-};
-
-
-// Staging folders below the folder, links (another user's) not counted.
-std::vector<std::string> StagingsBelow(const fs::path& folder)
-{
-    std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.path().filename().string().find(".staging-") != std::string::npos && !entry.is_symlink())
-            found.push_back(entry.path().lexically_relative(folder).string());
-    return found;
-}
-
-bool HasStrace()
-{
-    return ::access(kStrace, X_OK) == 0;
-}
 
 // A tool's runs in folders of their own, on a tmpfs of their own where one can be mounted.
 class ToolRunFixture : public testing::Test {
@@ -191,23 +142,13 @@ private:
     mutable int m_rows{0};
 };
 
-void PrintTo(const STool& tool, std::ostream* out)
-{
-    *out << tool.name;
-}
-
 // The runs of one tool.
 class ToolRunTest : public ToolRunFixture, public testing::WithParamInterface<STool> {
 protected:
     ToolRunTest() : ToolRunFixture(GetParam()) {}
 };
 
-std::string ToolName(const testing::TestParamInfo<STool>& info)
-{
-    return info.param.name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Tools, ToolRunTest, testing::ValuesIn(kTools), ToolName);
+INSTANTIATE_TEST_SUITE_P(Tools, ToolRunTest, testing::ValuesIn(kTools), FormName);
 
 // A link to a folder, which is made where the link is whole.
 void MakeLink(const fs::path& link, const fs::path& to)

@@ -42,10 +42,10 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 using yq::tools::test::Env;
+using yq::tools::test::HasStrace;
+using yq::tools::test::kStrace;
 using yq::tools::test::Listing;
 using Clock = std::chrono::steady_clock;
-
-constexpr const char* kStrace = "/usr/bin/strace";
 
 int SignalNumber(const std::string& name)
 {
@@ -443,7 +443,7 @@ TEST_F(ToolServerRunTest, TheArchiveAndTheServerStandTogetherOrNotAtAll)
 // leaves the server and the folder as they were.
 TEST_F(ToolServerRunTest, AnInterruptedRunLeavesTheServerAndTheFolderAsTheyWere)
 {
-    if (::access(kStrace, X_OK) != 0)
+    if (!HasStrace())
         GTEST_SKIP() << "no strace to send a signal at a system call";
     struct SCase {
         std::string name;
