@@ -17,6 +17,11 @@ namespace lumbrisk {
 using namespace platform::ui;
 using yq::CDatabase;
 
+namespace {
+constexpr const char* kVehicleTestsOnly =
+    "Lumbrisk evaluates the load-cell curves of vehicle tests only: the tests of this batch are not read.";
+}
+
 CLumbriskDoc::CLumbriskDoc() : m_batch(std::make_shared<yqres::CBatchTestNumbers>())
 {
     AddCommand(ID_FILE_OPEN, &CLumbriskDoc::OnOpen);
@@ -49,11 +54,13 @@ void CLumbriskDoc::OnOpen()
         LoadLoadCellCurves();
         EvaluateCurves();
     }
+    const bool vehicle = m_databaseKind == CDatabase::kVehicle;
+    if (m_rows.empty())
+        m_noRowsText = vehicle ? local_app::NoLoadCellText(m_batch->GetChosenNumbers(), m_batch->GetVehicleTests())
+                               : kVehicleTestsOnly;
     UpdateAllViews(nullptr, local_app::kEvaluationHint, nullptr);
-    if (m_databaseKind != CDatabase::kVehicle)
-        AfxMessageBox("Lumbrisk evaluates the load-cell curves of vehicle tests only: the tests of this batch are "
-                      "not read.",
-                      MB_OK | MB_ICONINFORMATION);
+    if (!vehicle)
+        AfxMessageBox(kVehicleTestsOnly, MB_OK | MB_ICONINFORMATION);
 }
 
 void CLumbriskDoc::ResetResults()
@@ -61,6 +68,7 @@ void CLumbriskDoc::ResetResults()
     m_curves.clear();
     m_titles.clear();
     m_rows.clear();
+    m_noRowsText.clear();
     m_databaseKind = 2;
 }
 

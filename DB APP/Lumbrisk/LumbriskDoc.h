@@ -17,7 +17,8 @@ namespace lumbrisk {
 // Open runs the batch test-number dialog (vehicle, component and
 // biomechanics databases); Cancel keeps what was there. Every confirmed Open
 // replaces curves, titles and rows and tells the views with hint 100. Only
-// vehicle tests are read; a batch of another database is told so.
+// vehicle tests are read; a batch of another database is told so. A batch
+// that gives no row keeps why, for the list to show in the place of its lines.
 class CLumbriskDoc : public platform::ui::CDocument {
 public:
     CLumbriskDoc();
@@ -38,6 +39,8 @@ public:
     const std::vector<std::string>& GetColumnTitles() const { return m_titles; }
     const local_app::RowList& GetRows() const { return m_rows; }
     const local_app::CurveList& GetCurves() const { return m_curves; }
+    // Why the last Open gave no row, a sentence a line; empty when it gave rows or before the first Open.
+    const std::string& GetNoRowsText() const { return m_noRowsText; }
 
 private:
     std::shared_ptr<yqres::CBatchTestNumbers> m_batch;
@@ -45,6 +48,7 @@ private:
     local_app::CurveList m_curves;
     std::vector<std::string> m_titles;
     local_app::RowList m_rows;
+    std::string m_noRowsText;
 };
 
 } // namespace lumbrisk

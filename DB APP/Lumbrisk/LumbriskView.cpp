@@ -4,6 +4,7 @@
 #include "DB APP/Lumbrisk/LumbriskDoc.h"
 #include "DB APP/Lumbrisk/Resource.h"
 #include "platform/print/DC.h"
+#include "platform/print/PainterDC.h"
 #include "platform/print/ViewPrinting.h"
 #include "platform/print/PreviewView.h"
 #include "platform/ui/Clipboard.h"
@@ -12,8 +13,12 @@
 #include "platform/ui/PrintInfo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WinApp.h"
+#include "yqres/plot/view/NoChartText.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +32,48 @@ using namespace platform::ui;
 namespace {
 constexpr int kColumnWidth = 75;
 }
+
+// Over the empty lines of the list, below its headings: the text drawn as the chart views draw theirs in the
+// place of a chart. It covers the viewport, lets the mouse through and shows only while it has a text.
+class CLumbriskView::CNoRowsText : public QWidget {
+public:
+    explicit CNoRowsText(QWidget* viewport) : QWidget(viewport)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        viewport->installEventFilter(this);
+        hide();
+    }
+    void SetText(const std::string& text)
+    {
+        m_text = text;
+        setGeometry(parentWidget()->rect());
+        setVisible(!m_text.empty());
+        update();
+    }
+    const std::string& GetText() const { return m_text; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        platform::print::CDeviceCaps caps;
+        caps.horzRes = caps.physicalWidth = width();
+        caps.vertRes = caps.physicalHeight = height();
+        caps.logPixelsX = logicalDpiX();
+        caps.logPixelsY = logicalDpiY();
+        platform::print::CPainterDC dc(painter, caps);
+        yqres::DrawNoChartText(dc, CRect(0, 0, width(), height()), m_text);
+    }
+
+private:
+    std::string m_text;
+};
 
 CLumbriskView::CLumbriskView()
 {
@@ -69,6 +116,11 @@ void CLumbriskView::OnUpdate(CView*, LPARAM lHint, CObject*)
         return;
     ClearList();
     FillList();
+    if (m_noRows == nullptr)
+        if (auto* list = qobject_cast<QAbstractScrollArea*>(GetListCtrl().GetWidget()))
+            m_noRows = new CNoRowsText(list->viewport());
+    if (m_noRows != nullptr)
+        m_noRows->SetText(HasLines() ? std::string() : GetDocument()->GetNoRowsText());
 }
 
 void CLumbriskView::ClearList()
@@ -142,6 +194,11 @@ std::string CLumbriskView::ListText() const
 bool CLumbriskView::HasLines() const
 {
     return GetListCtrl().GetItemCount() > 0;
+}
+
+std::string CLumbriskView::GetNoRowsText() const
+{
+    return m_noRows != nullptr && !m_noRows->isHidden() ? m_noRows->GetText() : std::string();
 }
 
 void CLumbriskView::OnCopyData()

@@ -28,6 +28,9 @@ public:
     std::string ListText() const;
     void OnCopyData();
     bool HasLines() const;
+    // The text shown in the place of the lines of a list that has none (why the
+    // batch gave no row); empty while it shows none.
+    std::string GetNoRowsText() const;
     const platform::print::CListPrinter& GetListPrinter() const { return m_printer; }
 
 protected:
@@ -38,9 +41,12 @@ protected:
     void OnEndPrinting(platform::ui::CDC* pDC, platform::ui::CPrintInfo* pInfo) override;
 
 private:
+    class CNoRowsText;
+
     void ConfigurePrinter();
 
     platform::print::CListPrinter m_printer;
+    CNoRowsText* m_noRows{nullptr}; // a child of the list's viewport, made at the first update
 };
 
 } // namespace lumbrisk

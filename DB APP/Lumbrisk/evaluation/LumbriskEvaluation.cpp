@@ -6,6 +6,7 @@
 #include "yq/model/VehicleTest.h"
 #include "yq/signal/NSignal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <locale>
@@ -68,24 +69,88 @@ bool IsLoadCellSensor(const std::string& sensorType)
     return sensorType == kLoadCellSensor;
 }
 
+int LoadedTestNumber(const yq::CVehicleTest& test)
+{
+    if (test.GetTest())
+        return test.GetTestNumber();
+    return test.GetTrack() ? test.GetTrack()->GetTestNumber() : 0;
+}
+
 CurveList LoadLoadCellCurves(yq::CDataAgent& agent, const std::vector<std::shared_ptr<yq::CVehicleTest>>& tests)
 {
     CurveList curves;
     for (const auto& test : tests) {
         if (!test)
             continue;
+        const int testNumber = LoadedTestNumber(*test);
         for (const auto& instrument : test->GetInstrumentationList()) {
             if (!instrument || !IsLoadCellSensor(instrument->GetSENTYP()))
                 continue;
             auto curve = std::make_shared<yq::CNSignal>();
             // The agent finds the curve's file by its test number, which the test alone does not set.
             agent.SetVehicleTest(test);
-            if (agent.SetTestNumber(test->GetTestNumber()) && agent.SetCurveNumber(instrument->GetCURNO()))
-                agent.ReadCurve(*curve);
+            if (!agent.SetTestNumber(testNumber) || !agent.SetCurveNumber(instrument->GetCURNO()) ||
+                !agent.ReadCurve(*curve)) {
+                curve = std::make_shared<yq::CNSignal>();
+                curve->SetTestNumber(testNumber);
+                curve->SetCurveNumber(instrument->GetCURNO());
+                curve->SetSensorLocation(instrument->GetSENLOC());
+                // As the agent's header names the attachment: by its description where there is one.
+                curve->SetSensorAttachment(instrument->GetSENATTD().empty() ? instrument->GetSENATT()
+                                                                            : instrument->GetSENATTD());
+            }
             curves.push_back(curve);
         }
     }
     return curves;
+}
+
+namespace {
+
+// "601", "601 and 602", "601, 602 and 603".
+std::string NumberList(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + std::to_string(numbers[i]);
+    return text;
+}
+
+// "Test 601 has ...", "Tests 601 and 602 have ..." as a line of its own; nothing for no test.
+std::string TestsLine(const std::vector<int>& numbers, const char* one, const char* many, const char* rest)
+{
+    if (numbers.empty())
+        return {};
+    return std::string(numbers.size() == 1 ? "Test " : "Tests ") + NumberList(numbers) +
+           (numbers.size() == 1 ? one : many) + rest + "\n";
+}
+
+} // namespace
+
+std::string NoLoadCellText(const std::vector<int>& chosen, const std::vector<std::shared_ptr<yq::CVehicleTest>>& loaded)
+{
+    std::vector<int> withoutChannels, withoutLoadCells, numbers;
+    for (const auto& test : loaded) {
+        if (!test)
+            continue;
+        const auto& channels = test->GetInstrumentationList();
+        if (std::any_of(channels.begin(), channels.end(),
+                        [](const auto& channel) { return channel && IsLoadCellSensor(channel->GetSENTYP()); }))
+            return {};
+        const int number = LoadedTestNumber(*test);
+        numbers.push_back(number);
+        (channels.empty() ? withoutChannels : withoutLoadCells).push_back(number);
+    }
+    std::vector<int> notLoaded;
+    for (const int number : chosen)
+        if (std::find(numbers.begin(), numbers.end(), number) == numbers.end())
+            notLoaded.push_back(number);
+    std::string text = TestsLine(withoutLoadCells, " has", " have", " no load-cell curves (sensor type LC).") +
+                       TestsLine(withoutChannels, " has", " have", " no channels.") +
+                       TestsLine(notLoaded, "", "", " could not be loaded.");
+    if (!text.empty())
+        text.pop_back();
+    return text;
 }
 
 double WindowThreshold(double minimumForce, double threshold)

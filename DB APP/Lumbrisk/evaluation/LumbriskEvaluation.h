@@ -34,10 +34,23 @@ std::vector<std::string> ColumnTitles();
 // Whether an instrument's sensor type names a load cell: exactly "LC".
 bool IsLoadCellSensor(const std::string& sensorType);
 
+// The number of a loaded test: its test record's, else its track's (a test
+// loads without its TEST row); 0 without either.
+int LoadedTestNumber(const yq::CVehicleTest& test);
+
 // Every "LC" curve of the tests, tests in list order (empty entries passed
 // over) and instruments in instrumentation order. A curve the agent cannot
-// read is listed all the same, empty, so that its row tells the failure.
+// read is listed all the same, empty but for the test number, curve number,
+// location and attachment of its instrument, so that its row tells the
+// failure and whose it is.
 CurveList LoadLoadCellCurves(yq::CDataAgent& agent, const std::vector<std::shared_ptr<yq::CVehicleTest>>& tests);
+
+// Why a batch of vehicle tests gives no curve to list, a sentence a line: the
+// loaded tests without channels, those without a load cell among their
+// channels, and the chosen numbers that no loaded test has (the test
+// selection told why it could not load them). Empty when a loaded test has a
+// load cell.
+std::string NoLoadCellText(const std::vector<int>& chosen, const std::vector<std::shared_ptr<yq::CVehicleTest>>& loaded);
 
 // One row per curve, in order. Each curve is processed in place (bias
 // removed, filtered to CFC 600, inverted when its largest value outweighs its

@@ -23,7 +23,9 @@
 #include "yqres/selection/Resource.h"
 #include "yqres/selection/tests/SampleSource.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QTest>
@@ -48,6 +50,44 @@ constexpr int kRearCells = 7;
 constexpr int kLongTest = 503;
 constexpr int kLongCells = 90;
 
+// Two-cell rear-impact tests changed for the ways a batch gives no row: without its load cells, with sensor
+// types that are LC only nearly, without channels, with its curve files gone, without its TEST record.
+constexpr int kNoLoadCells = 601;
+constexpr int kNearlyLoadCells = 602;
+constexpr int kNoChannels = 603;
+constexpr int kNoCurveFiles = 604;
+constexpr int kNoTestRecord = 605;
+
+yq::tools::SSampleTest ChangedRearImpactTest(const fs::path& archive, int number)
+{
+    yq::tools::SSampleTest test = yq::tools::WriteRearImpactTest(archive, number, 2);
+    auto& records = dynamic_cast<yq::CVehicleTest&>(*test.records);
+    auto channels = records.GetInstrumentationList();
+    const auto isLoadCell = [](const auto& channel) { return channel->GetSENTYP() == "LC"; };
+    switch (number) {
+    case kNoLoadCells:
+        std::erase_if(channels, isLoadCell);
+        records.SetInstrumentation(channels);
+        break;
+    case kNearlyLoadCells: {
+        const char* types[] = {"lc", "LCX"};
+        int k = 0;
+        for (const auto& channel : channels)
+            if (isLoadCell(channel))
+                channel->SetSENTYP(types[k++ % 2]);
+        break;
+    }
+    case kNoChannels: records.SetInstrumentation({}); break;
+    case kNoCurveFiles:
+        for (const auto& channel : test.channels)
+            fs::remove(test.udsFolder / channel.udsFile);
+        break;
+    case kNoTestRecord: records.SetTest(nullptr); break;
+    default: break;
+    }
+    return test;
+}
+
 class LumbriskProgramTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -58,6 +98,8 @@ protected:
         s_tests->push_back(yq::tools::WriteRearImpactTest(s_archive->path, kLongTest, kLongCells));
         for (auto& barrier : yq::tools::WriteBarrierTests(s_archive->path))
             s_tests->push_back(std::move(barrier));
+        for (const int number : {kNoLoadCells, kNearlyLoadCells, kNoChannels, kNoCurveFiles, kNoTestRecord})
+            s_tests->push_back(ChangedRearImpactTest(s_archive->path, number));
     }
     static void TearDownTestSuite()
     {
@@ -267,6 +309,115 @@ TEST_F(LumbriskProgramTest, ThePrintedListShowsEveryValueWholeUnderItsHeading)
     for (const char* heading : {"Impulse 25%", "Impulse 35%"})
         EXPECT_EQ(platform::print::test::CountPrinted(pages, heading), pages.size()) << heading << " on every page";
     platform::print::test::SavePrintedPages(View(), "lumbrisk-printed-401");
+}
+
+// Whatever leaves the list without lines, the list says why in their place; a batch with lines shows no such
+// text, also after one without; tests whose curves cannot be read keep their rows, named.
+TEST_F(LumbriskProgramTest, AListWithoutLinesSaysWhy)
+{
+    struct SCase {
+        const char* name;
+        std::string database;
+        std::vector<int> numbers;
+        std::vector<int> rowTests; // the test number of each row
+        std::string text;          // in the place of the lines
+        std::string message;       // what the test selection or Lumbrisk told in a box
+    };
+    const std::string noLoadCells = "Test 601 has no load-cell curves (sensor type LC).";
+    const std::vector<SCase> cases = {
+        {"a vehicle test without load cells", "Vehicle", {kNoLoadCells}, {}, noLoadCells, ""},
+        {"a batch with rows after one without", "Vehicle", {kRearTest}, std::vector<int>(kRearCells, kRearTest), "", ""},
+        {"sensor types that are LC only nearly", "Vehicle", {kNearlyLoadCells}, {},
+         "Test 602 has no load-cell curves (sensor type LC).", ""},
+        {"a test without channels", "Vehicle", {kNoChannels}, {}, "Test 603 has no channels.", ""},
+        {"a test the database does not hold", "Vehicle", {999}, {}, "Test 999 could not be loaded.",
+         "Failure to load test number: 999"},
+        {"every reason at once",
+         "Vehicle",
+         {kNoLoadCells, 999, kNoChannels, kNearlyLoadCells, 998, 997},
+         {},
+         "Tests 601 and 602 have no load-cell curves (sensor type LC).\nTest 603 has no channels.\n"
+         "Tests 999, 998 and 997 could not be loaded.",
+         "Failure to load test number: 998"},
+        {"a component test", "Component", {301}, {},
+         "Lumbrisk evaluates the load-cell curves of vehicle tests only: the tests of this batch are not read.",
+         "vehicle tests only"},
+        {"load cells whose curves cannot be read", "Vehicle", {kNoCurveFiles}, {kNoCurveFiles, kNoCurveFiles}, "", ""},
+        {"load cells of a test without its TEST record", "Vehicle", {kNoTestRecord}, {kNoTestRecord, kNoTestRecord},
+         "", ""},
+        {"tests with rows beside tests without", "Vehicle", {kNoLoadCells, kNoCurveFiles, 999},
+         {kNoCurveFiles, kNoCurveFiles}, "", "Failure to load test number: 999"},
+    };
+    m_frame->GetFrameWindow()->resize(1366, 740);
+    m_source->ChooseDatabase();
+    local_app::RowList read;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> numbers;
+        for (const int number : c.numbers)
+            numbers.push_back(std::to_string(number));
+        Batch(c.database, numbers);
+        m_source->Messages().clear();
+        if (!c.message.empty())
+            m_source->ExpectMessage();
+        Open();
+        EXPECT_TRUE(m_source->Driver().GetUnexpectedRuns().empty()) << "only the boxes of the case";
+        ASSERT_EQ(m_source->Messages().size(), c.message.empty() ? 0u : 1u);
+        if (!c.message.empty()) {
+            EXPECT_THAT(m_source->Messages()[0].text, HasSubstr(c.message));
+        }
+
+        std::vector<int> rowTests;
+        for (const auto& row : m_doc->GetRows())
+            rowTests.push_back(row.m_testNumber);
+        EXPECT_EQ(rowTests, c.rowTests);
+        const ui::CListCtrl& list = View().GetListCtrl();
+        EXPECT_EQ(list.GetColumnCount(), 13);
+        EXPECT_EQ(list.GetItemCount(), static_cast<int>(c.rowTests.size()));
+        EXPECT_EQ(View().GetNoRowsText(), c.text);
+        EXPECT_EQ(m_doc->GetNoRowsText(), c.text);
+        // A row of a curve that could not be read names its test, curve, location and attachment as the row of
+        // the same cell read in the rear-impact test does, and tells the error.
+        if (!c.rowTests.empty() && c.rowTests.front() == kRearTest)
+            read = m_doc->GetRows();
+        const auto loadCells = c.rowTests.empty() || c.rowTests.front() == kRearTest ? std::vector<int>()
+                                                                                     : LoadCells(c.rowTests.front());
+        for (std::size_t i = 0; i < loadCells.size() && i < read.size(); ++i) {
+            const local_app::CData& row = m_doc->GetRows()[i];
+            EXPECT_EQ(row.m_curveNumber, loadCells[i]);
+            EXPECT_EQ(row.m_sensorLocation, read[i].m_sensorLocation);
+            EXPECT_EQ(row.m_sensorAttachment, read[i].m_sensorAttachment);
+            EXPECT_THAT(row.m_comment, testing::StartsWith("ERROR: "));
+        }
+        // What the user sees: the text in dark grey on the white below the headings, nothing over lines.
+        QApplication::processEvents();
+        auto* area = qobject_cast<QAbstractScrollArea*>(list.GetWidget());
+        ASSERT_NE(area, nullptr);
+        const QImage shown = area->viewport()->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                dark += qGray(shown.pixel(x, y)) < 128 ? 1 : 0;
+        if (c.rowTests.empty()) {
+            EXPECT_GT(dark, 200) << "the text is drawn";
+        }
+        if (c.text == noLoadCells || c.database == "Component" || c.numbers.size() > 2)
+            ui::test::SaveScreenSizePictures(m_frame->GetFrameWindow(),
+                                             "lumbrisk-no-rows-" + std::to_string(c.numbers.size()) + "-" +
+                                                 std::to_string(c.numbers.front()),
+                                             [this] {
+                                                 m_frame->OnIdleUpdateCmdUI();
+                                                 QApplication::processEvents();
+                                             });
+    }
+
+    // Cancel keeps the list and its text.
+    Batch("Vehicle", {std::to_string(kNoLoadCells)});
+    Open();
+    m_source->Driver().Push([](ui::CModalRun& run) { run.Press(ui::IDCANCEL); });
+    Open();
+    EXPECT_EQ(View().GetNoRowsText(), noLoadCells);
+    EXPECT_TRUE(m_source->Driver().GetUnexpectedRuns().empty());
 }
 
 TEST_F(LumbriskProgramTest, CancelKeepsTheListAndAnotherDatabaseIsTold)
