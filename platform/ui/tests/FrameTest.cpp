@@ -11,6 +11,7 @@
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/ToolbarPictures.h"
 #include "platform/ui/View.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@
 #include <QTest>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -53,6 +56,7 @@ constexpr int ID_NOBODY_CMD = 32804;
 constexpr int ID_RANGE_FIRST = 32805;
 constexpr int ID_RANGE_LAST = 32807;
 constexpr int ID_RADIO_CMD = 32808;
+constexpr int ID_TICK_CMD = 32809;
 constexpr int IDC_PROCESS = 1025;
 constexpr int IDC_SHIFT = 1024;
 constexpr int IDC_ORPHAN = 1026;
@@ -74,6 +78,7 @@ void AddTestResources()
         {ID_FRAME_CMD, "Run the frame's command\nFrame Command"},
         {ID_BOTH_CMD, "Taken by the first on the route\nBoth"},
         {ID_RADIO_CMD, "Choose\nChoose"},
+        {ID_TICK_CMD, "Turn the option on or off\nTick"},
     });
     r.AddMenu(IDR_TESTFRAME,
               {MenuPopup("&File", {{ID_FILE_OPEN, "&Open...\tCtrl+O"}, MenuSeparator(), {ID_APP_EXIT, "E&xit"}}),
@@ -84,9 +89,10 @@ void AddTestResources()
                           {ID_BOTH_CMD, "&Both"},
                           {ID_NOBODY_CMD, "&Nobody"},
                           MenuPopup("&Range", {{ID_RANGE_FIRST, "First"}, {ID_RANGE_FIRST + 1, "Second"}, {ID_RANGE_LAST, "Third"}}),
-                          {ID_RADIO_CMD, "&Choice", menu::Checked}}),
+                          {ID_RADIO_CMD, "&Choice", menu::Checked},
+                          {ID_TICK_CMD, "&Tick"}}),
                MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"}, {ID_VIEW_STATUS_BAR, "&Status Bar"}})});
-    r.AddToolbar(IDR_TESTFRAME, {{16, 15}, {ID_FILE_OPEN, 0, ID_VIEW_CMD, ID_DOC_CMD, ID_FRAME_CMD, 0, ID_NOBODY_CMD}});
+    r.AddToolbar(IDR_TESTFRAME, {{16, 15}, {ID_FILE_OPEN, 0, ID_VIEW_CMD, ID_DOC_CMD, ID_FRAME_CMD, 0, ID_NOBODY_CMD, ID_TICK_CMD}});
     // A strip of five button pictures.
     QImage strip(80, 15, QImage::Format_RGB32);
     strip.fill(Qt::lightGray);
@@ -180,6 +186,12 @@ public:
             pCmdUI->SetText("&Chosen");
         });
         AddCommand(ID_RADIO_CMD, [] {});
+        // An option whose handler reads the item's tick and sets the other, as the programs' options do.
+        AddCommand(ID_TICK_CMD, [this] {
+            const bool ticked = (GetMenu()->GetMenuState(ID_TICK_CMD) & MF_CHECKED) != 0;
+            GetMenu()->CheckMenuItem(ID_TICK_CMD, ticked ? MF_UNCHECKED : MF_CHECKED);
+            m_option = !ticked;
+        });
         AddCommand(IDC_PROCESS, [this] { g_log.push_back("process " + m_wndTimeBar.GetDlgItem(IDC_SHIFT)->GetWindowText()); });
         AddNotification(Notification::Changed, IDC_SHIFT, [] { g_log.push_back("shift changed"); });
         AddNotification(Notification::SelectionChanged, IDC_UNITS, [this] {
@@ -231,6 +243,7 @@ protected:
 
 public:
     int m_clientWidth{0};
+    bool m_option{false};
 };
 
 class FrameTest : public testing::Test {
@@ -410,7 +423,66 @@ TEST_F(FrameTest, BarsBandsAndDialogBarsReachTheFrame)
     EXPECT_EQ(menu->CheckMenuItem(ID_RADIO_CMD, MF_UNCHECKED) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(menu->GetMenuState(ID_RADIO_CMD) & MF_CHECKED, 0u);
     EXPECT_EQ(menu->GetMenuState(12345), kNoMenuItem);
-    EXPECT_EQ(menu->GetSubMenu(1)->GetMenuItemCount(), 7);
+    EXPECT_EQ(menu->GetSubMenu(1)->GetMenuItemCount(), 8);
+}
+
+// Only the program changes a tick: an option chosen by the mouse or the keys, from the menu or its toolbar button,
+// finds the tick as the user saw it, and its tick and its state follow each choice, twice in a row; so do the View
+// menu's bars, and an item whose update handler ticks it (Frame Command) stays ticked.
+TEST_F(FrameTest, ATickedItemShowsWhatTheProgramSaysAndChangesOnlyByIt)
+{
+    using test::EChosenBy;
+    CTestFrame& frame = *m_frame;
+    frame.m_wndToolBar.SetVisible(true);
+    QApplication::processEvents();
+    test::ExpectTicksFollowTheChoices(
+        frame,
+        {{"Tick", ID_TICK_CMD, [&] { return frame.m_option; }},
+         {"Status Bar", ID_VIEW_STATUS_BAR, [&] { return test::BarShown(frame, ID_VIEW_STATUS_BAR); }}},
+        {EChosenBy::Mouse, EChosenBy::Keys, EChosenBy::Letter});
+    for (int choice = 1; choice <= 2; ++choice) {
+        SCOPED_TRACE("the toolbar button, choice " + std::to_string(choice));
+        const bool before = frame.m_option;
+        ASSERT_TRUE(test::ClickToolbarButton(frame, ID_TICK_CMD));
+        EXPECT_EQ(frame.m_option, !before);
+        frame.OnIdleUpdateCmdUI();
+        EXPECT_EQ(test::ToolbarButton(frame, ID_TICK_CMD)->isChecked(), frame.m_option);
+        EXPECT_EQ(test::MenuItemTicked(frame, ID_TICK_CMD), frame.m_option);
+    }
+    for (const EChosenBy how : {EChosenBy::Mouse, EChosenBy::Keys}) {
+        ASSERT_TRUE(test::ChooseMenuItem(frame, ID_FRAME_CMD, how));
+        EXPECT_EQ(test::MenuItemTicked(frame, ID_FRAME_CMD), true);
+    }
+}
+
+// A popup menu's item keeps the tick the program gave it when the user chooses it, by the mouse or the keys.
+TEST_F(FrameTest, APopupItemKeepsItsTickWhenChosen)
+{
+    for (const bool byMouse : {true, false}) {
+        SCOPED_TRACE(byMouse ? "by the mouse" : "by the keys");
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(IDR_TESTFRAME));
+        CMenu* commands = menu.GetSubMenu(1);
+        ASSERT_NE(commands, nullptr);
+        commands->CheckMenuItem(ID_TICK_CMD, MF_CHECKED);
+        auto* popup = static_cast<QMenu*>(commands->GetWidget());
+        QTimer::singleShot(0, popup, [&] {
+            QAction* item = nullptr;
+            for (QAction* action : popup->actions())
+                if (MenuCommandId(action) == ID_TICK_CMD)
+                    item = action;
+            ASSERT_NE(item, nullptr);
+            if (byMouse) {
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+                return;
+            }
+            while (popup->activeAction() != item)
+                QTest::keyClick(popup, Qt::Key_Up);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        EXPECT_EQ(commands->TrackPopupMenu(TPM_RETURNCMD, 100, 100, m_frame), ID_TICK_CMD);
+        EXPECT_EQ(commands->GetMenuState(ID_TICK_CMD) & MF_CHECKED, MF_CHECKED);
+    }
 }
 
 TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
