@@ -150,6 +150,8 @@ private:
     friend class CWindow;
     friend class CMDIFrameWnd;
     friend class CMDIChildWnd;
+    // The bar of the id: the frame's own, else its command frame's.
+    CControlBar* FindBar(int id);
     void OnBarCheck(int id);
     void OnUpdateBarMenu(CCmdUI* pCmdUI);
     void OnNextPane(int id);

@@ -678,6 +678,7 @@ protected:
         CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
         CResources::Get().AddMenu(IDR_TESTFRAME + 50,
                                   {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
+                                   MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"}, {ID_VIEW_STATUS_BAR, "&Status Bar"}}),
                                    MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
         m_main = std::make_unique<CMainFrame>();
         ASSERT_TRUE(m_main->LoadFrame(IDR_TESTFRAME));
@@ -712,7 +713,7 @@ TEST_F(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
         EXPECT_EQ(frame->GetActiveDocument(), second);
         EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - Note2");
         // The menu of a document's template while a child is open.
-        EXPECT_EQ(frame->GetFrameWindow()->menuBar()->actions().size(), 2);
+        EXPECT_EQ(frame->GetFrameWindow()->menuBar()->actions().size(), 3);
 
         g_log.clear();
         frame->SendMessage(WM_COMMAND, ID_DOC_CMD);
@@ -867,6 +868,19 @@ TEST_F(MdiFrameTest, FileCloseAndTheCloseBoxEndTheChildFrame)
     EXPECT_EQ(MenuTitles(*frame), ownMenu);
     EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel");
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
+}
+
+// While a child window is active, the View menu shows and hides the main window's toolbar and status bar, which the
+// child has none of, each tick following the user's choice.
+TEST_F(MdiFrameTest, TheViewMenuReachesTheMainWindowsBarsFromAChild)
+{
+    CMainFrame* frame = m_main.get();
+    ASSERT_NE(m_notes->OpenDocumentFile({}), nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    test::ExpectTicksFollowTheChoices(
+        *frame, {{"Toolbar", ID_VIEW_TOOLBAR, [&] { return test::BarShown(*frame, ID_VIEW_TOOLBAR); }},
+                 {"Status Bar", ID_VIEW_STATUS_BAR, [&] { return test::BarShown(*frame, ID_VIEW_STATUS_BAR); }}});
 }
 
 // The window menu numbers the first nine children, as their digits choose them; the others stand by their titles.
