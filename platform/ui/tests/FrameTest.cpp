@@ -870,6 +870,62 @@ TEST_F(MdiFrameTest, FileCloseAndTheCloseBoxEndTheChildFrame)
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
 }
 
+// Closing the active child, by File Close or by its close box, activates the child that stood below it (the one
+// active before it), as the system's multiple-document windows do, not the first one; the window menu ticks it.
+TEST_F(MdiFrameTest, ClosingTheActiveChildActivatesTheOneBelowIt)
+{
+    CMainFrame* frame = m_main.get();
+    const struct {
+        const char* name;
+        std::vector<int> activated; // after the four were opened, in this order
+        bool minimised;             // the child below is minimised (and chosen again before the last)
+        bool closeBox;
+        std::size_t next; // the child then active
+    } cases[] = {
+        {"the last opened, by File Close", {}, false, false, 2},
+        {"the last opened, by its close box", {}, false, true, 2},
+        {"after others were chosen", {0, 2, 1}, false, false, 2},
+        {"the first below the second", {3, 0, 1}, false, true, 0},
+        {"a minimised one below", {1, 3}, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CDocument*> notes;
+        for (int i = 0; i < 4; ++i)
+            notes.push_back(m_notes->OpenDocumentFile({}));
+        QApplication::processEvents();
+        for (const int i : c.activated) {
+            notes[static_cast<std::size_t>(i)]->GetFrames().front()->ActivateFrame();
+            QApplication::processEvents();
+        }
+        CDocument* closing = frame->GetActiveDocument();
+        if (c.minimised) {
+            QMdiSubWindow* below = frame->GetMdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder).end()[-2];
+            below->showMinimized();
+            frame->GetMdiArea()->setActiveSubWindow(below);
+            frame->MDIActivate(closing->GetFrames().front());
+            QApplication::processEvents();
+            ASSERT_TRUE(below->isMinimized());
+        }
+        if (c.closeBox)
+            closing->GetFrames().front()->SendMessage(WM_CLOSE);
+        else
+            ASSERT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const std::string next = notes[c.next]->GetTitle();
+        ASSERT_NE(frame->GetActiveDocument(), nullptr);
+        EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), next);
+        const std::vector<std::string> entries = WindowMenuEntries(*frame);
+        const auto ticked = std::find_if(entries.begin(), entries.end(), [](const std::string& e) { return e.rfind("* ", 0) == 0; });
+        ASSERT_NE(ticked, entries.end()) << testing::PrintToString(entries);
+        EXPECT_EQ(ticked->substr(ticked->size() - next.size() - 1), " " + next) << testing::PrintToString(entries);
+        m_notes->CloseAllDocuments();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+}
+
 // While a child window is active, the View menu shows and hides the main window's toolbar and status bar, which the
 // child has none of, each tick following the user's choice.
 TEST_F(MdiFrameTest, TheViewMenuReachesTheMainWindowsBarsFromAChild)
