@@ -485,6 +485,37 @@ TEST_F(FrameTest, APopupItemKeepsItsTickWhenChosen)
     }
 }
 
+// ShowWindow as a program's start-up calls it on its main window: maximised, minimised and back to normal as asked,
+// SW_SHOW leaving the state as it is; a control only shows or hides.
+TEST_F(FrameTest, ShowWindowPutsAMainWindowInTheStateAsked)
+{
+    QMainWindow* window = m_frame->GetFrameWindow();
+    const struct {
+        int cmdShow;
+        bool visible;
+        Qt::WindowStates state;
+    } steps[] = {
+        {SW_SHOWMAXIMIZED, true, Qt::WindowMaximized}, {SW_SHOW, true, Qt::WindowMaximized},
+        {SW_SHOWNORMAL, true, Qt::WindowNoState},      {SW_SHOWMINIMIZED, true, Qt::WindowMinimized},
+        {SW_SHOWNORMAL, true, Qt::WindowNoState},      {SW_HIDE, false, Qt::WindowNoState},
+        {SW_SHOWMAXIMIZED, true, Qt::WindowMaximized},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cmdShow);
+        m_frame->ShowWindow(step.cmdShow);
+        QApplication::processEvents();
+        EXPECT_EQ(window->isVisible(), step.visible);
+        EXPECT_EQ(window->windowState(), step.state);
+    }
+    m_frame->ShowWindow(SW_SHOWNORMAL);
+    CWnd* shift = m_frame->m_wndTimeBar.GetDlgItem(IDC_SHIFT);
+    shift->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(shift->IsWindowVisible());
+    shift->ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(shift->IsWindowVisible());
+    EXPECT_EQ(shift->GetWidget()->windowState(), Qt::WindowNoState);
+}
+
 TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
 {
     auto& report = static_cast<CReportView*>(m_frame->m_wndSplitter.GetPane(0, 1))->GetRichEditCtrl();

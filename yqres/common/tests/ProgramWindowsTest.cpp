@@ -65,6 +65,15 @@ const SProgram kPrograms[] = {
     {"Tavrimo", "{selection}"},
 };
 
+// The programs whose main window opens maximised.
+const std::vector<std::string> kMaximised{"Farzenko", "Gilvarro", "Hostrel",  "Jervaine", "Morvatch",
+                                          "Nestovar", "Opralind", "Prastovel", "Quorlex"};
+
+bool OpensMaximised(const std::string& name)
+{
+    return std::find(kMaximised.begin(), kMaximised.end(), name) != kMaximised.end();
+}
+
 // A program running on the virtual display, ended with the object.
 struct SRun {
     std::unique_ptr<platform::ui::test::CInstalledProgram> program;
@@ -146,6 +155,7 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         // unmapped and mapped again.
         std::optional<SManagedWindow> main = MainWindow(windows);
         ASSERT_TRUE(main.has_value());
+        EXPECT_EQ(main->maximised, OpensMaximised(p.name)) << "\"" << main->title << "\": frame " << main->frame;
         if (main->maximised) {
             EXPECT_EQ(main->frame, area) << "maximised";
             ExpectRestoredAsItWas(display, *main);
@@ -186,8 +196,6 @@ TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheirProgram)
     const platform::ui::test::SScreenRect area = display.WorkArea();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     constexpr int kTolerance = 12;
-    const std::vector<std::string> maximised{"Farzenko", "Gilvarro", "Hostrel", "Morvatch", "Nestovar",
-                                             "Opralind", "Prastovel", "Quorlex"};
     for (const SProgram& p : kPrograms) {
         const std::string name = p.name;
         SCOPED_TRACE(name + " at " + size);
@@ -200,7 +208,7 @@ TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheirProgram)
         ASSERT_TRUE(main.has_value());
         ASSERT_EQ(windows.size(), 2u) << "the program and its first dialog";
         const SManagedWindow& dialog = windows[0].id == main->id ? windows[1] : windows[0];
-        if (std::find(maximised.begin(), maximised.end(), name) != maximised.end()) {
+        if (OpensMaximised(name)) {
             EXPECT_EQ(main->frame, area) << "the program opens maximised";
         }
         const int dx = (dialog.frame.x + dialog.frame.width / 2) - (main->frame.x + main->frame.width / 2);
