@@ -163,4 +163,39 @@ TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)
     display.SavePicture(platform::ui::test::PictureFolder() / "Sivantek-screen.png");
 }
 
+// Under a window manager Sivantek's window stays above the others and modal, also when a task bar unmaps it and maps
+// it again (after the window manager has let go of it, or at once) and through a minimise and a restore.
+TEST_F(SivantekProgramTest, TheWindowStaysOnTopAndModal)
+{
+    using platform::ui::test::CVirtualDisplay;
+    using platform::ui::test::SManagedWindow;
+    if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+    const CVirtualDisplay display(1366, 768);
+    std::optional<platform::ui::test::CChildProcess> run;
+    display.StartProgram(run, {platform::ui::test::InstalledProgramPath("Sivantek").string(), "BIODB|UNITS"}, m_dir, "");
+    const std::vector<SManagedWindow> windows = display.SettledWindows([](const std::vector<SManagedWindow>& now) {
+        return now.size() == 1 && now.front().shown && now.front().title == "UNITS Search";
+    });
+    ASSERT_EQ(windows.size(), 1u);
+    std::optional<SManagedWindow> window = windows.front();
+    const auto onTopAndModal = [](const SManagedWindow& w) { return w.shown && w.above && w.modal; };
+    EXPECT_TRUE(onTopAndModal(*window)) << "as it opens";
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "unmapped and mapped at once" : "unmapped and mapped again");
+        ASSERT_TRUE(display.UnmappedAndMappedAgain(*window, atOnce).has_value()) << "the window did not come back";
+        window = display.SettledWindow(window->id, onTopAndModal);
+        ASSERT_TRUE(window.has_value());
+        EXPECT_TRUE(window->above);
+        EXPECT_TRUE(window->modal);
+    }
+    display.Command(window->id, {"minimise"});
+    ASSERT_TRUE(display.SettledWindow(window->id, [](const SManagedWindow& w) { return !w.shown; }).has_value());
+    display.Command(window->id, {"restore"});
+    window = display.SettledWindow(window->id, onTopAndModal);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_TRUE(onTopAndModal(*window)) << "after a minimise and a restore";
+}
+
 } // namespace

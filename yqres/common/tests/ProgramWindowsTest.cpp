@@ -1,6 +1,7 @@
 // Every program's main window under a window manager, on a laptop's screen, a desktop's and two screens side by
 // side: its whole frame, title bar included, lies in the area the window manager leaves to windows, it stays where
-// the user puts it through a minimise and a restore, and the first dialog of a maximised program stands centred on it.
+// the user puts it through a minimise and a restore, a maximised one stays maximised when a task bar unmaps and maps
+// it, and the first dialog of a maximised program stands centred on it.
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "platform/ui/testing/VirtualDisplay.h"
@@ -159,6 +160,16 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         if (main->maximised) {
             EXPECT_EQ(main->frame, area) << "maximised";
             ExpectRestoredAsItWas(display, *main);
+            // A task bar may unmap it and map it again, at once or after the window manager has let go of it.
+            for (const bool atOnce : {false, true}) {
+                SCOPED_TRACE(atOnce ? "unmapped and mapped at once" : "unmapped and mapped again");
+                ASSERT_TRUE(display.UnmappedAndMappedAgain(*main, atOnce).has_value()) << "the window did not come back";
+                const std::optional<SManagedWindow> mapped =
+                    display.SettledWindow(main->id, [](const SManagedWindow& w) { return w.maximised; });
+                ASSERT_TRUE(mapped.has_value());
+                EXPECT_TRUE(mapped->maximised) << "\"" << main->title << "\" unmapped and mapped again";
+                EXPECT_EQ(mapped->frame, area);
+            }
             main = display.UnmaximisedByTheUser(*main);
             ASSERT_TRUE(main.has_value());
             EXPECT_FALSE(main->maximised) << "the window was not unmaximised";
