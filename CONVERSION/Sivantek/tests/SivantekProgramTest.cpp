@@ -164,8 +164,9 @@ TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)
 }
 
 // Under a window manager Sivantek's window stays above the others and modal, also when a task bar unmaps it and maps
-// it again (after the window manager has let go of it, or at once) and through a minimise and a restore.
-TEST_F(SivantekProgramTest, TheWindowStaysOnTopAndModal)
+// it again (after the window manager has let go of it, or at once); having neither a minimise nor a maximise box, it
+// stands as it stood when the window manager minimises or maximises it all the same.
+TEST_F(SivantekProgramTest, TheWindowStaysOnTopAndModalAndIsNeitherMinimisedNorMaximised)
 {
     using platform::ui::test::CVirtualDisplay;
     using platform::ui::test::SManagedWindow;
@@ -190,12 +191,19 @@ TEST_F(SivantekProgramTest, TheWindowStaysOnTopAndModal)
         EXPECT_TRUE(window->above);
         EXPECT_TRUE(window->modal);
     }
-    display.Command(window->id, {"minimise"});
-    ASSERT_TRUE(display.SettledWindow(window->id, [](const SManagedWindow& w) { return !w.shown; }).has_value());
-    display.Command(window->id, {"restore"});
-    window = display.SettledWindow(window->id, onTopAndModal);
-    ASSERT_TRUE(window.has_value());
-    EXPECT_TRUE(onTopAndModal(*window)) << "after a minimise and a restore";
+    const SManagedWindow stood = *window;
+    for (const char* command : {"minimise", "maximise"}) {
+        SCOPED_TRACE(command);
+        display.Command(window->id, {command});
+        // The window manager's change, then the window's own way back.
+        display.SettledWindow(window->id, [](const SManagedWindow& w) { return !w.shown || w.maximised; });
+        window = display.SettledWindow(window->id, [&](const SManagedWindow& w) { return onTopAndModal(w) && !w.maximised; });
+        ASSERT_TRUE(window.has_value());
+        EXPECT_TRUE(onTopAndModal(*window));
+        EXPECT_FALSE(window->maximised);
+        EXPECT_EQ(window->frame, stood.frame);
+    }
+    display.SavePicture(platform::ui::test::PictureFolder() / "Sivantek-own-window.png");
 }
 
 } // namespace
