@@ -14,6 +14,7 @@ packages=(
   libsodium-dev
   xdg-utils strace
   xvfb xserver-xephyr openbox x11-utils x11-xserver-utils libx11-dev
+  libxcb1-dev
 )
 
 missing=()
