@@ -179,11 +179,11 @@ inline QToolButton* ToolbarButton(CFrameWnd& frame, int id)
     return nullptr;
 }
 
-// Clicks the frame's toolbar button of the command as the user does; false when there is none enabled.
+// Clicks the frame's toolbar button of the command as the user does; false when none is shown enabled.
 inline bool ClickToolbarButton(CFrameWnd& frame, int id)
 {
     QToolButton* button = ToolbarButton(frame, id);
-    if (button == nullptr || !button->isEnabled())
+    if (button == nullptr || !button->isVisible() || !button->isEnabled())
         return false;
     QTest::mouseClick(button, Qt::LeftButton);
     QApplication::processEvents();
