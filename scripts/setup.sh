@@ -15,6 +15,7 @@ packages=(
   poppler-utils
   xdg-utils strace
   xvfb xserver-xephyr openbox x11-utils x11-xserver-utils libx11-dev
+  libxcb1-dev
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QTimer>
 
 #include <optional>
 #include <stdexcept>
@@ -51,6 +52,7 @@ public:
     std::optional<int> m_earlyEnd;     // EndDialog before the modal loop started
     std::optional<QRect> m_requested;  // the geometry MoveWindow asked for
     bool m_stateChanged{false};        // maximised, minimised or restored since the last size change
+    bool m_ownWindow{false};           // a program's own window (dialog_style::AppWindow)
     QRect m_lastGeometry;
 
 protected:
@@ -80,8 +82,16 @@ protected:
     }
     void changeEvent(QEvent* event) override
     {
-        if (event->type() == QEvent::WindowStateChange)
+        if (event->type() == QEvent::WindowStateChange) {
             m_stateChanged = true;
+            // A program's own window has neither a minimise nor a maximise box: one that the window manager
+            // minimises or maximises all the same comes back as it stood.
+            if (m_ownWindow && !StandsNormally(*this))
+                QTimer::singleShot(0, this, [this] {
+                    if (!StandsNormally(*this))
+                        showNormal();
+                });
+        }
         QDialog::changeEvent(event);
     }
 
@@ -141,8 +151,10 @@ bool CDialog::CreateWindowIn(QWidget* parent, bool child, QSize childSize)
     Attach(m_window);
     m_window->setWindowTitle(ToQString(m_template.caption));
     m_window->setFont(DialogQFont(m_template.font));
-    if ((m_template.style & dialog_style::AppWindow) != 0 && !child)
+    if ((m_template.style & dialog_style::AppWindow) != 0 && !child) {
         m_window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        m_window->m_ownWindow = true;
+    }
     if ((m_template.style & dialog_style::TopMost) != 0 && !child)
         m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_controls = BuildControls(*m_window, m_template);

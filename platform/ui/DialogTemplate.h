@@ -81,7 +81,9 @@ inline constexpr unsigned Child = 1u << 1;
 inline constexpr unsigned TopMost = 1u << 2;
 // A program's own window with a task bar button of its own (the system's
 // WS_EX_APPWINDOW), not one that stands for an owner: the window manager
-// keeps it where the user put it, also partly past the screen's edge.
+// keeps it where the user put it, also partly past the screen's edge. It has
+// neither a minimise nor a maximise box, and stays as it stands where a window
+// manager minimises or maximises it all the same.
 inline constexpr unsigned AppWindow = 1u << 3;
 } // namespace dialog_style
 

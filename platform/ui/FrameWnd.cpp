@@ -676,15 +676,22 @@ void CFrameWnd::OnClose()
         HideFrame();
 }
 
+CControlBar* CFrameWnd::FindBar(int id)
+{
+    // A child frame without the bar leaves it to its main frame, whose toolbar and status bar the View menu shows.
+    CControlBar* bar = GetControlBar(id);
+    return bar != nullptr || CommandFrame() == this ? bar : CommandFrame()->GetControlBar(id);
+}
+
 void CFrameWnd::OnBarCheck(int id)
 {
-    if (CControlBar* bar = GetControlBar(id))
+    if (CControlBar* bar = FindBar(id))
         ShowControlBar(bar, !bar->IsVisible());
 }
 
 void CFrameWnd::OnUpdateBarMenu(CCmdUI* pCmdUI)
 {
-    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
+    CControlBar* bar = FindBar(pCmdUI->m_nID);
     pCmdUI->Enable(bar != nullptr);
     if (bar != nullptr)
         pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);

@@ -150,6 +150,8 @@ private:
     friend class CWindow;
     friend class CMDIFrameWnd;
     friend class CMDIChildWnd;
+    // The bar of the id: the frame's own, else its command frame's.
+    CControlBar* FindBar(int id);
     void OnBarCheck(int id);
     void OnUpdateBarMenu(CCmdUI* pCmdUI);
     void OnNextPane(int id);
@@ -214,6 +216,8 @@ private:
     // only while the program still places it (before its first exposure has fitted it).
     void GrowClientArea(QSize wanted);
     void OnChildActivated();
+    // The child that stands below the child: the one active last before it; nullptr when no other is shown.
+    CMDIChildWnd* ChildBelow(const CMDIChildWnd& child) const;
     void OnWindowNew();
     // The child windows the window menu lists, in the order they were opened.
     std::vector<CMDIChildWnd*> ListedChildren() const;

@@ -102,6 +102,19 @@ void CMDIFrameWnd::GrowClientArea(QSize wanted)
     KeepOnScreen();
 }
 
+CMDIChildWnd* CMDIFrameWnd::ChildBelow(const CMDIChildWnd& child) const
+{
+    // Each activation puts a child on top: the one below is the one active last before it, of those still shown.
+    const QList<QMdiSubWindow*> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto sub = history.rbegin(); sub != history.rend(); ++sub) {
+        for (CMDIChildWnd* other : m_children) {
+            if (other != &child && other->m_subWindow == *sub && !(*sub)->isHidden() && !other->IsClosing())
+                return other;
+        }
+    }
+    return nullptr;
+}
+
 void CMDIFrameWnd::MDITile()
 {
     m_area->tileSubWindows();
@@ -349,6 +362,12 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
 
 void CMDIChildWnd::HideFrame()
 {
+    // The active child hands over to the one below it first, so that hiding it leaves the keyboard, the menu and
+    // the title to that one, not to the first child that takes the focus.
+    if (m_mdiFrame != nullptr && m_subWindow != nullptr && m_mdiFrame->m_area->currentSubWindow() == m_subWindow) {
+        if (CMDIChildWnd* below = m_mdiFrame->ChildBelow(*this))
+            below->MDIActivate();
+    }
     if (m_subWindow != nullptr)
         m_subWindow->hide();
     // The main frame takes the menu and title of the child that is active now, or its own.

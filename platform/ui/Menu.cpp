@@ -16,6 +16,16 @@ namespace {
 
 constexpr const char* kCommandProperty = "yqCommand";
 
+// Qt turns the check of a checkable action over when it is chosen, before it tells anyone: turned back first
+// thing, the handler that runs next reads the check as the user saw it.
+void KeepCheckWhenChosen(QAction* action)
+{
+    QObject::connect(action, &QAction::triggered, action, [action](bool checked) {
+        if (action->isCheckable())
+            action->setChecked(!checked);
+    });
+}
+
 int CommandOf(const QAction* action)
 {
     const QVariant id = action->property(kCommandProperty);
@@ -37,7 +47,7 @@ void AddItems(QMenu& menu, const std::vector<MenuItem>& items, const std::functi
         QAction* action = actionFor ? actionFor(item.id) : nullptr;
         if (action == nullptr) {
             action = new QAction(&menu);
-            action->setProperty(kCommandProperty, item.id);
+            SetMenuCommandId(action, item.id);
         }
         action->setText(ToQString(item.text));
         if ((item.state & menu::Checked) != 0) {
@@ -64,6 +74,9 @@ int MenuCommandId(const QAction* action)
 
 void SetMenuCommandId(QAction* action, int id)
 {
+    // Before any other connection to the action, and once.
+    if (!action->property(kCommandProperty).isValid())
+        KeepCheckWhenChosen(action);
     action->setProperty(kCommandProperty, id);
 }
 

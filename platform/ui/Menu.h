@@ -66,6 +66,10 @@ private:
 
 // The command id a menu item or toolbar action carries (0: none).
 int MenuCommandId(const QAction* action);
+// Gives the action its command id. A checked item shows what the program
+// says (its handlers, CheckMenuItem, the update handlers), never a change of
+// its own: chosen by the mouse or the keys, from a menu, a popup or a toolbar
+// button, the item keeps its check until the program changes it.
 void SetMenuCommandId(QAction* action, int id);
 
 // Builds the items of a menu resource into the menu; the frame gives the

@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedRun.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/View.h"
+#include "platform/ui/WindowStateKeeper.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -75,6 +76,7 @@ CWinApp::CWinApp(std::string programName, int& argc, char** argv, bool) : m_prof
         m_script = std::make_unique<CScriptedRun>(std::filesystem::path(script));
     m_application = std::make_unique<QApplication>(argc, argv);
     ApplyApplicationStyle(*m_application);
+    KeepWindowStates(*m_application);
     // Qt has set the locale from the environment; numbers stay in the C form.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());

@@ -216,7 +216,17 @@ bool CWnd::IsWindowEnabled() const
 
 void CWnd::ShowWindow(int cmdShow)
 {
-    Widget()->setVisible(cmdShow != SW_HIDE);
+    QWidget* widget = Widget();
+    if (!widget->isWindow() || cmdShow == SW_HIDE || cmdShow == SW_SHOW) {
+        widget->setVisible(cmdShow != SW_HIDE);
+        return;
+    }
+    if (cmdShow == SW_SHOWMAXIMIZED)
+        widget->showMaximized();
+    else if (cmdShow == SW_SHOWMINIMIZED)
+        widget->showMinimized();
+    else
+        widget->showNormal();
 }
 
 bool CWnd::IsWindowVisible() const

@@ -105,7 +105,8 @@ public:
 
     void EnableWindow(bool enable = true);
     bool IsWindowEnabled() const;
-    // SW_SHOW or SW_HIDE.
+    // SW_SHOW or SW_HIDE; a top-level window also SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED, or SW_SHOWNORMAL, which
+    // restores it from either.
     void ShowWindow(int cmdShow);
     // Whether the window itself is shown (not hidden), also before its dialog is on screen.
     bool IsWindowVisible() const;

@@ -44,6 +44,22 @@ protected:
         return run;
     }
 
+    // Sivantek started on the display on the edge-case tables, listing BIODB's units: its one window once it shows;
+    // nothing when it does not come.
+    std::optional<platform::ui::test::SManagedWindow> StartOn(const platform::ui::test::CVirtualDisplay& display,
+                                                              std::optional<platform::ui::test::CChildProcess>& run)
+    {
+        yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
+        display.StartProgram(run, {platform::ui::test::InstalledProgramPath("Sivantek").string(), "BIODB|UNITS"}, m_dir, "");
+        const std::vector<platform::ui::test::SManagedWindow> windows =
+            display.SettledWindows([](const std::vector<platform::ui::test::SManagedWindow>& now) {
+                return now.size() == 1 && now.front().shown && now.front().title == "UNITS Search";
+            });
+        if (windows.size() != 1)
+            return std::nullopt;
+        return windows.front();
+    }
+
     platform::test::STempDir m_temporary{"sivantek-program"};
     const fs::path& m_dir{m_temporary.path};
 };
@@ -158,19 +174,15 @@ TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)
     using platform::ui::test::SScreenRect;
     if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
         GTEST_SKIP() << why;
-    yq::tools::WriteSqliteCodeDatabase(m_dir / "zcodes.mdb", sivantek::test::EdgeCaseTables());
     const CVirtualDisplay display(1366, 768);
     std::optional<platform::ui::test::CChildProcess> run;
-    display.StartProgram(run, {platform::ui::test::InstalledProgramPath("Sivantek").string(), "BIODB|UNITS"}, m_dir, "");
-    const std::vector<SManagedWindow> windows = display.SettledWindows([](const std::vector<SManagedWindow>& now) {
-        return now.size() == 1 && now.front().shown && now.front().title == "UNITS Search";
-    });
-    ASSERT_EQ(windows.size(), 1u);
+    const std::optional<SManagedWindow> window = StartOn(display, run);
+    ASSERT_TRUE(window.has_value()) << "Sivantek's window did not come";
     const SScreenRect area = display.WorkArea();
-    for (const SScreenRect placed : {SScreenRect{area.x + area.width - 300, 200, windows[0].frame.width, windows[0].frame.height},
-                                     SScreenRect{300, 200, windows[0].frame.width, windows[0].frame.height}}) {
+    for (const SScreenRect placed : {SScreenRect{area.x + area.width - 300, 200, window->frame.width, window->frame.height},
+                                     SScreenRect{300, 200, window->frame.width, window->frame.height}}) {
         SCOPED_TRACE(testing::PrintToString(placed));
-        const std::optional<SManagedWindow> moved = display.MovedByTheUser(windows[0], placed);
+        const std::optional<SManagedWindow> moved = display.MovedByTheUser(*window, placed);
         ASSERT_TRUE(moved.has_value());
         ASSERT_EQ(moved->frame, placed) << "the window manager did not move the window";
         const std::optional<SManagedWindow> mapped = display.UnmappedAndMappedAgain(*moved);
@@ -178,6 +190,44 @@ TEST_F(SivantekProgramTest, TheWindowStaysWhereTheUserPutsIt)
         EXPECT_EQ(mapped->frame, placed);
     }
     display.SavePicture(platform::ui::test::PictureFolder() / "Sivantek-screen.png");
+}
+
+// Under a window manager Sivantek's window stays above the others and modal, also when a task bar unmaps it and maps
+// it again (after the window manager has let go of it, or at once); having neither a minimise nor a maximise box, it
+// stands as it stood when the window manager minimises or maximises it all the same.
+TEST_F(SivantekProgramTest, TheWindowStaysOnTopAndModalAndIsNeitherMinimisedNorMaximised)
+{
+    using platform::ui::test::CVirtualDisplay;
+    using platform::ui::test::SManagedWindow;
+    if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const CVirtualDisplay display(1366, 768);
+    std::optional<platform::ui::test::CChildProcess> run;
+    std::optional<SManagedWindow> window = StartOn(display, run);
+    ASSERT_TRUE(window.has_value()) << "Sivantek's window did not come";
+    const auto onTopAndModal = [](const SManagedWindow& w) { return w.shown && w.above && w.modal; };
+    EXPECT_TRUE(onTopAndModal(*window)) << "as it opens";
+    for (const bool atOnce : {false, true}) {
+        SCOPED_TRACE(atOnce ? "unmapped and mapped at once" : "unmapped and mapped again");
+        ASSERT_TRUE(display.UnmappedAndMappedAgain(*window, atOnce).has_value()) << "the window did not come back";
+        window = display.SettledWindow(window->id, onTopAndModal);
+        ASSERT_TRUE(window.has_value());
+        EXPECT_TRUE(window->above);
+        EXPECT_TRUE(window->modal);
+    }
+    const SManagedWindow stood = *window;
+    for (const char* command : {"minimise", "maximise"}) {
+        SCOPED_TRACE(command);
+        display.Command(window->id, {command});
+        // The window manager's change, then the window's own way back.
+        display.SettledWindow(window->id, [](const SManagedWindow& w) { return !w.shown || w.maximised; });
+        window = display.SettledWindow(window->id, [&](const SManagedWindow& w) { return onTopAndModal(w) && !w.maximised; });
+        ASSERT_TRUE(window.has_value());
+        EXPECT_TRUE(onTopAndModal(*window));
+        EXPECT_FALSE(window->maximised);
+        EXPECT_EQ(window->frame, stood.frame);
+    }
+    display.SavePicture(platform::ui::test::PictureFolder() / "Sivantek-own-window.png");
 }
 
 } // namespace

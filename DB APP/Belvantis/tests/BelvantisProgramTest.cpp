@@ -24,6 +24,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/WindowPicture.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
 #include "tools/sampledb/TestDatabaseWriter.h"
@@ -438,6 +439,17 @@ TEST_F(BelvantisProgramTest, AFrontalBatchIsComputedShownCopiedSavedSortedAndPri
 // Each occupant of a batch of two tests is computed from its own test's
 // channels: the same values as in a batch of that test alone, though the agent
 // last loaded the other test.
+// The ticked items chosen as the user chooses them, by the mouse and by the keys, twice in a row: the document
+// takes the questionable channels or leaves them, the bars of the View menu show and hide, each tick following.
+TEST_F(BelvantisProgramTest, TheTicksOfTheMenusFollowTheUsersChoices)
+{
+    ui::test::ExpectTicksFollowTheChoices(
+        *m_frame, {{"Questionable Option", ID_EDIT_QUESTIONABLE_OPTION, [&] { return m_doc->m_acceptQuestionable; }},
+                   {"Toolbar", ui::ID_VIEW_TOOLBAR, [&] { return ui::test::BarShown(*m_frame, ui::ID_VIEW_TOOLBAR); }},
+                   {"Status Bar", ui::ID_VIEW_STATUS_BAR,
+                    [&] { return ui::test::BarShown(*m_frame, ui::ID_VIEW_STATUS_BAR); }}});
+}
+
 TEST_F(BelvantisProgramTest, EachTestOfABatchIsComputedFromItsOwnChannels)
 {
     // The criterion is chosen at the first open only; later opens go to the batch selection.

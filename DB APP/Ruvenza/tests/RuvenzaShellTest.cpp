@@ -17,6 +17,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "platform/ui/testing/UiTest.h"
 #include "yqres/common/Resource.h"
 #include "yqres/selection/Resource.h"
@@ -540,6 +541,49 @@ TEST_P(RuvenzaWinEntryTest, ChildWindowsShowTheirWholeQueryForm)
     }
     ExpectWindowsOfAnMdiProgram(*frame, "Ruvenza-child");
     EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+}
+
+// Three child windows: one chosen from the Window menu by its digit and by the mouse becomes the active one, ticked
+// there; File > Close then activates the child that was active before it, not the first; the bars of the View menu
+// show and hide, each tick following the user's choice.
+TEST_P(RuvenzaWinEntryTest, TheWindowMenuAndFileCloseActivateTheChildTheUserExpects)
+{
+    if (GetParam() != Backend::Sqlite)
+        GTEST_SKIP() << "the windows do not depend on the back end";
+    const std::string user = m_db->AddAccount("windows", "Good-pw1");
+    ASSERT_TRUE(Start(user, "Good-pw1", "KWV", nullptr));
+    ruvenza::CMainFrame* frame = App().GetMainFrame();
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ui::test::ChooseMenuItem(*frame, ui::ID_FILE_NEW, ui::test::EChosenBy::Mouse));
+        QApplication::processEvents();
+    }
+    const std::vector<ui::CDocument*> documents = App().GetDocTemplates().front()->GetDocuments();
+    ASSERT_EQ(documents.size(), 3u);
+    EXPECT_EQ(frame->GetActiveDocument(), documents[2]);
+    const auto ticked = [&](std::size_t child) {
+        return ui::test::MenuItemTicked(*frame, ui::AFX_IDM_FIRST_MDICHILD + static_cast<int>(child));
+    };
+    for (const ui::test::EChosenBy how : {ui::test::EChosenBy::Letter, ui::test::EChosenBy::Mouse}) {
+        SCOPED_TRACE(testing::PrintToString(how));
+        for (int choice = 1; choice <= 2; ++choice) {
+            ASSERT_TRUE(ui::test::ChooseMenuItem(*frame, ui::AFX_IDM_FIRST_MDICHILD, how)) << "choice " << choice;
+            EXPECT_EQ(frame->GetActiveDocument(), documents[0]) << "choice " << choice;
+            EXPECT_EQ(ticked(0), true) << "choice " << choice;
+            EXPECT_EQ(ticked(2), false) << "choice " << choice;
+        }
+    }
+    ASSERT_TRUE(ui::test::ChooseMenuItem(*frame, ui::ID_FILE_CLOSE, ui::test::EChosenBy::Mouse));
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(App().GetDocTemplates().front()->GetDocuments().size(), 2u);
+    EXPECT_EQ(frame->GetActiveDocument(), documents[2]) << "the child active before the closed one";
+    EXPECT_EQ(ticked(1), true) << "the third child, now second in the list";
+    ui::test::ExpectTicksFollowTheChoices(
+        *frame, {{"Toolbar", ui::ID_VIEW_TOOLBAR, [&] { return ui::test::BarShown(*frame, ui::ID_VIEW_TOOLBAR); }},
+                 {"Status Bar", ui::ID_VIEW_STATUS_BAR, [&] { return ui::test::BarShown(*frame, ui::ID_VIEW_STATUS_BAR); }}});
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
 // On a laptop's screen, in a test process of its own: the main window opens large enough for its first child's

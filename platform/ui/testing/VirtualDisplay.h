@@ -147,13 +147,16 @@ inline std::ostream& operator<<(std::ostream& out, const SScreenRect& r)
 }
 
 // A window the window manager shows: its X id ("0x400006"), its title, the frame drawn around it, whether it is on
-// the screen (false while minimised) and whether the window manager has it maximised (both ways).
+// the screen (false while minimised), whether the window manager has it maximised (both ways), above the other
+// windows and modal.
 struct SManagedWindow {
     std::string id;
     std::string title;
     SScreenRect frame;
     bool shown{false};
     bool maximised{false};
+    bool above{false};
+    bool modal{false};
 
     bool operator==(const SManagedWindow&) const = default;
 };
@@ -275,6 +278,8 @@ public:
             window.shown = info.find("Map State: IsViewable") != std::string::npos;
             window.maximised = state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos &&
                                state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos;
+            window.above = state.find("_NET_WM_STATE_ABOVE") != std::string::npos;
+            window.modal = state.find("_NET_WM_STATE_MODAL") != std::string::npos;
             const std::size_t quote = info.find('"');
             if (quote != std::string::npos)
                 window.title = info.substr(quote + 1, info.find('"', quote + 1) - quote - 1);
@@ -360,12 +365,17 @@ public:
 
     // A task bar (or another program) unmaps the window behind the window manager's back and maps it again, which
     // has the window manager take it on anew: the window as it then stands; nothing when it did not go or come back.
-    std::optional<SManagedWindow> UnmappedAndMappedAgain(const SManagedWindow& window) const
+    // At once, the window is mapped again in the same breath, before the window manager has let go of it.
+    std::optional<SManagedWindow> UnmappedAndMappedAgain(const SManagedWindow& window, bool atOnce = false) const
     {
         const auto shown = [&](const std::vector<SManagedWindow>& windows) {
             return std::any_of(windows.begin(), windows.end(),
                                [&](const SManagedWindow& w) { return w.id == window.id && w.shown; });
         };
+        if (atOnce) {
+            Command(window.id, {"unmap-and-map"});
+            return SettledWindow(window.id, [](const SManagedWindow& w) { return w.shown; });
+        }
         Command(window.id, {"unmap"});
         // The window manager lets go of it: the program may have no other window then.
         bool gone = false;

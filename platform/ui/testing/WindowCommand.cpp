@@ -1,9 +1,10 @@
 // Asks the window manager of an X display to do to a window what a user does with the mouse, and types as a user types:
-// WindowCommand -display :N WINDOW move X Y WIDTH HEIGHT | minimise | restore | unmap | map | maximise | unmaximise
-//                                   | shown-again-after KEY
+// WindowCommand -display :N WINDOW move X Y WIDTH HEIGHT | minimise | restore | unmap | map | unmap-and-map
+//                                   | maximise | unmaximise | shown-again-after KEY
 // WindowCommand -display :N focused type TEXT | key KEY
 // (move gives the outer frame, the window manager's borders included, that place and size; unmap and map are what a
-// task bar or another program may do to a window behind the window manager's back; type and key press the keys of
+// task bar or another program may do to a window behind the window manager's back, unmap-and-map both in one
+// request, before the window manager has seen the first; type and key press the keys of
 // the text, or a KEY (an X key name such as Return, after ctrl+, shift+ or alt+), in the window that has the
 // keyboard, as a user types; shown-again-after presses the KEY and waits until the program has hidden the window
 // and shown it again, as a print preview that takes its place does).
@@ -120,7 +121,7 @@ bool ShownAgain(Display* display, Window window, std::chrono::seconds timeout)
 int Usage()
 {
     std::fputs("Usage: WindowCommand -display :N WINDOW move X Y WIDTH HEIGHT | minimise | restore | unmap | map | "
-               "maximise | unmaximise | shown-again-after KEY\n"
+               "unmap-and-map | maximise | unmaximise | shown-again-after KEY\n"
                "       WindowCommand -display :N focused type TEXT | key KEY\n"
                "(KEY: an X key name, after ctrl+, shift+ or alt+ for the keys held with it)\n",
                stderr);
@@ -179,6 +180,9 @@ int main(int argc, char** argv)
     } else if (command == "unmap" && argc == 5) {
         XUnmapWindow(display, window);
     } else if (command == "map" && argc == 5) {
+        XMapWindow(display, window);
+    } else if (command == "unmap-and-map" && argc == 5) {
+        XUnmapWindow(display, window);
         XMapWindow(display, window);
     } else if ((command == "maximise" || command == "unmaximise") && argc == 5) {
         // _NET_WM_STATE: 1 adds, 0 removes the two maximised states.

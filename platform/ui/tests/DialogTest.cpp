@@ -592,6 +592,35 @@ TEST_F(DialogTest, ChildDialogInsideAWindow)
     EXPECT_EQ(owner.GetWidget()->findChildren<QDialog*>().size(), 0);
 }
 
+// A program's own window has neither a minimise nor a maximise box: minimised, maximised or made full-screen all the
+// same (as a window manager may), it comes back as it stood; a dialog of an owner is left to the window manager.
+TEST_F(DialogTest, AProgramsOwnWindowIsNeitherMinimisedNorMaximised)
+{
+    DialogTemplate own = kOptions;
+    own.style = dialog_style::AppWindow | dialog_style::ThickFrame;
+    for (const bool ownWindow : {true, false}) {
+        SCOPED_TRACE(ownWindow ? "its own window" : "a dialog");
+        CDialog dlg(ownWindow ? own : kOptions);
+        ASSERT_TRUE(dlg.Create(nullptr));
+        QWidget* window = dlg.GetWidget();
+        QApplication::processEvents();
+        const QRect stood = window->geometry();
+        EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized, Qt::WindowFullScreen}) {
+            SCOPED_TRACE(state);
+            window->setWindowState(state);
+            QApplication::processEvents();
+            EXPECT_EQ(window->windowState(), ownWindow ? Qt::WindowNoState : state);
+            if (ownWindow) {
+                EXPECT_EQ(window->geometry(), stood);
+            }
+            window->setWindowState(Qt::WindowNoState);
+            QApplication::processEvents();
+        }
+        dlg.DestroyWindow();
+    }
+}
+
 // A modal window without a parent opens over the program's main window, centred on it, also when no window is
 // active (as between the end of one dialog and the main window's turn); without a main window on the screen it is
 // centred on the screen.

@@ -1,6 +1,7 @@
 // Main frames under a window manager (openbox on a virtual display): a frame that asks for more than the work area
 // stands whole in it when it opens and when it is first unmaximised, as the window manager gives it back in several
-// steps; one that fits stays where it asked; and once fitted, a frame stays where the user puts it.
+// steps; one that fits stays where it asked; once fitted, a frame stays where the user puts it; and a maximised one
+// stays maximised when a task bar unmaps it and maps it again.
 #include "platform/base/Process.h"
 #include "platform/base/tests/Environment.h"
 #include "platform/base/tests/TempDir.h"
@@ -108,6 +109,45 @@ INSTANTIATE_TEST_SUITE_P(
                     SProbe{"NormalPartlyPastTheCorner", false, {1000, 500, 800, 600}},
                     SProbe{"NormalFitting", false, {200, 100, 800, 500}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A task bar may unmap a window and map it again, after the window manager has let go of it or at once: a maximised
+// frame comes back maximised either way, and a minimise and a restore after it keep it so; unmaximised by the user
+// then, it stands whole in the work area and stays there through another unmapping.
+TEST(FrameStateOnScreenTest, AMaximisedFrameStaysMaximisedWhenATaskBarUnmapsAndMapsIt)
+{
+    if (const std::string why = CVirtualDisplay::Unavailable(); !why.empty())
+        GTEST_SKIP() << why;
+    const CVirtualDisplay display(1366, 768);
+    const SScreenRect area = display.WorkArea();
+    std::optional<CChildProcess> process;
+    std::optional<SManagedWindow> window = StartProbe(display, SProbe{"maximised", true, {0, 0, 1200, 800}}, process);
+    ASSERT_TRUE(window.has_value()) << "the probe frame did not come on the screen";
+    ASSERT_TRUE(window->maximised);
+    for (const bool atOnce : {false, true, false}) {
+        SCOPED_TRACE(atOnce ? "mapped again at once" : "mapped again once the window manager let go of it");
+        window = display.UnmappedAndMappedAgain(*window, atOnce);
+        ASSERT_TRUE(window.has_value()) << "the window was not unmapped and mapped again";
+        window = display.SettledWindow(window->id, [](const SManagedWindow& w) { return w.maximised; });
+        ASSERT_TRUE(window.has_value());
+        EXPECT_TRUE(window->maximised);
+        EXPECT_EQ(window->frame, area);
+    }
+    display.Command(window->id, {"minimise"});
+    ASSERT_TRUE(display.SettledWindow(window->id, [](const SManagedWindow& w) { return !w.shown; }).has_value());
+    display.Command(window->id, {"restore"});
+    window = display.SettledWindow(window->id, [](const SManagedWindow& w) { return w.shown; });
+    ASSERT_TRUE(window.has_value());
+    EXPECT_TRUE(window->maximised) << "after a minimise and a restore";
+    display.SavePicture(platform::ui::test::PictureFolder() / "FrameProbe-mapped-again-maximised.png");
+    window = display.UnmaximisedByTheUser(*window);
+    ASSERT_TRUE(window.has_value());
+    EXPECT_FALSE(window->maximised);
+    EXPECT_TRUE(area.Contains(window->frame)) << "frame " << window->frame << ", work area " << area;
+    const std::optional<SManagedWindow> mapped = display.UnmappedAndMappedAgain(*window);
+    ASSERT_TRUE(mapped.has_value());
+    EXPECT_FALSE(mapped->maximised);
+    EXPECT_EQ(mapped->frame, window->frame);
+}
 
 // Two screens side by side: a frame that opens maximised on the right screen, asking for more than its work area,
 // comes back whole on that screen.

@@ -11,6 +11,7 @@
 #include "platform/ui/SplitterWnd.h"
 #include "platform/ui/ToolbarPictures.h"
 #include "platform/ui/View.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "platform/ui/testing/UiTest.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,9 @@
 #include <QTest>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 #include <string>
@@ -53,6 +56,7 @@ constexpr int ID_NOBODY_CMD = 32804;
 constexpr int ID_RANGE_FIRST = 32805;
 constexpr int ID_RANGE_LAST = 32807;
 constexpr int ID_RADIO_CMD = 32808;
+constexpr int ID_TICK_CMD = 32809;
 constexpr int IDC_PROCESS = 1025;
 constexpr int IDC_SHIFT = 1024;
 constexpr int IDC_ORPHAN = 1026;
@@ -74,6 +78,7 @@ void AddTestResources()
         {ID_FRAME_CMD, "Run the frame's command\nFrame Command"},
         {ID_BOTH_CMD, "Taken by the first on the route\nBoth"},
         {ID_RADIO_CMD, "Choose\nChoose"},
+        {ID_TICK_CMD, "Turn the option on or off\nTick"},
     });
     r.AddMenu(IDR_TESTFRAME,
               {MenuPopup("&File", {{ID_FILE_OPEN, "&Open...\tCtrl+O"}, MenuSeparator(), {ID_APP_EXIT, "E&xit"}}),
@@ -84,9 +89,10 @@ void AddTestResources()
                           {ID_BOTH_CMD, "&Both"},
                           {ID_NOBODY_CMD, "&Nobody"},
                           MenuPopup("&Range", {{ID_RANGE_FIRST, "First"}, {ID_RANGE_FIRST + 1, "Second"}, {ID_RANGE_LAST, "Third"}}),
-                          {ID_RADIO_CMD, "&Choice", menu::Checked}}),
+                          {ID_RADIO_CMD, "&Choice", menu::Checked},
+                          {ID_TICK_CMD, "&Tick"}}),
                MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"}, {ID_VIEW_STATUS_BAR, "&Status Bar"}})});
-    r.AddToolbar(IDR_TESTFRAME, {{16, 15}, {ID_FILE_OPEN, 0, ID_VIEW_CMD, ID_DOC_CMD, ID_FRAME_CMD, 0, ID_NOBODY_CMD}});
+    r.AddToolbar(IDR_TESTFRAME, {{16, 15}, {ID_FILE_OPEN, 0, ID_VIEW_CMD, ID_DOC_CMD, ID_FRAME_CMD, 0, ID_NOBODY_CMD, ID_TICK_CMD}});
     // A strip of five button pictures.
     QImage strip(80, 15, QImage::Format_RGB32);
     strip.fill(Qt::lightGray);
@@ -180,6 +186,12 @@ public:
             pCmdUI->SetText("&Chosen");
         });
         AddCommand(ID_RADIO_CMD, [] {});
+        // An option whose handler reads the item's tick and sets the other, as the programs' options do.
+        AddCommand(ID_TICK_CMD, [this] {
+            const bool ticked = (GetMenu()->GetMenuState(ID_TICK_CMD) & MF_CHECKED) != 0;
+            GetMenu()->CheckMenuItem(ID_TICK_CMD, ticked ? MF_UNCHECKED : MF_CHECKED);
+            m_option = !ticked;
+        });
         AddCommand(IDC_PROCESS, [this] { g_log.push_back("process " + m_wndTimeBar.GetDlgItem(IDC_SHIFT)->GetWindowText()); });
         AddNotification(Notification::Changed, IDC_SHIFT, [] { g_log.push_back("shift changed"); });
         AddNotification(Notification::SelectionChanged, IDC_UNITS, [this] {
@@ -231,6 +243,7 @@ protected:
 
 public:
     int m_clientWidth{0};
+    bool m_option{false};
 };
 
 class FrameTest : public testing::Test {
@@ -410,7 +423,97 @@ TEST_F(FrameTest, BarsBandsAndDialogBarsReachTheFrame)
     EXPECT_EQ(menu->CheckMenuItem(ID_RADIO_CMD, MF_UNCHECKED) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(menu->GetMenuState(ID_RADIO_CMD) & MF_CHECKED, 0u);
     EXPECT_EQ(menu->GetMenuState(12345), kNoMenuItem);
-    EXPECT_EQ(menu->GetSubMenu(1)->GetMenuItemCount(), 7);
+    EXPECT_EQ(menu->GetSubMenu(1)->GetMenuItemCount(), 8);
+}
+
+// Only the program changes a tick: an option chosen by the mouse or the keys, from the menu or its toolbar button,
+// finds the tick as the user saw it, and its tick and its state follow each choice, twice in a row; so do the View
+// menu's bars, and an item whose update handler ticks it (Frame Command) stays ticked.
+TEST_F(FrameTest, ATickedItemShowsWhatTheProgramSaysAndChangesOnlyByIt)
+{
+    using test::EChosenBy;
+    CTestFrame& frame = *m_frame;
+    frame.m_wndToolBar.SetVisible(true);
+    QApplication::processEvents();
+    test::ExpectTicksFollowTheChoices(
+        frame,
+        {{"Tick", ID_TICK_CMD, [&] { return frame.m_option; }},
+         {"Status Bar", ID_VIEW_STATUS_BAR, [&] { return test::BarShown(frame, ID_VIEW_STATUS_BAR); }}},
+        {EChosenBy::Mouse, EChosenBy::Keys, EChosenBy::Letter});
+    for (int choice = 1; choice <= 2; ++choice) {
+        SCOPED_TRACE("the toolbar button, choice " + std::to_string(choice));
+        const bool before = frame.m_option;
+        ASSERT_TRUE(test::ClickToolbarButton(frame, ID_TICK_CMD));
+        EXPECT_EQ(frame.m_option, !before);
+        frame.OnIdleUpdateCmdUI();
+        EXPECT_EQ(test::ToolbarButton(frame, ID_TICK_CMD)->isChecked(), frame.m_option);
+        EXPECT_EQ(test::MenuItemTicked(frame, ID_TICK_CMD), frame.m_option);
+    }
+    for (const EChosenBy how : {EChosenBy::Mouse, EChosenBy::Keys}) {
+        ASSERT_TRUE(test::ChooseMenuItem(frame, ID_FRAME_CMD, how));
+        EXPECT_EQ(test::MenuItemTicked(frame, ID_FRAME_CMD), true);
+    }
+}
+
+// A popup menu's item keeps the tick the program gave it when the user chooses it, by the mouse or the keys.
+TEST_F(FrameTest, APopupItemKeepsItsTickWhenChosen)
+{
+    for (const bool byMouse : {true, false}) {
+        SCOPED_TRACE(byMouse ? "by the mouse" : "by the keys");
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(IDR_TESTFRAME));
+        CMenu* commands = menu.GetSubMenu(1);
+        ASSERT_NE(commands, nullptr);
+        commands->CheckMenuItem(ID_TICK_CMD, MF_CHECKED);
+        auto* popup = static_cast<QMenu*>(commands->GetWidget());
+        QTimer::singleShot(0, popup, [&] {
+            QAction* item = nullptr;
+            for (QAction* action : popup->actions())
+                if (MenuCommandId(action) == ID_TICK_CMD)
+                    item = action;
+            ASSERT_NE(item, nullptr);
+            if (byMouse) {
+                QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(item).center());
+                return;
+            }
+            while (popup->activeAction() != item)
+                QTest::keyClick(popup, Qt::Key_Up);
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        EXPECT_EQ(commands->TrackPopupMenu(TPM_RETURNCMD, 100, 100, m_frame), ID_TICK_CMD);
+        EXPECT_EQ(commands->GetMenuState(ID_TICK_CMD) & MF_CHECKED, MF_CHECKED);
+    }
+}
+
+// ShowWindow as a program's start-up calls it on its main window: maximised, minimised and back to normal as asked,
+// SW_SHOW leaving the state as it is; a control only shows or hides.
+TEST_F(FrameTest, ShowWindowPutsAMainWindowInTheStateAsked)
+{
+    QMainWindow* window = m_frame->GetFrameWindow();
+    const struct {
+        int cmdShow;
+        bool visible;
+        Qt::WindowStates state;
+    } steps[] = {
+        {SW_SHOWMAXIMIZED, true, Qt::WindowMaximized}, {SW_SHOW, true, Qt::WindowMaximized},
+        {SW_SHOWNORMAL, true, Qt::WindowNoState},      {SW_SHOWMINIMIZED, true, Qt::WindowMinimized},
+        {SW_SHOWNORMAL, true, Qt::WindowNoState},      {SW_HIDE, false, Qt::WindowNoState},
+        {SW_SHOWMAXIMIZED, true, Qt::WindowMaximized},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.cmdShow);
+        m_frame->ShowWindow(step.cmdShow);
+        QApplication::processEvents();
+        EXPECT_EQ(window->isVisible(), step.visible);
+        EXPECT_EQ(window->windowState(), step.state);
+    }
+    m_frame->ShowWindow(SW_SHOWNORMAL);
+    CWnd* shift = m_frame->m_wndTimeBar.GetDlgItem(IDC_SHIFT);
+    shift->ShowWindow(SW_HIDE);
+    EXPECT_FALSE(shift->IsWindowVisible());
+    shift->ShowWindow(SW_SHOWMAXIMIZED);
+    EXPECT_TRUE(shift->IsWindowVisible());
+    EXPECT_EQ(shift->GetWidget()->windowState(), Qt::WindowNoState);
 }
 
 TEST_F(FrameTest, PictureOfTheSingleDocumentFrame)
@@ -606,6 +709,7 @@ protected:
         CResources::Get().AddString(IDR_TESTFRAME + 50, "\nNote\nNote\n\n\nNote.Document\nNote Document");
         CResources::Get().AddMenu(IDR_TESTFRAME + 50,
                                   {MenuPopup("&File", {{ID_FILE_NEW, "&New"}, {ID_FILE_CLOSE, "&Close"}}),
+                                   MenuPopup("&View", {{ID_VIEW_TOOLBAR, "&Toolbar"}, {ID_VIEW_STATUS_BAR, "&Status Bar"}}),
                                    MenuPopup("&Window", {{ID_WINDOW_CASCADE, "&Cascade"}, {ID_WINDOW_TILE_HORZ, "&Tile"}})});
         m_main = std::make_unique<CMainFrame>();
         ASSERT_TRUE(m_main->LoadFrame(IDR_TESTFRAME));
@@ -640,7 +744,7 @@ TEST_F(MdiFrameTest, ChildFramesPerDocumentAndTheRouteThroughTheActiveOne)
         EXPECT_EQ(frame->GetActiveDocument(), second);
         EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel - Note2");
         // The menu of a document's template while a child is open.
-        EXPECT_EQ(frame->GetFrameWindow()->menuBar()->actions().size(), 2);
+        EXPECT_EQ(frame->GetFrameWindow()->menuBar()->actions().size(), 3);
 
         g_log.clear();
         frame->SendMessage(WM_COMMAND, ID_DOC_CMD);
@@ -795,6 +899,75 @@ TEST_F(MdiFrameTest, FileCloseAndTheCloseBoxEndTheChildFrame)
     EXPECT_EQ(MenuTitles(*frame), ownMenu);
     EXPECT_EQ(frame->GetFrameWindow()->windowTitle().toStdString(), "Testrel");
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
+}
+
+// Closing the active child, by File Close or by its close box, activates the child that stood below it (the one
+// active before it), as the system's multiple-document windows do, not the first one; the window menu ticks it.
+TEST_F(MdiFrameTest, ClosingTheActiveChildActivatesTheOneBelowIt)
+{
+    CMainFrame* frame = m_main.get();
+    const struct {
+        const char* name;
+        std::vector<int> activated; // after the four were opened, in this order
+        bool minimised;             // the child below is minimised (and chosen again before the last)
+        bool closeBox;
+        std::size_t next; // the child then active
+    } cases[] = {
+        {"the last opened, by File Close", {}, false, false, 2},
+        {"the last opened, by its close box", {}, false, true, 2},
+        {"after others were chosen", {0, 2, 1}, false, false, 2},
+        {"the first below the second", {3, 0, 1}, false, true, 0},
+        {"a minimised one below", {1, 3}, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<CDocument*> notes;
+        for (int i = 0; i < 4; ++i)
+            notes.push_back(m_notes->OpenDocumentFile({}));
+        QApplication::processEvents();
+        for (const int i : c.activated) {
+            notes[static_cast<std::size_t>(i)]->GetFrames().front()->ActivateFrame();
+            QApplication::processEvents();
+        }
+        CDocument* closing = frame->GetActiveDocument();
+        if (c.minimised) {
+            QMdiSubWindow* below = frame->GetMdiArea()->subWindowList(QMdiArea::ActivationHistoryOrder).end()[-2];
+            below->showMinimized();
+            frame->GetMdiArea()->setActiveSubWindow(below);
+            frame->MDIActivate(closing->GetFrames().front());
+            QApplication::processEvents();
+            ASSERT_TRUE(below->isMinimized());
+        }
+        if (c.closeBox)
+            closing->GetFrames().front()->SendMessage(WM_CLOSE);
+        else
+            ASSERT_TRUE(frame->ExecuteCommand(ID_FILE_CLOSE));
+        QApplication::processEvents();
+        QApplication::processEvents();
+        const std::string next = notes[c.next]->GetTitle();
+        ASSERT_NE(frame->GetActiveDocument(), nullptr);
+        EXPECT_EQ(frame->GetActiveDocument()->GetTitle(), next);
+        const std::vector<std::string> entries = WindowMenuEntries(*frame);
+        const auto ticked = std::find_if(entries.begin(), entries.end(), [](const std::string& e) { return e.rfind("* ", 0) == 0; });
+        ASSERT_NE(ticked, entries.end()) << testing::PrintToString(entries);
+        EXPECT_EQ(ticked->substr(ticked->size() - next.size() - 1), " " + next) << testing::PrintToString(entries);
+        m_notes->CloseAllDocuments();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+}
+
+// While a child window is active, the View menu shows and hides the main window's toolbar and status bar, which the
+// child has none of, each tick following the user's choice.
+TEST_F(MdiFrameTest, TheViewMenuReachesTheMainWindowsBarsFromAChild)
+{
+    CMainFrame* frame = m_main.get();
+    ASSERT_NE(m_notes->OpenDocumentFile({}), nullptr);
+    QApplication::processEvents();
+    ASSERT_NE(frame->MDIGetActive(), nullptr);
+    test::ExpectTicksFollowTheChoices(
+        *frame, {{"Toolbar", ID_VIEW_TOOLBAR, [&] { return test::BarShown(*frame, ID_VIEW_TOOLBAR); }},
+                 {"Status Bar", ID_VIEW_STATUS_BAR, [&] { return test::BarShown(*frame, ID_VIEW_STATUS_BAR); }}});
 }
 
 // The window menu numbers the first nine children, as their digits choose them; the others stand by their titles.

@@ -1,6 +1,7 @@
 // Every program's main window under a window manager, on a laptop's screen, a desktop's and two screens side by
 // side: its whole frame, title bar included, lies in the area the window manager leaves to windows, it stays where
-// the user puts it through a minimise and a restore, and the first dialog of a maximised program stands centred on it.
+// the user puts it through a minimise and a restore, a maximised one stays maximised when a task bar unmaps and maps
+// it, and the first dialog of a maximised program stands centred on it.
 #include "platform/ui/testing/InstalledProgram.h"
 #include "platform/ui/testing/UiTest.h"
 #include "platform/ui/testing/VirtualDisplay.h"
@@ -64,6 +65,15 @@ const SProgram kPrograms[] = {
     {"Ruvenza", "dialog 142\nset 1028 1\npress 1\n{selection}"},
     {"Tavrimo", "{selection}"},
 };
+
+// The programs whose main window opens maximised.
+const std::vector<std::string> kMaximised{"Farzenko", "Gilvarro", "Hostrel",  "Jervaine", "Morvatch",
+                                          "Nestovar", "Opralind", "Prastovel", "Quorlex"};
+
+bool OpensMaximised(const std::string& name)
+{
+    return std::find(kMaximised.begin(), kMaximised.end(), name) != kMaximised.end();
+}
 
 // A program running on the virtual display, ended with the object.
 struct SRun {
@@ -146,9 +156,20 @@ TEST_P(ProgramWindowsTest, MainWindowsKeepTheirWholeFrameInTheWorkAreaAndStayWhe
         // unmapped and mapped again.
         std::optional<SManagedWindow> main = MainWindow(windows);
         ASSERT_TRUE(main.has_value());
+        EXPECT_EQ(main->maximised, OpensMaximised(p.name)) << "\"" << main->title << "\": frame " << main->frame;
         if (main->maximised) {
             EXPECT_EQ(main->frame, area) << "maximised";
             ExpectRestoredAsItWas(display, *main);
+            // A task bar may unmap it and map it again, at once or after the window manager has let go of it.
+            for (const bool atOnce : {false, true}) {
+                SCOPED_TRACE(atOnce ? "unmapped and mapped at once" : "unmapped and mapped again");
+                ASSERT_TRUE(display.UnmappedAndMappedAgain(*main, atOnce).has_value()) << "the window did not come back";
+                const std::optional<SManagedWindow> mapped =
+                    display.SettledWindow(main->id, [](const SManagedWindow& w) { return w.maximised; });
+                ASSERT_TRUE(mapped.has_value());
+                EXPECT_TRUE(mapped->maximised) << "\"" << main->title << "\" unmapped and mapped again";
+                EXPECT_EQ(mapped->frame, area);
+            }
             main = display.UnmaximisedByTheUser(*main);
             ASSERT_TRUE(main.has_value());
             EXPECT_FALSE(main->maximised) << "the window was not unmaximised";
@@ -186,8 +207,6 @@ TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheirProgram)
     const platform::ui::test::SScreenRect area = display.WorkArea();
     const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
     constexpr int kTolerance = 12;
-    const std::vector<std::string> maximised{"Farzenko", "Gilvarro", "Hostrel", "Morvatch", "Nestovar",
-                                             "Opralind", "Prastovel", "Quorlex"};
     for (const SProgram& p : kPrograms) {
         const std::string name = p.name;
         SCOPED_TRACE(name + " at " + size);
@@ -200,7 +219,7 @@ TEST_P(ProgramWindowsTest, FirstDialogsStandCentredOnTheirProgram)
         ASSERT_TRUE(main.has_value());
         ASSERT_EQ(windows.size(), 2u) << "the program and its first dialog";
         const SManagedWindow& dialog = windows[0].id == main->id ? windows[1] : windows[0];
-        if (std::find(maximised.begin(), maximised.end(), name) != maximised.end()) {
+        if (OpensMaximised(name)) {
             EXPECT_EQ(main->frame, area) << "the program opens maximised";
         }
         const int dx = (dialog.frame.x + dialog.frame.width / 2) - (main->frame.x + main->frame.width / 2);

@@ -24,6 +24,7 @@
 #include "platform/ui/ListCtrl.h"
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/testing/UiTest.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "yq/signal/NSignal.h"
 #include "yq/signal/UDSFile.h"
@@ -551,17 +552,20 @@ TEST_F(DremholtProgramTest, TheAnimatedChartsStepThroughTheFrames)
     ui::test::SavePicture(m_frame->GetFrameWindow(), "dremholt-contour-force");
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_BEGIN));
     ASSERT_EQ(animate.m_timerInterval, 75);
-    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
+    // Start/Stop clicked on its toolbar button: the button is ticked while the animation runs.
+    ASSERT_TRUE(ui::test::ClickToolbarButton(*m_frame, ID_ANIMATION_RUN));
     EXPECT_TRUE(m_view->IsAnimationRunning());
     ui::CCmdUI state(ID_ANIMATION_RUN);
     m_frame->OnCmdMsg(ID_ANIMATION_RUN, ui::CmdMsg::Update, &state);
     EXPECT_EQ(state.m_check, 1);
+    EXPECT_TRUE(ui::test::ToolbarButton(*m_frame, ID_ANIMATION_RUN)->isChecked());
     ProcessEventsFor(400);
     EXPECT_GT(animate.m_currentIndex, animate.m_startIndex) << "the timer moved the frame";
     EXPECT_EQ(Model().title, title("Barrier Force"));
     EXPECT_EQ(m_view->GetChart(), contour);
-    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_RUN));
+    ASSERT_TRUE(ui::test::ClickToolbarButton(*m_frame, ID_ANIMATION_RUN));
     EXPECT_FALSE(m_view->IsAnimationRunning());
+    EXPECT_FALSE(ui::test::ToolbarButton(*m_frame, ID_ANIMATION_RUN)->isChecked());
     const int stopped = animate.m_currentIndex;
     ProcessEventsFor(200);
     EXPECT_EQ(animate.m_currentIndex, stopped);

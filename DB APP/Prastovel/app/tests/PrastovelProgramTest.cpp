@@ -32,6 +32,7 @@
 #include "platform/ui/FrameworkIds.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ModalDriver.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "platform/ui/testing/ModalHooks.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
@@ -288,6 +289,26 @@ TEST_F(PrastovelProgramTest, ATestWithIntrusionDataOpensOnTheIihsChartAndSwitche
     EXPECT_EQ(m_doc->m_hChart, 0u);
     EXPECT_TRUE(viewHasText());
     SavePicture("prastovel-iihs-no-vehicle-record");
+    EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
+}
+
+// The ticked items chosen as the user chooses them, by the mouse and by the keys, twice in a row: Show Intrusion
+// Points puts the value labels on the IIHS chart and takes them off again, the bars of the View menu show and hide.
+TEST_F(PrastovelProgramTest, TheTicksOfTheMenusFollowTheUsersChoices)
+{
+    Open(101);
+    ASSERT_EQ(m_doc->m_plotType, kIihsChart);
+    ASSERT_FALSE(m_doc->m_showIntrusionPoints) << "off after every open";
+    const auto labelled = [&] {
+        const std::size_t labels = Chart() != nullptr ? Chart()->Properties().Texts(chart::prop::AnnotationTexts).size() : 0;
+        EXPECT_EQ(labels, m_doc->m_showIntrusionPoints ? 11u : 4u) << "the band labels and the value labels shown";
+        return m_doc->m_showIntrusionPoints;
+    };
+    ui::test::ExpectTicksFollowTheChoices(
+        *m_frame, {{"Show Intrusion Points", ID_SHOW_INTRUSION_POINTS, labelled},
+                   {"Toolbar", ui::ID_VIEW_TOOLBAR, [&] { return ui::test::BarShown(*m_frame, ui::ID_VIEW_TOOLBAR); }},
+                   {"Status Bar", ui::ID_VIEW_STATUS_BAR,
+                    [&] { return ui::test::BarShown(*m_frame, ui::ID_VIEW_STATUS_BAR); }}});
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 

@@ -1,5 +1,6 @@
 // The Quorlex document with its tree and chart views in a frame, on the sample tests loaded by the file and database agents.
 #include "DB APP/Quorlex/app/CheckStates.h"
+#include "DB APP/Quorlex/app/MainFrm.h"
 #include "DB APP/Quorlex/app/PlotView.h"
 #include "DB APP/Quorlex/app/QuorlexDoc.h"
 #include "DB APP/Quorlex/app/QuorlexView.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/ModalDriver.h"
 #include "platform/ui/Resources.h"
 #include "platform/ui/SplitterWnd.h"
+#include "platform/ui/testing/MenuChoice.h"
 #include "platform/ui/testing/UiTest.h"
 #include "tools/samplearchive/SampleArchive.h"
 #include "tools/sampledb/SampleDatabase.h"
@@ -554,6 +556,35 @@ TEST_F(QuorlexDatabaseTest, TestsOfEachDatabaseAreListedAndTheirChannelsDrawn)
         EXPECT_TRUE(chart::IsChart(m_doc->m_hChart));
         ui::test::SavePicture(m_frame->GetFrameWindow(), c.picture);
     }
+}
+
+// In the program's own window, a test of the database shows descriptions; Edit > View Description, chosen by the
+// mouse or by the keys, switches the tree to codes and back each time, its tick following.
+TEST_F(QuorlexDatabaseTest, ViewDescriptionSwitchesTheTreeEachTimeItIsChosen)
+{
+    AddQuorlexProgramResources();
+    ui::CSingleDocTemplate program(IDR_MAINFRAME, ui::RuntimeClass<CQuorlexDoc>(), ui::RuntimeClass<CMainFrame>(),
+                                   ui::RuntimeClass<CQuorlexView>());
+    auto* doc = dynamic_cast<CQuorlexDoc*>(program.OpenDocumentFile({}));
+    ASSERT_NE(doc, nullptr);
+    auto* frame = dynamic_cast<CMainFrame*>(doc->GetFrames().front());
+    ASSERT_NE(frame, nullptr);
+    doc->OpenChosenTest(Choose(101, yq::CDatabase::kVehicle));
+    QApplication::processEvents();
+    ASSERT_TRUE(doc->m_showDescriptions);
+    ui::CTreeCtrl& tree = frame->GetTreeView()->GetTreeCtrl();
+    const std::string descriptions = tree.GetItemText(tree.GetRootItem());
+    const auto shown = [&] {
+        const std::string root = tree.GetItemText(tree.GetRootItem());
+        EXPECT_EQ(root == descriptions, doc->m_showDescriptions) << "the tree shows " << root;
+        return doc->m_showDescriptions;
+    };
+    ui::test::ExpectTicksFollowTheChoices(
+        *frame, {{"View Description", ID_VIEW_DESCRIPTION, shown},
+                 {"Toolbar", ui::ID_VIEW_TOOLBAR, [&] { return ui::test::BarShown(*frame, ui::ID_VIEW_TOOLBAR); }},
+                 {"Status Bar", ui::ID_VIEW_STATUS_BAR, [&] { return ui::test::BarShown(*frame, ui::ID_VIEW_STATUS_BAR); }}});
+    if (ui::CWinApp::Get()->m_pMainWnd == frame)
+        ui::CWinApp::Get()->m_pMainWnd = nullptr;
 }
 
 } // namespace
