@@ -390,7 +390,8 @@ TEST_F(KelvadraProgramTest, ChartCommandsAndSpecificationsFollowTheOpenedTest)
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
-    EXPECT_THAT(told, ElementsAre("Failure to save the graph."));
+    EXPECT_THAT(told, ElementsAre("Failure to save the graph.\nCannot write \"" + answer.string() +
+                                  "\": No such file or directory"));
 
     std::vector<std::string> captions;
     for (int i = 0; i < 2; ++i)

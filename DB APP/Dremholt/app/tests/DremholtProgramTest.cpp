@@ -376,7 +376,7 @@ TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
         run.Press(ui::IDOK);
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" + answer->string() + "\": No such file or directory");
     chart::SetChartDialogs({});
 
     // Edit Barrier Layout: the barrier's values shown, the edited ones kept as a user layout.
@@ -619,7 +619,9 @@ TEST_F(DremholtProgramTest, TheMovieWritesOneBitmapPerFrameAndStopsAtAFileItCann
         run.Press(ui::IDOK);
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_MOVIE));
-    EXPECT_EQ(message, "Failure to write the image file: " + (dir.path / "stuck001.bmp").string());
+    const std::string stuck = (dir.path / "stuck001.bmp").string();
+    EXPECT_EQ(message,
+              "Failure to write the image file: " + stuck + "\nCannot replace \"" + stuck + "\": Is a directory");
     EXPECT_TRUE(fs::exists(dir.path / "stuck000.bmp"));
     EXPECT_FALSE(fs::exists(dir.path / "stuck002.bmp"));
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());

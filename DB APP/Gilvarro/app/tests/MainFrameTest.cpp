@@ -275,7 +275,8 @@ TEST_F(MainFrameTest, TheChartsCommandsSavePrintAndTellAFailedSave)
     Told(told, type);
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" +
+                        (out.path / "no-such-folder" / "chart.png").string() + "\": No such file or directory");
     EXPECT_EQ(type & 0xF0u, static_cast<unsigned>(ui::MB_ICONINFORMATION));
     EXPECT_THAT(m_source->Driver().GetUnexpectedRuns(), testing::IsEmpty());
 }

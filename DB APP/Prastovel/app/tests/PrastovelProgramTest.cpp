@@ -410,7 +410,8 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         });
         ASSERT_TRUE(Command(ID_SAVE_GRAPH));
         chart::SetChartDialogs({});
-        EXPECT_EQ(told, "Failure to save the graph.");
+        EXPECT_EQ(told,
+                  "Failure to save the graph.\nCannot write \"/no-such-folder/graph.png\": No such file or directory");
 
         // Print: through the print window into a PDF file.
         const fs::path pdf = Home().path / ("graph-" + name + ".pdf");
