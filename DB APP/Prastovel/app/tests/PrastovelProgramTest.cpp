@@ -379,7 +379,8 @@ TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
         });
         ASSERT_TRUE(Command(ID_SAVE_IP5_FILE));
     }
-    EXPECT_THAT(told, HasSubstr("prastovel-saved.ip5"));
+    EXPECT_EQ(told, "Cannot write \"/proc/prastovel-saved.ip5\": No such file or directory")
+        << "the file named once, and why";
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
