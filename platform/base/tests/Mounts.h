@@ -63,16 +63,16 @@ private:
     std::filesystem::path m_folder;
 };
 
-// A disk that refuses what a test writes on it, a tmpfs at the folder (which
-// exists) while the object lives: read-only; full, its one page taken by a
-// file; or without an inode left, each taken by an empty file. Mounted where
-// PrivateMounts has made the mounts the test's own.
+// A disk that refuses what a test writes on it, a tmpfs at the folder (made
+// where missing) while the object lives: read-only; full, its one page taken
+// by a file; or without an inode left, each taken by an empty file. Mounted
+// where PrivateMounts has made the mounts the test's own.
 class CRefusingDisk {
 public:
     enum class EShape { ReadOnly, Full, NoInode };
 
     CRefusingDisk(const std::filesystem::path& folder, EShape shape)
-        : m_tmpfs(folder, shape == EShape::Full ? "size=4k" : shape == EShape::NoInode ? "nr_inodes=4" : "",
+        : m_tmpfs(Made(folder), shape == EShape::Full ? "size=4k" : shape == EShape::NoInode ? "nr_inodes=4" : "",
                   shape == EShape::ReadOnly)
     {
         for (int i = 0; shape != EShape::ReadOnly && i < 16; ++i) {
@@ -92,8 +92,21 @@ public:
     static const char* Cause(EShape shape) { return std::strerror(shape == EShape::ReadOnly ? EROFS : ENOSPC); }
 
 private:
+    static const std::filesystem::path& Made(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
     CTmpfs m_tmpfs;
 };
+
+// Why no refusing disk can be mounted here; empty where it can.
+inline std::string NoRefusingDisk()
+{
+    const std::string why = PrivateMounts();
+    return why.empty() ? why : "no disk can be mounted for the test: " + why;
+}
 
 // Every shape of refusing disk, with its name, for a test's table.
 struct SRefusingDiskShape {

@@ -485,11 +485,10 @@ TEST_F(ChartWindowTest, SaveExportAndPrintToPdfReadBack)
 TEST_F(ChartWindowTest, APictureOnADiskThatTakesNoFileIsToldWithTheFileAndWhy)
 {
     using platform::test::CRefusingDisk;
-    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
-        GTEST_SKIP() << "no disk can be mounted for the test: " << why;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
     FillLineChart();
     const std::filesystem::path disk = TempFolder() / "disk";
-    std::filesystem::create_directories(disk);
     const std::filesystem::path graph = disk / "graph.png";
     const std::filesystem::path frame = disk / "frame000.bmp";
     SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&, const std::string&) {

@@ -194,11 +194,10 @@ TEST(TcaUDSWrite, RefusalsLeaveNoFile)
 TEST(TcaUDSWrite, ADiskThatTakesNoFileIsToldWithTheFileAndWhy)
 {
     using platform::test::CRefusingDisk;
-    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
-        GTEST_SKIP() << "no disk can be mounted for the test: " << why;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
     STempDir dir;
     const std::filesystem::path disk = dir.path / "disk";
-    std::filesystem::create_directories(disk);
     const std::string file = (disk / "a.uds").string();
     CTcaData d;
     test::FillWorkedExample(d);

@@ -170,11 +170,10 @@ TEST(CurveExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndWhy)
 TEST(CurveExportTest, ADiskThatTakesNoFileIsToldWithTheFileAndWhy)
 {
     using platform::test::CRefusingDisk;
-    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
-        GTEST_SKIP() << "no disk can be mounted for the test: " << why;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
     platform::test::STempDir dir{"curve-export-disk"};
     const fs::path disk = dir.path / "disk";
-    fs::create_directories(disk);
     const std::string ascii = (disk / "v1.txt").string();
     const std::string uds = (disk / "v1.uds").string();
     for (const auto& c : platform::test::kRefusingDisks) {

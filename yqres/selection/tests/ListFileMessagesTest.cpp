@@ -114,11 +114,10 @@ TEST(ListFileMessagesTest, AListFileThatCannotBeReadOrWrittenIsToldWithTheFileAn
 TEST(ListFileMessagesTest, ADiskThatTakesNoListIsToldWithTheFileAndWhy)
 {
     using platform::test::CRefusingDisk;
-    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
-        GTEST_SKIP() << "no disk can be mounted for the test: " << why;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
     const platform::test::STempDir dir("list-file-disk");
     const fs::path disk = dir.path / "disk";
-    fs::create_directories(disk);
     const fs::path file = disk / "list.txt";
     for (const auto& c : platform::test::kRefusingDisks) {
         SCOPED_TRACE(c.name);

@@ -425,11 +425,10 @@ TEST(HostrelViewTest, AReportThatCannotBeWrittenIsToldWithItsFileAndWhy)
 TEST(HostrelViewTest, ADiskThatTakesNoReportIsToldWithTheFileAndWhy)
 {
     using platform::test::CRefusingDisk;
-    if (const std::string why = platform::test::PrivateMounts(); !why.empty())
-        GTEST_SKIP() << "no disk can be mounted for the test: " << why;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
     platform::test::STempDir home("hostrel-disk");
     const fs::path disk = home.path / "disk";
-    fs::create_directories(disk);
     const fs::path file = disk / "report.doc";
     for (const auto& c : platform::test::kRefusingDisks) {
         SCOPED_TRACE(c.name);

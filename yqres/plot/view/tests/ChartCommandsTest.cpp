@@ -25,6 +25,20 @@ namespace chart = platform::chart;
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
+// The texts of the message boxes the command shows, each an information box answered with OK.
+std::vector<std::string> BoxesShown(const std::function<void()>& command)
+{
+    ui::CModalDriver driver;
+    std::vector<std::string> told;
+    driver.Push([&](ui::CModalRun& run) {
+        told.push_back(run.GetText());
+        EXPECT_EQ(run.GetType() & ui::MB_ICONINFORMATION, ui::MB_ICONINFORMATION);
+        run.Press(ui::IDOK);
+    });
+    command();
+    return told;
+}
+
 TEST(ChartCommandsTest, WithoutAChartSaveAndCustomiseTellTheirFailureOnlyWhenAsked)
 {
     ui::test::Application();
@@ -45,15 +59,7 @@ TEST(ChartCommandsTest, WithoutAChartSaveAndCustomiseTellTheirFailureOnlyWhenAsk
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ui::CModalDriver driver;
-        std::vector<std::string> told;
-        driver.Push([&](ui::CModalRun& run) {
-            told.push_back(run.GetText());
-            EXPECT_EQ(run.GetType() & ui::MB_ICONINFORMATION, ui::MB_ICONINFORMATION);
-            run.Press(ui::IDOK);
-        });
-        c.command();
-        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        EXPECT_EQ(BoxesShown(c.command), c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
     }
 }
 
@@ -90,15 +96,8 @@ TEST(ChartCommandsTest, ASaveThatCannotBeWrittenIsToldWithTheFileAndWhy)
         chart::SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&,
                                     const std::string&) { return c.chosen; },
                                 nullptr});
-        ui::CModalDriver driver;
-        std::vector<std::string> told;
-        driver.Push([&](ui::CModalRun& run) {
-            told.push_back(run.GetText());
-            EXPECT_EQ(run.GetType() & ui::MB_ICONINFORMATION, ui::MB_ICONINFORMATION);
-            run.Press(ui::IDOK);
-        });
-        yqres::SaveChart(handle);
-        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
+        EXPECT_EQ(BoxesShown([&] { yqres::SaveChart(handle); }),
+                  c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
     }
     chart::SetChartDialogs({});
     EXPECT_TRUE(fs::exists(dir.path / "graph.png"));
