@@ -267,6 +267,13 @@ TEST(CurveExportTest, TheCommandsAskForTheFolderAndTellWhatWentWrong)
     driver.Push(answer);
     EXPECT_FALSE(CCurveExport::CheckFolder((dir.path / "missing").string()));
     EXPECT_THAT(messages, ElementsAre("Invalid Path:\n" + (dir.path / "missing").string()));
+    // A failure names its file in the program's code page, as the folder window shows the folder.
+    messages.clear();
+    driver.Push(answer);
+    CCurveExport::ShowReport(CCurveExport().SaveAscii(dir.path / "r\xc3\xa9sum\xc3\xa9", {curves[0]}));
+    const std::string shown = dir.path.string() + "/r\xe9sum\xe9/v1.txt";
+    EXPECT_THAT(messages, ElementsAre("Failure to open: " + shown + "\nCannot write \"" + shown +
+                                      "\": No such file or directory"));
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
 
     ASSERT_TRUE(CCurveExport().CopyData(nullptr, {curves[0]}));

@@ -300,6 +300,22 @@ TEST_F(HostrelTest, SaveWritesTheTextsUntrimmedWithCrLfWhateverTheFilter)
                         "\": File name too long");
     EXPECT_EQ(icon, ui::MB_ICONWARNING);
     EXPECT_FALSE(fs::exists(tooLong));
+
+    // A name typed in the program's code page is told as typed: here a folder stands where the file goes.
+    fs::create_directories(m_home.path / "r\xc3\xa9sum\xc3\xa9.doc");
+    m_driver.Push([&](ui::CModalRun& run) {
+        run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (m_home.path / "r\xe9sum\xe9").string());
+        run.Press(ui::IDOK);
+    });
+    m_driver.Push([](ui::CModalRun& replace) { replace.Press(ui::IDYES); });
+    m_driver.Push([&](ui::CModalRun& run) {
+        told = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_SAVE));
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    const std::string typed = (m_home.path / "r\xe9sum\xe9.doc").string();
+    EXPECT_EQ(told, "Failure to write: " + typed + "\nCannot replace \"" + typed + "\": Is a directory");
 }
 
 TEST_F(HostrelTest, ACancelledSelectionKeepsTheShownReportButDisablesSave)

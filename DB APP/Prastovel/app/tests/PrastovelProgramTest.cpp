@@ -382,6 +382,26 @@ TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
     EXPECT_EQ(told, "Cannot write \"/proc/prastovel-saved.ip5\": No such file or directory")
         << "the file named once, and why";
     EXPECT_FALSE(fs::exists(target));
+
+    // A name typed in the program's code page is told as typed: here a folder stands where the file goes.
+    fs::create_directories(Home().path / "r\xc3\xa9sum\xc3\xa9.ip5");
+    {
+        ui::CModalDriver step;
+        step.Push([&](ui::CModalRun& run) {
+            ui::CDialog* save = ui::test::ExpectDialog(run);
+            if (save == nullptr)
+                return;
+            save->SetDlgItemText(ui::IDC_FILE_NAME, (Home().path / "r\xe9sum\xe9").string());
+            run.Press(ui::IDOK);
+        });
+        step.Push([](ui::CModalRun& replace) { replace.Press(ui::IDYES); });
+        step.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_SAVE_IP5_FILE));
+    }
+    EXPECT_EQ(told, "Cannot replace \"" + (Home().path / "r\xe9sum\xe9.ip5").string() + "\": Is a directory");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
