@@ -50,13 +50,15 @@ void SetUpPage(QPrinter& printer, const platform::print::DEVMODE& settings)
                            QPageLayout::Inch);
 }
 
-QByteArray Encode(const QImage& image, const char* format)
+// The picture in the format of the file it is for; a failure names that file, as a failed write does.
+QByteArray Encode(const QImage& image, const char* format, const std::filesystem::path& file)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, format, std::string_view(format) == "JPG" ? 92 : -1))
-        throw std::runtime_error(std::string("The picture could not be encoded as ") + format + ".");
+        throw std::runtime_error("Cannot write \"" + file.string() + "\": the picture could not be encoded as " +
+                                 format);
     return bytes;
 }
 
@@ -184,7 +186,7 @@ QImage CChart::RenderImage(int width, int height) const
 
 void CChart::SaveImage(const std::filesystem::path& file, int width, int height) const
 {
-    const QByteArray bytes = Encode(RenderImage(width, height), FormatOf(file));
+    const QByteArray bytes = Encode(RenderImage(width, height), FormatOf(file), file);
     platform::WriteFileAtomic(file, bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
@@ -357,7 +359,7 @@ const ChartDialogs& GetChartDialogs()
     return Dialogs();
 }
 
-int CChart::SaveDialog()
+int CChart::SaveDialog(std::string* failure)
 {
     if (GetWidget() == nullptr)
         return 0;
@@ -371,7 +373,9 @@ int CChart::SaveDialog()
         const QSize size = PictureSize(GetWidget());
         SaveImage(*file, size.width(), size.height());
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (failure != nullptr)
+            *failure = error.what();
         return 0;
     }
 }
@@ -446,15 +450,17 @@ bool CChart::CopyPicture(int width, int height)
     return platform::ui::CopyPictureToClipboard(RenderImage(w, h), this);
 }
 
-bool CChart::ExportBitmap(int width, int height, const std::filesystem::path& file)
+bool CChart::ExportBitmap(int width, int height, const std::filesystem::path& file, std::string* failure)
 {
     if (width <= 0 || height <= 0)
         return false;
     try {
-        const QByteArray bytes = Encode(RenderImage(width, height), "BMP");
+        const QByteArray bytes = Encode(RenderImage(width, height), "BMP", file);
         platform::WriteFileAtomic(file, bytes.constData(), static_cast<std::size_t>(bytes.size()));
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (failure != nullptr)
+            *failure = error.what();
         return false;
     }
 }

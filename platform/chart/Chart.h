@@ -112,13 +112,15 @@ public:
     // The chart's commands as the programs call them.
     int Customize();                                                   // 25: 1 OK, 0 cancelled, -1 failure
     // 26: a PNG, BMP or JPEG file of the window's size; 1 written, 0 on failure, IDCANCEL (2) when
-    // the user cancelled (not a failure: the callers tell only 0).
-    int SaveDialog();
+    // the user cancelled (not a failure: the callers tell only 0). A failure to write the file puts
+    // why into failure, where given, naming the file ("Cannot write "<file>": No such file or directory").
+    int SaveDialog(std::string* failure = nullptr);
     // 29: the print dialog, then one landscape page on the chosen printer;
     // false on failure or cancel.
     bool PrintDialog();
     bool CopyPicture(int width, int height);                           // 36
-    bool ExportBitmap(int width, int height, const std::filesystem::path& file); // 39
+    // 39: a BMP file of that size; false when it cannot be written, with why in failure as for SaveDialog.
+    bool ExportBitmap(int width, int height, const std::filesystem::path& file, std::string* failure = nullptr);
 
 private:
     // One page on the printer the settings name: a printer of the system, a

@@ -224,10 +224,10 @@ int ChartCustomize(HCHART h)
     return c != nullptr ? c->Customize() : -1;
 }
 
-int ChartSave(HCHART h)
+int ChartSave(HCHART h, std::string* failure)
 {
     CChart* c = Find(h);
-    return c != nullptr ? c->SaveDialog() : 0;
+    return c != nullptr ? c->SaveDialog(failure) : 0;
 }
 
 bool ChartPrint(HCHART h)
@@ -242,10 +242,10 @@ bool ChartCopyPicture(HCHART h, int width, int height)
     return c != nullptr && c->CopyPicture(width, height);
 }
 
-bool ChartExportBitmap(HCHART h, int width, int height, const std::filesystem::path& file)
+bool ChartExportBitmap(HCHART h, int width, int height, const std::filesystem::path& file, std::string* failure)
 {
     CChart* c = Find(h);
-    return c != nullptr && c->ExportBitmap(width, height, file);
+    return c != nullptr && c->ExportBitmap(width, height, file, failure);
 }
 
 } // namespace platform::chart

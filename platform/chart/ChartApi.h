@@ -54,9 +54,13 @@ platform::ui::LRESULT ChartSendMessage(HCHART chart, platform::ui::UINT message,
                                        platform::ui::LPARAM lParam = 0);
 
 int ChartCustomize(HCHART chart);  // 25: -1 on failure
-int ChartSave(HCHART chart);       // 26: 1 saved, 0 on failure, IDCANCEL (2) when cancelled
+// 26: 1 saved, 0 on failure, IDCANCEL (2) when cancelled; why a file was not written goes into failure, where
+// given, naming the file.
+int ChartSave(HCHART chart, std::string* failure = nullptr);
 bool ChartPrint(HCHART chart);     // 29: false on failure or cancel (the callers ignore it)
 bool ChartCopyPicture(HCHART chart, int width, int height); // 36
-bool ChartExportBitmap(HCHART chart, int width, int height, const std::filesystem::path& file); // 39
+// 39: false when the file cannot be written, with why in failure as for ChartSave.
+bool ChartExportBitmap(HCHART chart, int width, int height, const std::filesystem::path& file,
+                       std::string* failure = nullptr);
 
 } // namespace platform::chart

@@ -58,7 +58,8 @@ public:
     // (no curve files) through a temporary file, appending ".ev5" to the caller's path when its
     // extension is not "ev5"; a container without a test record is refused. A pipe file larger than
     // kMaxPipeFileBytes, or a curve text file larger than CTcaInstInfo::kMaxSampleTextBytes, is
-    // refused before it is read: "File <path> is too large".
+    // refused before it is read: "File <path> is too large"; one that cannot be read is "File <path>
+    // cannot open: " and why ("No such file or directory").
     bool LoadPipeFile(const std::string& path);
     bool ReadPipeFile(const std::string& path);
     bool ParsePipeSections();

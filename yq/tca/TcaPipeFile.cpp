@@ -29,7 +29,7 @@ bool ReadWholeText(const std::string& path, std::uint64_t maxBytes, std::string&
         return true;
     } catch (const platform::CFileError& e) {
         const bool tooLarge = e.GetStep() == platform::CFileError::EStep::Size;
-        messages.push_back("File " + path + (tooLarge ? " is too large" : " cannot open"));
+        messages.push_back("File " + path + (tooLarge ? " is too large" : " cannot open: " + e.GetCause()));
         return false;
     }
 }

@@ -163,6 +163,9 @@ public:
 
     // The whole test as one multi-channel file ("TCAUDS2018v2"). Refused with a message, writing
     // nothing, for a container without a test record or a channel whose samples the layout cannot hold.
+    // A file that cannot be written is "Couldn't open tca-uds output file" (for a single-channel file
+    // "Couldn't open output file") and, after a line feed, the file and why ("Cannot write "<path>":
+    // No such file or directory").
     std::string WriteTcaUDSFile(CTcaData& data, const std::string& path);
     // The same file built as the image in memory (GetImage); the empty text, or the refusal.
     std::string EncodeTcaUDSFile(CTcaData& data);

@@ -184,9 +184,10 @@ std::string CTcaUDS::CommitImage(const std::string& path, const char* openMessag
 {
     try {
         platform::WriteFileAtomic(path, m_image.data(), m_image.size());
-    } catch (const platform::CFileError&) {
+    } catch (const platform::CFileError& e) {
+        // The writer's text names the file as it was given and the cause.
         FreeImage();
-        return openMessage;
+        return std::string(openMessage) + "\n" + e.what();
     }
     FreeImage();
     return {};

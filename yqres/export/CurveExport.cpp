@@ -1,6 +1,7 @@
 // Saving and copying a program's curves: names by the program's rules, one file per curve written through a temporary file.
 #include "yqres/export/CurveExport.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WaitCursor.h"
@@ -145,7 +146,9 @@ CCurveSaveReport CCurveExport::Save(EKind kind, const fs::path& folder, const Cu
             }
             report.written.push_back(file);
         } catch (const std::exception& error) {
-            report.failures.push_back(kind == EKind::Ascii ? "Failure to open: " + file.string()
+            // Each names the file and says why: the ASCII text puts the error after the file, the UDS writer's
+            // text (which names the file and the cause itself) comes first.
+            report.failures.push_back(kind == EKind::Ascii ? "Failure to open: " + file.string() + "\n" + error.what()
                                                            : std::string(error.what()) + "\n" + file.string());
         }
     }
@@ -197,8 +200,9 @@ bool CCurveExport::CheckFolder(const std::string& folder)
 
 void CCurveExport::ShowReport(const CCurveSaveReport& report)
 {
+    // The paths are the file system's UTF-8; a box shows the program's code page.
     for (const std::string& failure : report.failures)
-        ui::AfxMessageBox(failure, ui::MB_OK | ui::MB_ICONWARNING);
+        ui::AfxMessageBox(platform::Utf8ToCp1252(failure), ui::MB_OK | ui::MB_ICONWARNING);
     if (report.renamed.empty())
         return;
     std::string text = "Curves with the same file name were saved under numbered names:";

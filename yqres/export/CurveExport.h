@@ -55,7 +55,10 @@ std::string PlainFileName(const std::string& name);
 
 // The outcome of a save: the files written in curve order, the names that
 // were taken already in this save (each written under a numbered name), and
-// one text per curve that could not be written.
+// one text per curve that could not be written, naming its file and why:
+// "Failure to open: <file>", a line feed and the error ("Cannot write
+// "<file>": Read-only file system") for an ASCII file, the UDS writer's
+// text, a line feed and the file for a UDS file.
 struct CCurveSaveReport {
     std::vector<std::filesystem::path> written;
     std::vector<std::pair<std::string, std::string>> renamed; // wanted name, name used

@@ -481,8 +481,8 @@ void CBatchSelection::WriteListFile(const std::filesystem::path& file)
     }
     try {
         yq::WriteTestNumberFile(file, numbers);
-    } catch (const platform::CFileError&) {
-        ui::MessageBox(this, "Failure to open file: " + file.string(), {}, ui::MB_OK | ui::MB_ICONSTOP);
+    } catch (const platform::CFileError& error) {
+        ui::MessageBox(this, ListFileFailureText(file, error), {}, ui::MB_OK | ui::MB_ICONSTOP);
     }
 }
 
@@ -491,8 +491,8 @@ void CBatchSelection::ReadListFile(const std::filesystem::path& file)
     yq::STestNumberFile list;
     try {
         list = yq::ReadTestNumberFile(file);
-    } catch (const platform::CFileError&) {
-        ui::MessageBox(this, "Failure to open file: " + file.string(), {}, ui::MB_OK | ui::MB_ICONSTOP);
+    } catch (const platform::CFileError& error) {
+        ui::MessageBox(this, ListFileFailureText(file, error), {}, ui::MB_OK | ui::MB_ICONSTOP);
         return;
     }
     Invalidate();

@@ -1,6 +1,7 @@
 // The batch dialogs' source selection, list-file and empty-batch messages.
 #include "yqres/selection/BatchSource.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/ui/MessageBox.h"
 #include "yq/agents/DataAgent.h"
 #include "yqres/selection/SourceSelection.h"
@@ -43,9 +44,16 @@ bool ChooseBatchSource(ui::CWnd* owner, SBatchSource& source, const BatchSourceS
 
 std::string ListFileStopText(const std::filesystem::path& file, std::size_t line)
 {
-    return "Line " + std::to_string(line) + " of " + file.string() +
+    return "Line " + std::to_string(line) + " of " + platform::Utf8ToCp1252(file.string()) +
            " is not a test number of 1 to 5 digits on a line of its own.\r\n"
            "The test numbers from that line on were not read.";
+}
+
+std::string ListFileFailureText(const std::filesystem::path& file, const std::exception& error)
+{
+    // The file's error names the file as the file window gave it, in the file system's UTF-8, and why.
+    return "Failure to open file: " + platform::Utf8ToCp1252(file.string()) + "\n" +
+           platform::Utf8ToCp1252(error.what());
 }
 
 void TellNoTestToProcess(platform::ui::CWnd* owner)

@@ -1,6 +1,7 @@
 // What the two batch dialogs share: the source selection that refuses local files, the list-file and empty-batch messages.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +45,10 @@ bool ChooseBatchSource(platform::ui::CWnd* owner, SBatchSource& source, const Ba
 
 // The warning after a list file whose reading stopped at that 1-based line.
 std::string ListFileStopText(const std::filesystem::path& file, std::size_t line);
+// A list file that cannot be read or written: "Failure to open file: <file>", a line feed and the error's text,
+// which names the file and why ("Cannot write "<file>": Read-only file system"); the file as the user named it
+// in the file window.
+std::string ListFileFailureText(const std::filesystem::path& file, const std::exception& error);
 
 // OK with no test to load: "Please choose a Test to Process." in an information box over owner; the dialog stays.
 void TellNoTestToProcess(platform::ui::CWnd* owner);

@@ -505,8 +505,8 @@ void CBatchTestNumbers::ReadList(const std::filesystem::path& file)
     yq::STestNumberFile list;
     try {
         list = yq::ReadTestNumberFile(file);
-    } catch (const platform::CFileError&) {
-        ShowError("Failure to open file: " + file.string());
+    } catch (const platform::CFileError& error) {
+        ShowError(ListFileFailureText(file, error));
         return;
     }
     auto* available = GetDlgItemAs<ui::CListBox>(IDC_BTN_AVAILABLE);
@@ -539,8 +539,8 @@ void CBatchTestNumbers::WriteList(const std::filesystem::path& file)
     }
     try {
         yq::WriteTestNumberFile(file, numbers);
-    } catch (const platform::CFileError&) {
-        ShowError("Failure to open file: " + file.string());
+    } catch (const platform::CFileError& error) {
+        ShowError(ListFileFailureText(file, error));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "DB APP/Dremholt/document/DremholtDoc.h"
 #include "DB APP/Dremholt/model/TestInfo.h"
 #include "DB APP/Dremholt/plots/Plot.h"
+#include "platform/base/Cp1252.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/ui/FileDialog.h"
 #include "platform/ui/MessageBox.h"
@@ -17,6 +18,7 @@
 #include "yqres/common/BrowseForFolder.h"
 #include "yqres/common/Question.h"
 #include "yqres/export/CurveExport.h"
+#include "yqres/plot/view/ChartCommands.h"
 #include "yqres/selection/DataSelection.h"
 
 #include <cstdio>
@@ -156,9 +158,12 @@ void CDremholtView::OnAnimationMovie()
         char number[16];
         std::snprintf(number, sizeof number, "%.3d.bmp", i);
         const std::string file = base + number;
-        // A frame that cannot be written ends the sequence, told.
-        if (!chart::ChartExportBitmap(m_hChart, kMovieWidth, kMovieHeight, file)) {
-            ui::AfxMessageBox("Failure to write the image file: " + file, ui::MB_OK | ui::MB_ICONWARNING);
+        // A frame that cannot be written ends the sequence, told with the file and why.
+        std::string failure;
+        if (!chart::ChartExportBitmap(m_hChart, kMovieWidth, kMovieHeight, file, &failure)) {
+            ui::AfxMessageBox(yqres::ChartFailureText("Failure to write the image file: " +
+                                                          platform::Utf8ToCp1252(file), failure),
+                              ui::MB_OK | ui::MB_ICONWARNING);
             return;
         }
         animate->Next();

@@ -5,6 +5,7 @@
 #include "DB APP/Hostrel/app/Resource.h"
 
 #include "platform/base/AsciiText.h"
+#include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 #include "platform/print/PreviewView.h"
 #include "platform/print/ViewPrinting.h"
@@ -61,8 +62,8 @@ void WriteReport(const std::filesystem::path& file, const std::vector<std::strin
     std::unique_ptr<platform::CAtomicFileWriter> writer;
     try {
         writer = std::make_unique<platform::CAtomicFileWriter>(file);
-    } catch (const std::exception&) {
-        throw std::runtime_error("Failure to open: " + file.string());
+    } catch (const std::exception& error) {
+        throw std::runtime_error("Failure to open: " + file.string() + "\n" + error.what());
     }
     try {
         writer->Write(lines.data(), lines.size());
@@ -139,7 +140,8 @@ void CHostrelView::OnFileSave()
     try {
         WriteReport(dialog.GetPathName(), document->GetReportTexts());
     } catch (const std::exception& error) {
-        AfxMessageBox(error.what(), MB_OK | MB_ICONWARNING);
+        // The path is the file system's UTF-8; the box shows the program's code page.
+        AfxMessageBox(platform::Utf8ToCp1252(error.what()), MB_OK | MB_ICONWARNING);
     }
 }
 

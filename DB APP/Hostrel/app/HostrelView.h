@@ -23,7 +23,9 @@ std::string DisplayedReport(const std::vector<std::string>& texts);
 // Writes the report texts as they are, lines ended by CR LF, through a
 // temporary file. Throws std::runtime_error with the text the user sees:
 // "Failure to open: " and the path when the file cannot be made, "Failure to
-// write: " and the path with the reason when writing fails (the target is then unchanged).
+// write: " when writing fails (the target is then unchanged), each followed
+// by a line feed and the reason, which names the file ("Cannot write
+// "<file>": No space left on device").
 void WriteReport(const std::filesystem::path& file, const std::vector<std::string>& texts);
 
 // On HINT_REPORT_BUILT the view shows the document's report, caret at the start.

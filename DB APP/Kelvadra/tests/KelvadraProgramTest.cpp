@@ -337,7 +337,9 @@ TEST_F(KelvadraProgramTest, SavesWriteEverySignalAndTellEachFailure)
     // A folder in the way of the second signal's file: that write fails, the others are saved.
     const std::string blocked = AsciiFileName(signals[1]->GetFileName());
     fs::create_directories(out / blocked);
-    EXPECT_THAT(RunWithFolder(ID_SAVE_ASCII, out), ElementsAre("Failure to open: " + (out / blocked).string()));
+    EXPECT_THAT(RunWithFolder(ID_SAVE_ASCII, out),
+                ElementsAre("Failure to open: " + (out / blocked).string() + "\nCannot replace \"" +
+                            (out / blocked).string() + "\": Is a directory"));
     const std::string first = platform::ReadFileText(out / AsciiFileName(signals[0]->GetFileName()));
     char line[96];
     std::snprintf(line, sizeof line, "%.6f\t%.6f\r\n", signals[0]->GetXData()[0], signals[0]->GetYData()[0]);
@@ -361,7 +363,8 @@ TEST_F(KelvadraProgramTest, SavesWriteEverySignalAndTellEachFailure)
     const fs::path bars = m_home.path / "bars";
     fs::create_directories(bars);
     EXPECT_THAT(RunWithFolder(ID_SAVE_UDS, bars), ElementsAre("File Name is empty.\n" + (bars / "").string()));
-    EXPECT_THAT(RunWithFolder(ID_SAVE_ASCII, bars), ElementsAre("Failure to open: " + (bars / "").string()));
+    EXPECT_THAT(RunWithFolder(ID_SAVE_ASCII, bars),
+                ElementsAre("Failure to open: " + (bars / "").string() + "\nFile Name is empty."));
     EXPECT_TRUE(fs::is_empty(bars));
 }
 
@@ -387,7 +390,8 @@ TEST_F(KelvadraProgramTest, ChartCommandsAndSpecificationsFollowTheOpenedTest)
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
-    EXPECT_THAT(told, ElementsAre("Failure to save the graph."));
+    EXPECT_THAT(told, ElementsAre("Failure to save the graph.\nCannot write \"" + answer.string() +
+                                  "\": No such file or directory"));
 
     std::vector<std::string> captions;
     for (int i = 0; i < 2; ++i)

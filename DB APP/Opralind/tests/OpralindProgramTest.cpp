@@ -328,7 +328,8 @@ TEST_F(OpralindProgramTest, ChartOfTheBandsAndTheTickedOccupantsWithCursorLabels
     ASSERT_TRUE(m_frame->OnCmdMsg(ID_SAVE_GRAPH, ui::CmdMsg::Command));
     chart::SetChartDialogs({});
     ASSERT_EQ(m_source->Messages().size(), 1u);
-    EXPECT_EQ(m_source->Messages()[0].text, "Failure to save the graph.");
+    EXPECT_EQ(m_source->Messages()[0].text,
+              "Failure to save the graph.\nCannot write \"/no-such-folder/graph.png\": No such file or directory");
     EXPECT_EQ(m_source->Messages()[0].icon, ui::MB_ICONINFORMATION);
 
     // Cancel keeps the chart; another Open makes it anew.

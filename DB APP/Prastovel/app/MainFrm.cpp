@@ -5,6 +5,7 @@
 #include "DB APP/Prastovel/app/Resource.h"
 #include "DB APP/Prastovel/model/IihsChart.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/ComboBox.h"
@@ -356,8 +357,12 @@ void CMainFrame::SaveText(const std::filesystem::path& file, const std::function
             platform::WriteFileAtomic(file, out.str()); // as written: another CR would end each line twice
         else
             platform::WriteTextFileAtomic(file, out.str());
+    } catch (const platform::CFileError& error) {
+        // The file's error names the file and why; its path is the file system's UTF-8.
+        AfxMessageBox(platform::Utf8ToCp1252(error.what()), MB_OK | MB_ICONEXCLAMATION);
     } catch (const std::exception& error) {
-        AfxMessageBox("Cannot write " + file.string() + ": " + error.what(), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox("Cannot write " + platform::Utf8ToCp1252(file.string()) + ": " + error.what(),
+                      MB_OK | MB_ICONEXCLAMATION);
     }
 }
 

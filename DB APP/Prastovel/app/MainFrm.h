@@ -55,7 +55,9 @@ private:
     bool ApplyPlotType(bool updateViews);
     // How the text that a save makes ends its lines: with LF, written as CR LF, or already with CR LF.
     enum class ELineEnds { Lf, CrLf };
-    // Writes the text made by write into the file through a temporary file; a failure is told.
+    // Writes the text made by write into the file through a temporary file; a failure is told with the file and
+    // why, once: "Cannot write "<file>": No space left on device", or "Cannot write <file>: There is nothing to
+    // write.".
     void SaveText(const std::filesystem::path& file, const std::function<bool(std::ostream&)>& write,
                   ELineEnds lineEnds);
 

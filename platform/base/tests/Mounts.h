@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -61,6 +62,60 @@ public:
 private:
     std::filesystem::path m_folder;
 };
+
+// A disk that refuses what a test writes on it, a tmpfs at the folder (made
+// where missing) while the object lives: read-only; full, its one page taken
+// by a file; or without an inode left, each taken by an empty file. Mounted
+// where PrivateMounts has made the mounts the test's own.
+class CRefusingDisk {
+public:
+    enum class EShape { ReadOnly, Full, NoInode };
+
+    CRefusingDisk(const std::filesystem::path& folder, EShape shape)
+        : m_tmpfs(Made(folder), shape == EShape::Full ? "size=4k" : shape == EShape::NoInode ? "nr_inodes=4" : "",
+                  shape == EShape::ReadOnly)
+    {
+        for (int i = 0; shape != EShape::ReadOnly && i < 16; ++i) {
+            const std::filesystem::path taken = folder / ("taken" + std::to_string(i));
+            const int fd = ::open(taken.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+            if (fd < 0)
+                break;
+            const std::string page(4096, 'x');
+            const bool filled = shape == EShape::Full && ::write(fd, page.data(), page.size()) > 0;
+            ::close(fd);
+            if (filled)
+                break;
+        }
+    }
+
+    // What the system says of a file it refuses: "Read-only file system" or "No space left on device".
+    static const char* Cause(EShape shape) { return std::strerror(shape == EShape::ReadOnly ? EROFS : ENOSPC); }
+
+private:
+    static const std::filesystem::path& Made(const std::filesystem::path& folder)
+    {
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    CTmpfs m_tmpfs;
+};
+
+// Why no refusing disk can be mounted here; empty where it can.
+inline std::string NoRefusingDisk()
+{
+    const std::string why = PrivateMounts();
+    return why.empty() ? why : "no disk can be mounted for the test: " + why;
+}
+
+// Every shape of refusing disk, with its name, for a test's table.
+struct SRefusingDiskShape {
+    const char* name;
+    CRefusingDisk::EShape shape;
+};
+inline constexpr SRefusingDiskShape kRefusingDisks[] = {{"read-only", CRefusingDisk::EShape::ReadOnly},
+                                                         {"full", CRefusingDisk::EShape::Full},
+                                                         {"no inode left", CRefusingDisk::EShape::NoInode}};
 
 // The user "nobody" and its group, or -1 where there is none.
 inline uid_t NobodyUser()

@@ -1,4 +1,5 @@
 // Chart windows offscreen: the programs' call sequences by handle, pictures, files, printing to PDF, the clipboard, the cursor.
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/chart/CustomizeDialog.h"
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -448,7 +450,25 @@ TEST_F(ChartWindowTest, SaveExportAndPrintToPdfReadBack)
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
     EXPECT_TRUE(bmp.read(2) == "BM");
     EXPECT_EQ(QImage(QString::fromStdString((dir / "frame000.bmp").string())).size(), QSize(640, 480));
-    EXPECT_FALSE(ChartExportBitmap(m_chart, 640, 480, dir / "no-such-folder" / "x.bmp"));
+    // A frame that cannot be written says why, naming its file.
+    std::filesystem::create_directories(dir / "taken.bmp");
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        std::string failure;
+    } unwritten[] = {
+        {"no such folder", dir / "no-such-folder" / "x.bmp",
+         "Cannot write \"" + (dir / "no-such-folder" / "x.bmp").string() + "\": No such file or directory"},
+        {"a folder in its place", dir / "taken.bmp",
+         "Cannot replace \"" + (dir / "taken.bmp").string() + "\": Is a directory"},
+    };
+    for (const auto& c : unwritten) {
+        SCOPED_TRACE(c.name);
+        std::string failure;
+        EXPECT_FALSE(ChartExportBitmap(m_chart, 640, 480, c.file, &failure));
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_FALSE(ChartExportBitmap(m_chart, 640, 480, c.file)) << "without a place for the failure";
+    }
     EXPECT_THROW(chart->SaveImage(dir / "no-such-folder" / "x.png", 10, 10), std::runtime_error);
 
     chart->WritePdf(dir / "chart.pdf");
@@ -458,6 +478,37 @@ TEST_F(ChartWindowTest, SaveExportAndPrintToPdfReadBack)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GT(bytes.size(), 2000);
     EXPECT_FALSE(std::filesystem::exists(dir / "chart.pdf.part"));
+}
+
+// A disk that takes nothing (read-only), no more bytes or no new file, mounted by root in a mount namespace of the
+// test's own: a saved picture and an exported frame each say why, naming the file, and leave nothing.
+TEST_F(ChartWindowTest, APictureOnADiskThatTakesNoFileIsToldWithTheFileAndWhy)
+{
+    using platform::test::CRefusingDisk;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
+    FillLineChart();
+    const std::filesystem::path disk = TempFolder() / "disk";
+    const std::filesystem::path graph = disk / "graph.png";
+    const std::filesystem::path frame = disk / "frame000.bmp";
+    SetChartDialogs({[&](ui::CWnd*, const std::string&, const std::vector<std::string>&, const std::string&) {
+                         return std::optional<std::filesystem::path>(graph);
+                     },
+                     nullptr});
+    for (const auto& c : platform::test::kRefusingDisks) {
+        SCOPED_TRACE(c.name);
+        const CRefusingDisk refusing(disk, c.shape);
+        const std::string why = CRefusingDisk::Cause(c.shape);
+        std::string failure;
+        EXPECT_EQ(ChartSave(m_chart, &failure), 0);
+        EXPECT_EQ(failure, "Cannot write \"" + graph.string() + "\": " + why);
+        failure.clear();
+        EXPECT_FALSE(ChartExportBitmap(m_chart, 640, 480, frame, &failure));
+        EXPECT_EQ(failure, "Cannot write \"" + frame.string() + "\": " + why);
+        EXPECT_FALSE(std::filesystem::exists(graph));
+        EXPECT_FALSE(std::filesystem::exists(frame));
+    }
+    SetChartDialogs({});
 }
 
 TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
@@ -481,6 +532,9 @@ TEST_F(ChartWindowTest, SaveAndPrintCommandsAskTheirDialogs)
     EXPECT_EQ(ChartSave(m_chart), ui::IDCANCEL); // cancelled: no failure
     answer = dir / "no-such-folder" / "graph.png";
     EXPECT_EQ(ChartSave(m_chart), 0); // cannot be written
+    std::string failure;
+    EXPECT_EQ(ChartSave(m_chart, &failure), 0);
+    EXPECT_EQ(failure, "Cannot write \"" + answer->string() + "\": No such file or directory");
 
     // Printing: the print dialog may change the printer's settings; the suite's printer writes a PDF file.
     bool print = true;

@@ -148,9 +148,23 @@ TEST(TcaPipeFile, MalformedFilesEachWithItsMessage)
         EXPECT_EQ(d.LoadPipeFile(path), c.loads);
         EXPECT_EQ(d.GetMessages(), c.messages);
     }
-    CTcaData d;
-    EXPECT_FALSE(d.LoadPipeFile(dir.path.string() + "/none.ev5"));
-    EXPECT_THAT(d.GetMessages(), ElementsAre("File " + dir.path.string() + "/none.ev5 cannot open"));
+    // A pipe file that cannot be read is named with why.
+    std::filesystem::create_directories(dir.path / "folder.ev5");
+    const struct {
+        const char* name;
+        std::string file;
+        const char* why;
+    } unread[] = {
+        {"no such file", dir.path.string() + "/none.ev5", "No such file or directory"},
+        {"no such folder", dir.path.string() + "/none/test.ev5", "No such file or directory"},
+        {"a folder in the file's place", dir.path.string() + "/folder.ev5", "not a regular file"},
+    };
+    for (const auto& c : unread) {
+        SCOPED_TRACE(c.name);
+        CTcaData d;
+        EXPECT_FALSE(d.LoadPipeFile(c.file));
+        EXPECT_THAT(d.GetMessages(), ElementsAre("File " + c.file + " cannot open: " + c.why));
+    }
 
     CTcaData longLine;
     longLine.LoadPipeFile(Write(dir, "long.ev5", cases[9].text));

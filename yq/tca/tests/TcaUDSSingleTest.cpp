@@ -161,7 +161,9 @@ TEST(TcaUDSSingle, RefusedWrites)
     CTcaUDS writer(std::string(), false);
     EXPECT_EQ(writer.WriteFixedChannelFile(d, 3, File(dir, "a.uds")), "INST index out of range");
     EXPECT_EQ(writer.WriteFixedChannelFile(d, -1, File(dir, "a.uds")), "INST index out of range");
-    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "missing/a.uds")), "Couldn't open output file");
+    EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "missing/a.uds")),
+              "Couldn't open output file\nCannot write \"" + File(dir, "missing/a.uds") +
+                  "\": No such file or directory");
     d.GetInsts()[0].NLP = 5;
     EXPECT_EQ(writer.WriteFixedChannelFile(d, 0, File(dir, "a.uds")),
               "Channel 1 holds 3 samples, but NFP to NLP count 7");

@@ -4,6 +4,7 @@
 #include "TcaImages.h"
 #include "TcaPython.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -175,14 +176,40 @@ TEST(TcaUDSWrite, RefusalsLeaveNoFile)
     EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(noTest, File(dir, "a.uds")), "The test has no test record");
     CTcaData d;
     test::FillWorkedExample(d);
-    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "none/a.uds")), "Couldn't open tca-uds output file");
+    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "none/a.uds")),
+              "Couldn't open tca-uds output file\nCannot write \"" + File(dir, "none/a.uds") +
+                  "\": No such file or directory");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 0);
 
     // A write that fails at its end (a folder stands where the file goes) is reported and leaves nothing behind.
     std::filesystem::create_directory(File(dir, "taken.uds"));
-    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "taken.uds")), "Couldn't open tca-uds output file");
+    EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, File(dir, "taken.uds")),
+              "Couldn't open tca-uds output file\nCannot replace \"" + File(dir, "taken.uds") + "\": Is a directory");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()), 1);
     EXPECT_TRUE(std::filesystem::is_empty(File(dir, "taken.uds")));
+}
+
+// A disk that takes nothing (read-only), no more bytes or no new file, mounted by root in a mount namespace of the
+// test's own: the file is told unwritten with why, and nothing is left.
+TEST(TcaUDSWrite, ADiskThatTakesNoFileIsToldWithTheFileAndWhy)
+{
+    using platform::test::CRefusingDisk;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
+    STempDir dir;
+    const std::filesystem::path disk = dir.path / "disk";
+    const std::string file = (disk / "a.uds").string();
+    CTcaData d;
+    test::FillWorkedExample(d);
+    for (const auto& c : platform::test::kRefusingDisks) {
+        SCOPED_TRACE(c.name);
+        const CRefusingDisk refusing(disk, c.shape);
+        EXPECT_EQ(CTcaUDS().WriteTcaUDSFile(d, file), "Couldn't open tca-uds output file\nCannot write \"" + file +
+                                                          "\": " + CRefusingDisk::Cause(c.shape));
+        EXPECT_EQ(CTcaUDS().WriteFixedChannelFile(d, 0, file),
+                  "Couldn't open output file\nCannot write \"" + file + "\": " + CRefusingDisk::Cause(c.shape));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 TEST(TcaUDSWrite, WidthListBlocksOnBytes)

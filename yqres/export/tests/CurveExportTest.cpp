@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -111,6 +112,83 @@ TEST(CurveExportTest, SaveUdsWritesFilesThatReadBackAndReportsEachFailure)
     fs::permissions(locked, fs::perms::owner_all);
 }
 
+// What a save tells of a curve it could not write, as an ASCII and as a UDS file: the file and why.
+struct SUnwritten {
+    const char* name;
+    std::string ascii;
+    std::string uds;
+};
+
+// The failures of one curve saved both ways into the folder.
+void ExpectToldAsUnwritten(const fs::path& folder, const SUnwritten& c)
+{
+    SCOPED_TRACE(c.name);
+    const auto curve = Curve(1, "v1.uds", {0.0, 0.001}, {1.0, 2.0});
+    const yqres::CCurveSaveReport ascii = CCurveExport().SaveAscii(folder, {curve});
+    EXPECT_THAT(ascii.failures, ElementsAre(c.ascii));
+    EXPECT_TRUE(ascii.written.empty());
+    const yqres::CCurveSaveReport uds = CCurveExport().SaveUds(folder, {curve});
+    EXPECT_THAT(uds.failures, ElementsAre(c.uds));
+    EXPECT_TRUE(uds.written.empty());
+}
+
+TEST(CurveExportTest, AFileThatCannotBeWrittenIsToldWithItsFileAndWhy)
+{
+    platform::test::STempDir dir{"curve-export-unwritten"};
+    fs::create_directories(dir.path / "taken" / "v1.txt");
+    fs::create_directories(dir.path / "taken" / "v1.uds");
+    platform::WriteFileAtomic(dir.path / "plain", std::string_view("a file"));
+    const auto told = [](const fs::path& folder, const std::string& asciiWrite, const std::string& udsWrite,
+                         const std::string& why) {
+        const std::string ascii = (folder / "v1.txt").string();
+        const std::string uds = (folder / "v1.uds").string();
+        return std::pair("Failure to open: " + ascii + "\n" + asciiWrite + " \"" + ascii + "\": " + why,
+                         udsWrite + " \"" + uds + "\": " + why + "\n" + uds);
+    };
+    const struct {
+        const char* name;
+        fs::path folder;
+        const char* asciiWrite;
+        const char* udsWrite;
+        const char* why;
+    } cases[] = {
+        {"a folder that is not there", dir.path / "none", "Cannot write",
+         "Failure to open file for writing.\nCannot write", "No such file or directory"},
+        {"a file in the folder's place", dir.path / "plain", "Cannot write",
+         "Failure to open file for writing.\nCannot write", "Not a directory"},
+        {"a folder in the file's place", dir.path / "taken", "Cannot replace", "Cannot replace", "Is a directory"},
+    };
+    for (const auto& c : cases) {
+        const auto [ascii, uds] = told(c.folder, c.asciiWrite, c.udsWrite, c.why);
+        ExpectToldAsUnwritten(c.folder, {c.name, ascii, uds});
+    }
+    EXPECT_TRUE(fs::is_empty(dir.path / "taken" / "v1.txt"));
+}
+
+// A disk that takes nothing (read-only), no more bytes or no new file: root mounts each in a mount namespace of the
+// test's own.
+TEST(CurveExportTest, ADiskThatTakesNoFileIsToldWithTheFileAndWhy)
+{
+    using platform::test::CRefusingDisk;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
+    platform::test::STempDir dir{"curve-export-disk"};
+    const fs::path disk = dir.path / "disk";
+    const std::string ascii = (disk / "v1.txt").string();
+    const std::string uds = (disk / "v1.uds").string();
+    for (const auto& c : platform::test::kRefusingDisks) {
+        const CRefusingDisk refusing(disk, c.shape);
+        const std::string why = CRefusingDisk::Cause(c.shape);
+        // A full disk takes the UDS writer's temporary file, but not its bytes.
+        const bool made = c.shape == CRefusingDisk::EShape::Full;
+        const std::string opening = made ? "" : "Failure to open file for writing.\n";
+        ExpectToldAsUnwritten(disk, {c.name, "Failure to open: " + ascii + "\nCannot write \"" + ascii + "\": " + why,
+                                     opening + "Cannot write \"" + uds + "\": " + why + "\n" + uds});
+        EXPECT_FALSE(fs::exists(ascii));
+        EXPECT_FALSE(fs::exists(uds));
+    }
+}
+
 TEST(CurveExportTest, CopyDataPutsEachCurveInTwoColumnsWithEmptyCellsPastItsEnd)
 {
     const yqres::CurveList curves{Curve(3, "a", {0, 1, 2}, {0.0001, 1234567, -1}),
@@ -189,6 +267,13 @@ TEST(CurveExportTest, TheCommandsAskForTheFolderAndTellWhatWentWrong)
     driver.Push(answer);
     EXPECT_FALSE(CCurveExport::CheckFolder((dir.path / "missing").string()));
     EXPECT_THAT(messages, ElementsAre("Invalid Path:\n" + (dir.path / "missing").string()));
+    // A failure names its file in the program's code page, as the folder window shows the folder.
+    messages.clear();
+    driver.Push(answer);
+    CCurveExport::ShowReport(CCurveExport().SaveAscii(dir.path / "r\xc3\xa9sum\xc3\xa9", {curves[0]}));
+    const std::string shown = dir.path.string() + "/r\xe9sum\xe9/v1.txt";
+    EXPECT_THAT(messages, ElementsAre("Failure to open: " + shown + "\nCannot write \"" + shown +
+                                      "\": No such file or directory"));
     EXPECT_TRUE(driver.GetUnexpectedRuns().empty());
 
     ASSERT_TRUE(CCurveExport().CopyData(nullptr, {curves[0]}));

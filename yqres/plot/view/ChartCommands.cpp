@@ -1,6 +1,7 @@
 // The chart commands of the programs' frames: save, customise, print and copy of one chart.
 #include "yqres/plot/view/ChartCommands.h"
 
+#include "platform/base/Cp1252.h"
 #include "platform/chart/ChartApi.h"
 #include "platform/ui/MessageBox.h"
 
@@ -18,10 +19,17 @@ bool IsChart(std::uint64_t handle)
 
 } // namespace
 
+std::string ChartFailureText(const std::string& text, const std::string& failure)
+{
+    // The chart's failure names the file in the file system's UTF-8; the box shows the program's code page.
+    return failure.empty() ? text : text + "\n" + platform::Utf8ToCp1252(failure);
+}
+
 void SaveChart(std::uint64_t handle, NoChart noChart)
 {
-    if (!IsChart(handle) ? noChart == NoChart::Tell : chart::ChartSave(handle) == 0)
-        ui::AfxMessageBox("Failure to save the graph.", ui::MB_OK | ui::MB_ICONINFORMATION);
+    std::string failure;
+    if (!IsChart(handle) ? noChart == NoChart::Tell : chart::ChartSave(handle, &failure) == 0)
+        ui::AfxMessageBox(ChartFailureText("Failure to save the graph.", failure), ui::MB_OK | ui::MB_ICONINFORMATION);
 }
 
 void CustomizeChart(std::uint64_t handle, NoChart noChart)

@@ -504,14 +504,16 @@ TEST_F(BatchSelectionTest, ListFilesWrittenFromTheCheckedRowsAndReadBack)
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
     ASSERT_EQ(m_messages.size(), 4u);
-    EXPECT_EQ(m_messages[0].text, "Failure to open file: /proc/batch.txt");
+    EXPECT_EQ(m_messages[0].text, "Failure to open file: /proc/batch.txt\n"
+                                  "Cannot write \"/proc/batch.txt\": No such file or directory");
     EXPECT_EQ(m_messages[0].icon, ui::MB_ICONSTOP);
     EXPECT_EQ(m_messages[1].text, "Test Number: 0 is out of range.  Range 1 to 99999");
     EXPECT_EQ(m_messages[2].text, "Line 5 of " + list.string() +
                                       " is not a test number of 1 to 5 digits on a line of its own.\r\n"
                                       "The test numbers from that line on were not read.");
     EXPECT_EQ(m_messages[2].icon, ui::MB_ICONEXCLAMATION);
-    EXPECT_EQ(m_messages[3].text, "Failure to open file: " + large.string());
+    EXPECT_EQ(m_messages[3].text, "Failure to open file: " + large.string() + "\nFile \"" + large.string() +
+                                      "\" is larger than 16777216 bytes");
 }
 
 } // namespace

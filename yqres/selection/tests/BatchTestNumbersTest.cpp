@@ -29,6 +29,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 
 namespace {
 
@@ -497,6 +499,8 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
     const fs::path written = folder / "chosen.txt";
     platform::WriteFileAtomic(written, "old\r\n");
     const fs::path blocked = folder / (std::string(300, 'n') + ".txt"); // a name longer than a file name may be
+    const fs::path pipe = MadeFolder(m_source->Home() / "pipes") / "pipe.txt";
+    ::mkfifo(pipe.c_str(), 0600);
 
     CBatchTestNumbers dialog;
     dialog.SetTestTypes(256);
@@ -537,9 +541,20 @@ TEST_P(BatchTestNumbersEmbeddedTest, ListFilesReadAndWritten)
         ExpectMessage();
         Click(dialog, yqres::IDC_BTN_WRITE_LIST);
         ASSERT_EQ(m_source->Messages().size(), 4u);
-        EXPECT_EQ(m_source->Messages()[3].text, "Failure to open file: " + blocked.string());
+        EXPECT_EQ(m_source->Messages()[3].text, "Failure to open file: " + blocked.string() + "\nCannot write \"" +
+                                                    blocked.string() + "\": File name too long");
         EXPECT_EQ(m_source->Messages()[3].icon, ui::MB_ICONERROR);
         EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 3);
+
+        // A read that fails is reported with the file and why, and the lists stay.
+        ChooseFile(pipe, "Read a list of Test Numbers", "Text File (*.*)");
+        ExpectMessage();
+        Click(dialog, yqres::IDC_BTN_READ_LIST);
+        ASSERT_EQ(m_source->Messages().size(), 5u);
+        EXPECT_EQ(m_source->Messages()[4].text, "Failure to open file: " + pipe.string() + "\nCannot open \"" +
+                                                    pipe.string() + "\": not a regular file");
+        EXPECT_EQ(m_source->Messages()[4].icon, ui::MB_ICONERROR);
+        EXPECT_THAT(ListTexts(dialog, yqres::IDC_BTN_AVAILABLE), ElementsAre("123", "0", "45"));
         run.Press(ui::IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);

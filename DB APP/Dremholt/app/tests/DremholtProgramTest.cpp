@@ -377,7 +377,7 @@ TEST_F(DremholtProgramTest, ChartCommandsCopyPrintSaveAndEditTheLayout)
         run.Press(ui::IDOK);
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" + answer->string() + "\": No such file or directory");
     chart::SetChartDialogs({});
 
     // Edit Barrier Layout: the barrier's values shown, the edited ones kept as a user layout.
@@ -623,9 +623,23 @@ TEST_F(DremholtProgramTest, TheMovieWritesOneBitmapPerFrameAndStopsAtAFileItCann
         run.Press(ui::IDOK);
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_MOVIE));
-    EXPECT_EQ(message, "Failure to write the image file: " + (dir.path / "stuck001.bmp").string());
+    const std::string stuck = (dir.path / "stuck001.bmp").string();
+    EXPECT_EQ(message,
+              "Failure to write the image file: " + stuck + "\nCannot replace \"" + stuck + "\": Is a directory");
     EXPECT_TRUE(fs::exists(dir.path / "stuck000.bmp"));
     EXPECT_FALSE(fs::exists(dir.path / "stuck002.bmp"));
+
+    // A base name typed in the program's code page is told as typed.
+    fs::create_directory(dir.path / "r\xc3\xa9sum\xc3\xa9" "000.bmp");
+    chooseFile("r\xe9sum\xe9.bmp");
+    m_driver.Push([&message](ui::CModalRun& run) {
+        message = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    ASSERT_TRUE(m_frame->ExecuteCommand(ID_ANIMATION_MOVIE));
+    const std::string typed = (dir.path / "r\xe9sum\xe9" "000.bmp").string();
+    EXPECT_EQ(message,
+              "Failure to write the image file: " + typed + "\nCannot replace \"" + typed + "\": Is a directory");
     EXPECT_THAT(m_driver.GetUnexpectedRuns(), IsEmpty());
 }
 

@@ -391,7 +391,7 @@ TEST_F(MainFrameTest, SavesCopiesAndTheChartCommands)
         box.Press(ui::IDOK);
     });
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" + answer->string() + "\": No such file or directory");
     chart::SetChartDialogs({});
 }
 

@@ -226,7 +226,7 @@ TEST_F(MainFrameTest, SavesAskEveryNameWithGilvarrosProposalAndStopAtCancel)
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_UDS));
     EXPECT_THAT(proposals, ElementsAre("Plus 1 Sigma"));
 
-    // An ASCII file that cannot be written is told with its path, and the next signal is still asked.
+    // An ASCII file that cannot be written is told with its path and why, and the next signal is still asked.
     fs::remove(out.path / "Plus 1 Sigma");
     fs::create_directory(out.path / "Plus 1 Sigma");
     proposals.clear();
@@ -238,7 +238,8 @@ TEST_F(MainFrameTest, SavesAskEveryNameWithGilvarrosProposalAndStopAtCancel)
     Answer(proposals, nullptr, true);
     Told(told, type);
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_ASCII));
-    EXPECT_EQ(told, "Failure to open: " + (out.path / "Plus 1 Sigma").string());
+    EXPECT_EQ(told, "Failure to open: " + (out.path / "Plus 1 Sigma").string() + "\nCannot replace \"" +
+                        (out.path / "Plus 1 Sigma").string() + "\": Is a directory");
     EXPECT_EQ(type & 0xF0u, static_cast<unsigned>(ui::MB_ICONWARNING));
     EXPECT_THAT(proposals, ElementsAre("Plus 1 Sigma", "X.txt", "Y.txt"));
     EXPECT_TRUE(fs::exists(out.path / "X.txt"));
@@ -274,7 +275,8 @@ TEST_F(MainFrameTest, TheChartsCommandsSavePrintAndTellAFailedSave)
     Told(told, type);
     EXPECT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" +
+                        (out.path / "no-such-folder" / "chart.png").string() + "\": No such file or directory");
     EXPECT_EQ(type & 0xF0u, static_cast<unsigned>(ui::MB_ICONINFORMATION));
     EXPECT_THAT(m_source->Driver().GetUnexpectedRuns(), testing::IsEmpty());
 }

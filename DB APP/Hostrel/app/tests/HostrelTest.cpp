@@ -10,6 +10,7 @@
 #include "platform/base/AsciiText.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Profile.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/WorkingFolder.h"
 #include "platform/db/tests/TestDatabase.h"
 #include "platform/net/Connection.h"
@@ -295,9 +296,26 @@ TEST_F(HostrelTest, SaveWritesTheTextsUntrimmedWithCrLfWhateverTheFilter)
     });
     EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_SAVE));
     EXPECT_EQ(m_driver.GetPendingCount(), 0u);
-    EXPECT_EQ(told, "Failure to open: " + tooLong.string());
+    EXPECT_EQ(told, "Failure to open: " + tooLong.string() + "\nCannot write \"" + tooLong.string() +
+                        "\": File name too long");
     EXPECT_EQ(icon, ui::MB_ICONWARNING);
     EXPECT_FALSE(fs::exists(tooLong));
+
+    // A name typed in the program's code page is told as typed: here a folder stands where the file goes.
+    fs::create_directories(m_home.path / "r\xc3\xa9sum\xc3\xa9.doc");
+    m_driver.Push([&](ui::CModalRun& run) {
+        run.GetDialog()->SetDlgItemText(ui::IDC_FILE_NAME, (m_home.path / "r\xe9sum\xe9").string());
+        run.Press(ui::IDOK);
+    });
+    m_driver.Push([](ui::CModalRun& replace) { replace.Press(ui::IDYES); });
+    m_driver.Push([&](ui::CModalRun& run) {
+        told = run.GetText();
+        run.Press(ui::IDOK);
+    });
+    EXPECT_TRUE(m_frame->ExecuteCommand(ui::ID_FILE_SAVE));
+    EXPECT_EQ(m_driver.GetPendingCount(), 0u);
+    const std::string typed = (m_home.path / "r\xe9sum\xe9.doc").string();
+    EXPECT_EQ(told, "Failure to write: " + typed + "\nCannot replace \"" + typed + "\": Is a directory");
 }
 
 TEST_F(HostrelTest, ACancelledSelectionKeepsTheShownReportButDisablesSave)
@@ -371,6 +389,71 @@ TEST(HostrelViewTest, DefaultNamesAndTheDisplayedText)
     }
     hostrel::WriteReport(home.path / "old.txt", {"a\n", "b\n\n"});
     EXPECT_EQ(platform::ReadFileText(home.path / "old.txt"), "a\r\nb\r\n\r\n");
+}
+
+// What a save of the report into the file tells the user; empty when it was written.
+std::string ToldOfReport(const fs::path& file)
+{
+    try {
+        hostrel::WriteReport(file, {"Hostrel\n", "report\n"});
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+// The text of a report that is not written: the step's text and the file, and after a line feed the same file and why.
+std::string NotWritten(const char* step, const fs::path& file, const char* write, const char* why)
+{
+    return std::string(step) + file.string() + "\n" + write + " \"" + file.string() + "\": " + why;
+}
+
+TEST(HostrelViewTest, AReportThatCannotBeWrittenIsToldWithItsFileAndWhy)
+{
+    platform::test::STempDir home("hostrel-unwritten");
+    platform::WriteFileAtomic(home.path / "plain", "a file");
+    fs::create_directories(home.path / "folder.doc");
+    const fs::path none = home.path / "none" / "report.doc";
+    const fs::path belowFile = home.path / "plain" / "report.doc";
+    const fs::path folder = home.path / "folder.doc";
+    const struct {
+        const char* name;
+        fs::path file;
+        std::string told;
+    } cases[] = {
+        {"a folder that is not there", none,
+         NotWritten("Failure to open: ", none, "Cannot write", "No such file or directory")},
+        {"a file in the folder's place", belowFile,
+         NotWritten("Failure to open: ", belowFile, "Cannot write", "Not a directory")},
+        {"a folder in the file's place", folder,
+         NotWritten("Failure to write: ", folder, "Cannot replace", "Is a directory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ToldOfReport(c.file), c.told);
+    }
+    EXPECT_TRUE(fs::is_empty(folder));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path), fs::directory_iterator()), 2);
+}
+
+// A disk that takes nothing (read-only), no more bytes or no new file, mounted by root in a mount namespace of the
+// test's own.
+TEST(HostrelViewTest, ADiskThatTakesNoReportIsToldWithTheFileAndWhy)
+{
+    using platform::test::CRefusingDisk;
+    if (const std::string why = platform::test::NoRefusingDisk(); !why.empty())
+        GTEST_SKIP() << why;
+    platform::test::STempDir home("hostrel-disk");
+    const fs::path disk = home.path / "disk";
+    const fs::path file = disk / "report.doc";
+    for (const auto& c : platform::test::kRefusingDisks) {
+        SCOPED_TRACE(c.name);
+        const CRefusingDisk refusing(disk, c.shape);
+        // A full disk takes the temporary file, but not its bytes.
+        const char* step = c.shape == CRefusingDisk::EShape::Full ? "Failure to write: " : "Failure to open: ";
+        EXPECT_EQ(ToldOfReport(file), NotWritten(step, file, "Cannot write", CRefusingDisk::Cause(c.shape)));
+        EXPECT_FALSE(fs::exists(file));
+    }
 }
 
 // The sample tests stored in the database of one back end, read through the

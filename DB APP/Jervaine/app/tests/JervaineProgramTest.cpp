@@ -439,7 +439,7 @@ TEST_F(JervaineProgramTest, SaveWritesTheGraphAndAFailureIsTold)
     });
     ASSERT_TRUE(m_frame->ExecuteCommand(ID_SAVE_GRAPH));
     chart::SetChartDialogs({});
-    EXPECT_EQ(told, "Failure to save the graph.");
+    EXPECT_EQ(told, "Failure to save the graph.\nCannot write \"" + answer.string() + "\": No such file or directory");
 }
 
 TEST_F(JervaineProgramTest, SpecificationCommandsFollowTheOpenedTest)

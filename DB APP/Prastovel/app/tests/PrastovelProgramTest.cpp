@@ -400,8 +400,29 @@ TEST_F(PrastovelProgramTest, ASaveThatCannotBeWrittenIsToldAndLeavesNoFile)
         });
         ASSERT_TRUE(Command(ID_SAVE_IP5_FILE));
     }
-    EXPECT_THAT(told, HasSubstr("prastovel-saved.ip5"));
+    EXPECT_EQ(told, "Cannot write \"/proc/prastovel-saved.ip5\": No such file or directory")
+        << "the file named once, and why";
     EXPECT_FALSE(fs::exists(target));
+
+    // A name typed in the program's code page is told as typed: here a folder stands where the file goes.
+    fs::create_directories(Home().path / "r\xc3\xa9sum\xc3\xa9.ip5");
+    {
+        ui::CModalDriver step;
+        step.Push([&](ui::CModalRun& run) {
+            ui::CDialog* save = ui::test::ExpectDialog(run);
+            if (save == nullptr)
+                return;
+            save->SetDlgItemText(ui::IDC_FILE_NAME, (Home().path / "r\xe9sum\xe9").string());
+            run.Press(ui::IDOK);
+        });
+        step.Push([](ui::CModalRun& replace) { replace.Press(ui::IDYES); });
+        step.Push([&](ui::CModalRun& run) {
+            told = run.GetText();
+            run.Press(ui::IDOK);
+        });
+        ASSERT_TRUE(Command(ID_SAVE_IP5_FILE));
+    }
+    EXPECT_EQ(told, "Cannot replace \"" + (Home().path / "r\xe9sum\xe9.ip5").string() + "\": Is a directory");
     EXPECT_TRUE(m_driver.GetUnexpectedRuns().empty());
 }
 
@@ -431,7 +452,8 @@ TEST_F(PrastovelProgramTest, TheChartCommandsSavePrintCopyAndCustomiseBothKindsO
         });
         ASSERT_TRUE(Command(ID_SAVE_GRAPH));
         chart::SetChartDialogs({});
-        EXPECT_EQ(told, "Failure to save the graph.");
+        EXPECT_EQ(told,
+                  "Failure to save the graph.\nCannot write \"/no-such-folder/graph.png\": No such file or directory");
 
         // Print: through the print window into a PDF file.
         const fs::path pdf = Home().path / ("graph-" + name + ".pdf");
