@@ -5,6 +5,7 @@
 #include "platform/base/StringWarnings.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -98,8 +99,11 @@ CAtomicFileWriter::CAtomicFileWriter(std::filesystem::path file) : m_file(std::m
     std::filesystem::path folder = m_file.parent_path();
     if (folder.empty())
         folder = ".";
+    // The temporary name holds as much of the target's name as leaves room
+    // for its dot and suffix, so that every name the folder takes can be written.
+    constexpr std::size_t kNameRoom = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
     YQ_STRING_RESTRICT_BEGIN
-    std::string pattern = (folder / ("." + m_file.filename().string() + ".XXXXXX")).string();
+    std::string pattern = (folder / ("." + m_file.filename().string().substr(0, kNameRoom) + ".XXXXXX")).string();
     YQ_STRING_RESTRICT_END
     m_fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (m_fd < 0)

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <optional>
 
@@ -30,6 +31,15 @@ TEST(FileIO, WritesAndReplacesWithoutLeftovers)
     EXPECT_EQ(platform::ReadFileBytes(file).size(), 7u);
     platform::WriteFileAtomic(file, "second");
     EXPECT_EQ(platform::ReadFileText(file), "second");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    // A name as long as the folder takes: its temporary file's name fits too.
+    for (const std::size_t length : {NAME_MAX - 8, NAME_MAX - 7, NAME_MAX}) {
+        SCOPED_TRACE(length);
+        const fs::path longest = dir.path / std::string(length, 'n');
+        platform::WriteFileAtomic(longest, "long");
+        EXPECT_EQ(platform::ReadFileText(longest), "long");
+        fs::remove(longest);
+    }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 }
 
