@@ -102,6 +102,9 @@ CAtomicFileWriter::CAtomicFileWriter(std::filesystem::path file) : m_file(std::m
     // The temporary name holds as much of the target's name as leaves room
     // for its dot and suffix, so that every name the folder takes can be written.
     constexpr std::size_t kNameRoom = NAME_MAX - std::char_traits<char>::length("..XXXXXX");
+    // A name that no folder takes fails before anything is written.
+    if (m_file.filename().native().size() > NAME_MAX)
+        throw CFileError(Describe(m_file, "Cannot write", ENAMETOOLONG));
     YQ_STRING_RESTRICT_BEGIN
     std::string pattern = (folder / ("." + m_file.filename().string().substr(0, kNameRoom) + ".XXXXXX")).string();
     YQ_STRING_RESTRICT_END

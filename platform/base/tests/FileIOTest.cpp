@@ -41,6 +41,10 @@ TEST(FileIO, WritesAndReplacesWithoutLeftovers)
         fs::remove(longest);
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
+    // A longer one fails before anything is written.
+    const fs::path longer = dir.path / std::string(NAME_MAX + 1, 'n');
+    EXPECT_THROW(platform::WriteFileAtomic(longer, "long"), platform::CFileError);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1);
 }
 
 TEST(FileIO, TextFilesGetCrLfLineEnds)

@@ -61,7 +61,7 @@ TEST(ListFileMessagesTest, AListFileThatCannotBeReadOrWrittenIsToldWithTheFileAn
     // A name the user typed in the code page: the file system holds it in UTF-8, the message in the code page.
     const fs::path accented = dir.path / "r\xc3\xa9sum\xc3\xa9" / "list.txt";
     const std::string accentedShown = at + "r\xe9sum\xe9/list.txt";
-    const std::string tooLong(250, 'n');
+    const std::string tooLong(252, 'n');
     const struct {
         const char* name;
         bool write;
@@ -91,7 +91,7 @@ TEST(ListFileMessagesTest, AListFileThatCannotBeReadOrWrittenIsToldWithTheFileAn
          Failure(at + "folder.txt", "Cannot replace", "Is a directory")},
         {"write: a file in the folder's place", true, plain / "list.txt",
          Failure(at + "plain.txt/list.txt", "Cannot write", "Not a directory")},
-        {"write: a name too long for its temporary file", true, dir.path / (tooLong + ".txt"),
+        {"write: a name longer than a folder takes", true, dir.path / (tooLong + ".txt"),
          Failure(at + tooLong + ".txt", "Cannot write", "File name too long")},
         {"write: a name typed in the code page", true, accented,
          Failure(accentedShown, "Cannot write", "No such file or directory")},

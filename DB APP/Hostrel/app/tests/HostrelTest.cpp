@@ -281,8 +281,8 @@ TEST_F(HostrelTest, SaveWritesTheTextsUntrimmedWithCrLfWhateverTheFilter)
     Save(m_home.path / "plain", 2);
     EXPECT_EQ(platform::ReadFileText(m_home.path / "plain.doc"), bytes);
 
-    // A file that cannot be made (its temporary file's name is too long) is told, with a warning, and nothing is written.
-    const fs::path tooLong = m_home.path / (std::string(250, 'r') + ".doc");
+    // A file that cannot be made (its name is longer than a folder takes) is told, with a warning, and nothing is written.
+    const fs::path tooLong = m_home.path / (std::string(252, 'r') + ".doc");
     std::string told;
     unsigned icon = 0;
     m_driver.Push([&](ui::CModalRun& run) {
@@ -299,7 +299,8 @@ TEST_F(HostrelTest, SaveWritesTheTextsUntrimmedWithCrLfWhateverTheFilter)
     EXPECT_EQ(told, "Failure to open: " + tooLong.string() + "\nCannot write \"" + tooLong.string() +
                         "\": File name too long");
     EXPECT_EQ(icon, ui::MB_ICONWARNING);
-    EXPECT_FALSE(fs::exists(tooLong));
+    std::error_code none;
+    EXPECT_FALSE(fs::exists(tooLong, none));
 
     // A name typed in the program's code page is told as typed: here a folder stands where the file goes.
     fs::create_directories(m_home.path / "r\xc3\xa9sum\xc3\xa9.doc");
