@@ -803,22 +803,24 @@ void CMadeFiles::Place(bool sync)
             throw Failed(s->place, "cannot be read", errno);
         s->made.clear();
         const auto unreadable = [&](int error) { throw Failed(s->place, "cannot be read", error); };
-        const std::function<void(int)> collect = [&](int folder) {
-            for (const std::string& name : SortedFolderNames(folder, unreadable)) {
-                const std::optional<SEntry> entry = EntryAt(folder, name);
-                if (!entry)
-                    throw Failed(s->place, "cannot be read", errno);
-                s->made[entry->inode] = entry->born;
-                if (S_ISDIR(entry->mode)) {
-                    const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
-                    if (!inner)
+        // The names in the folder, and all below them; the content folder's are those to be placed.
+        const std::function<void(int, const std::vector<std::string>&)> collect =
+            [&](int folder, const std::vector<std::string>& names) {
+                for (const std::string& name : names) {
+                    const std::optional<SEntry> entry = EntryAt(folder, name);
+                    if (!entry)
                         throw Failed(s->place, "cannot be read", errno);
-                    collect(inner.Get());
+                    s->made[entry->inode] = entry->born;
+                    if (S_ISDIR(entry->mode)) {
+                        const CFileHandle inner(::openat(folder, name.c_str(), kFolderFlags));
+                        if (!inner)
+                            throw Failed(s->place, "cannot be read", errno);
+                        collect(inner.Get(), SortedFolderNames(inner.Get(), unreadable));
+                    }
                 }
-            }
-        };
-        collect(s->contentFolder.Get());
+            };
         s->placing = SortedFolderNames(s->contentFolder.Get(), unreadable);
+        collect(s->contentFolder.Get(), s->placing);
     }
     m_placed = true;
     try {
