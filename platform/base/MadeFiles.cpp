@@ -559,12 +559,10 @@ fs::path CMadeFiles::Stage(const fs::path& target, const std::vector<std::string
     CFileHandle opened(::openat(walked.handle.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!opened)
         throw Failed(place, "cannot be opened", errno);
+    const struct stat& placeInfo = walked.info;
     // What a killed run made above the place went: the place is another now.
-    if (TakeBackAbove(opened.Get(), place))
+    if (TakeBackAbove(opened.Get(), placeInfo, place))
         return Stage(target, entries);
-    struct stat placeInfo {};
-    if (::fstat(opened.Get(), &placeInfo) != 0)
-        throw Failed(place, "cannot be opened", errno);
     // What must be new in the place: the entries of a folder target there, or the new target itself.
     std::vector<std::string> fresh = missing.empty() ? entries : std::vector<std::string>{};
     if (entries.empty() && missing.parent_path().empty())
@@ -752,19 +750,20 @@ void CMadeFiles::RemoveStaleStagings(SStaging& staging, const std::string& named
 // run may have made and placed: its staging folder, named after the folder it
 // placed, is in the folder above that, on the same file system. Each of the
 // user's own is looked at, up to the first that is not or a mount point; true
-// where one went with what the run placed.
-bool CMadeFiles::TakeBackAbove(int place, const fs::path& named) const
+// where one went with what the run placed. placeInfo is the place's.
+bool CMadeFiles::TakeBackAbove(int place, const struct stat& placeInfo, const fs::path& named) const
 {
-    CFileHandle folder(::dup(place));
-    for (fs::path path = named; folder; path = path.parent_path()) {
-        struct stat info {};
+    int folder = place;
+    CFileHandle held; // the folder looked at, once it is one above the place
+    struct stat info = placeInfo;
+    for (fs::path path = named;; path = path.parent_path()) {
         const fs::path name = path.filename();
-        if (::fstat(folder.Get(), &info) != 0 || info.st_uid != ::geteuid() || name.empty() || name == "." || name == "..")
+        if (info.st_uid != ::geteuid() || name.empty() || name == "." || name == "..")
             return false;
         // Above it by the name, not through a link.
         SStaging above;
         above.place = path.parent_path();
-        above.placeFolder = CFileHandle(::openat(folder.Get(), "..", kFolderFlags));
+        above.placeFolder = CFileHandle(::openat(folder, "..", kFolderFlags));
         struct stat there {};
         if (!above.placeFolder || ::fstat(above.placeFolder.Get(), &above.placeInfo) != 0 ||
             above.placeInfo.st_dev != info.st_dev ||
@@ -777,12 +776,14 @@ bool CMadeFiles::TakeBackAbove(int place, const fs::path& named) const
             const CPlaceLock lock(above.placeFolder.Get());
             if (lock.IsLocked())
                 RemoveStaleStagings(above, stem);
-            if (::fstat(folder.Get(), &info) == 0 && info.st_nlink == 0)
+            struct stat now {};
+            if (::fstat(folder, &now) == 0 && now.st_nlink == 0)
                 return true;
         }
-        folder = std::move(above.placeFolder);
+        held = std::move(above.placeFolder);
+        folder = held.Get();
+        info = above.placeInfo;
     }
-    return false;
 }
 
 void CMadeFiles::Place()

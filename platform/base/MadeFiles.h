@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -141,7 +142,7 @@ private:
 
     SStaging& StagingOf(const std::filesystem::path& staged) const;
     void RemoveStaleStagings(SStaging& staging, const std::string& named = {}) const;
-    bool TakeBackAbove(int place, const std::filesystem::path& named) const;
+    bool TakeBackAbove(int place, const struct stat& placeInfo, const std::filesystem::path& named) const;
     void Place(bool sync);
     void TakeBack();
     void Release();
