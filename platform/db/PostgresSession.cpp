@@ -83,27 +83,27 @@ void Cancel(PGconn* conn)
         PQcancel(cancel.get(), error, sizeof error);
 }
 
-// The answer to what was sent (sent: it went), as PQexec answers: the
-// first result that failed, else the last. The wait polls the connection's
-// socket and, where a signal interrupts it, the interruption's notice: at a
-// signal the statement is cancelled on the server, again each half second
-// until the answer comes, since the server drops a cancel that reaches it
-// before the statement does.
-CResultHandle Await(PGconn* conn, bool sent, Wait wait)
+// The answer to a call that went, as PQexec answers: the first result that
+// failed, else the last. The wait polls the connection's socket and, where a
+// signal interrupts it, the interruption's notice: at a signal the statement
+// is cancelled on the server, again each half second until the answer comes,
+// since the server drops a cancel that reaches it before the statement does.
+CResultHandle Await(PGconn* conn, Wait wait)
 {
     const int notice = wait == Wait::Interruptible ? platform::CInterruption::Notice() : -1;
     bool cancelled = false;
     CResultHandle answer;
-    while (sent) {
+    for (;;) {
         while (PQisBusy(conn)) {
-            pollfd fds[2] = {{PQsocket(conn), POLLIN, 0}, {notice, POLLIN, 0}};
-            if (fds[0].fd < 0)
+            const int socket = PQsocket(conn);
+            if (socket < 0)
                 break;
-            const bool watch = notice >= 0 && !cancelled;
-            const int rc = ::poll(fds, watch ? 2 : 1, cancelled ? kCancelAgainMilliseconds : -1);
+            // poll passes over the notice as -1: once the call is cancelled, or where no signal interrupts it.
+            pollfd fds[2] = {{socket, POLLIN, 0}, {cancelled ? -1 : notice, POLLIN, 0}};
+            const int rc = ::poll(fds, 2, cancelled ? kCancelAgainMilliseconds : -1);
             if (rc < 0 && errno != EINTR)
                 break;
-            if (rc == 0 || (watch && fds[1].revents != 0)) {
+            if (rc == 0 || fds[1].revents != 0) {
                 Cancel(conn);
                 cancelled = true;
             } else if (rc > 0 && !PQconsumeInput(conn)) {
@@ -112,15 +112,14 @@ CResultHandle Await(PGconn* conn, bool sent, Wait wait)
         }
         PGresult* res = PQgetResult(conn);
         if (res == nullptr)
-            break;
+            return answer;
         if (!answer || Succeeded(answer.get()))
             answer.reset(res);
         else
             PQclear(res);
         if (PQstatus(conn) == CONNECTION_BAD)
-            break;
+            return answer;
     }
-    return answer;
 }
 
 // A call on the server: sent by send (which answers what PQsendQuery does)
@@ -132,7 +131,9 @@ CResultHandle Call(PGconn* conn, FSend&& send, Wait wait)
 {
     if (wait == Wait::Interruptible)
         platform::CInterruption::Check();
-    CResultHandle res = Await(conn, send() == 1, wait);
+    CResultHandle res;
+    if (send() == 1)
+        res = Await(conn, wait);
     if (wait == Wait::Interruptible && !Succeeded(res.get()))
         platform::CInterruption::Check();
     return res;
@@ -332,11 +333,12 @@ CAttempt Connect(const CService& service, const std::string& user, const std::st
             attempt.timedOut = true;
             break;
         }
+        // poll passes over the notice as -1, where no signal interrupts the run.
         pollfd p[2] = {{PQsocket(conn), short(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0}, {notice, POLLIN, 0}};
-        const int rc = ::poll(p, notice >= 0 ? 2 : 1, int(left.count()));
+        const int rc = ::poll(p, 2, int(left.count()));
         if (rc < 0 && errno != EINTR)
             break;
-        if (notice >= 0 && p[1].revents != 0)
+        if (p[1].revents != 0)
             platform::CInterruption::Check();
         if (rc > 0 && p[0].revents != 0)
             state = PQconnectPoll(conn);

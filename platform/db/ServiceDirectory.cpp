@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,6 @@
 #include "platform/db/Admin.h"
 #include "platform/db/Statement.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
