@@ -399,23 +399,9 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         nCmdShow = (m_style & WS_MAXIMIZE) != 0 ? SW_SHOWMAXIMIZED : (m_style & WS_MINIMIZE) != 0 ? SW_SHOWMINIMIZED : SW_SHOW;
     if (nCmdShow != SW_HIDE)
         SettleSizeConstraints(*m_window);
-    switch (nCmdShow) {
-    case SW_HIDE:
-        m_window->hide();
+    ShowWindow(nCmdShow);
+    if (nCmdShow == SW_HIDE)
         return;
-    case SW_SHOWMAXIMIZED:
-        m_window->showMaximized();
-        break;
-    case SW_SHOWMINIMIZED:
-        m_window->showMinimized();
-        break;
-    case SW_SHOWNORMAL:
-        m_window->showNormal();
-        break;
-    default:
-        m_window->show();
-        break;
-    }
     RaiseWindow(*m_window);
     m_window->activateWindow();
 }

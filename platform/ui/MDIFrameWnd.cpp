@@ -106,9 +106,10 @@ CMDIChildWnd* CMDIFrameWnd::ChildBelow(const CMDIChildWnd& child) const
 {
     // Each activation puts a child on top: the one below is the one active last before it, of those still shown.
     const QList<QMdiSubWindow*> history = m_area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    const std::vector<CMDIChildWnd*> shown = ListedChildren();
     for (auto sub = history.rbegin(); sub != history.rend(); ++sub) {
-        for (CMDIChildWnd* other : m_children) {
-            if (other != &child && other->m_subWindow == *sub && !(*sub)->isHidden() && !other->IsClosing())
+        for (CMDIChildWnd* other : shown) {
+            if (other != &child && other->m_subWindow == *sub)
                 return other;
         }
     }

@@ -9,7 +9,9 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,9 +33,11 @@ public:
     CWindowStateKeeper(QApplication& application, xcb_connection_t* connection)
         : QObject(&application), m_connection(connection)
     {
-        m_netWmState = Atom("_NET_WM_STATE");
-        m_wmState = Atom("WM_STATE");
-        m_notKept = {Atom("_NET_WM_STATE_HIDDEN"), Atom("_NET_WM_STATE_FOCUSED")};
+        const std::vector<xcb_atom_t> atoms =
+            Atoms({"_NET_WM_STATE", "WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FOCUSED"});
+        m_netWmState = atoms[0];
+        m_wmState = atoms[1];
+        m_notKept = {atoms[2], atoms[3]};
         application.installNativeEventFilter(this);
     }
 
@@ -56,13 +60,20 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char* name) const
+    // The atoms of the names, all asked for before the first answer is awaited: one round trip to the server.
+    std::vector<xcb_atom_t> Atoms(std::initializer_list<const char*> names) const
     {
-        const xcb_intern_atom_cookie_t cookie =
-            xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name);
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
-        return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::vector<xcb_intern_atom_cookie_t> cookies;
+        for (const char* name : names)
+            cookies.push_back(xcb_intern_atom(m_connection, 0,
+                                              static_cast<std::uint16_t>(std::char_traits<char>::length(name)), name));
+        std::vector<xcb_atom_t> atoms;
+        for (const xcb_intern_atom_cookie_t cookie : cookies) {
+            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(m_connection, cookie, nullptr), &std::free);
+            atoms.push_back(reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE});
+        }
+        return atoms;
     }
 
     // Whether the program shows the window: one of its top-level windows, not hidden by it.
