@@ -296,8 +296,7 @@ double CTcaUDS::ReadFloatAt(std::int64_t& position)
     float value;
     std::memcpy(&value, cell, 4);
     if (std::isnan(value)) {
-        AddError("dRead", "Not a number");
-        ++m_notANumbers;
+        NotANumber();
         return 0.0;
     }
     return value;
@@ -307,6 +306,12 @@ void CTcaUDS::AddError(const std::string& location, const std::string& message)
 {
     if (m_errors)
         m_errors->push_back("CTcaUDS:: " + location + ": " + message);
+}
+
+void CTcaUDS::NotANumber()
+{
+    AddError("dRead", "Not a number");
+    ++m_notANumbers;
 }
 
 void CTcaUDS::AddException(const std::string& location, const std::exception& e)

@@ -241,6 +241,8 @@ private:
     void Refuse(const std::string& location, const std::string& message, const std::string& reason = {});
     // A read begins: no failure and no value that is no number yet.
     void BeginRead();
+    // A value read that is no number: reported and counted; the caller reads it as 0.
+    void NotANumber();
     bool LoadImage(const std::string& path, const char* openLocation);
     bool LoadImage(platform::SOpenedPath file, const char* openLocation);
     template <class Open>

@@ -248,8 +248,7 @@ void CTcaUDS::AppendSamples(CTcaInstInfo& inst, int count)
         float value;
         std::memcpy(&value, source + 4 * k, 4);
         if (std::isnan(value)) {
-            AddError("dRead", "Not a number");
-            ++m_notANumbers;
+            NotANumber();
             value = 0.0f;
         }
         target[k] = value;

@@ -111,9 +111,9 @@ private:
     void OnPicker();
     template <class Picker, class Rows>
     void RunPicker(Picker& picker, int databaseCode, const Rows& (yq::CDataAgent::*list)() const);
-    // Puts the text at the top of the test-number list, once, and selects it.
-    // Removes the list's entries equal to the text (in any case); MoveToTop then inserts it first.
+    // Removes the list's entries equal to the text (in any case).
     void RemoveEntries(const std::string& text);
+    // Puts the text at the top of the test-number list, once, and selects it.
     void MoveToTop(const std::string& text);
     // Takes the entries of a refused number out of the list, unless the history held it when the dialog opened.
     void ForgetRefused(const std::string& text);
