@@ -62,12 +62,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        platform::print::CDeviceCaps caps;
-        caps.horzRes = caps.physicalWidth = width();
-        caps.vertRes = caps.physicalHeight = height();
-        caps.logPixelsX = logicalDpiX();
-        caps.logPixelsY = logicalDpiY();
-        platform::print::CPainterDC dc(painter, caps);
+        platform::print::CPainterDC dc(painter, platform::print::ScreenCaps(*this));
         yqres::DrawNoChartText(dc, CRect(0, 0, width(), height()), m_text);
     }
 

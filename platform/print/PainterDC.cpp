@@ -1,6 +1,7 @@
 // Drawing with a painter the caller holds.
 #include "platform/print/PainterDC.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 
 namespace platform::print {
@@ -34,6 +35,16 @@ QPainter* CPainterDC::OutputPainter()
 QTransform CPainterDC::OutputTransform() const
 {
     return m_toOutput;
+}
+
+CDeviceCaps ScreenCaps(const QPaintDevice& device)
+{
+    CDeviceCaps caps;
+    caps.horzRes = caps.physicalWidth = device.width();
+    caps.vertRes = caps.physicalHeight = device.height();
+    caps.logPixelsX = device.logicalDpiX();
+    caps.logPixelsY = device.logicalDpiY();
+    return caps;
 }
 
 } // namespace platform::print

@@ -5,6 +5,8 @@
 
 #include <QTransform>
 
+class QPaintDevice;
+
 namespace platform::print {
 
 // Draws with the painter (which must outlive its use here) and measures as the
@@ -32,5 +34,8 @@ private:
     QPainter* m_painter{nullptr};
     QTransform m_toOutput;
 };
+
+// What a window or picture draws in at its own resolution: its size in pixels, all of it printable, and its dots an inch.
+CDeviceCaps ScreenCaps(const QPaintDevice& device);
 
 } // namespace platform::print

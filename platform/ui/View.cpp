@@ -32,12 +32,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        print::CDeviceCaps caps;
-        caps.horzRes = caps.physicalWidth = width();
-        caps.vertRes = caps.physicalHeight = height();
-        caps.logPixelsX = logicalDpiX();
-        caps.logPixelsY = logicalDpiY();
-        print::CPainterDC dc(painter, caps);
+        print::CPainterDC dc(painter, print::ScreenCaps(*this));
         RunGuarded(&m_owner, [&] {
             m_owner.OnPrepareDC(&dc);
             m_owner.OnDraw(&dc);
