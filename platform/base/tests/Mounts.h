@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <linux/capability.h>
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
@@ -16,10 +17,36 @@
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace platform::test {
+
+// While it lives, the calling thread meets files' modes as any other user
+// does: root's rights to read, write and search past them are dropped from
+// its effective set, and given back at the end. Other threads keep theirs.
+// Without those rights to drop (not root), it changes nothing.
+class CModesHold {
+public:
+    CModesHold()
+    {
+        m_header.version = _LINUX_CAPABILITY_VERSION_3;
+        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
+            throw std::runtime_error(std::string("The thread's rights cannot be read: ") + std::strerror(errno));
+        __user_cap_data_struct dropped[2] = {m_saved[0], m_saved[1]};
+        dropped[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        if (::syscall(SYS_capset, &m_header, dropped) != 0)
+            throw std::runtime_error(std::string("The thread's rights cannot be dropped: ") + std::strerror(errno));
+    }
+    CModesHold(const CModesHold&) = delete;
+    CModesHold& operator=(const CModesHold&) = delete;
+    ~CModesHold() { ::syscall(SYS_capset, &m_header, m_saved); }
+
+private:
+    __user_cap_header_struct m_header{};
+    __user_cap_data_struct m_saved[2]{};
+};
 
 // Makes the mounts of this process (and of the programs it starts) its own,
 // once, so that a test may mount file systems without the machine seeing

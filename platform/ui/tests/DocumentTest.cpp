@@ -3,6 +3,7 @@
 
 #include "platform/base/Cp1252.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/tests/Mounts.h"
 #include "platform/base/tests/TempDir.h"
 #include "platform/base/tests/WorkingFolder.h"
 #include "platform/ui/ModalDriver.h"
@@ -13,7 +14,6 @@
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,12 +71,11 @@ TEST(DocumentTest, AFileThatCannotBeOpenedIsToldAsNamedWithTheCause)
 
 TEST(DocumentTest, AFileItsModeKeepsFromTheUserIsToldSo)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads a file that its mode keeps from others";
     test::Application();
     const platform::test::STempDir dir("document");
     platform::WriteFileAtomic(dir.path / "test.qdoc", std::string("document"));
     fs::permissions(dir.path / "test.qdoc", fs::perms::none);
+    const platform::test::CModesHold held; // root too
     bool opened = true;
     EXPECT_EQ(Told((dir.path / "test.qdoc").string(), opened),
               "Failed to open document.\nCannot open \"" + (dir.path / "test.qdoc").string() + "\": Permission denied");
